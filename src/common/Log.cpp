@@ -1,0 +1,232 @@
+#include "Log.h"
+
+#include "SharedState.h"
+
+#include "platform/MessageBox.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QSaveFile>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <iconv.h>
+
+namespace common {
+namespace {
+
+constexpr int kMaxSeq = 999;
+const char* const kLogTimeFormat = "yyyy/MM/dd HH:mm:ss";
+
+TerminateHandler& terminateHandler()
+{
+    static TerminateHandler h;
+    return h;
+}
+
+// Text <-> code page 932 (Shift_JIS as Windows writes it), through iconv.
+QByteArray convert(const QByteArray& in, const char* to, const char* from, bool* ok)
+{
+    *ok = false;
+    iconv_t cd = iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return {};
+    QByteArray out;
+    out.resize(in.size() * 4 + 16);
+    char* src = const_cast<char*>(in.constData());
+    size_t srcLeft = static_cast<size_t>(in.size());
+    char* dst = out.data();
+    size_t dstLeft = static_cast<size_t>(out.size());
+    const size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+    iconv_close(cd);
+    if (r == static_cast<size_t>(-1))
+        return {};
+    out.resize(out.size() - static_cast<int>(dstLeft));
+    *ok = true;
+    return out;
+}
+
+QByteArray toCp932(const QString& text, bool* ok)
+{
+    return convert(text.toUtf8(), "CP932", "UTF-8", ok);
+}
+
+QString fromCp932(const QByteArray& bytes)
+{
+    bool ok = false;
+    const QByteArray utf8 = convert(bytes, "UTF-8", "CP932", &ok);
+    return ok ? QString::fromUtf8(utf8) : QString::fromLatin1(bytes);
+}
+
+// The value of a line's first three characters, 0 when they are not a number.
+int lineNumber(const QString& line)
+{
+    bool ok = false;
+    const int n = line.left(3).trimmed().toInt(&ok);
+    return ok ? n : 0;
+}
+
+QDateTime lineTime(const QString& line)
+{
+    return QDateTime::fromString(line.mid(4, 19), QString::fromLatin1(kLogTimeFormat));
+}
+
+QString formatLine(int seq, const LogRecord& rec)
+{
+    QString when = rec.DateTime;
+    const QDateTime parsed = QDateTime::fromString(rec.DateTime, QString::fromLatin1(kLogTimeFormat));
+    if (parsed.isValid())
+        when = parsed.toString(QString::fromLatin1(kLogTimeFormat));
+    return QStringLiteral("%1 %2 %3 %4 [%5] Step:%6_%7")
+        .arg(seq, 3, 10, QLatin1Char('0'))
+        .arg(when, rec.Code, rec.Message, rec.Proc, rec.Step)
+        .arg(rec.Flag);
+}
+
+void pvt2_LogOut()
+{
+    LogState& s = logState();
+    QByteArray bytes;
+    for (const QString& line : s.LogLines) {
+        if (line.isEmpty())
+            break;
+        bool ok = false;
+        QByteArray encoded = toCp932(line, &ok);
+        if (!ok) {
+            // A character without a place in the code page is written as "?", as Windows does;
+            // the rest of the line stays readable.
+            QString safe;
+            for (QChar c : line) {
+                bool one = false;
+                toCp932(QString(c), &one);
+                safe.append(one ? c : QLatin1Char('?'));
+            }
+            encoded = toCp932(safe, &ok);
+        }
+        bytes += encoded;
+        bytes += "\r\n";
+    }
+    // Written beside the log and renamed over it, so a crash never leaves half a log.
+    QSaveFile file(s.LogPath);
+    if (!file.open(QIODevice::WriteOnly))
+        LogFailure(QStringLiteral("pvt2_LogOut"), 75, QStringLiteral("パス名が無効です。") + file.errorString());
+    if (file.write(bytes) != bytes.size())
+        LogFailure(QStringLiteral("pvt2_LogOut"), 61, QStringLiteral("ディスクの空き容量が不足しています。"));
+    if (!file.commit())
+        LogFailure(QStringLiteral("pvt2_LogOut"), 70, QStringLiteral("書き込みできません。") + file.errorString());
+}
+
+} // namespace
+
+LogState& logState()
+{
+    static LogState s;
+    return s;
+}
+
+QString logTimestamp()
+{
+    return QDateTime::currentDateTime().toString(QString::fromLatin1(kLogTimeFormat));
+}
+
+TerminateHandler setTerminateHandler(TerminateHandler handler)
+{
+    TerminateHandler previous = std::move(terminateHandler());
+    terminateHandler() = std::move(handler);
+    return previous;
+}
+
+void pbc2_LogOpen(int maxLines, const QString& fileName)
+{
+    LogState& s = logState();
+    s.LogLines = QStringList();
+    s.ringOpen = false;
+    if (maxLines < 1)
+        LogFailure(QStringLiteral("pbc2_LogOpen"), 9, QStringLiteral("インデックスが有効範囲にありません。"));
+    for (int i = 0; i < maxLines; ++i)
+        s.LogLines.append(QString());
+    s.LogIndex = 0;
+    s.LogSeq = 0;
+    s.LogPath = shared().DataFolder + fileName;
+    s.ringOpen = true;
+
+    QFile file(s.LogPath);
+    if (!file.exists()) {
+        if (!file.open(QIODevice::WriteOnly))
+            LogFailure(QStringLiteral("pbc2_LogOpen"), 76, QStringLiteral("パスが見つかりません。") + file.errorString());
+        return;
+    }
+    if (!file.open(QIODevice::ReadOnly))
+        LogFailure(QStringLiteral("pbc2_LogOpen"), 70, QStringLiteral("書き込みできません。") + file.errorString());
+    const QByteArray content = file.readAll();
+    file.close();
+
+    QList<QByteArray> raw = content.split('\n');
+    if (!raw.isEmpty() && raw.last().isEmpty())
+        raw.removeLast(); // the line end of the last line
+    QDateTime lastTime;
+    for (int i = 0; i < raw.size(); ++i) {
+        QByteArray bytes = raw[i];
+        if (bytes.endsWith('\r'))
+            bytes.chop(1);
+        if (i >= maxLines)
+            LogFailure(QStringLiteral("pbc2_LogOpen"), 9, QStringLiteral("インデックスが有効範囲にありません。"));
+        const QString line = fromCp932(bytes);
+        s.LogLines[i] = line;
+        const int n = lineNumber(line);
+        if (n > s.LogSeq && (s.LogSeq == 0 || n == s.LogSeq + 1)) {
+            // Once the ring has wrapped, the line after the newest one carries the next number but
+            // an older time: the sequence ends at the newest line, not at the old one.
+            const QDateTime t = lineTime(line);
+            if (s.LogSeq != 0 && lastTime.isValid() && t.isValid() && t < lastTime)
+                continue;
+            s.LogSeq = n;
+            s.LogIndex = i + 1;
+            lastTime = t;
+        }
+    }
+}
+
+void pbc2_LogSet(const LogRecord& rec)
+{
+    LogState& s = logState();
+    if (!s.ringOpen || s.LogLines.isEmpty())
+        LogFailure(QStringLiteral("pbc2_LogSet"), 9, QStringLiteral("インデックスが有効範囲にありません。"));
+    s.LogIndex += 1;
+    if (s.LogIndex > s.LogLines.size())
+        s.LogIndex = 1;
+    s.LogSeq += 1;
+    if (s.LogSeq > kMaxSeq)
+        s.LogSeq = 1;
+    s.LogLines[s.LogIndex - 1] = formatLine(s.LogSeq, rec);
+    pvt2_LogOut();
+}
+
+void LogError(int errNo, const QString& errDesc, const QString& procName)
+{
+    LogState& s = logState();
+    s.LogEntry.DateTime = logTimestamp();
+    s.LogEntry.Code = QString::number(errNo);
+    s.LogEntry.Message = errDesc;
+    s.LogEntry.Proc = procName;
+    s.LogEntry.Step = s.CurrentStep;
+    s.LogEntry.Flag = s.ErrorFlag;
+    pbc2_LogSet(s.LogEntry);
+    platform::showMessage(QStringLiteral("エラーが発生しました。ログファイルを確認してください。"), kProductName,
+                          platform::MsgIcon::None, platform::MsgButtons::Ok);
+    s.CurrentStep = QStringLiteral("0");
+}
+
+void LogFailure(const QString& proc, int code, const QString& msg)
+{
+    platform::showMessage(QStringLiteral("ログファイルのアクセスに失敗しました \r\nPROC:") + proc
+                              + QStringLiteral("\r\nCODE:") + QString::number(code)
+                              + QStringLiteral("\r\n MSG:") + msg,
+                          kProductName, platform::MsgIcon::None, platform::MsgButtons::Ok);
+    if (terminateHandler())
+        terminateHandler()(1);
+    std::fflush(nullptr);
+    std::_Exit(1);
+}
+
+} // namespace common

@@ -1,0 +1,75 @@
+#include "SharedState.h"
+
+#include "platform/Database.h"
+
+namespace common {
+
+SharedState& shared()
+{
+    static SharedState s;
+    return s;
+}
+
+platform::DbConnection& db()
+{
+    static platform::DbConnection connection;
+    return connection;
+}
+
+CompanyDirectory& CompanyDirectory::instance()
+{
+    static CompanyDirectory d;
+    return d;
+}
+
+int CompanyDirectory::indexOf(const QString& code) const
+{
+    for (int i = 0; i < m_entries.size(); ++i) {
+        if (m_entries[i].code == code)
+            return i;
+    }
+    return -1;
+}
+
+QString CompanyDirectory::nameOf(const QString& code) const
+{
+    const int i = indexOf(code);
+    return i < 0 ? QString() : m_entries[i].name;
+}
+
+void CompanyDirectory::setEntries(QList<Entry> entries)
+{
+    m_entries = std::move(entries);
+    Q_EMIT entriesChanged();
+}
+
+void CompanyDirectory::append(const QString& code, const QString& name)
+{
+    m_entries.append({code, name});
+    Q_EMIT entriesChanged();
+}
+
+void CompanyDirectory::rename(const QString& code, const QString& name)
+{
+    const int i = indexOf(code);
+    if (i < 0)
+        return;
+    m_entries[i].name = name;
+    Q_EMIT entriesChanged();
+}
+
+void CompanyDirectory::remove(const QString& code)
+{
+    const int i = indexOf(code);
+    if (i < 0)
+        return;
+    m_entries.removeAt(i);
+    Q_EMIT entriesChanged();
+}
+
+void CompanyDirectory::requestSelect(const QString& code)
+{
+    Q_EMIT selectRequested(code);
+}
+
+} // namespace common

@@ -1,0 +1,137 @@
+#include "TableWriters.h"
+
+#include "Conversions.h"
+#include "Log.h"
+#include "RuntimeError.h"
+#include "Schema.h"
+#include "SharedState.h"
+
+#include "platform/Database.h"
+
+#include <QHash>
+#include <QVariantList>
+
+namespace common {
+namespace {
+
+QString insertStatement(const TableDef& def)
+{
+    static QHash<QString, QString> cache;
+    auto it = cache.find(def.name);
+    if (it == cache.end()) {
+        QString sql = QStringLiteral("INSERT INTO ") + def.name + QStringLiteral(" VALUES (");
+        for (int i = 0; i < def.columnCount(); ++i)
+            sql += i == 0 ? QStringLiteral("?") : QStringLiteral(",?");
+        sql += QLatin1Char(')');
+        it = cache.insert(def.name, sql);
+    }
+    return *it;
+}
+
+bool writeRow(const QString& ownTable, const QString& place, const QStringList& values,
+              const QString& tableName)
+{
+    try {
+        const TableDef& def = table(ownTable);
+        // The table name reaches the statement only from the fixed list, and only when it is
+        // the writer's own table.
+        const TableDef* target = findTable(tableName);
+        if (target != &def) {
+            throw RuntimeError(-2147217865,
+                               QStringLiteral("テーブル '%1' が見つかりません。").arg(tableName));
+        }
+        const int n = def.columnCount();
+        if (values.size() < n + 1)
+            throw RuntimeError::subscriptOutOfRange();
+        static const int torokubi = table(QStringLiteral("COMPANY")).indexOf(u"TOROKUBI");
+        const bool isCompany = &def == &table(QStringLiteral("COMPANY"));
+        QVariantList params;
+        params.reserve(n);
+        for (int k = 0; k < n; ++k) {
+            const QString& v = values.at(k + 1);
+            if (isCompany && k == torokubi)
+                params.append(NormalizeDate(v));
+            else if (def.columns[k].kind == ColumnKind::Text)
+                params.append(TrimSpaces(v));
+            else
+                params.append(NullToNum(v));
+        }
+        platform::DbConnection& conn = db();
+        if (!conn.execute(insertStatement(def), params))
+            throw RuntimeError(conn.lastError().number, conn.lastError().description);
+        return true;
+    } catch (const RuntimeError& e) {
+        logState().CurrentStep = QStringLiteral("1");
+        LogError(e.number(), e.description(), place);
+        return false;
+    }
+}
+
+} // namespace
+
+bool WriteCompanyTable(const QStringList& values, const QString& tableName)
+{
+    return writeRow(QStringLiteral("COMPANY"), QStringLiteral("Publish.WriteCompanyTable"), values, tableName);
+}
+
+bool WriteJyugyoinTable(const QStringList& values, const QString& tableName)
+{
+    return writeRow(QStringLiteral("JYUGYOIN"), QStringLiteral("Publish.WriteJyugyoinTable"), values, tableName);
+}
+
+bool WriteMeisaiTable(const QStringList& values, const QString& tableName)
+{
+    return writeRow(QStringLiteral("MEISAI"), QStringLiteral("Publish.WriteMeisaiTable"), values, tableName);
+}
+
+bool WriteNentyoTable(const QStringList& values, const QString& tableName)
+{
+    return writeRow(QStringLiteral("NENTYO"), QStringLiteral("Publish.WriteNentyoTable"), values, tableName);
+}
+
+bool WriteSikakuTable(const QStringList& values, const QString& tableName)
+{
+    return writeRow(QStringLiteral("SIKAKU"), QStringLiteral("Publish.WriteSikakuTable"), values, tableName);
+}
+
+bool WriteFukakyuTable(const QStringList& values, const QString& tableName)
+{
+    return writeRow(QStringLiteral("FUKAKYU"), QStringLiteral("Publish.WriteFukakyuTable"), values, tableName);
+}
+
+bool WriteSonotaTable(const QStringList& values, const QString& tableName)
+{
+    return writeRow(QStringLiteral("SONOTA"), QStringLiteral("Publish.WriteSonotaTable"), values, tableName);
+}
+
+bool WriteSonotaKojyoTable(const QStringList& values, const QString& tableName)
+{
+    return writeRow(QStringLiteral("SONOTAKOJYO"), QStringLiteral("Publish.WriteSonotaKojyoTable"), values,
+                    tableName);
+}
+
+TableWriter writerFor(const QString& tableName)
+{
+    const TableDef* t = findTable(tableName);
+    if (!t)
+        return nullptr;
+    static const QHash<QString, TableWriter> writers{
+        {QStringLiteral("COMPANY"), &WriteCompanyTable},   {QStringLiteral("JYUGYOIN"), &WriteJyugyoinTable},
+        {QStringLiteral("MEISAI"), &WriteMeisaiTable},     {QStringLiteral("NENTYO"), &WriteNentyoTable},
+        {QStringLiteral("SIKAKU"), &WriteSikakuTable},     {QStringLiteral("FUKAKYU"), &WriteFukakyuTable},
+        {QStringLiteral("SONOTA"), &WriteSonotaTable},     {QStringLiteral("SONOTAKOJYO"), &WriteSonotaKojyoTable},
+    };
+    return writers.value(t->name, nullptr);
+}
+
+QStringList emptyRow(const QString& tableName)
+{
+    const TableDef& def = table(tableName);
+    QStringList row;
+    row.reserve(def.columnCount() + 1);
+    for (int i = 0; i <= def.columnCount(); ++i)
+        row.append(QString());
+    return row;
+}
+
+} // namespace common

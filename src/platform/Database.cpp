@@ -1,0 +1,270 @@
+#include "Database.h"
+
+#include <QAtomicInt>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlRecord>
+
+namespace platform {
+namespace {
+
+// Driver errors without a native number get one of ours, so the report always shows a number.
+constexpr int kGenericDbError = -2147467259;
+constexpr int kMissingFileError = -2147467259;
+
+int nativeNumber(const QSqlError& e)
+{
+    bool ok = false;
+    const int n = e.nativeErrorCode().toInt(&ok);
+    return ok && n != 0 ? n : kGenericDbError;
+}
+
+} // namespace
+
+DbRecordset::DbRecordset(QSqlQuery query)
+    : m_query(std::move(query))
+{
+}
+
+bool DbRecordset::next()
+{
+    return m_query.next();
+}
+
+QVariant DbRecordset::value(const QString& name) const
+{
+    // QSqlRecord::indexOf compares names without regard to case.
+    const int i = m_query.record().indexOf(name);
+    if (i < 0)
+        return {};
+    return m_query.value(i);
+}
+
+QVariant DbRecordset::value(int index) const
+{
+    return m_query.value(index);
+}
+
+int DbRecordset::fieldCount() const
+{
+    return m_query.record().count();
+}
+
+QString DbRecordset::fieldName(int index) const
+{
+    return m_query.record().fieldName(index);
+}
+
+DbConnection::DbConnection()
+{
+    static QAtomicInt counter;
+    m_name = QStringLiteral("ardo_db_%1").arg(counter.fetchAndAddRelaxed(1));
+}
+
+DbConnection::~DbConnection()
+{
+    close();
+}
+
+bool DbConnection::open(const QString& filePath)
+{
+    close();
+    m_lastError = {};
+    if (!QFileInfo(filePath).isFile()) {
+        setError(kMissingFileError,
+                 QStringLiteral("データベース ファイル '%1' が見つかりません。").arg(filePath));
+        return false;
+    }
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        // mode=rw never creates the file, even if it vanished since the check above.
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=3000"));
+        QString path = QFileInfo(filePath).absoluteFilePath();
+        path.replace(QLatin1Char('%'), QLatin1String("%25")).replace(QLatin1Char('?'), QLatin1String("%3f"))
+            .replace(QLatin1Char('#'), QLatin1String("%23"));
+        db.setDatabaseName(QStringLiteral("file:%1?mode=rw").arg(path));
+        if (!db.open()) {
+            takeError(db.lastError(), QStringLiteral("データベースを開けません。"));
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(m_name);
+            return false;
+        }
+    }
+    m_filePath = filePath;
+    // A file that is not a database opens without complaint; the first read tells.
+    auto check = query(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    if (!check) {
+        const DbError keep = m_lastError;
+        close();
+        m_lastError = keep;
+        return false;
+    }
+    return true;
+}
+
+void DbConnection::close()
+{
+    m_statements.clear();
+    if (!QSqlDatabase::contains(m_name))
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_name, false);
+        if (m_inTransaction)
+            db.rollback();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(m_name);
+    m_inTransaction = false;
+    m_filePath.clear();
+}
+
+bool DbConnection::isOpen() const
+{
+    return QSqlDatabase::contains(m_name) && QSqlDatabase::database(m_name, false).isOpen();
+}
+
+QSqlDatabase DbConnection::handle() const
+{
+    return QSqlDatabase::database(m_name, false);
+}
+
+bool DbConnection::prepare(QSqlQuery& q, const QString& sql, const QVariantList& params)
+{
+    if (!isOpen()) {
+        setError(3704, QStringLiteral("オブジェクトが閉じている場合は、操作は許可されません。"));
+        return false;
+    }
+    if (!q.prepare(sql)) {
+        takeError(q.lastError(), QStringLiteral("SQL ステートメントを準備できません。"));
+        return false;
+    }
+    for (int i = 0; i < params.size(); ++i)
+        q.bindValue(i, params.at(i));
+    return true;
+}
+
+bool DbConnection::execute(const QString& sql, const QVariantList& params, int* rowsAffected)
+{
+    if (!isOpen()) {
+        setError(3704, QStringLiteral("オブジェクトが閉じている場合は、操作は許可されません。"));
+        return false;
+    }
+    auto it = m_statements.find(sql);
+    if (it == m_statements.end()) {
+        QSqlQuery fresh(handle());
+        if (!fresh.prepare(sql)) {
+            takeError(fresh.lastError(), QStringLiteral("SQL ステートメントを準備できません。"));
+            return false;
+        }
+        it = m_statements.insert(sql, fresh);
+    }
+    QSqlQuery& q = *it;
+    for (int i = 0; i < params.size(); ++i)
+        q.bindValue(i, params.at(i));
+    if (!q.exec()) {
+        takeError(q.lastError(), QStringLiteral("SQL ステートメントを実行できません。"));
+        q.finish();
+        return false;
+    }
+    if (rowsAffected)
+        *rowsAffected = q.numRowsAffected();
+    q.finish();
+    return true;
+}
+
+std::optional<DbRecordset> DbConnection::query(const QString& sql, const QVariantList& params)
+{
+    QSqlQuery q(handle());
+    q.setForwardOnly(true);
+    if (!prepare(q, sql, params))
+        return std::nullopt;
+    if (!q.exec()) {
+        takeError(q.lastError(), QStringLiteral("SQL ステートメントを実行できません。"));
+        return std::nullopt;
+    }
+    return DbRecordset(std::move(q));
+}
+
+bool DbConnection::beginTrans()
+{
+    if (!isOpen()) {
+        setError(3704, QStringLiteral("オブジェクトが閉じている場合は、操作は許可されません。"));
+        return false;
+    }
+    QSqlDatabase db = handle();
+    if (!db.transaction()) {
+        takeError(db.lastError(), QStringLiteral("トランザクションを開始できません。"));
+        return false;
+    }
+    m_inTransaction = true;
+    return true;
+}
+
+bool DbConnection::commitTrans()
+{
+    QSqlDatabase db = handle();
+    if (!m_inTransaction || !db.commit()) {
+        takeError(db.lastError(), QStringLiteral("トランザクションをコミットできません。"));
+        return false;
+    }
+    m_inTransaction = false;
+    return true;
+}
+
+bool DbConnection::rollbackTrans()
+{
+    QSqlDatabase db = handle();
+    if (!m_inTransaction)
+        return false;
+    m_inTransaction = false;
+    if (!db.rollback()) {
+        takeError(db.lastError(), QStringLiteral("トランザクションをロールバックできません。"));
+        return false;
+    }
+    return true;
+}
+
+void DbConnection::setError(int number, const QString& description)
+{
+    m_lastError.number = number;
+    m_lastError.description = description;
+}
+
+void DbConnection::takeError(const QSqlError& error, const QString& fallback)
+{
+    m_lastError.number = nativeNumber(error);
+    QString text = error.text().trimmed();
+    m_lastError.description = text.isEmpty() ? fallback : text;
+}
+
+Transaction::Transaction(DbConnection& db)
+    : m_db(db)
+{
+    m_active = m_db.beginTrans();
+}
+
+Transaction::~Transaction()
+{
+    rollback();
+}
+
+bool Transaction::commit()
+{
+    if (!m_active)
+        return false;
+    m_active = false;
+    if (m_db.commitTrans())
+        return true;
+    m_db.rollbackTrans();
+    return false;
+}
+
+void Transaction::rollback()
+{
+    if (m_active) {
+        m_active = false;
+        m_db.rollbackTrans();
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QHash>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <optional>
+
+namespace platform {
+
+// What went wrong in a database call: the driver's number and text, for the error report.
+struct DbError {
+    int number = 0;
+    QString description;
+};
+
+// A forward-only, read-only result. Fields are read by name (without regard to case) or by index.
+class DbRecordset {
+public:
+    explicit DbRecordset(QSqlQuery query);
+
+    // Moves to the next row; false past the last one.
+    bool next();
+    QVariant value(const QString& name) const;
+    QVariant value(int index) const;
+    int fieldCount() const;
+    QString fieldName(int index) const;
+
+private:
+    QSqlQuery m_query;
+};
+
+// The program's one database connection, on an SQLite file. Values always travel as bound
+// parameters; statement text never holds user input.
+class DbConnection {
+public:
+    DbConnection();
+    ~DbConnection();
+    DbConnection(const DbConnection&) = delete;
+    DbConnection& operator=(const DbConnection&) = delete;
+
+    // Opens an existing database file; a missing file is an error, never an empty new database.
+    bool open(const QString& filePath);
+    void close();
+    bool isOpen() const;
+    QString filePath() const { return m_filePath; }
+
+    // Runs a statement that returns no rows. rowsAffected receives the count of changed rows.
+    bool execute(const QString& sql, const QVariantList& params = {}, int* rowsAffected = nullptr);
+    // Runs a query; empty on error (see lastError()).
+    std::optional<DbRecordset> query(const QString& sql, const QVariantList& params = {});
+
+    bool beginTrans();
+    bool commitTrans();
+    bool rollbackTrans();
+    bool inTransaction() const { return m_inTransaction; }
+
+    const DbError& lastError() const { return m_lastError; }
+    // Sets the error that a caller detected itself (for example a refused value) so that the
+    // report reads like a driver error.
+    void setError(int number, const QString& description);
+
+    QSqlDatabase handle() const;
+
+private:
+    bool prepare(QSqlQuery& q, const QString& sql, const QVariantList& params);
+    void takeError(const QSqlError& error, const QString& fallback);
+
+    QString m_name;
+    QString m_filePath;
+    // Statements that change rows are prepared once and reused (the writers run thousands).
+    QHash<QString, QSqlQuery> m_statements;
+    DbError m_lastError;
+    bool m_inTransaction = false;
+};
+
+// Begins a transaction; rolls it back on destruction unless commit() succeeded.
+class Transaction {
+public:
+    explicit Transaction(DbConnection& db);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    bool isActive() const { return m_active; }
+    bool commit();
+    void rollback();
+
+private:
+    DbConnection& m_db;
+    bool m_active = false;
+};
+
+} // namespace platform

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+namespace platform {
+
+// Base of every working window: centring in twips, the caption with the company name, function
+// keys F1 to F6 seen before the focused field, and Enter / Esc moving the focus forward / back.
+class FormBase : public QWidget {
+    Q_OBJECT
+public:
+    // Vertical allowance subtracted before centring, in twips: most windows use 440; the sub-menus,
+    // the company form, the backup window, the folder chooser and the printer choice use 405.
+    static constexpr int kCentreAllowance = 440;
+    static constexpr int kCentreAllowanceSmall = 405;
+
+    explicit FormBase(QWidget* parent = nullptr);
+
+    // left = (screen width - width) / 2, top = (screen height - height - allowance) / 2.
+    void centreOnScreen(int allowanceTwips = kCentreAllowance);
+    // "caption - company"; an empty company name leaves " - " as the original does.
+    void setCaptionWithCompany(const QString& designCaption, const QString& companyName);
+
+    // Enter and Esc move the focus; a window can switch that off.
+    void setEnterMovesFocus(bool on) { m_enterMovesFocus = on; }
+    bool enterMovesFocus() const { return m_enterMovesFocus; }
+
+    static int twipsToPixelsX(int twips);
+    static int twipsToPixelsY(int twips);
+
+    // Moves the focus to the next (or previous) field in tab order.
+    void moveFocus(bool forward);
+    // Entry point of the key preview; calls functionKeyPressed().
+    bool handleFunctionKey(int number);
+
+protected:
+    // Called for F1 to F6 pressed without modifiers, before the focused field sees the key.
+    // Returns true when the window handled the key.
+    virtual bool functionKeyPressed(int number);
+
+private:
+    bool m_enterMovesFocus = true;
+};
+
+} // namespace platform

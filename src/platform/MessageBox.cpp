@@ -1,0 +1,120 @@
+#include "MessageBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace platform {
+namespace {
+
+MessageHandler& handler()
+{
+    static MessageHandler h;
+    return h;
+}
+
+QMessageBox::Icon toQtIcon(MsgIcon icon)
+{
+    switch (icon) {
+    case MsgIcon::Information: return QMessageBox::Information;
+    case MsgIcon::Exclamation: return QMessageBox::Warning;
+    case MsgIcon::Question: return QMessageBox::Question;
+    case MsgIcon::Critical: return QMessageBox::Critical;
+    case MsgIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+MsgAnswer firstButton(MsgButtons buttons)
+{
+    switch (buttons) {
+    case MsgButtons::Ok:
+    case MsgButtons::OkCancel: return MsgAnswer::Ok;
+    case MsgButtons::YesNo:
+    case MsgButtons::YesNoCancel: return MsgAnswer::Yes;
+    }
+    return MsgAnswer::Ok;
+}
+
+MsgAnswer showReal(const MessageRequest& request)
+{
+    QMessageBox box(toQtIcon(request.icon), request.title, request.text, QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    struct Choice { MsgAnswer answer; QString caption; QMessageBox::ButtonRole role; };
+    std::vector<Choice> choices;
+    switch (request.buttons) {
+    case MsgButtons::Ok:
+        choices = {{MsgAnswer::Ok, QStringLiteral("OK"), QMessageBox::AcceptRole}};
+        break;
+    case MsgButtons::OkCancel:
+        choices = {{MsgAnswer::Ok, QStringLiteral("OK"), QMessageBox::AcceptRole},
+                   {MsgAnswer::Cancel, QStringLiteral("キャンセル"), QMessageBox::RejectRole}};
+        break;
+    case MsgButtons::YesNo:
+        choices = {{MsgAnswer::Yes, QStringLiteral("はい"), QMessageBox::YesRole},
+                   {MsgAnswer::No, QStringLiteral("いいえ"), QMessageBox::NoRole}};
+        break;
+    case MsgButtons::YesNoCancel:
+        choices = {{MsgAnswer::Yes, QStringLiteral("はい"), QMessageBox::YesRole},
+                   {MsgAnswer::No, QStringLiteral("いいえ"), QMessageBox::NoRole},
+                   {MsgAnswer::Cancel, QStringLiteral("キャンセル"), QMessageBox::RejectRole}};
+        break;
+    }
+    const MsgAnswer wanted = request.hasDefault ? request.defaultAnswer : firstButton(request.buttons);
+    std::vector<QPushButton*> buttons;
+    for (const Choice& c : choices) {
+        QPushButton* b = box.addButton(c.caption, c.role);
+        buttons.push_back(b);
+        if (c.answer == wanted)
+            box.setDefaultButton(b);
+    }
+    // Esc answers Cancel where there is one, else No, else OK, as the platform's boxes do.
+    box.setEscapeButton(buttons.back());
+    box.exec();
+    for (size_t i = 0; i < choices.size(); ++i) {
+        if (box.clickedButton() == buttons[i])
+            return choices[i].answer;
+    }
+    return choices.back().answer;
+}
+
+} // namespace
+
+MsgAnswer showMessage(const MessageRequest& request)
+{
+    if (handler())
+        return handler()(request);
+    return showReal(request);
+}
+
+MsgAnswer showMessage(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons)
+{
+    MessageRequest r;
+    r.text = text;
+    r.title = title;
+    r.icon = icon;
+    r.buttons = buttons;
+    return showMessage(r);
+}
+
+MsgAnswer showMessage(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons,
+                      MsgAnswer defaultAnswer)
+{
+    MessageRequest r;
+    r.text = text;
+    r.title = title;
+    r.icon = icon;
+    r.buttons = buttons;
+    r.defaultAnswer = defaultAnswer;
+    r.hasDefault = true;
+    return showMessage(r);
+}
+
+MessageHandler setMessageHandler(MessageHandler h)
+{
+    MessageHandler previous = std::move(handler());
+    handler() = std::move(h);
+    return previous;
+}
+
+} // namespace platform

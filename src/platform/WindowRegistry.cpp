@@ -1,0 +1,87 @@
+#include "WindowRegistry.h"
+
+#include <QHash>
+#include <QPointer>
+
+namespace platform {
+namespace {
+
+struct Entry {
+    WindowFactory factory;
+    QPointer<QWidget> instance;
+};
+
+QHash<QString, Entry>& entries()
+{
+    static QHash<QString, Entry> e;
+    return e;
+}
+
+} // namespace
+
+void registerWindow(const QString& name, WindowFactory factory)
+{
+    entries()[name].factory = std::move(factory);
+}
+
+bool isWindowRegistered(const QString& name)
+{
+    return entries().contains(name) && entries().value(name).factory;
+}
+
+QWidget* window(const QString& name)
+{
+    auto it = entries().find(name);
+    if (it == entries().end() || !it->factory)
+        return nullptr;
+    if (!it->instance) {
+        QWidget* w = it->factory();
+        if (w)
+            w->setObjectName(name);
+        it->instance = w;
+    }
+    return it->instance;
+}
+
+QWidget* existingWindow(const QString& name)
+{
+    auto it = entries().find(name);
+    return it == entries().end() ? nullptr : it->instance.data();
+}
+
+bool showWindow(const QString& name)
+{
+    QWidget* w = window(name);
+    if (!w)
+        return false;
+    w->show();
+    w->raise();
+    w->activateWindow();
+    return true;
+}
+
+void setWindowVisible(const QString& name, bool visible)
+{
+    if (QWidget* w = existingWindow(name))
+        w->setVisible(visible);
+}
+
+void setWindowEnabled(const QString& name, bool enabled)
+{
+    if (QWidget* w = existingWindow(name))
+        w->setEnabled(enabled);
+}
+
+void destroyAllWindows()
+{
+    for (auto it = entries().begin(); it != entries().end(); ++it) {
+        if (it->instance) {
+            QWidget* w = it->instance;
+            it->instance = nullptr;
+            w->hide();
+            delete w;
+        }
+    }
+}
+
+} // namespace platform

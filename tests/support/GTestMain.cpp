@@ -1,0 +1,29 @@
+// main() of every GoogleTest program: a headless QApplication and message boxes that fail the
+// test unless scripted.
+#include "ScriptedMessages.h"
+
+#include "common/Log.h"
+#include "platform/Fonts.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+namespace testing_support {
+
+void reportUnexpectedMessage(const platform::MessageRequest& request)
+{
+    ADD_FAILURE() << "unexpected message box: [" << request.title.toStdString() << "] "
+                  << request.text.toStdString();
+}
+
+} // namespace testing_support
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    platform::installJapaneseFontSubstitutes();
+    testing_support::installFailingMessageHandler();
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
