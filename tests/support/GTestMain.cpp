@@ -8,22 +8,22 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-namespace testing_support {
+namespace {
 
-void reportUnexpectedMessage(const platform::MessageRequest& request)
+void reportToGTest(const platform::MessageRequest& request)
 {
     ADD_FAILURE() << "unexpected message box: [" << request.title.toStdString() << "] "
                   << request.text.toStdString();
 }
 
-} // namespace testing_support
+} // namespace
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     platform::installJapaneseFontSubstitutes();
-    testing_support::installFailingMessageHandler();
+    testing_support::installFailingMessageHandler(&reportToGTest);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

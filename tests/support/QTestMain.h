@@ -9,13 +9,21 @@
 #include <QApplication>
 #include <QtTest>
 
+namespace testing_support {
+inline void reportToQTest(const platform::MessageRequest& request)
+{
+    const QByteArray text = ("unexpected message box: [" + request.title + "] " + request.text).toUtf8();
+    QTest::qFail(text.constData(), __FILE__, __LINE__);
+}
+} // namespace testing_support
+
 #define ARDO_QTEST_MAIN(TestClass)                                  \
     int main(int argc, char** argv)                                 \
     {                                                               \
         qputenv("QT_QPA_PLATFORM", "offscreen");                    \
         QApplication app(argc, argv);                               \
         platform::installJapaneseFontSubstitutes();                 \
-        testing_support::installFailingMessageHandler();            \
+        testing_support::installFailingMessageHandler(&testing_support::reportToQTest);            \
         TestClass tc;                                               \
         QTEST_SET_MAIN_SOURCE_PATH                                  \
         return QTest::qExec(&tc, argc, argv);                       \

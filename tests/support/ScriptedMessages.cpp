@@ -16,6 +16,14 @@ platform::MsgAnswer lastButton(platform::MsgButtons buttons)
     return platform::MsgAnswer::Ok;
 }
 
+UnexpectedMessageReporter g_reporter = nullptr;
+
+void reportUnexpectedMessage(const platform::MessageRequest& request)
+{
+    if (g_reporter)
+        g_reporter(request);
+}
+
 } // namespace
 
 ScriptedMessages::ScriptedMessages()
@@ -54,8 +62,9 @@ platform::MsgAnswer ScriptedMessages::answer(const platform::MessageRequest& req
     return lastButton(request.buttons);
 }
 
-void installFailingMessageHandler()
+void installFailingMessageHandler(UnexpectedMessageReporter reporter)
 {
+    g_reporter = reporter;
     platform::setMessageHandler([](const platform::MessageRequest& r) {
         reportUnexpectedMessage(r);
         return lastButton(r.buttons);

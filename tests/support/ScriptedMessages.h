@@ -39,9 +39,9 @@ private:
 };
 
 // Reports a failure to the running test framework (GoogleTest or QtTest).
-void reportUnexpectedMessage(const platform::MessageRequest& request);
+using UnexpectedMessageReporter = void (*)(const platform::MessageRequest& request);
 
-// Installs the default handler: any box fails the test.
-void installFailingMessageHandler();
+// Installs the default handler: any box that was not scripted fails the test through reporter.
+void installFailingMessageHandler(UnexpectedMessageReporter reporter);
 
 } // namespace testing_support

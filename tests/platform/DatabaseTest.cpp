@@ -1,0 +1,129 @@
+#include "platform/Database.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A small database file with one table, made outside the connection under test.
+QString makeDatabase(const QTemporaryDir& dir)
+{
+    const QString path = dir.filePath(QStringLiteral("Kyuyo.mdb"));
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("maker"));
+        db.setDatabaseName(path);
+        db.open();
+        QSqlQuery(db).exec(QStringLiteral("CREATE TABLE T (CODE TEXT PRIMARY KEY, NAME TEXT, MONEY REAL)"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("maker"));
+    return path;
+}
+
+} // namespace
+
+TEST(DbConnection, AMissingFileFailsToOpenAndIsNotCreated)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Kyuyo.mdb"));
+    platform::DbConnection db;
+    EXPECT_FALSE(db.open(path));
+    EXPECT_FALSE(db.isOpen());
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_NE(db.lastError().number, 0);
+    EXPECT_FALSE(db.lastError().description.isEmpty());
+}
+
+TEST(DbConnection, AFileThatIsNotADatabaseFailsToOpen)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Kyuyo.mdb"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, 'x'));
+    f.close();
+    platform::DbConnection db;
+    EXPECT_FALSE(db.open(path));
+    EXPECT_FALSE(db.isOpen());
+}
+
+TEST(DbConnection, ValuesTravelAsParametersAndReadBackByNameWithoutRegardToCase)
+{
+    QTemporaryDir dir;
+    platform::DbConnection db;
+    ASSERT_TRUE(db.open(makeDatabase(dir)));
+    const QString hostile = QStringLiteral("x'); DROP TABLE T; --\"");
+    ASSERT_TRUE(db.execute(QStringLiteral("INSERT INTO T VALUES (?, ?, ?)"), {QStringLiteral("A1"), hostile, 12.5}));
+    auto rs = db.query(QStringLiteral("SELECT CODE, NAME, MONEY FROM T WHERE CODE = ?"), {QStringLiteral("A1")});
+    ASSERT_TRUE(rs.has_value());
+    ASSERT_TRUE(rs->next());
+    EXPECT_EQ(rs->value(QStringLiteral("name")).toString(), hostile);
+    EXPECT_EQ(rs->value(QStringLiteral("Money")).toDouble(), 12.5);
+    EXPECT_EQ(rs->value(0).toString(), QStringLiteral("A1"));
+    EXPECT_FALSE(rs->value(QStringLiteral("NOSUCH")).isValid());
+    EXPECT_FALSE(rs->next());
+}
+
+TEST(DbConnection, RollbackUndoesAndCommitKeeps)
+{
+    QTemporaryDir dir;
+    platform::DbConnection db;
+    ASSERT_TRUE(db.open(makeDatabase(dir)));
+    ASSERT_TRUE(db.beginTrans());
+    ASSERT_TRUE(db.execute(QStringLiteral("INSERT INTO T VALUES ('A', 'a', 1)")));
+    ASSERT_TRUE(db.rollbackTrans());
+    {
+        platform::Transaction t(db);
+        ASSERT_TRUE(t.isActive());
+        ASSERT_TRUE(db.execute(QStringLiteral("INSERT INTO T VALUES ('B', 'b', 2)")));
+        // Leaves the scope without commit: rolled back.
+    }
+    {
+        platform::Transaction t(db);
+        ASSERT_TRUE(db.execute(QStringLiteral("INSERT INTO T VALUES ('C', 'c', 3)")));
+        ASSERT_TRUE(t.commit());
+    }
+    auto rs = db.query(QStringLiteral("SELECT group_concat(CODE) FROM T"));
+    ASSERT_TRUE(rs && rs->next());
+    EXPECT_EQ(rs->value(0).toString(), QStringLiteral("C"));
+}
+
+TEST(DbConnection, ErrorsCarryANumberAndADescription)
+{
+    QTemporaryDir dir;
+    platform::DbConnection db;
+    ASSERT_TRUE(db.open(makeDatabase(dir)));
+    ASSERT_TRUE(db.execute(QStringLiteral("INSERT INTO T VALUES ('A', 'a', 1)")));
+    EXPECT_FALSE(db.execute(QStringLiteral("INSERT INTO T VALUES ('A', 'again', 1)")));
+    EXPECT_NE(db.lastError().number, 0);
+    EXPECT_FALSE(db.lastError().description.isEmpty());
+    EXPECT_FALSE(db.query(QStringLiteral("SELECT * FROM NOSUCH")).has_value());
+    EXPECT_NE(db.lastError().number, 0);
+    // A statement that failed once can be run again with other values.
+    EXPECT_TRUE(db.execute(QStringLiteral("INSERT INTO T VALUES (?, ?, ?)"), {QStringLiteral("B"), QStringLiteral("b"), 2}));
+}
+
+TEST(DbConnection, AClosedConnectionRefusesWork)
+{
+    platform::DbConnection db;
+    EXPECT_FALSE(db.execute(QStringLiteral("SELECT 1")));
+    EXPECT_FALSE(db.query(QStringLiteral("SELECT 1")).has_value());
+    EXPECT_FALSE(db.beginTrans());
+    EXPECT_EQ(db.lastError().number, 3704);
+}
+
+TEST(DbConnection, RowsAffectedCountsChangedRows)
+{
+    QTemporaryDir dir;
+    platform::DbConnection db;
+    ASSERT_TRUE(db.open(makeDatabase(dir)));
+    db.execute(QStringLiteral("INSERT INTO T VALUES ('A', 'a', 1)"));
+    db.execute(QStringLiteral("INSERT INTO T VALUES ('B', 'b', 1)"));
+    int n = -1;
+    ASSERT_TRUE(db.execute(QStringLiteral("UPDATE T SET MONEY = ? WHERE MONEY = ?"), {5, 1}, &n));
+    EXPECT_EQ(n, 2);
+}

@@ -1,0 +1,130 @@
+#include "support/QTestMain.h"
+
+#include "platform/FormBase.h"
+#include "platform/MessageBox.h"
+#include "platform/WindowRegistry.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+class ProbeForm : public platform::FormBase {
+public:
+    ProbeForm()
+    {
+        auto* layout = new QVBoxLayout(this);
+        first = new QLineEdit(this);
+        second = new QLineEdit(this);
+        third = new QLineEdit(this);
+        layout->addWidget(first);
+        layout->addWidget(second);
+        layout->addWidget(third);
+    }
+    QList<int> keys;
+    QLineEdit* first;
+    QLineEdit* second;
+    QLineEdit* third;
+
+protected:
+    bool functionKeyPressed(int number) override
+    {
+        keys.append(number);
+        return true;
+    }
+};
+
+} // namespace
+
+class FormBaseTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void functionKeysReachTheWindowBeforeTheField()
+    {
+        ProbeForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.second->setFocus();
+        QTest::keyClick(form.second, Qt::Key_F1);
+        QTest::keyClick(form.second, Qt::Key_F6);
+        QTest::keyClick(form.second, Qt::Key_F7);
+        QTest::keyClick(form.second, Qt::Key_F1, Qt::ShiftModifier);
+        QTest::keyClick(form.second, Qt::Key_F5, Qt::ControlModifier);
+        QCOMPARE(form.keys, (QList<int>{1, 6}));
+    }
+
+    void enterMovesForwardAndEscapeBack()
+    {
+        ProbeForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.activateWindow();
+        form.first->setFocus();
+        QTest::keyClick(form.first, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), form.second);
+        QTest::keyClick(form.second, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(QApplication::focusWidget(), form.third);
+        QTest::keyClick(form.third, Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), form.second);
+        form.second->setProperty("ardoKeepEnter", true);
+        QTest::keyClick(form.second, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), form.second);
+    }
+
+    void captionCarriesTheCompanyName()
+    {
+        ProbeForm form;
+        form.setCaptionWithCompany(QStringLiteral("給与明細登録"), QStringLiteral("テスト商事"));
+        QCOMPARE(form.windowTitle(), QStringLiteral("給与明細登録 - テスト商事"));
+    }
+
+    void centringLeavesTheAllowanceBelow()
+    {
+        ProbeForm form;
+        form.resize(400, 300);
+        form.centreOnScreen(platform::FormBase::kCentreAllowance);
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QCOMPARE(form.x(), screen.x() + (screen.width() - form.frameGeometry().width()) / 2);
+        const int allowance = platform::FormBase::twipsToPixelsY(440);
+        QVERIFY(qAbs(form.y() - (screen.height() - form.frameGeometry().height() - allowance) / 2) <= 1);
+    }
+
+    void registryMakesOneInstanceAndANewOneAfterClose()
+    {
+        int made = 0;
+        platform::registerWindow(QStringLiteral("Probe"), [&made] {
+            ++made;
+            auto* w = new ProbeForm;
+            w->setAttribute(Qt::WA_DeleteOnClose);
+            return w;
+        });
+        QVERIFY(platform::isWindowRegistered(QStringLiteral("Probe")));
+        QVERIFY(!platform::isWindowRegistered(QStringLiteral("NotThere")));
+        QVERIFY(!platform::showWindow(QStringLiteral("NotThere")));
+        QVERIFY(platform::showWindow(QStringLiteral("Probe")));
+        QWidget* first = platform::window(QStringLiteral("Probe"));
+        QCOMPARE(platform::window(QStringLiteral("Probe")), first);
+        QCOMPARE(made, 1);
+        first->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(platform::existingWindow(QStringLiteral("Probe")), nullptr);
+        QVERIFY(platform::showWindow(QStringLiteral("Probe")));
+        QCOMPARE(made, 2);
+        platform::destroyAllWindows();
+    }
+
+    void scriptedAnswersReachTheCaller()
+    {
+        testing_support::ScriptedMessages messages;
+        messages.expect(QStringLiteral("削除しますか"), platform::MsgAnswer::Yes);
+        const auto answer = platform::showMessage(QStringLiteral("削除しますか？"), QStringLiteral("確認"),
+                                                  platform::MsgIcon::Exclamation, platform::MsgButtons::YesNo);
+        QCOMPARE(answer, platform::MsgAnswer::Yes);
+        QVERIFY(messages.allShown());
+        QCOMPARE(messages.shown().front().title, QStringLiteral("確認"));
+    }
+};
+
+ARDO_QTEST_MAIN(FormBaseTest)
+#include "FormBaseTest.moc"

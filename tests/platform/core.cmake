@@ -1,0 +1,6 @@
+ardo_add_gtest(platform_database_test
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/DatabaseTest.cpp
+    LIBS platform)
+ardo_add_qtest(platform_formbase_test
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/FormBaseTest.cpp
+    LIBS platform)
