@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+// The per-company code lists SIKAKU (qualification allowances) and FUKAKYU (extra pay by job
+// title): one row per code, a whole company's list replaced at once.
+namespace masters {
+
+enum class CodeListKind { Qualification, ExtraPay };
+
+struct CodeEntry {
+    QString code;
+    QString name;
+    double amount = 0;
+
+    bool operator==(const CodeEntry&) const = default;
+};
+
+namespace CodeListRepository {
+
+// The company's list ordered by code, codes and names trimmed. Empty after a reported error,
+// with the rows read so far in `out`. `place` is the reading procedure's error place.
+bool load(CodeListKind kind, const QString& cid, QList<CodeEntry>& out, const QString& place);
+
+// Replaces the company's whole list in one transaction: every stored row of the company is
+// deleted, then one row per entry whose trimmed code is not empty is written in the given order
+// (amounts as the decimal texts given). On a failure everything is rolled back and the old list
+// stays; the failing step has reported it. Other companies' rows are never touched.
+struct CodeRow {
+    QString code;
+    QString name;
+    QString amountText;
+};
+bool replaceAll(CodeListKind kind, const QString& cid, const QList<CodeRow>& rows);
+
+} // namespace CodeListRepository
+} // namespace masters

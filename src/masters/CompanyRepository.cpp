@@ -1,0 +1,171 @@
+#include "CompanyRepository.h"
+
+#include "common/Conversions.h"
+#include "common/Log.h"
+#include "common/RuntimeError.h"
+#include "common/Schema.h"
+#include "common/SharedState.h"
+#include "common/TableWriters.h"
+#include "platform/Database.h"
+
+#include <QLocale>
+
+namespace masters {
+namespace {
+
+const QString& companyTable()
+{
+    static const QString name = common::table(QStringLiteral("COMPANY")).name;
+    return name;
+}
+
+void report(const platform::DbError& error, const QString& place)
+{
+    common::logState().CurrentStep = QStringLiteral("1");
+    common::LogError(error.number, error.description, place);
+}
+
+QString numberText(double value)
+{
+    return QString::number(value == 0.0 ? 0.0 : value, 'f', QLocale::FloatingPointShortest);
+}
+
+} // namespace
+
+const std::array<QString, 13>& companyNumberColumns()
+{
+    static const std::array<QString, 13> columns{
+        QStringLiteral("KEKOHOKEN"),     QStringLiteral("KEKOHOKEN2"),   QStringLiteral("KONEHOKEN"),
+        QStringLiteral("KOYOHOKENRITU"), QStringLiteral("KIJYUNTIME"),   QStringLiteral("KYUJITUTANKA"),
+        QStringLiteral("KINKYUTANKA"),   QStringLiteral("JKGNOMAL"),     QStringLiteral("JKGHOTEQ"),
+        QStringLiteral("JKGNOMALSINYA"), QStringLiteral("JKGHOTESINYA"), QStringLiteral("JKGNOMAL60"),
+        QStringLiteral("JKGSINYA60"),
+    };
+    return columns;
+}
+
+namespace CompanyRepository {
+
+bool load(const QString& cid, std::optional<CompanyRecord>& out)
+{
+    static const QString place = QStringLiteral("InpKaisyaJoho.set_data_to_form");
+    out.reset();
+    auto rs = common::db().query(QStringLiteral("SELECT * FROM ") + companyTable() + QStringLiteral(" WHERE CID = ?"),
+                                 {cid});
+    if (!rs) {
+        report(common::db().lastError(), place);
+        return false;
+    }
+    if (!rs->next())
+        return true;
+    const auto text = [&](const char* column) {
+        return common::NullToStr(rs->value(QString::fromLatin1(column))).trimmed();
+    };
+    CompanyRecord r;
+    r.name = text("COMPANY");
+    r.furigana = text("CFKN");
+    r.zip = text("ZIP");
+    r.prefecture = text("ADRSTDHK");
+    r.address1 = text("ADRS1");
+    r.address2 = text("ADRS2");
+    r.tel = text("TEL");
+    r.fax = text("FAX");
+    r.title = text("TYAKU");
+    r.representative = text("TNAME");
+    r.representativeFurigana = text("TFKN");
+    r.corporateNumber = text("HOJINNUM");
+    r.registeredOn = text("TOROKUBI");
+    for (size_t i = 0; i < r.numbers.size(); ++i) {
+        const std::optional<double> v = common::TryNullToNum(rs->value(companyNumberColumns()[i]));
+        if (!v) {
+            const common::RuntimeError e = common::RuntimeError::typeMismatch();
+            report({e.number(), e.description()}, place);
+            return false;
+        }
+        r.numbers[i] = *v;
+    }
+    out = r;
+    return true;
+}
+
+std::optional<int> count()
+{
+    auto rs = common::db().query(QStringLiteral("SELECT COUNT(*) FROM ") + companyTable());
+    if (!rs || !rs->next()) {
+        report(common::db().lastError(), QStringLiteral("InpKaisyaJoho.kaisha_num_check"));
+        return std::nullopt;
+    }
+    return rs->value(0).toInt();
+}
+
+bool insert(const QString& cid, const CompanyRecord& r)
+{
+    QStringList values = common::emptyRow(companyTable());
+    values[1] = cid;
+    values[2] = r.name;
+    values[3] = r.furigana;
+    values[4] = r.zip;
+    values[5] = r.prefecture;
+    values[6] = r.address1;
+    values[7] = r.address2;
+    values[8] = r.tel;
+    values[9] = r.fax;
+    values[10] = r.title;
+    values[11] = r.representative;
+    values[12] = r.representativeFurigana;
+    for (size_t i = 0; i < r.numbers.size(); ++i)
+        values[13 + static_cast<int>(i)] = numberText(r.numbers[i]);
+    values[26] = r.registeredOn;
+    values[27] = r.corporateNumber;
+    return common::WriteCompanyTable(values, companyTable());
+}
+
+bool update(const QString& cid, const CompanyRecord& r)
+{
+    QString sql = QStringLiteral("UPDATE ") + companyTable()
+        + QStringLiteral(" SET CFKN = ?, COMPANY = ?, ZIP = ?, ADRSTDHK = ?, ADRS1 = ?, ADRS2 = ?, TEL = ?,"
+                         " TFKN = ?, FAX = ?, TNAME = ?, TYAKU = ?");
+    QVariantList params{r.furigana, r.name,   r.zip,  r.prefecture,     r.address1, r.address2,
+                        r.tel,      r.representativeFurigana, r.fax, r.representative, r.title};
+    for (size_t i = 0; i < r.numbers.size(); ++i) {
+        sql += QStringLiteral(", ") + companyNumberColumns()[i] + QStringLiteral(" = ?");
+        params.append(r.numbers[i]);
+    }
+    sql += QStringLiteral(", TOROKUBI = ?, HOJINNUM = ? WHERE CID = ?");
+    params << r.registeredOn << r.corporateNumber << cid;
+    if (!common::db().execute(sql, params)) {
+        report(common::db().lastError(), QStringLiteral("InpKaisyaJoho.update_data"));
+        return false;
+    }
+    return true;
+}
+
+bool remove(const QString& cid)
+{
+    static const QString place = QStringLiteral("InpKaisyaJoho.cmdDelete_Click");
+    platform::DbConnection& conn = common::db();
+    platform::Transaction tx(conn);
+    if (!tx.isActive()) {
+        report(conn.lastError(), place);
+        return false;
+    }
+    // This order, the company row first: a failure anywhere rolls every table back.
+    for (const char* name : {"COMPANY", "JYUGYOIN", "FUKAKYU", "SIKAKU", "MEISAI", "NENTYO", "SONOTA",
+                             "SONOTAKOJYO"}) {
+        const QString& tableName = common::table(QString::fromLatin1(name)).name;
+        if (!conn.execute(QStringLiteral("DELETE FROM ") + tableName + QStringLiteral(" WHERE CID = ?"), {cid})) {
+            const platform::DbError error = conn.lastError();
+            tx.rollback();
+            report(error, place);
+            return false;
+        }
+    }
+    if (!tx.commit()) {
+        report(conn.lastError(), place);
+        return false;
+    }
+    return true;
+}
+
+} // namespace CompanyRepository
+} // namespace masters

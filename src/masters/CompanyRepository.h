@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <array>
+#include <optional>
+
+// The COMPANY row as the company form reads and writes it, and the company delete.
+// Every statement takes its values as parameters. Failures are reported through LogError with
+// the place of the company form's procedure that runs them.
+namespace masters {
+
+struct CompanyRecord {
+    QString name;                   // COMPANY
+    QString furigana;               // CFKN
+    QString zip;                    // ZIP
+    QString prefecture;             // ADRSTDHK
+    QString address1;               // ADRS1
+    QString address2;               // ADRS2
+    QString tel;                    // TEL
+    QString fax;                    // FAX
+    QString title;                  // TYAKU
+    QString representative;         // TNAME
+    QString representativeFurigana; // TFKN
+    QString corporateNumber;        // HOJINNUM
+    // KEKOHOKEN, KEKOHOKEN2, KONEHOKEN, KOYOHOKENRITU, KIJYUNTIME, KYUJITUTANKA, KINKYUTANKA,
+    // JKGNOMAL, JKGHOTEQ, JKGNOMALSINYA, JKGHOTESINYA, JKGNOMAL60, JKGSINYA60, in column order.
+    std::array<double, 13> numbers{};
+    QString registeredOn;           // TOROKUBI "yyyy/mm/dd"
+};
+
+// The names of the thirteen number columns, in the order of CompanyRecord::numbers.
+const std::array<QString, 13>& companyNumberColumns();
+
+namespace CompanyRepository {
+
+// The stored row of the company, texts trimmed and missing numbers as 0; an empty optional when
+// there is none. False after a reported error ("InpKaisyaJoho.set_data_to_form").
+bool load(const QString& cid, std::optional<CompanyRecord>& out);
+
+// The number of companies, or an empty optional after a reported error
+// ("InpKaisyaJoho.kaisha_num_check").
+std::optional<int> count();
+
+// Inserts a new company through WriteCompanyTable (which reports its own failure).
+bool insert(const QString& cid, const CompanyRecord& record);
+
+// Rewrites every column but CID in place, texts exactly as given ("InpKaisyaJoho.update_data").
+bool update(const QString& cid, const CompanyRecord& record);
+
+// Deletes the company's rows from the eight data tables in one transaction; on a failure the
+// transaction is rolled back first and then the error reported ("InpKaisyaJoho.cmdDelete_Click").
+bool remove(const QString& cid);
+
+} // namespace CompanyRepository
+} // namespace masters

@@ -1,0 +1,199 @@
+#include "EmployeeRepository.h"
+
+#include "common/Conversions.h"
+#include "common/Log.h"
+#include "common/RuntimeError.h"
+#include "common/Schema.h"
+#include "common/SharedState.h"
+#include "common/TableWriters.h"
+#include "platform/Database.h"
+
+namespace masters::EmployeeRepository {
+namespace {
+
+const QString& tableName(const char* name)
+{
+    return common::table(QString::fromLatin1(name)).name;
+}
+
+void report(const platform::DbError& error, const QString& place)
+{
+    common::logState().CurrentStep = QStringLiteral("1");
+    common::LogError(error.number, error.description, place);
+}
+
+void report(const common::RuntimeError& error, const QString& place)
+{
+    report(platform::DbError{error.number(), error.description()}, place);
+}
+
+const QString kSavePlace = QStringLiteral("mstJyugyoin.cmdWrite_Click");
+const QString kDeletePlace = QStringLiteral("mstJyugyoin.cmdDelete_Click");
+
+} // namespace
+
+bool load(const QString& cid, const QString& code, std::optional<EmployeeRecord>& out)
+{
+    static const QString place = QStringLiteral("mstJyugyoin.read_data");
+    out.reset();
+    auto rs = common::db().query(QStringLiteral("SELECT * FROM ") + tableName("JYUGYOIN")
+                                     + QStringLiteral(" WHERE CID = ? AND JGICODE = ?"),
+                                 {cid, code});
+    if (!rs) {
+        report(common::db().lastError(), place);
+        return false;
+    }
+    if (!rs->next())
+        return true;
+    try {
+        const auto text = [&](const char* column) {
+            return common::NullToStr(rs->value(QString::fromLatin1(column))).trimmed();
+        };
+        const auto yen = [&](const char* column) {
+            return toWholeYen(common::NullToNum(rs->value(QString::fromLatin1(column))));
+        };
+        // Flags read as the integers 1 (ticked) or 0; any other text counts as not ticked.
+        const auto tick = [&](const char* column) { return text(column) == QStringLiteral("1"); };
+        EmployeeRecord r;
+        r.code = text("JGICODE");
+        r.name = text("JGINAME");
+        r.kana = text("JGIKANA");
+        r.sex = text("SEX");
+        r.birthday = splitStoredDate(common::NullToStr(rs->value(QStringLiteral("BIRTHDAY"))));
+        r.zip = text("ZIP");
+        r.address1 = text("ADD1");
+        r.address2 = text("ADD2");
+        r.tel = text("TELNO");
+        r.kind = text("JGIKBN");
+        r.duties = text("SYOKUMU");
+        r.joined = splitStoredDate(common::NullToStr(rs->value(QStringLiteral("NYUSYABI"))));
+        r.left = splitStoredDate(common::NullToStr(rs->value(QStringLiteral("TAISYABI"))));
+        r.basicPay = yen("KIHONKYU");
+        r.officerPay = yen("YHOSYU");
+        r.mealAllowance = yen("FOODTEATE");
+        r.commuting = yen("TUKINTEATE");
+        r.qualificationCode = text("SIKACODE");
+        r.housing = yen("HOMETEATE");
+        r.familyAllowance = yen("FAMITEATE");
+        r.extraPayCode = text("FUKACODE");
+        r.health = yen("HEALTH");
+        r.pension = yen("NENKIN");
+        r.residentTax = yen("SIMIZEI");
+        r.hourlyWage = yen("TIMEMONEY");
+        r.dependants = yen("FAMINUM");
+        r.spouse = tick("HAIGUKBN");
+        r.child1 = tick("CHILD1");
+        r.child2 = tick("CHILD2");
+        r.foreigner = tick("GAIJINKBN");
+        r.careInsured = tick("KEHOKBN");
+        r.employmentInsuranceCalculated = tick("KOYOKBN");
+        r.incomeTaxCalculated = tick("CALCUTAX");
+        r.myNumber = text("MYNUMBER");
+        out = r;
+        return true;
+    } catch (const common::RuntimeError& e) {
+        report(e, place);
+        return false;
+    }
+}
+
+bool deleteRow(const QString& cid, const QString& code)
+{
+    if (!common::db().execute(QStringLiteral("DELETE FROM ") + tableName("JYUGYOIN")
+                                  + QStringLiteral(" WHERE CID = ? AND JGICODE = ?"),
+                              {cid, code})) {
+        report(common::db().lastError(), QStringLiteral("mstJyugyoin.delete_data"));
+        return false;
+    }
+    return true;
+}
+
+bool save(const QString& cid, const EmployeeRecord& record)
+{
+    platform::DbConnection& conn = common::db();
+    platform::Transaction tx(conn);
+    if (!tx.isActive()) {
+        report(conn.lastError(), kSavePlace);
+        return false;
+    }
+    if (!deleteRow(cid, record.code))
+        return false;
+    if (!common::WriteJyugyoinTable(employeeWriterValues(cid, record), tableName("JYUGYOIN")))
+        return false;
+    if (!tx.commit()) {
+        report(conn.lastError(), kSavePlace);
+        return false;
+    }
+    return true;
+}
+
+bool remove(const QString& cid, const QString& code)
+{
+    platform::DbConnection& conn = common::db();
+    platform::Transaction tx(conn);
+    if (!tx.isActive()) {
+        report(conn.lastError(), kDeletePlace);
+        return false;
+    }
+    if (!deleteRow(cid, code))
+        return false;
+    for (const char* name : {"SONOTA", "SONOTAKOJYO"}) {
+        if (!conn.execute(QStringLiteral("DELETE FROM ") + tableName(name)
+                              + QStringLiteral(" WHERE CID = ? AND JGICODE = ?"),
+                          {cid, code})) {
+            const platform::DbError error = conn.lastError();
+            tx.rollback();
+            report(error, kDeletePlace);
+            return false;
+        }
+    }
+    if (!tx.commit()) {
+        report(conn.lastError(), kDeletePlace);
+        return false;
+    }
+    return true;
+}
+
+qint64 flaggedOtherAllowances(const QString& cid, const QString& code)
+{
+    static const QString place = QStringLiteral("mstJyugyoin.get_sonota_teate");
+    qint64 total = 0;
+    auto rs = common::db().query(QStringLiteral("SELECT SNTMONEY, KEISANKBN FROM ") + tableName("SONOTA")
+                                     + QStringLiteral(" WHERE CID = ? AND JGICODE = ?"),
+                                 {cid, code});
+    if (!rs) {
+        report(common::db().lastError(), place);
+        return total;
+    }
+    try {
+        while (rs->next()) {
+            if (common::NullToStr(rs->value(QStringLiteral("KEISANKBN"))).trimmed() == QStringLiteral("1"))
+                // The running sum is taken to a whole yen (ties to even) after each amount.
+                total = toWholeYen(static_cast<double>(total)
+                                   + common::NullToNum(rs->value(QStringLiteral("SNTMONEY"))));
+        }
+    } catch (const common::RuntimeError& e) {
+        report(e, place);
+    }
+    return total;
+}
+
+double standardMonthlyHours(const QString& cid)
+{
+    static const QString place = QStringLiteral("mstJyugyoin.get_month_time");
+    auto rs = common::db().query(QStringLiteral("SELECT KIJYUNTIME FROM ") + tableName("COMPANY")
+                                     + QStringLiteral(" WHERE CID = ?"),
+                                 {cid});
+    if (!rs) {
+        report(common::db().lastError(), place);
+        return 0;
+    }
+    try {
+        return rs->next() ? common::NullToNum(rs->value(QStringLiteral("KIJYUNTIME"))) : 0.0;
+    } catch (const common::RuntimeError& e) {
+        report(e, place);
+        return 0;
+    }
+}
+
+} // namespace masters::EmployeeRepository

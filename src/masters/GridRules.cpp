@@ -1,0 +1,54 @@
+#include "GridRules.h"
+
+#include "common/Conversions.h"
+
+#include <QLocale>
+
+namespace masters {
+
+QString duplicateCodeMessage(const QString& code)
+{
+    return QStringLiteral("同じコード[ ") + code + QStringLiteral(" ]が既に存在しています。");
+}
+
+std::optional<int> findOtherRowWith(const QStringList& cells, const QString& text, int row)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    for (int i = 0; i < cells.size(); ++i) {
+        if (i != row && !cells[i].isEmpty() && cells[i] == text)
+            return i;
+    }
+    return std::nullopt;
+}
+
+KeyCheck checkKeysForSave(const QStringList& cells)
+{
+    KeyCheck result;
+    for (const QString& c : cells)
+        result.normalised.append(c.toUpper());
+    for (int i = 0; i < result.normalised.size(); ++i) {
+        const QString key = result.normalised[i].trimmed();
+        if (key.isEmpty())
+            continue;
+        for (int j = 0; j < i; ++j) {
+            if (result.normalised[j].trimmed() == key) {
+                result.duplicate = result.normalised[i];
+                return result;
+            }
+        }
+    }
+    return result;
+}
+
+std::optional<QString> gridAmountText(const QString& cellText)
+{
+    const std::optional<double> v = common::TryNullToNum(cellText);
+    if (!v)
+        return std::nullopt;
+    // The shortest text that reads back as the same number; -0 is written as 0.
+    const double value = *v == 0.0 ? 0.0 : *v;
+    return QString::number(value, 'f', QLocale::FloatingPointShortest);
+}
+
+} // namespace masters

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// Rules shared by the grid masters (the two code lists and the other allowances and deductions).
+namespace masters {
+
+// The refusal of a key cell that another row already holds.
+QString duplicateCodeMessage(const QString& code);
+
+// The row (0-based in `cells`) other than `row` whose cell is not empty and equals `text`
+// exactly (case-sensitive); empty when there is none. An empty text is never a duplicate.
+std::optional<int> findOtherRowWith(const QStringList& cells, const QString& text, int row);
+
+// What the save checks before it writes: every key cell as leaving it would make it (upper-cased),
+// and the first key that two rows share. Leaving a cell runs the same check, but a function key
+// pressed during an edit saves without leaving the cell, so the save checks again.
+struct KeyCheck {
+    QStringList normalised;           // the cells, upper-cased
+    std::optional<QString> duplicate; // the first key held by two rows
+};
+KeyCheck checkKeysForSave(const QStringList& cells);
+
+// The amount of a grid cell as the writer's decimal text (empty counts as 0); empty when the
+// cell holds something that is not a number.
+std::optional<QString> gridAmountText(const QString& cellText);
+
+} // namespace masters

@@ -1,0 +1,135 @@
+#include "MastersScene.h"
+#include "support/ScriptedMessages.h"
+#include "support/TestDatabase.h"
+
+#include "common/Log.h"
+#include "masters/CompanyRepository.h"
+
+#include <gtest/gtest.h>
+
+using namespace masters_test;
+using testing_support::ScriptedMessages;
+using testing_support::TestDatabase;
+
+namespace {
+
+const char* const kDataTables[] = {"COMPANY", "JYUGYOIN", "FUKAKYU", "SIKAKU",
+                                   "MEISAI",  "NENTYO",   "SONOTA",  "SONOTAKOJYO"};
+
+masters::CompanyRecord sampleCompany()
+{
+    masters::CompanyRecord r;
+    r.name = QStringLiteral("株式会社アルド");
+    r.furigana = QStringLiteral("アルド");
+    r.zip = QStringLiteral("100-0001");
+    r.prefecture = QStringLiteral("東京都");
+    r.address1 = QStringLiteral("千代田区1-1");
+    r.address2 = QStringLiteral("ビル3F");
+    r.tel = QStringLiteral("03-1111-2222");
+    r.fax = QStringLiteral("03-1111-3333");
+    r.title = QStringLiteral("代表取締役");
+    r.representative = QStringLiteral("山田太郎");
+    r.representativeFurigana = QStringLiteral("ヤマダタロウ");
+    r.corporateNumber = QStringLiteral("1234567890123");
+    r.numbers = {8.2, 9.39, 15.35, 0.004, 173.8, 10000, 5000, 1.25, 1.35, 1.5, 1.6, 1.5, 1.75};
+    r.registeredOn = QStringLiteral("2024/04/01");
+    return r;
+}
+
+// Every data table gets a row for the company, so a delete can be seen in all eight.
+void fillAllTables(const QString& cid)
+{
+    for (const char* name : kDataTables) {
+        const QString t = QString::fromLatin1(name);
+        if (t == QStringLiteral("COMPANY"))
+            continue;
+        QList<QPair<QString, QString>> extra;
+        if (t == QStringLiteral("MEISAI"))
+            extra = {{QStringLiteral("SIKYUBI"), QStringLiteral("202404")}, {QStringLiteral("SIKYUKBN"), QStringLiteral("1")}};
+        if (t == QStringLiteral("NENTYO"))
+            extra = {{QStringLiteral("SIKYUYEAR"), QStringLiteral("2024")}};
+        ASSERT_TRUE(addRow(t, cid, QStringLiteral("A0001"), extra)) << name;
+    }
+}
+
+} // namespace
+
+TEST(CompanyRepository, InsertedCompanyReadsBackWithEveryColumn)
+{
+    TestDatabase scene;
+    ASSERT_TRUE(masters::CompanyRepository::insert(QStringLiteral("51"), sampleCompany()));
+    std::optional<masters::CompanyRecord> loaded;
+    ASSERT_TRUE(masters::CompanyRepository::load(QStringLiteral("51"), loaded));
+    ASSERT_TRUE(loaded);
+    const masters::CompanyRecord expected = sampleCompany();
+    EXPECT_EQ(loaded->name, expected.name);
+    EXPECT_EQ(loaded->corporateNumber, expected.corporateNumber);
+    EXPECT_EQ(loaded->representativeFurigana, expected.representativeFurigana);
+    EXPECT_EQ(loaded->numbers, expected.numbers);
+    EXPECT_EQ(loaded->registeredOn, expected.registeredOn);
+    // Columns in their stored places: the corporate number is the last column.
+    EXPECT_EQ(readValue(QStringLiteral("SELECT HOJINNUM FROM COMPANY WHERE CID = '51'")).toString(),
+              QStringLiteral("1234567890123"));
+}
+
+TEST(CompanyRepository, MissingCompanyIsNoRowAndNoError)
+{
+    TestDatabase scene;
+    std::optional<masters::CompanyRecord> loaded;
+    EXPECT_TRUE(masters::CompanyRepository::load(QStringLiteral("77"), loaded));
+    EXPECT_FALSE(loaded);
+}
+
+TEST(CompanyRepository, UpdateRewritesInPlaceWithTextsAsTyped)
+{
+    TestDatabase scene;
+    ASSERT_TRUE(masters::CompanyRepository::insert(QStringLiteral("51"), sampleCompany()));
+    masters::CompanyRecord changed = sampleCompany();
+    changed.name = QStringLiteral(" 新社名 ");
+    changed.numbers[4] = 160;
+    changed.registeredOn = QStringLiteral("2025/01/02");
+    ASSERT_TRUE(masters::CompanyRepository::update(QStringLiteral("51"), changed));
+    EXPECT_EQ(scene.count(QStringLiteral("COMPANY"), QStringLiteral("51")), 1);
+    EXPECT_EQ(readValue(QStringLiteral("SELECT COMPANY FROM COMPANY WHERE CID = '51'")).toString(), QStringLiteral(" 新社名 "));
+    EXPECT_EQ(readValue(QStringLiteral("SELECT KIJYUNTIME FROM COMPANY WHERE CID = '51'")).toDouble(), 160.0);
+    EXPECT_EQ(readValue(QStringLiteral("SELECT TOROKUBI FROM COMPANY WHERE CID = '51'")).toString(), QStringLiteral("2025/01/02"));
+}
+
+TEST(CompanyRepository, CountIncludesThePresets)
+{
+    TestDatabase scene;
+    const int presets = scene.count(QStringLiteral("COMPANY"));
+    scene.addCompany(QStringLiteral("51"), QStringLiteral("A"));
+    EXPECT_EQ(masters::CompanyRepository::count(), presets + 1);
+}
+
+TEST(CompanyRepository, DeleteEmptiesAllEightTablesForThatCompanyOnly)
+{
+    TestDatabase scene;
+    scene.addCompany(QStringLiteral("51"), QStringLiteral("消す会社"));
+    scene.addCompany(QStringLiteral("52"), QStringLiteral("残る会社"));
+    fillAllTables(QStringLiteral("51"));
+    fillAllTables(QStringLiteral("52"));
+    ASSERT_TRUE(masters::CompanyRepository::remove(QStringLiteral("51")));
+    for (const char* name : kDataTables) {
+        EXPECT_EQ(scene.count(QString::fromLatin1(name), QStringLiteral("51")), 0) << name;
+        EXPECT_EQ(scene.count(QString::fromLatin1(name), QStringLiteral("52")), 1) << name;
+    }
+}
+
+TEST(CompanyRepository, FailingDeleteRollsEveryTableBack)
+{
+    TestDatabase scene;
+    scene.addCompany(QStringLiteral("51"), QStringLiteral("会社"));
+    fillAllTables(QStringLiteral("51"));
+    // The sixth table refuses: the five deletes before it must come back.
+    failOn(QStringLiteral("DELETE"), QStringLiteral("NENTYO"));
+    ScriptedMessages messages;
+    messages.expect(kErrorReport);
+    EXPECT_FALSE(masters::CompanyRepository::remove(QStringLiteral("51")));
+    EXPECT_TRUE(messages.allShown());
+    EXPECT_FALSE(common::db().inTransaction());
+    for (const char* name : kDataTables)
+        EXPECT_EQ(scene.count(QString::fromLatin1(name), QStringLiteral("51")), 1) << name;
+    EXPECT_TRUE(common::logState().LogLines.join(QLatin1Char('\n')).contains(QStringLiteral("InpKaisyaJoho.cmdDelete_Click")));
+}

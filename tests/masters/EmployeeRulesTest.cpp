@@ -1,0 +1,177 @@
+#include "masters/EmployeeRules.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using masters::DateParts;
+
+struct CodeCase {
+    const char* typed;
+    const char* expected;
+};
+
+TEST(EmployeeCode, IsPaddedBeforeItsFirstDigitAndUpperCased)
+{
+    const CodeCase cases[] = {
+        {"1", "00001"},     {"12", "00012"},    {"A12", "A0012"}, {"a1", "A0001"},
+        {"AB1C", "AB01C"},  {"AB", "AB000"},    {"12345", "12345"}, {"ABCDE", "ABCDE"},
+        {"abcde", "ABCDE"}, {"7", "00007"},     {"X7", "X0007"},  {"x", "X0000"},
+        {"1A", "0001A"},    {"", ""},           {"   ", "   "},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(masters::normalizeEmployeeCode(QString::fromLatin1(c.typed)), QString::fromLatin1(c.expected))
+            << "typed: '" << c.typed << "'";
+    }
+}
+
+TEST(YearPart, GetsFourDigitsWhenItIsANumber)
+{
+    const CodeCase cases[] = {{"98", "0098"}, {"1980", "1980"}, {"", ""}, {"19a", "19a"}, {"7", "0007"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(masters::normalizeYearText(QString::fromLatin1(c.typed)), QString::fromLatin1(c.expected)) << c.typed;
+}
+
+TEST(StoredDate, SplitsIntoYearMonthDayAndJoinsBack)
+{
+    const DateParts april{QStringLiteral("1980"), QStringLiteral("04"), QStringLiteral("01")};
+    EXPECT_EQ(masters::splitStoredDate(QStringLiteral("19800401")), april);
+    EXPECT_EQ(masters::joinDateParts(april), QStringLiteral("19800401"));
+    EXPECT_EQ(masters::splitStoredDate(QString()), DateParts{});
+    EXPECT_EQ(masters::joinDateParts(DateParts{}), QString());
+}
+
+struct AgeCase {
+    const char* name;
+    DateParts birth;
+    QDate today;
+    const char* label;
+};
+
+TEST(AgeLabel, CountsABirthdayTodayAsReached)
+{
+    const DateParts b1980{QStringLiteral("1980"), QStringLiteral("04"), QStringLiteral("01")};
+    const DateParts leap{QStringLiteral("2000"), QStringLiteral("02"), QStringLiteral("29")};
+    const AgeCase cases[] = {
+        {"DayBeforeBirthday", b1980, QDate(2024, 3, 31), "日生まれ(43歳)"},
+        {"OnBirthday", b1980, QDate(2024, 4, 1), "日生まれ(44歳)"},
+        {"DayAfterBirthday", b1980, QDate(2024, 4, 2), "日生まれ(44歳)"},
+        {"EndOfYear", b1980, QDate(2024, 12, 31), "日生まれ(44歳)"},
+        {"LeapDayNotYetOnFeb28", leap, QDate(2023, 2, 28), "日生まれ(22歳)"},
+        {"LeapDayReachedOnMarch1", leap, QDate(2023, 3, 1), "日生まれ(23歳)"},
+        {"EmptyDayShowsTheBareLabel", {QStringLiteral("1980"), QStringLiteral("04"), QString()}, QDate(2024, 4, 1), "日"},
+        {"EmptyYearIsNoDate", {QString(), QStringLiteral("04"), QStringLiteral("01")}, QDate(2024, 4, 1), "日"},
+        {"InvalidDateIsNoDate", {QStringLiteral("1980"), QStringLiteral("13"), QStringLiteral("01")}, QDate(2024, 4, 1), "日"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(masters::ageLabelText(c.birth, c.today), QString::fromUtf8(c.label)) << c.name;
+}
+
+TEST(EmployeeRecord, GivesTheWriterAllColumnsInStoredOrder)
+{
+    masters::EmployeeRecord r;
+    r.code = QStringLiteral("A0001");
+    r.name = QStringLiteral("山田 太郎");
+    r.kana = QStringLiteral("ヤマダ タロウ");
+    r.sex = QStringLiteral("女");
+    r.birthday = {QStringLiteral("1980"), QStringLiteral("04"), QStringLiteral("01")};
+    r.zip = QStringLiteral("100-0001");
+    r.address1 = QStringLiteral("東京都");
+    r.address2 = QStringLiteral("千代田区");
+    r.tel = QStringLiteral("03-1234-5678");
+    r.kind = QStringLiteral("0");
+    r.duties = QStringLiteral("経理");
+    r.joined = {QStringLiteral("2001"), QStringLiteral("04"), QStringLiteral("01")};
+    r.left = {};
+    r.basicPay = 200000;
+    r.officerPay = 300000;
+    r.mealAllowance = 5000;
+    r.commuting = 12000;
+    r.qualificationCode = QStringLiteral("1");
+    r.housing = 10000;
+    r.familyAllowance = 8000;
+    r.extraPayCode = QStringLiteral("B");
+    r.health = 9800;
+    r.pension = 18300;
+    r.residentTax = 7000;
+    r.hourlyWage = 1363;
+    r.dependants = 2;
+    r.spouse = true;
+    r.child1 = false;
+    r.child2 = true;
+    r.foreigner = true;
+    r.careInsured = false;
+    r.employmentInsuranceCalculated = false;
+    r.incomeTaxCalculated = true;
+    r.myNumber = QStringLiteral("123456789012");
+    const QStringList v = masters::employeeWriterValues(QStringLiteral("51"), r);
+    const QStringList expected{
+        QString(), "51", "A0001", "山田 太郎", "ヤマダ タロウ", "女", "19800401", "100-0001", "東京都", "千代田区",
+        "03-1234-5678", "0", "経理", "20010401", "", "200000", "300000", "5000", "12000", "1", "10000", "8000", "B",
+        "9800", "18300", "7000", "0", "0", "0", "1363", "2", "1", "0", "1", "1", "0", "0", "1", "123456789012"};
+    ASSERT_EQ(v.size(), 39);
+    for (int i = 1; i <= 38; ++i)
+        EXPECT_EQ(v[i], expected[i]) << "value " << i;
+}
+
+TEST(CodeListItem, ReadsCodeNameAndAmountWithTheYenSign)
+{
+    const QString item = masters::codeListItemText(QStringLiteral("1"), QStringLiteral(" 主任 "), 5000);
+    EXPECT_EQ(item, QStringLiteral("1 主任 ¥5,000"));
+    EXPECT_EQ(masters::amountAfterYenSign(item), 5000);
+}
+
+struct AmountCase {
+    const char* name;
+    QString text;
+    qint64 expected;
+};
+
+TEST(ExtraPayAmount, IsTheFigureAfterTheFirstYenSign)
+{
+    const AmountCase cases[] = {
+        {"YenSign", QStringLiteral("1 主任 ¥10,000"), 10000},
+        {"BackslashAsTheOriginalWroteIt", QStringLiteral("1 主任 \\10,000"), 10000},
+        {"NoYenSignIsNoExtraPay", QStringLiteral("1 主任 10,000"), 0},
+        {"EmptyList", QString(), 0},
+        {"NotAnAmountIsNoExtraPay", QStringLiteral("1 主任 ¥abc"), 0},
+        {"HalfRoundsToEven", QStringLiteral("1 x ¥2.5"), 2},
+        {"OnlyTheFirstSignCounts", QStringLiteral("1 a¥b ¥300"), 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(masters::amountAfterYenSign(c.text), c.expected) << c.name;
+}
+
+struct WageCase {
+    const char* name;
+    masters::HourlyWageBase base;
+    double hours;
+    std::optional<qint64> expected;
+};
+
+TEST(HourlyWage, DividesTheFourPartsByTheStandardHours)
+{
+    const WageCase cases[] = {
+        // 218,000 / 160 = 1,362.5: half a yen is raised.
+        {"WorkedExample", {200000, 5000, 10000, 3000}, 160.0, 1363},
+        {"ExactQuotient", {160000, 0, 0, 0}, 160.0, 1000},
+        {"UnderHalfIsCut", {100000, 0, 0, 0}, 173.0, 578},   // 578.03
+        {"FractionalHours", {250000, 0, 0, 0}, 173.8, 1438}, // 1438.43
+        {"ZeroHoursKeepsTheShownWage", {200000, 0, 0, 0}, 0.0, std::nullopt},
+        {"NegativeBaseRoundsAwayFromZero", {-218000, 0, 0, 0}, 160.0, -1363},
+        {"NothingToPay", {0, 0, 0, 0}, 160.0, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(masters::hourlyWage(c.base, c.hours), c.expected) << c.name;
+}
+
+TEST(WholeYen, RoundsTiesToEvenAndRefusesWhatIsNotANumber)
+{
+    EXPECT_EQ(masters::toWholeYen(2.5), 2);
+    EXPECT_EQ(masters::toWholeYen(3.5), 4);
+    EXPECT_EQ(masters::toWholeYen(-2.5), -2);
+    EXPECT_EQ(masters::toWholeYen(std::nan("")), 0);
+    EXPECT_EQ(masters::toWholeYen(99999999.0), 99999999);
+}
+
+} // namespace

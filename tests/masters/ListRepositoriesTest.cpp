@@ -1,0 +1,82 @@
+#include "MastersScene.h"
+#include "support/ScriptedMessages.h"
+#include "support/TestDatabase.h"
+
+#include "masters/CodeListRepository.h"
+#include "masters/OtherItemsRepository.h"
+
+#include <gtest/gtest.h>
+
+using namespace masters_test;
+using masters::CodeListKind;
+using masters::OtherItemsKind;
+using testing_support::ScriptedMessages;
+using testing_support::TestDatabase;
+
+TEST(CodeListRepository, ReplaceAllStoresCodedRowsAndLeavesOtherCompanies)
+{
+    TestDatabase scene;
+    ASSERT_TRUE(addRow(QStringLiteral("SIKAKU"), QStringLiteral("52"), QString(), {{QStringLiteral("SIKACODE"), QStringLiteral("Z")}}));
+    ASSERT_TRUE(addRow(QStringLiteral("SIKAKU"), QStringLiteral("51"), QString(), {{QStringLiteral("SIKACODE"), QStringLiteral("Q")}}));
+    const QList<masters::CodeListRepository::CodeRow> rows{
+        {QStringLiteral("B"), QStringLiteral("主任"), QStringLiteral("5000")},
+        {QString(), QStringLiteral("名前だけ"), QStringLiteral("100")}, // no code: dropped
+        {QStringLiteral("A"), QString(), QStringLiteral("0")},
+    };
+    ASSERT_TRUE(masters::CodeListRepository::replaceAll(CodeListKind::Qualification, QStringLiteral("51"), rows));
+    QList<masters::CodeEntry> loaded;
+    ASSERT_TRUE(masters::CodeListRepository::load(CodeListKind::Qualification, QStringLiteral("51"), loaded,
+                                                  QStringLiteral("MstSikaku.read_data")));
+    const QList<masters::CodeEntry> expected{{QStringLiteral("A"), QString(), 0}, {QStringLiteral("B"), QStringLiteral("主任"), 5000}};
+    EXPECT_EQ(loaded, expected);
+    EXPECT_EQ(scene.count(QStringLiteral("SIKAKU"), QStringLiteral("52")), 1);
+    EXPECT_EQ(scene.count(QStringLiteral("FUKAKYU")), 0);
+}
+
+TEST(CodeListRepository, FailingWriterLeavesTheOldList)
+{
+    TestDatabase scene;
+    ASSERT_TRUE(masters::CodeListRepository::replaceAll(CodeListKind::ExtraPay, QStringLiteral("51"),
+                                                        {{QStringLiteral("1"), QStringLiteral("旧"), QStringLiteral("10")}}));
+    failOn(QStringLiteral("INSERT"), QStringLiteral("FUKAKYU"));
+    ScriptedMessages messages;
+    messages.expect(kErrorReport);
+    EXPECT_FALSE(masters::CodeListRepository::replaceAll(CodeListKind::ExtraPay, QStringLiteral("51"),
+                                                         {{QStringLiteral("2"), QStringLiteral("新"), QStringLiteral("20")}}));
+    EXPECT_EQ(readValue(QStringLiteral("SELECT FUKANAME FROM FUKAKYU WHERE CID = '51'")).toString(), QStringLiteral("旧"));
+}
+
+TEST(OtherItemsRepository, KeepsLineNumbersWithGapsAndTheFlag)
+{
+    TestDatabase scene;
+    const QList<masters::OtherItemsRepository::ItemRow> rows{
+        {1, QStringLiteral("住宅補助"), QStringLiteral("3000"), true},
+        {2, QStringLiteral("  "), QStringLiteral("999"), true}, // no name: dropped
+        {3, QStringLiteral("皆勤"), QStringLiteral("0"), false},
+    };
+    ASSERT_TRUE(masters::OtherItemsRepository::replaceAll(OtherItemsKind::Allowances, QStringLiteral("51"),
+                                                          QStringLiteral("A0001"), rows));
+    EXPECT_EQ(readValue(QStringLiteral("SELECT GROUP_CONCAT(SNTCODE || ':' || KEISANKBN, ',') FROM SONOTA")).toString(),
+              QStringLiteral("1:1,3:0"));
+    QList<masters::OtherItem> loaded;
+    ASSERT_TRUE(masters::OtherItemsRepository::load(OtherItemsKind::Allowances, QStringLiteral("51"), QStringLiteral("A0001"), loaded));
+    ASSERT_EQ(loaded.size(), 2);
+    EXPECT_EQ(loaded[1].line, 3);
+    EXPECT_EQ(loaded[1].name, QStringLiteral("皆勤"));
+    EXPECT_TRUE(loaded[0].flagged);
+    EXPECT_EQ(loaded[0].amount, 3000.0);
+}
+
+TEST(OtherItemsRepository, DeductionsReplaceOnlyThatEmployee)
+{
+    TestDatabase scene;
+    ASSERT_TRUE(addRow(QStringLiteral("SONOTAKOJYO"), QStringLiteral("51"), QStringLiteral("B0001"),
+                       {{QStringLiteral("SNTCODE"), QStringLiteral("1")}}));
+    ASSERT_TRUE(addRow(QStringLiteral("SONOTAKOJYO"), QStringLiteral("51"), QStringLiteral("A0001"),
+                       {{QStringLiteral("SNTCODE"), QStringLiteral("1")}}));
+    ASSERT_TRUE(masters::OtherItemsRepository::replaceAll(OtherItemsKind::Deductions, QStringLiteral("51"),
+                                                          QStringLiteral("A0001"),
+                                                          {{2, QStringLiteral("社宅"), QStringLiteral("10000"), false}}));
+    EXPECT_EQ(countWhere(QStringLiteral("SONOTAKOJYO"), QStringLiteral("51"), QStringLiteral("B0001")), 1);
+    EXPECT_EQ(readValue(QStringLiteral("SELECT SNTCODE FROM SONOTAKOJYO WHERE JGICODE = 'A0001'")).toString(), QStringLiteral("2"));
+}
