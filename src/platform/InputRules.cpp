@@ -1,0 +1,160 @@
+#include "InputRules.h"
+
+#include "Ime.h"
+
+#include <QWidget>
+
+namespace platform {
+namespace {
+
+// Full-width forms of ASCII (U+FF01..U+FF5E) sit at a fixed distance from ASCII; the
+// ideographic space stands for the ASCII space.
+QChar foldToHalfWidth(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= 0xFF01 && u <= 0xFF5E)
+        return QChar(char16_t(u - 0xFEE0));
+    if (u == 0x3000)
+        return QChar(u' ');
+    return c;
+}
+
+bool isNumericSign(QChar c)
+{
+    static const QString signs = QStringLiteral("+-.,/() ");
+    return signs.contains(c);
+}
+
+bool isAsciiLetter(QChar c)
+{
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+}
+
+bool isKatakanaChar(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 0x30A1 && u <= 0x30FA) || u == 0x30FC || u == 0x30FB || u == 0x3000;
+}
+
+bool isHiragana(char16_t u)
+{
+    return u >= 0x3041 && u <= 0x3096;
+}
+
+} // namespace
+
+bool isAcceptedChar(QChar c, CharClass cls)
+{
+    switch (cls) {
+    case CharClass::Any:
+        return true;
+    case CharClass::Digits:
+        return c >= u'0' && c <= u'9';
+    case CharClass::DigitsAndSigns:
+        return (c >= u'0' && c <= u'9') || isNumericSign(c);
+    case CharClass::HalfWidthAlnum:
+        return (c >= u'0' && c <= u'9') || isAsciiLetter(c) || (isNumericSign(c) && c != u' ');
+    case CharClass::FullWidthKatakana:
+        return isKatakanaChar(c);
+    }
+    return false;
+}
+
+QString toFullWidthKatakana(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text.at(i).unicode();
+        if (isHiragana(u)) {
+            out.append(QChar(char16_t(u + 0x60)));
+        } else if (u >= 0xFF61 && u <= 0xFF9F) {
+            // Half-width katakana; compatibility decomposition gives the full-width letter, and a
+            // following half-width (semi-)voiced mark combines with it under NFKC.
+            QString piece = QString(QChar(u));
+            if (i + 1 < text.size() && (text.at(i + 1).unicode() == 0xFF9E || text.at(i + 1).unicode() == 0xFF9F)) {
+                piece.append(text.at(i + 1));
+                ++i;
+            }
+            out.append(piece.normalized(QString::NormalizationForm_KC));
+        } else {
+            out.append(QChar(u));
+        }
+    }
+    return out;
+}
+
+bool isKanaOnly(const QString& text)
+{
+    if (text.isEmpty())
+        return false;
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        const bool kana = isHiragana(u) || (u >= 0x30A1 && u <= 0x30FA) || u == 0x30FC
+            || u == 0x309B || u == 0x309C || (u >= 0xFF66 && u <= 0xFF9F);
+        if (!kana)
+            return false;
+    }
+    return true;
+}
+
+QString normalizeForClass(const QString& text, CharClass cls)
+{
+    if (cls == CharClass::Any)
+        return text;
+    QString source = text;
+    if (cls == CharClass::FullWidthKatakana) {
+        source = toFullWidthKatakana(text);
+        source.replace(QChar(u' '), QChar(0x3000));
+    } else {
+        for (QChar& c : source)
+            c = foldToHalfWidth(c);
+    }
+    QString out;
+    out.reserve(source.size());
+    for (QChar c : source) {
+        if (isAcceptedChar(c, cls))
+            out.append(c);
+    }
+    return out;
+}
+
+CharClassValidator::CharClassValidator(CharClass cls, QObject* parent)
+    : QValidator(parent)
+    , m_class(cls)
+{
+}
+
+QValidator::State CharClassValidator::validate(QString& input, int& pos) const
+{
+    if (m_class == CharClass::Any)
+        return Acceptable;
+    // Keep the cursor behind the same characters: normalise the part before it separately.
+    const QString before = normalizeForClass(input.left(pos), m_class);
+    const QString after = normalizeForClass(input.mid(pos), m_class);
+    input = before + after;
+    pos = int(before.size());
+    return Acceptable;
+}
+
+void applyImeMode(QWidget* widget, ImeMode mode)
+{
+    if (!widget)
+        return;
+    switch (mode) {
+    case ImeMode::NoControl:
+        break;
+    case ImeMode::On:
+        setImeOpen(widget, true);
+        break;
+    case ImeMode::Off:
+        setImeOpen(widget, false);
+        break;
+    case ImeMode::Disabled:
+        setImeOpen(widget, false);
+        widget->setAttribute(Qt::WA_InputMethodEnabled, false);
+        break;
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <QValidator>
+
+namespace platform {
+
+// The characters an entry field (or a grid's text cell) accepts. Half-width classes also take the
+// full-width forms of their characters and store them half-width; the katakana class takes
+// hiragana and half-width katakana and stores full-width katakana.
+enum class CharClass {
+    Any,
+    Digits,             // 0-9
+    DigitsAndSigns,     // 0-9 and the numeric signs + - . , / ( ) and space (postcodes, telephone)
+    HalfWidthAlnum,     // A-Z a-z 0-9 and the numeric signs (codes)
+    FullWidthKatakana,  // full-width katakana, the long vowel mark, middle dot and the ideographic space
+};
+
+// The state of the Japanese input method a field takes when it receives the focus.
+enum class ImeMode {
+    NoControl, // leaves the input method as it is
+    On,
+    Off,
+    Disabled,  // the field takes no input-method text at all
+};
+
+// The text as the class stores it (width folded, kana converted) with every character the class
+// does not take removed.
+QString normalizeForClass(const QString& text, CharClass cls);
+bool isAcceptedChar(QChar c, CharClass cls);
+
+// Hiragana and half-width katakana as full-width katakana; other characters unchanged.
+QString toFullWidthKatakana(const QString& text);
+// True when every character is kana (hiragana, katakana, the long vowel mark) and the text is not
+// empty: the shape of an input-method pre-edit before conversion.
+bool isKanaOnly(const QString& text);
+
+// Applies a CharClass to a line edit as the user types; text set by the program is not checked.
+class CharClassValidator : public QValidator {
+    Q_OBJECT
+public:
+    explicit CharClassValidator(CharClass cls, QObject* parent = nullptr);
+    void setCharClass(CharClass cls) { m_class = cls; }
+    CharClass charClass() const { return m_class; }
+    State validate(QString& input, int& pos) const override;
+
+private:
+    CharClass m_class;
+};
+
+// Brings the input method of a widget into the field's mode (called when the field gets the focus).
+void applyImeMode(class QWidget* widget, ImeMode mode);
+
+} // namespace platform

@@ -1,0 +1,165 @@
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QColor>
+#include <QString>
+#include <QVector>
+#include <optional>
+
+namespace platform {
+
+// A read-only list grid for picker lists and display screens. Rows and columns count from 0 and
+// include the fixed rows and columns (headers), which stay in place while the rest scrolls.
+//
+// Cells hold text (a line feed starts a new line; long text wraps), with their own alignment,
+// colours, bold type and font size over the column's alignment and the grid's font. With merging
+// on, neighbouring cells of equal, non-empty text in a row or column marked to merge are drawn as
+// one cell (rows first; a merge never crosses the edge of the fixed part).
+//
+// The selection is the current cell plus a selection end: the user sets both with the mouse and
+// the keys (Shift extends), the program with setCurrentCell (which collapses the selection to the
+// current cell) and setSelectionEnd. Rows between the current row and the selection end row are
+// highlighted. selectionChanged fires for every change, by the user or the program.
+class ListGrid : public QAbstractScrollArea {
+    Q_OBJECT
+public:
+    explicit ListGrid(QWidget* parent = nullptr);
+
+    void setRowCount(int rows);
+    int rowCount() const { return m_rows; }
+    void setColumnCount(int columns);
+    int columnCount() const { return m_cols; }
+    void setFixedRows(int rows);
+    int fixedRows() const { return m_fixedRows; }
+    void setFixedColumns(int columns);
+    int fixedColumns() const { return m_fixedCols; }
+
+    void setText(int row, int column, const QString& text);
+    QString text(int row, int column) const;
+    // Empties every cell, headers included, and drops the cells' own formats; the counts, widths,
+    // heights and column settings stay.
+    void clear();
+
+    void setColumnWidthTwips(int column, int twips);
+    int columnWidthTwips(int column) const;
+    void setRowHeightTwips(int row, int twips);
+    int rowHeightTwips(int row) const;
+    // Every row from `firstRow` on takes the height.
+    void setRowHeightsTwips(int firstRow, int twips);
+
+    void setColumnAlignment(int column, Qt::Alignment alignment);
+    Qt::Alignment columnAlignment(int column) const;
+    void setCellAlignment(int row, int column, Qt::Alignment alignment);
+    Qt::Alignment cellAlignment(int row, int column) const;
+
+    void setCellBackground(int row, int column, const QColor& colour);
+    QColor cellBackground(int row, int column) const;
+    void setCellForeground(int row, int column, const QColor& colour);
+    QColor cellForeground(int row, int column) const;
+    void setCellBold(int row, int column, bool bold);
+    bool cellBold(int row, int column) const;
+    void setCellFontSize(int row, int column, double points);
+    double cellFontSize(int row, int column) const;
+    // Background of the fixed cells (light yellow unless set).
+    void setFixedBackground(const QColor& colour);
+
+    void setMergeCells(bool on);
+    bool mergeCells() const { return m_merge; }
+    void setMergeRow(int row, bool merge);
+    bool mergeRow(int row) const;
+    void setMergeColumn(int column, bool merge);
+    bool mergeColumn(int column) const;
+    // The block of cells drawn as one with the given cell (a 1x1 rectangle when not merged), as
+    // columns (x) and rows (y).
+    QRect mergedBlock(int row, int column) const;
+
+    void setCurrentCell(int row, int column);
+    void setCurrentRow(int row) { setCurrentCell(row, m_col); }
+    int currentRow() const { return m_row; }
+    int currentColumn() const { return m_col; }
+    void setSelectionEnd(int row, int column);
+    void setSelectionEndRow(int row) { setSelectionEnd(row, m_colSel); }
+    int selectionEndRow() const { return m_rowSel; }
+    int selectionEndColumn() const { return m_colSel; }
+    // Whether the selected rows are drawn highlighted (on by default).
+    void setHighlight(bool on);
+
+    // Suspends painting while the program fills the grid; it is drawn once on resume.
+    void setRedraw(bool on);
+    bool redraw() const { return m_redraw; }
+
+    // Where a cell lies in the viewport (pixels), for the mouse and tests; empty when scrolled
+    // out of sight.
+    QRect cellRect(int row, int column) const;
+    // The cell under a viewport point; nothing outside the cells.
+    std::optional<QPoint> cellAt(const QPoint& pos) const;
+    // Scrolls so that the row is in sight.
+    void ensureRowVisible(int row);
+
+Q_SIGNALS:
+    void selectionChanged();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    QSize sizeHint() const override;
+
+private:
+    struct Cell {
+        QString text;
+        std::optional<Qt::Alignment> alignment;
+        QColor background;
+        QColor foreground;
+        std::optional<bool> bold;
+        double fontSize = 0.0;
+    };
+
+    int index(int row, int column) const { return row * m_cols + column; }
+    bool valid(int row, int column) const;
+    void resizeGrid(int rows, int columns);
+    void layoutCells() const;
+    void changed();
+    void updateScrollBars();
+    void computeMerges() const;
+    int columnX(int column) const; // viewport x of a column's left edge
+    int rowY(int row) const;
+    int columnPixels(int column) const;
+    int rowPixels(int row) const;
+    void setSelection(int row, int column, int rowSel, int colSel);
+    void moveByKey(int row, int column, bool extend);
+
+    int m_rows = 0;
+    int m_cols = 0;
+    int m_fixedRows = 0;
+    int m_fixedCols = 0;
+    QVector<Cell> m_cells;
+    QVector<int> m_colTwips;
+    QVector<int> m_rowTwips;
+    QVector<Qt::Alignment> m_colAlign;
+    QVector<bool> m_mergeRows;
+    QVector<bool> m_mergeCols;
+    QColor m_fixedBack;
+    bool m_merge = false;
+    bool m_redraw = true;
+    bool m_highlight = true;
+    int m_row = 0;
+    int m_col = 0;
+    int m_rowSel = 0;
+    int m_colSel = 0;
+
+    // Merge blocks: for each cell, its block's top-left cell index and, at that index, the size.
+    mutable bool m_mergeDirty = true;
+    mutable QVector<int> m_blockOrigin;
+    mutable QVector<QSize> m_blockSize;
+    // Pixel offsets of the column and row edges before scrolling.
+    mutable bool m_layoutDirty = true;
+    mutable QVector<int> m_colPos;
+    mutable QVector<int> m_rowPos;
+};
+
+} // namespace platform

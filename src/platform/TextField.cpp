@@ -1,0 +1,150 @@
+#include "TextField.h"
+
+#include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QProxyStyle>
+
+namespace platform {
+namespace {
+
+// Qt takes the mask character from the style; this style answers with the field's own.
+class MaskStyle : public QProxyStyle {
+public:
+    explicit MaskStyle(QChar mask)
+        : m_mask(mask)
+    {
+    }
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return m_mask.unicode();
+        if (hint == SH_LineEdit_PasswordMaskDelay)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+private:
+    QChar m_mask;
+};
+
+bool hasConvertedText(const QString& preedit)
+{
+    // A pre-edit still being typed holds kana and romaji not yet turned into kana ("かn");
+    // anything else (kanji, symbols) means the input method has converted.
+    for (QChar c : preedit) {
+        if (c.unicode() < 128)
+            continue;
+        if (!isKanaOnly(QString(c)))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+TextField::TextField(QWidget* parent)
+    : LabelledLineEdit(parent)
+    , m_validator(new CharClassValidator(CharClass::Any, this))
+{
+    setValidator(m_validator);
+}
+
+TextField::TextField(const QString& label, CharClass cls, int maxLength, ImeMode ime, QWidget* parent)
+    : TextField(parent)
+{
+    setLabel(label);
+    setCharClass(cls);
+    setMaximumLength(maxLength);
+    setImeMode(ime);
+}
+
+void TextField::setCharClass(CharClass cls)
+{
+    m_validator->setCharClass(cls);
+}
+
+CharClass TextField::charClass() const
+{
+    return m_validator->charClass();
+}
+
+void TextField::setMaximumLength(int characters)
+{
+    setMaxLength(characters > 0 ? characters : 32767);
+}
+
+int TextField::maximumLength() const
+{
+    return maxLength() == 32767 ? 0 : maxLength();
+}
+
+void TextField::setPasswordChar(QChar mask)
+{
+    m_passwordChar = mask;
+    if (mask.isNull()) {
+        setEchoMode(QLineEdit::Normal);
+        return;
+    }
+    auto* style = new MaskStyle(mask);
+    style->setParent(this);
+    setStyle(style);
+    setEchoMode(QLineEdit::Password);
+}
+
+void TextField::setImeMode(ImeMode mode)
+{
+    m_ime = mode;
+    if (mode == ImeMode::Disabled)
+        setAttribute(Qt::WA_InputMethodEnabled, false);
+    else if (mode == ImeMode::On)
+        setAttribute(Qt::WA_InputMethodEnabled, true);
+    if (hasFocus())
+        applyImeMode(this, mode);
+}
+
+void TextField::focusInEvent(QFocusEvent* event)
+{
+    applyImeMode(this, m_ime);
+    LabelledLineEdit::focusInEvent(event);
+}
+
+void TextField::inputMethodEvent(QInputMethodEvent* event)
+{
+    const QString preedit = event->preeditString();
+    const QString commit = event->commitString();
+    if (!preedit.isEmpty()) {
+        m_composing = true;
+        if (!m_converted) {
+            if (isKanaOnly(preedit))
+                m_kanaPreedit = preedit;
+            else if (hasConvertedText(preedit))
+                m_converted = true;
+        }
+    }
+    if (!commit.isEmpty() && !m_converted && m_kanaPreedit.isEmpty() && isKanaOnly(commit))
+        m_kanaPreedit = commit; // kana committed as typed, without a visible pre-edit
+    if (!commit.isEmpty()) {
+        m_converted = true; // whatever remains of the pre-edit belongs to this same reading
+        m_committed = true;
+    }
+    LabelledLineEdit::inputMethodEvent(event);
+    if (preedit.isEmpty() && (m_composing || !commit.isEmpty()))
+        finishComposition();
+}
+
+void TextField::finishComposition()
+{
+    const QString reading = m_kanaPreedit;
+    const bool committed = m_committed;
+    m_kanaPreedit.clear();
+    m_converted = false;
+    m_composing = false;
+    m_committed = false;
+    // A composition the user cancelled commits nothing and has no reading.
+    if (!committed || reading.isEmpty())
+        return;
+    Q_EMIT readingReported(toFullWidthKatakana(reading));
+}
+
+} // namespace platform

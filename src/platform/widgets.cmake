@@ -1,0 +1,12 @@
+# Entry fields and grids the screens are built from.
+add_library(platform_widgets STATIC
+    InputRules.cpp InputRules.h
+    NumberFormat.cpp NumberFormat.h
+    LabelledLineEdit.cpp LabelledLineEdit.h
+    TextField.cpp TextField.h
+    NumberField.cpp NumberField.h
+    SheetGrid.cpp SheetGrid.h
+    ListGrid.cpp ListGrid.h
+)
+target_include_directories(platform_widgets PUBLIC ${CMAKE_SOURCE_DIR}/src)
+target_link_libraries(platform_widgets PUBLIC platform Qt6::Widgets)
