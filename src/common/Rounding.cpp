@@ -1,0 +1,279 @@
+// Rounding of yen amounts and the number patterns of screens and prints.
+//
+// Both work on the decimal the double stands for, not on its binary expansion: a double holds
+// 15 significant decimal digits faithfully, so the value is first read back as those 15 digits
+// and every later step (adding the rounding constants, the four-decimal step, the whole-number
+// step, the pattern's decimals) is exact decimal arithmetic on them. Binary noise such as
+// 2.4995 being stored as 2.49949999... can then never move a yen.
+#include "Conversions.h"
+
+#include "RuntimeError.h"
+
+#include <QStringList>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <string>
+
+namespace common {
+namespace {
+
+using Int128 = __int128;
+
+// The 15 significant digits of |x| and the power of ten of the first one:
+// |x| = d0.d1d2...d14 x 10^exponent. Zero gives fifteen zeros and exponent 0.
+struct DecimalDigits {
+    std::string digits; // exactly 15 characters '0'..'9'
+    int exponent = 0;
+};
+
+DecimalDigits decimalDigits(double x)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(x)); // "d.dddddddddddddde+XX"
+    DecimalDigits d;
+    d.digits.reserve(15);
+    const char* p = buf;
+    for (; *p && *p != 'e'; ++p) {
+        if (*p >= '0' && *p <= '9')
+            d.digits.push_back(*p);
+    }
+    d.exponent = (*p == 'e') ? std::atoi(p + 1) : 0;
+    if (d.digits.find_first_not_of('0') == std::string::npos)
+        d.exponent = 0;
+    return d;
+}
+
+Int128 pow10(int n)
+{
+    Int128 r = 1;
+    for (int i = 0; i < n; ++i)
+        r *= 10;
+    return r;
+}
+
+// Rounds a signed count of small units to a multiple of `unit`, ties to the even multiple.
+// Returns the number of whole units.
+Int128 roundHalfEven(Int128 value, Int128 unit)
+{
+    const bool negative = value < 0;
+    const Int128 magnitude = negative ? -value : value;
+    Int128 q = magnitude / unit;
+    const Int128 r = magnitude % unit;
+    if (2 * r > unit || (2 * r == unit && q % 2 != 0))
+        ++q;
+    return negative ? -q : q;
+}
+
+// Units of 10^-20 leave room for the fifteen digits of any amount the 32-bit result can hold.
+constexpr int kScale = 20;
+// Beyond this, the result cannot fit the 32-bit range whatever the mode.
+constexpr double kLargestRounded = 1e13;
+
+} // namespace
+
+qint32 RoundAmount(double value, double rate, int mode)
+{
+    // The rounding constants, in units of 10^-20: 0.4999 and 0.0005.
+    const Int128 unit4 = pow10(kScale - 4); // 0.0001
+    Int128 adjust = 0;
+    switch (mode) {
+    case 1: adjust = 4999 * unit4; break;  // rounding up
+    case 2: adjust = -4999 * unit4; break; // rounding down
+    case 3: adjust = 5 * unit4; break;     // half up (at four decimals)
+    default: return 0;
+    }
+
+    const double x = std::fabs(value) * rate; // the stated double-precision product
+    if (!std::isfinite(x) || std::fabs(x) > kLargestRounded)
+        throw RuntimeError::overflow();
+
+    // x as an exact count of 10^-20 units, from its 15 significant digits.
+    const DecimalDigits d = decimalDigits(x);
+    const Int128 mantissa = std::stoll(d.digits);
+    const int shift = d.exponent - 14 + kScale; // x = mantissa x 10^(shift - kScale)
+    Int128 units = 0;
+    if (shift >= 0)
+        units = mantissa * pow10(shift);
+    else if (shift > -19)
+        units = mantissa / pow10(-shift); // below 10^-20: cannot reach any tie of the steps below
+    if (x < 0)
+        units = -units;
+
+    const Int128 s = units + adjust;
+    // To four decimals with ties to even, then to a whole number with ties to even.
+    const Int128 fourDecimals = roundHalfEven(s, unit4);
+    Int128 whole = roundHalfEven(fourDecimals, 10000);
+
+    if (whole > std::numeric_limits<qint32>::max() || whole < -Int128(std::numeric_limits<qint32>::max()))
+        throw RuntimeError::overflow();
+    if (value < 0)
+        whole = -whole;
+    return static_cast<qint32>(whole);
+}
+
+namespace {
+
+// One section of a number pattern: literal text around the digit placeholders.
+struct Pattern {
+    QString prefix;
+    QString suffix;
+    int minIntegerDigits = 0; // placeholders from the first "0" to the decimal point
+    bool grouping = false;    // "," between integer placeholders
+    bool hasPoint = false;
+    int decimals = 0;         // placeholders after the point
+    int minDecimals = 0;      // up to the last "0" after the point
+};
+
+bool isPlaceholder(QChar c)
+{
+    return c == QLatin1Char('0') || c == QLatin1Char('#');
+}
+
+Pattern parsePattern(const QString& text)
+{
+    Pattern p;
+    int first = -1;
+    int last = -1;
+    for (int i = 0; i < text.size(); ++i) {
+        if (isPlaceholder(text[i]) || text[i] == QLatin1Char('.')) {
+            if (first < 0)
+                first = i;
+            last = i;
+        }
+    }
+    if (first < 0) {
+        p.prefix = text; // no digits at all: the pattern is printed as it stands
+        return p;
+    }
+    p.prefix = text.left(first);
+    p.suffix = text.mid(last + 1);
+    const QString core = text.mid(first, last - first + 1);
+    const int point = core.indexOf(QLatin1Char('.'));
+    const QString integerPart = point < 0 ? core : core.left(point);
+    const QString decimalPart = point < 0 ? QString() : core.mid(point + 1);
+    p.hasPoint = point >= 0;
+
+    int placeholders = 0;
+    int firstZero = -1;
+    for (QChar c : integerPart) {
+        if (isPlaceholder(c)) {
+            if (c == QLatin1Char('0') && firstZero < 0)
+                firstZero = placeholders;
+            ++placeholders;
+        } else if (c == QLatin1Char(',') && placeholders > 0) {
+            p.grouping = true;
+        }
+    }
+    p.minIntegerDigits = firstZero < 0 ? 0 : placeholders - firstZero;
+
+    for (QChar c : decimalPart) {
+        if (isPlaceholder(c)) {
+            ++p.decimals;
+            if (c == QLatin1Char('0'))
+                p.minDecimals = p.decimals;
+        }
+    }
+    return p;
+}
+
+// |value| rounded half away from zero to `decimals` places, as integer and fraction digits
+// (the integer digits without leading zeros: zero gives "").
+void roundedDigits(double value, int decimals, QString* integerDigits, QString* fractionDigits)
+{
+    const DecimalDigits d = decimalDigits(value);
+    // All digits with the point after `pointPos` of them.
+    std::string all = d.digits;
+    int pointPos = d.exponent + 1;
+    if (pointPos <= 0) {
+        all.insert(0, static_cast<size_t>(1 - pointPos), '0');
+        pointPos = 1;
+    }
+    if (static_cast<int>(all.size()) < pointPos + decimals)
+        all.append(static_cast<size_t>(pointPos + decimals - static_cast<int>(all.size())), '0');
+
+    const size_t keep = static_cast<size_t>(pointPos + decimals);
+    const bool roundUp = keep < all.size() && all[keep] >= '5'; // the digits are exact: >= 5 is half or more
+    all.resize(keep);
+    if (roundUp) {
+        int i = static_cast<int>(keep) - 1;
+        for (; i >= 0; --i) {
+            if (all[static_cast<size_t>(i)] == '9') {
+                all[static_cast<size_t>(i)] = '0';
+            } else {
+                ++all[static_cast<size_t>(i)];
+                break;
+            }
+        }
+        if (i < 0) {
+            all.insert(0, 1, '1');
+            ++pointPos;
+        }
+    }
+    std::string integer = all.substr(0, static_cast<size_t>(pointPos));
+    const size_t nonZero = integer.find_first_not_of('0');
+    integer = nonZero == std::string::npos ? std::string() : integer.substr(nonZero);
+    *integerDigits = QString::fromStdString(integer);
+    *fractionDigits = QString::fromStdString(all.substr(static_cast<size_t>(pointPos)));
+}
+
+QString formatSection(double value, const Pattern& p, bool withSign)
+{
+    if (std::isnan(value))
+        return {};
+    if (std::isinf(value))
+        throw RuntimeError::overflow();
+    QString integer;
+    QString fraction;
+    roundedDigits(value, p.decimals, &integer, &fraction);
+
+    while (integer.size() < p.minIntegerDigits)
+        integer.prepend(QLatin1Char('0'));
+    if (p.grouping) {
+        for (int i = integer.size() - 3; i > 0; i -= 3)
+            integer.insert(i, QLatin1Char(','));
+    }
+    // "#" after the point prints only significant digits; "0" always prints.
+    while (fraction.size() > p.minDecimals && fraction.endsWith(QLatin1Char('0')))
+        fraction.chop(1);
+
+    const bool allZero = integer.count(QLatin1Char('0')) + integer.count(QLatin1Char(',')) == integer.size()
+        && fraction.count(QLatin1Char('0')) == fraction.size();
+    QString out = p.prefix + integer;
+    if (p.hasPoint)
+        out += QLatin1Char('.') + fraction;
+    out += p.suffix;
+    // A figure that rounds to nothing carries no sign ("-" alone, or "-0", helps nobody).
+    if (withSign && value < 0 && !allZero)
+        out.prepend(QLatin1Char('-'));
+    return out;
+}
+
+} // namespace
+
+QString FormatNumber(double value, const QString& pattern)
+{
+    // Sections: positive;negative;zero. A negative number formatted by its own section
+    // takes no minus sign of ours; a missing or empty section falls back to the first.
+    const QStringList sections = pattern.split(QLatin1Char(';'));
+    if (value == 0 && sections.size() > 2 && !sections[2].isEmpty())
+        return formatSection(value, parsePattern(sections[2]), false);
+    if (value < 0 && sections.size() > 1 && !sections[1].isEmpty())
+        return formatSection(value, parsePattern(sections[1]), false);
+    return formatSection(value, parsePattern(sections[0]), true);
+}
+
+QString FormatFixed(const QVariant& value, const QString& pattern, int width, const QString& pad)
+{
+    if (pad.isEmpty() || width < 0)
+        throw RuntimeError::invalidArgument();
+    const QString figure = FormatNumber(NullToNum(value), pattern);
+    // An amount is never printed cut: a figure wider than its field is given whole.
+    if (figure.size() >= width)
+        return figure;
+    return QString(width - figure.size(), pad.at(0)) + figure;
+}
+
+} // namespace common
