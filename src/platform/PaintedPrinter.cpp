@@ -1,0 +1,184 @@
+#include "PaintedPrinter.h"
+
+#include <QFontMetricsF>
+#include <QPrinter>
+
+namespace platform {
+namespace {
+
+// Form widths were chosen in pixels of a 600-dpi printer; every device draws them at that size.
+constexpr double kWidthDpi = 600.0;
+
+// Dash patterns in 600-dpi pixels (on, off, ...): about 0.25 mm dots, so that a dotted rule of
+// width 1 still reads as dotted on paper.
+QList<qreal> patternFor(DrawStyle style)
+{
+    switch (style) {
+    case DrawStyle::Dash:
+        return {24, 12};
+    case DrawStyle::Dot:
+        return {6, 6};
+    case DrawStyle::DashDot:
+        return {24, 8, 6, 8};
+    case DrawStyle::DashDotDot:
+        return {24, 8, 6, 8, 6, 8};
+    case DrawStyle::Solid:
+        break;
+    }
+    return {};
+}
+
+PrintError printerError(const QString& what)
+{
+    return PrintError(PrintError::kPrinterError, QStringLiteral("プリンタ エラーです。") + what);
+}
+
+} // namespace
+
+PaintedPrinter::PaintedPrinter() = default;
+
+PaintedPrinter::~PaintedPrinter()
+{
+    // A job still open when the printer is replaced or the program ends is dropped, so that a
+    // half-drawn document never reaches paper.
+    if (m_painter.isActive()) {
+        m_printer->abort();
+        m_painter.end();
+    }
+}
+
+void PaintedPrinter::applySetup(const PageSetup& setup)
+{
+    QPageSize size;
+    if (setup.paperCode == paper::User && setup.userWidth > 0 && setup.userHeight > 0)
+        size = QPageSize(QSizeF(setup.userWidth / kTwipsPerInch, setup.userHeight / kTwipsPerInch),
+                         QPageSize::Inch, QStringLiteral("User"), QPageSize::ExactMatch);
+    else
+        size = pageSizeForPaperCode(setup.paperCode).value_or(QPageSize(QPageSize::A4));
+    m_printer->setPageOrientation(setup.orientation == orientation::Landscape
+                                      ? QPageLayout::Landscape
+                                      : QPageLayout::Portrait);
+    m_printer->setPageSize(size);
+    if (const auto margins = pageMarginsInch())
+        m_printer->setPageMargins(*margins, QPageLayout::Inch);
+}
+
+void PaintedPrinter::beginDocument(const PageSetup& setup, const QString& jobName)
+{
+    releasePrinter();
+    m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    preparePrinter(*m_printer, jobName);
+    m_printer->setDocName(jobName);
+    m_printer->setFullPage(false);
+    applySetup(setup);
+    if (!m_painter.begin(m_printer.get())) {
+        releasePrinter();
+        throw printerError(QStringLiteral("印刷を開始できませんでした。"));
+    }
+    m_scale = m_printer->resolution() / kTwipsPerInch;
+    m_painter.setBrush(Qt::NoBrush);
+    m_fontDirty = true;
+    m_penDirty = true;
+}
+
+void PaintedPrinter::beginNextPage(const PageSetup& setup)
+{
+    applySetup(setup);
+    if (!m_printer->newPage())
+        throw printerError(QStringLiteral("改ページできませんでした。"));
+}
+
+void PaintedPrinter::finishDocument()
+{
+    const bool ok = m_painter.end();
+    releasePrinter();
+    if (!ok)
+        throw printerError(QStringLiteral("印刷を終了できませんでした。"));
+    documentWritten();
+}
+
+void PaintedPrinter::cancelDocument()
+{
+    m_printer->abort();
+    m_painter.end();
+    releasePrinter();
+    documentDropped();
+}
+
+void PaintedPrinter::releasePrinter()
+{
+    m_printer.reset();
+}
+
+void PaintedPrinter::applyFont()
+{
+    m_font = QFont(fontName());
+    // Points x 20 twips, then twips to device pixels.
+    m_font.setPixelSize(std::max(1, qRound(fontSize() * 20 * m_scale)));
+    m_painter.setFont(m_font);
+    m_ascent = QFontMetricsF(m_painter.font(), m_printer.get()).ascent();
+    m_fontDirty = false;
+}
+
+void PaintedPrinter::usePen(const QColor& colour)
+{
+    if (m_penDirty) {
+        const double deviceWidth = drawWidth() * m_printer->resolution() / kWidthDpi;
+        m_pen = QPen(colour, std::max(1.0, deviceWidth));
+        m_pen.setJoinStyle(Qt::MiterJoin);
+        const QList<qreal> pattern = patternFor(drawStyle());
+        if (pattern.isEmpty()) {
+            m_pen.setCapStyle(Qt::SquareCap);
+        } else {
+            m_pen.setCapStyle(Qt::FlatCap);
+            // QPen counts a pattern in pen widths.
+            const double unit = m_printer->resolution() / kWidthDpi / m_pen.widthF();
+            QList<qreal> scaled;
+            for (qreal v : pattern)
+                scaled.append(v * unit);
+            m_pen.setDashPattern(scaled);
+        }
+        m_painter.setPen(m_pen);
+        m_penDirty = false;
+    } else if (m_pen.color() != colour) {
+        m_pen.setColor(colour);
+        m_painter.setPen(m_pen);
+    }
+}
+
+void PaintedPrinter::paintText(double x, double y, const QString& text)
+{
+    if (m_fontDirty)
+        applyFont();
+    if (m_pen.color() != Qt::black || m_penDirty)
+        usePen(Qt::black);
+    // QPainter places text on its baseline; the position given is the text's top-left corner.
+    m_painter.drawText(QPointF(x * m_scale, y * m_scale + m_ascent), text);
+}
+
+void PaintedPrinter::paintLine(double x1, double y1, double x2, double y2, const QColor& colour)
+{
+    usePen(colour);
+    m_painter.drawLine(QPointF(x1 * m_scale, y1 * m_scale), QPointF(x2 * m_scale, y2 * m_scale));
+}
+
+void PaintedPrinter::paintBox(double x1, double y1, double x2, double y2, const QColor& colour)
+{
+    usePen(colour);
+    const QPointF a(x1 * m_scale, y1 * m_scale);
+    const QPointF b(x2 * m_scale, y2 * m_scale);
+    // A box with no width or no height is the line between its corners.
+    if (x1 == x2 || y1 == y2) {
+        m_painter.drawLine(a, b);
+        return;
+    }
+    m_painter.drawRect(QRectF(a, b).normalized());
+}
+
+void PaintedPrinter::paintCircle(double cx, double cy, double r, const QColor& colour)
+{
+    usePen(colour);
+    m_painter.drawEllipse(QPointF(cx * m_scale, cy * m_scale), r * m_scale, r * m_scale);
+}
+
+} // namespace platform

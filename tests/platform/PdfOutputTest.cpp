@@ -1,0 +1,253 @@
+// Real PDF runs rendered to images: the marks must land where their twips say, on each paper the
+// forms use, and the text at its true point size with its top-left corner at the position given.
+#include "platform/PdfPrinter.h"
+
+#include <QDir>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <optional>
+
+using platform::PdfPrinter;
+namespace paper = platform::paper;
+
+namespace {
+
+constexpr double kDpi = 144.0;
+constexpr double kTolerancePx = 2.0;
+
+// Page pixels of a position in twips from the printable area's corner.
+double toPx(double twips)
+{
+    return (twips + PdfPrinter::kMarginInch * 1440.0) * kDpi / 1440.0;
+}
+
+class PdfOutput : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+            GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+        ASSERT_TRUE(m_dir.isValid());
+        platform::setPrintDataFolder(m_dir.path());
+        m_previousViewer = platform::setPdfViewer([this](const QString& f) { m_shown.append(f); });
+    }
+    void TearDown() override
+    {
+        platform::setPdfViewer(m_previousViewer);
+        platform::setPrintDataFolder(QString());
+    }
+
+    // Renders every page of the file; one image per page.
+    QList<QImage> render(const QString& pdf, double dpi = kDpi)
+    {
+        const QString prefix = QDir(m_dir.path()).filePath(QStringLiteral("page"));
+        QProcess proc;
+        proc.start(QStringLiteral("pdftoppm"),
+                   {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), pdf, prefix});
+        EXPECT_TRUE(proc.waitForFinished(60000));
+        EXPECT_EQ(proc.exitCode(), 0) << proc.readAllStandardError().toStdString();
+        QList<QImage> pages;
+        const QStringList files = QDir(m_dir.path()).entryList({QStringLiteral("page-*.png")},
+                                                               QDir::Files, QDir::Name);
+        for (const QString& f : files) {
+            pages.append(QImage(QDir(m_dir.path()).filePath(f)).convertToFormat(QImage::Format_Grayscale8));
+            QFile::remove(QDir(m_dir.path()).filePath(f));
+        }
+        return pages;
+    }
+
+    QTemporaryDir m_dir;
+    QStringList m_shown;
+    platform::PdfViewer m_previousViewer;
+};
+
+bool dark(const QImage& img, int x, int y)
+{
+    return qGray(img.pixel(x, y)) < 160;
+}
+
+// Centre of the first run of dark pixels along a row, searching [from, to).
+std::optional<double> darkRunInRow(const QImage& img, int y, int from, int to)
+{
+    for (int x = std::max(0, from); x < std::min(to, img.width()); ++x) {
+        if (!dark(img, x, y))
+            continue;
+        int end = x;
+        while (end + 1 < img.width() && dark(img, end + 1, y))
+            ++end;
+        return (x + end) / 2.0;
+    }
+    return std::nullopt;
+}
+
+std::optional<double> darkRunInColumn(const QImage& img, int x, int from, int to)
+{
+    for (int y = std::max(0, from); y < std::min(to, img.height()); ++y) {
+        if (!dark(img, x, y))
+            continue;
+        int end = y;
+        while (end + 1 < img.height() && dark(img, x, end + 1))
+            ++end;
+        return (y + end) / 2.0;
+    }
+    return std::nullopt;
+}
+
+// Bounding box of the dark pixels inside a region.
+QRect darkBounds(const QImage& img, const QRect& region)
+{
+    QRect r;
+    for (int y = region.top(); y <= region.bottom(); ++y)
+        for (int x = region.left(); x <= region.right(); ++x)
+            if (x >= 0 && y >= 0 && x < img.width() && y < img.height() && dark(img, x, y))
+                r = r.united(QRect(x, y, 1, 1));
+    return r;
+}
+
+struct PaperRun {
+    const char* name;
+    int code;
+    int orientation;
+    double widthMm;   // of the page as printed
+    double heightMm;
+};
+
+TEST_F(PdfOutput, BoxLandsWhereItsTwipsSayOnEachPaper)
+{
+    const PaperRun runs[] = {
+        {"A4Portrait", paper::A4, platform::orientation::Portrait, 210, 297},
+        {"JisB4Portrait", paper::B4, platform::orientation::Portrait, 257, 364},
+        {"JisB5Landscape", paper::B5, platform::orientation::Landscape, 257, 182},
+    };
+    for (const PaperRun& run : runs) {
+        SCOPED_TRACE(run.name);
+        m_shown.clear();
+        PdfPrinter pdf;
+        ASSERT_TRUE(pdf.setPaperSize(run.code));
+        ASSERT_TRUE(pdf.setOrientation(run.orientation));
+        pdf.setDocumentName(QStringLiteral("印刷テスト %1").arg(QLatin1String(run.name)));
+        pdf.setDrawWidth(3);
+        pdf.drawBox(1440, 2880, 7200, 8640);  // 1 in to 5 in across, 2 in to 6 in down
+        pdf.drawLine(1440, 10000, 7200, 10000);
+        pdf.endDoc();
+
+        ASSERT_EQ(m_shown.size(), 1);
+        EXPECT_EQ(m_shown.first(), pdf.lastFile());
+        EXPECT_TRUE(pdf.lastFile().startsWith(QDir(m_dir.path()).filePath(QStringLiteral("印刷/"))));
+        const QList<QImage> pages = render(pdf.lastFile());
+        ASSERT_EQ(pages.size(), 1);
+        const QImage& img = pages.first();
+        EXPECT_NEAR(img.width(), run.widthMm / 25.4 * kDpi, 1.5);
+        EXPECT_NEAR(img.height(), run.heightMm / 25.4 * kDpi, 1.5);
+
+        const int midY = qRound(toPx(5760));
+        const int midX = qRound(toPx(4320));
+        const auto left = darkRunInRow(img, midY, 0, img.width());
+        const auto right = darkRunInRow(img, midY, qRound(toPx(4320)), img.width());
+        const auto top = darkRunInColumn(img, midX, 0, img.height());
+        const auto bottom = darkRunInColumn(img, midX, qRound(toPx(5760)), img.height());
+        const auto rule = darkRunInColumn(img, midX, qRound(toPx(9000)), img.height());
+        ASSERT_TRUE(left && right && top && bottom && rule);
+        EXPECT_NEAR(*left, toPx(1440), kTolerancePx);
+        EXPECT_NEAR(*right, toPx(7200), kTolerancePx);
+        EXPECT_NEAR(*top, toPx(2880), kTolerancePx);
+        EXPECT_NEAR(*bottom, toPx(8640), kTolerancePx);
+        EXPECT_NEAR(*rule, toPx(10000), kTolerancePx);
+    }
+}
+
+TEST_F(PdfOutput, TextPrintsAtItsPointSizeFromItsTopLeftCorner)
+{
+    PdfPrinter pdf;
+    pdf.setPaperSize(paper::A4);
+    pdf.setFont(QStringLiteral("ＭＳ 明朝"), 36);
+    const QString mark = QStringLiteral("■");
+    pdf.drawText(1440, 2880, mark);
+    pdf.endDoc();
+
+    // Where the glyph's ink must be: its tight bounds at 36 points (720 twips an em), hanging
+    // from the baseline one ascent below the top edge.
+    QFont font(QStringLiteral("ＭＳ 明朝"));
+    font.setPixelSize(720);
+    const QFontMetricsF fm(font);
+    const QRectF ink = fm.tightBoundingRect(mark).translated(1440, 2880 + fm.ascent());
+
+    const QList<QImage> pages = render(pdf.lastFile());
+    ASSERT_EQ(pages.size(), 1);
+    const QRect found = darkBounds(pages.first(), QRect(0, 0, qRound(toPx(4320)), qRound(toPx(5760))));
+    ASSERT_FALSE(found.isEmpty());
+    EXPECT_NEAR(found.left(), toPx(ink.left()), kTolerancePx);
+    EXPECT_NEAR(found.right() + 1, toPx(ink.right()), kTolerancePx);
+    EXPECT_NEAR(found.top(), toPx(ink.top()), kTolerancePx);
+    EXPECT_NEAR(found.bottom() + 1, toPx(ink.bottom()), kTolerancePx);
+}
+
+TEST_F(PdfOutput, PageBreakAtTheEndAddsNoBlankPageAndEachPageKeepsItsPaper)
+{
+    PdfPrinter pdf;
+    pdf.setPaperSize(paper::A4);
+    pdf.setOrientation(platform::orientation::Landscape);
+    pdf.drawLine(0, 0, 1440, 0);
+    pdf.newPage();
+    pdf.setPaperSize(paper::B5);
+    pdf.setOrientation(platform::orientation::Portrait);
+    pdf.drawLine(0, 0, 1440, 0);
+    pdf.newPage();  // the last list line's page break
+    pdf.endDoc();
+
+    const QList<QImage> pages = render(pdf.lastFile(), 36);
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_NEAR(pages[0].width(), 297 / 25.4 * 36, 1.5);
+    EXPECT_NEAR(pages[1].width(), 182 / 25.4 * 36, 1.5);
+    EXPECT_NEAR(pages[1].height(), 257 / 25.4 * 36, 1.5);
+}
+
+TEST_F(PdfOutput, DroppedDocumentLeavesNoFile)
+{
+    PdfPrinter pdf;
+    pdf.drawLine(0, 0, 1440, 0);
+    pdf.abortDoc();
+    EXPECT_TRUE(m_shown.isEmpty());
+    EXPECT_TRUE(QDir(platform::pdfOutputFolder()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(PdfOutput, DottedRuleIsVisiblyDotted)
+{
+    PdfPrinter pdf;
+    pdf.setDrawWidth(1);
+    pdf.setDrawStyle(platform::DrawStyle::Dot);
+    pdf.drawLine(1440, 1440, 7200, 1440);
+    pdf.setDrawStyle(platform::DrawStyle::Solid);
+    pdf.setDrawWidth(10);
+    pdf.drawLine(1440, 2880, 7200, 2880);
+    pdf.endDoc();
+
+    const QList<QImage> pages = render(pdf.lastFile(), 300);
+    ASSERT_EQ(pages.size(), 1);
+    const QImage& img = pages.first();
+    auto at300 = [](double twips) { return qRound((twips + PdfPrinter::kMarginInch * 1440) * 300 / 1440); };
+    // Count the light gaps along the dotted rule, and the thickness of the bold one.
+    int gaps = 0;
+    bool inInk = false;
+    const int y = at300(1440);
+    for (int x = at300(1440); x < at300(7200); ++x) {
+        bool ink = false;
+        for (int dy = -1; dy <= 1; ++dy)
+            ink = ink || qGray(img.pixel(x, y + dy)) < 200;
+        if (inInk && !ink)
+            ++gaps;
+        inInk = ink;
+    }
+    EXPECT_GT(gaps, 50);  // 4 inches of 0.5 mm dot cycles: about 200
+    int thick = 0;
+    for (int dy = -10; dy <= 10; ++dy)
+        thick += dark(img, at300(4320), at300(2880) + dy) ? 1 : 0;
+    EXPECT_NEAR(thick, 5, 1);  // 10 / 600 inch at 300 dpi
+}
+
+} // namespace

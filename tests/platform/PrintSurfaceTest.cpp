@@ -1,0 +1,239 @@
+// The print surface's page rules, set-up refusals and paper codes, on the recording back end.
+#include "platform/PdfPrinter.h"
+#include "platform/Printers.h"
+#include "platform/RecordingPrinter.h"
+
+#include <QDateTime>
+
+#include <gtest/gtest.h>
+
+using platform::DrawStyle;
+using platform::RecordingPrinter;
+namespace paper = platform::paper;
+
+namespace {
+
+TEST(PrintSurfacePages, NothingDrawnMeansNoDocument)
+{
+    RecordingPrinter p;
+    p.setFont(QStringLiteral("ＭＳ 明朝"), 10);
+    p.newPage();
+    p.drawText(100, 100, QString());  // an empty text draws nothing
+    p.endDoc();
+    EXPECT_EQ(p.finishedDocuments(), 0);
+    EXPECT_TRUE(p.pages().isEmpty());
+}
+
+TEST(PrintSurfacePages, PageBreakBeforeTheEndLeavesNoBlankPage)
+{
+    RecordingPrinter p;
+    p.drawLine(0, 0, 100, 0);
+    p.newPage();
+    p.endDoc();
+    ASSERT_EQ(p.pages().size(), 1);
+    EXPECT_EQ(p.finishedDocuments(), 1);
+}
+
+TEST(PrintSurfacePages, RepeatedPageBreaksMakeOnePage)
+{
+    RecordingPrinter p;
+    p.drawText(0, 0, QStringLiteral("1"));
+    p.newPage();
+    p.newPage();
+    p.drawText(0, 0, QStringLiteral("2"));
+    p.endDoc();
+    ASSERT_EQ(p.pages().size(), 2);
+    EXPECT_EQ(p.texts().at(1).page, 2);
+}
+
+TEST(PrintSurfacePages, NextDrawingAfterTheEndBeginsANewDocument)
+{
+    RecordingPrinter p;
+    p.setDocumentName(QStringLiteral("給与明細登録 - 株式会社テスト"));
+    p.drawBox(0, 0, 10, 10);
+    p.endDoc();
+    EXPECT_FALSE(p.documentOpen());
+    p.drawCircle(50, 50, 20);
+    EXPECT_TRUE(p.documentOpen());
+    EXPECT_EQ(p.pageNumber(), 1);
+    p.abortDoc();
+    EXPECT_EQ(p.finishedDocuments(), 1);
+    EXPECT_EQ(p.abortedDocuments(), 1);
+    const auto circle = p.ops(RecordingPrinter::Kind::Circle);
+    ASSERT_EQ(circle.size(), 1);
+    EXPECT_EQ(circle.first().document, 2);
+    EXPECT_EQ(circle.first().page, 1);
+    EXPECT_EQ(p.documentNames().first(), QStringLiteral("給与明細登録 - 株式会社テスト"));
+}
+
+TEST(PrintSurfacePages, SetupAppliesFromTheNextPage)
+{
+    RecordingPrinter p;
+    p.setPaperSize(paper::A4);
+    p.drawText(0, 0, QStringLiteral("a"));
+    p.setPaperSize(paper::B4);
+    p.setOrientation(platform::orientation::Landscape);
+    p.drawText(0, 0, QStringLiteral("b"));  // still on the A4 page
+    p.newPage();
+    p.drawText(0, 0, QStringLiteral("c"));
+    p.endDoc();
+    ASSERT_EQ(p.pages().size(), 2);
+    EXPECT_EQ(p.pages().at(0).paperCode, paper::A4);
+    EXPECT_EQ(p.pages().at(1).paperCode, paper::B4);
+    EXPECT_EQ(p.pages().at(1).orientation, platform::orientation::Landscape);
+    // JIS B4 is 257 x 364 mm; landscape turns it.
+    EXPECT_NEAR(p.pages().at(1).width, 364 / 25.4 * 1440, 4.0);
+    EXPECT_NEAR(p.pages().at(1).height, 257 / 25.4 * 1440, 4.0);
+}
+
+TEST(PrintSurfaceSetup, RefusedSettingsLeaveThePrinterAsItWas)
+{
+    RecordingPrinter p;
+    p.setSupportedPaperCodes({paper::A4});
+    p.setRefusesOrientation(true);
+    EXPECT_FALSE(p.setPaperSize(paper::B4));
+    EXPECT_FALSE(p.setPaperSize(77));  // a code no printer knows
+    EXPECT_EQ(p.paperSize(), paper::A4);
+    EXPECT_FALSE(p.setOrientation(platform::orientation::Landscape));
+    EXPECT_EQ(p.orientation(), platform::orientation::Portrait);
+    EXPECT_FALSE(p.setPaperSize(paper::User));
+    EXPECT_FALSE(p.setPageWidth(10000));  // only the user size has settable dimensions
+    EXPECT_FALSE(p.setFont(QStringLiteral("ＭＳ 明朝"), 0));
+    EXPECT_EQ(p.fontSize(), 10);
+}
+
+TEST(PrintSurfaceSetup, UserSizeTakesWidthAndHeight)
+{
+    RecordingPrinter p;
+    ASSERT_TRUE(p.setPaperSize(paper::User));
+    EXPECT_TRUE(p.setPageWidth(14400));
+    EXPECT_TRUE(p.setPageHeight(7200));
+    EXPECT_DOUBLE_EQ(p.pageWidth(), 14400);
+    EXPECT_DOUBLE_EQ(p.pageHeight(), 7200);
+    EXPECT_FALSE(p.setOrientation(3));
+}
+
+TEST(PrintSurfaceOps, EachDrawingKeepsThePenAndFontInForce)
+{
+    RecordingPrinter p;
+    p.setFont(QStringLiteral("ＭＳ ゴシック"), 15);
+    p.drawText(956, 1020, QStringLiteral("9"));
+    p.setDrawWidth(3);
+    p.drawBox(3570, 500, 13500, 1070);
+    p.setDrawWidth(1);
+    p.setDrawStyle(DrawStyle::Dot);
+    p.drawLine(1880, 4590, 1880, 5100, Qt::red);
+    p.endDoc();
+
+    const auto& ops = p.ops();
+    ASSERT_EQ(ops.size(), 3);
+    EXPECT_EQ(ops[0].kind, RecordingPrinter::Kind::Text);
+    EXPECT_EQ(ops[0].fontName, QStringLiteral("ＭＳ ゴシック"));
+    EXPECT_EQ(ops[0].fontSize, 15);
+    EXPECT_EQ(ops[0].x1, 956);
+    EXPECT_EQ(ops[0].y1, 1020);
+    EXPECT_EQ(ops[1].kind, RecordingPrinter::Kind::Box);
+    EXPECT_EQ(ops[1].drawWidth, 3);
+    EXPECT_EQ(ops[1].drawStyle, DrawStyle::Solid);
+    EXPECT_EQ(ops[1].colour, QColor(Qt::black));
+    EXPECT_EQ(ops[2].drawStyle, DrawStyle::Dot);
+    EXPECT_EQ(ops[2].drawWidth, 1);
+    EXPECT_EQ(ops[2].colour, QColor(Qt::red));
+}
+
+TEST(PrintSurfaceOps, TextIsMeasuredAtItsPointSize)
+{
+    RecordingPrinter p;
+    p.setFont(QStringLiteral("ＭＳ 明朝"), 10);
+    // A full-width character of a Mincho face is one em wide: 10 points = 200 twips.
+    EXPECT_NEAR(p.textWidth(QStringLiteral("給")), 200, 2);
+    EXPECT_NEAR(p.textWidth(QStringLiteral("給与")), 400, 4);
+    p.setFont(QStringLiteral("ＭＳ 明朝"), 20);
+    EXPECT_NEAR(p.textWidth(QStringLiteral("給")), 400, 4);
+    EXPECT_GT(p.textHeight(QStringLiteral("給")), 380);
+}
+
+struct PaperCase {
+    const char* name;
+    QPageSize size;
+    int code;
+};
+
+TEST(PaperCodes, PageSizesMapToTheFormsCodes)
+{
+    const PaperCase cases[] = {
+        {"A4", QPageSize(QPageSize::A4), paper::A4},
+        {"JisB4", QPageSize(QPageSize::JisB4), paper::B4},
+        {"JisB5", QPageSize(QPageSize::JisB5), paper::B5},
+        {"IsoB4IsNotB4", QPageSize(QPageSize::B4), 0},
+        {"IsoB5IsNotB5", QPageSize(QPageSize::B5), 0},
+        {"B4ByItsDimensions",
+         QPageSize(QSizeF(257, 364), QPageSize::Millimeter, QStringLiteral("Driver B4"),
+                   QPageSize::ExactMatch),
+         paper::B4},
+        {"Unknown", QPageSize(QSizeF(100, 100), QPageSize::Millimeter, QStringLiteral("x"),
+                              QPageSize::ExactMatch),
+         0},
+    };
+    for (const PaperCase& c : cases)
+        EXPECT_EQ(platform::paperCodeForPageSize(c.size), c.code) << c.name;
+    EXPECT_EQ(platform::pageSizeForPaperCode(paper::B4)->id(), QPageSize::JisB4);
+    EXPECT_EQ(platform::pageSizeForPaperCode(paper::B5)->id(), QPageSize::JisB5);
+    EXPECT_FALSE(platform::pageSizeForPaperCode(paper::User).has_value());
+}
+
+TEST(CurrentPrinter, PdfPrinterTakesEveryPaperTheFormsUse)
+{
+    platform::PdfPrinter pdf;
+    const platform::PaperQuery q = pdf.supportedPaperCodes();
+    ASSERT_TRUE(q.ok);
+    for (int code : {paper::A4, paper::B4, paper::B5, paper::User})
+        EXPECT_TRUE(q.codes.contains(code)) << code;
+    EXPECT_EQ(pdf.deviceName(), QStringLiteral("PDF"));
+}
+
+TEST(CurrentPrinter, SystemCatalogAlwaysOffersThePdfPrinter)
+{
+    platform::SystemPrinterCatalog catalog;
+    const platform::PrinterEnumeration e = catalog.enumerate();
+    ASSERT_TRUE(e.ok);
+    EXPECT_EQ(e.names.count(QStringLiteral("PDF")), 1);
+    EXPECT_EQ(e.names.first(), QStringLiteral("PDF"));
+    // With no queue installed the PDF printer is the one the program starts with.
+    if (e.names.size() == 1) {
+        EXPECT_EQ(catalog.defaultPrinterName(), QStringLiteral("PDF"));
+    }
+    EXPECT_NE(catalog.open(QStringLiteral("PDF")), nullptr);
+    EXPECT_EQ(catalog.open(QStringLiteral("no such printer ∅")), nullptr);
+}
+
+TEST(CurrentPrinter, ReplacingThePrinterDropsItsOpenDocument)
+{
+    auto first = std::make_unique<RecordingPrinter>(QStringLiteral("first"));
+    RecordingPrinter* firstPtr = first.get();
+    platform::setCurrentPrinter(std::move(first));
+    EXPECT_EQ(&platform::currentPrinter(), firstPtr);
+    platform::currentPrinter().drawLine(0, 0, 1, 1);
+    // Inspect the first printer before it goes: replacing it aborts the open document.
+    EXPECT_TRUE(firstPtr->documentOpen());
+    platform::setCurrentPrinter(std::make_unique<RecordingPrinter>(QStringLiteral("second")));
+    EXPECT_EQ(platform::currentPrinter().deviceName(), QStringLiteral("second"));
+    EXPECT_TRUE(platform::selectPrinter(QStringLiteral("PDF")));
+    EXPECT_EQ(platform::currentPrinter().deviceName(), QStringLiteral("PDF"));
+    EXPECT_FALSE(platform::selectPrinter(QStringLiteral("no such printer ∅")));
+    EXPECT_EQ(platform::currentPrinter().deviceName(), QStringLiteral("PDF"));
+    platform::setCurrentPrinter(nullptr);
+}
+
+TEST(PdfFileNames, CaptionCannotLeaveTheFolder)
+{
+    const QDateTime when(QDate(2026, 12, 17), QTime(5, 6, 7));
+    EXPECT_EQ(platform::PdfPrinter::fileNameFor(QStringLiteral("給与明細登録 - 株式会社ポルカン"), when),
+              QStringLiteral("20261217_050607_給与明細登録 - 株式会社ポルカン.pdf"));
+    EXPECT_EQ(platform::PdfPrinter::fileNameFor(QStringLiteral("../a/b\\c:d"), when),
+              QStringLiteral("20261217_050607__a_b_c_d.pdf"));
+    EXPECT_EQ(platform::PdfPrinter::fileNameFor(QString(), when),
+              QStringLiteral("20261217_050607_印刷.pdf"));
+}
+
+} // namespace
