@@ -1,0 +1,11 @@
+# The program ArdoKyuyo: every subsystem library that exists so far.
+add_executable(ArdoKyuyo main.cpp)
+target_link_libraries(ArdoKyuyo PRIVATE shell)
+foreach(lib masters salary bonus ledger_monthly ledger_individual withholding_slip year_end common_print platform_widgets)
+    if(TARGET ${lib})
+        target_link_libraries(ArdoKyuyo PRIVATE ${lib})
+    endif()
+endforeach()
+add_dependencies(ArdoKyuyo template_database)
+install(TARGETS ArdoKyuyo RUNTIME DESTINATION bin)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/Kyuyo.mdb DESTINATION share/ardokyuyo)

@@ -1,0 +1,147 @@
+#include "BackupFormat.h"
+
+#include <QLocale>
+
+namespace shell {
+namespace {
+
+bool isBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
+
+bool isLineEnd(QChar c)
+{
+    return c == QLatin1Char('\r') || c == QLatin1Char('\n');
+}
+
+} // namespace
+
+QString backupValueText(const QVariant& value)
+{
+    if (value.isNull() || !value.isValid())
+        return {};
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        // Shortest decimal that reads back as the same number, never in exponent form, so a
+        // stored 8.2 is written "8.2" and 150000 as "150000".
+        const double d = value.toDouble();
+        if (d == 0.0)
+            return QStringLiteral("0");
+        return QString::number(d, 'f', QLocale::FloatingPointShortest);
+    }
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return QString::number(value.toLongLong());
+    default:
+        return value.toString();
+    }
+}
+
+void appendQuotedField(QString& line, const QString& value)
+{
+    line += QLatin1Char('"');
+    if (value.contains(QLatin1Char('"'))) {
+        QString doubled = value;
+        doubled.replace(QLatin1Char('"'), QLatin1String("\"\""));
+        line += doubled;
+    } else {
+        line += value;
+    }
+    line += QLatin1Char('"');
+}
+
+BackupFieldReader::BackupFieldReader(QString text)
+    : m_text(std::move(text))
+{
+}
+
+void BackupFieldReader::skipDelimiter()
+{
+    const qsizetype n = m_text.size();
+    if (m_pos >= n)
+        return;
+    const QChar c = m_text.at(m_pos);
+    if (c == QLatin1Char(',')) {
+        ++m_pos;
+    } else if (c == QLatin1Char('\r')) {
+        ++m_pos;
+        if (m_pos < n && m_text.at(m_pos) == QLatin1Char('\n'))
+            ++m_pos;
+    } else if (c == QLatin1Char('\n')) {
+        ++m_pos;
+    }
+}
+
+bool BackupFieldReader::next(QString* field)
+{
+    const qsizetype n = m_text.size();
+    while (m_pos < n && isBlank(m_text.at(m_pos)))
+        ++m_pos;
+    if (m_pos >= n)
+        return false;
+
+    const QChar* data = m_text.constData();
+    if (data[m_pos] == QLatin1Char('"')) {
+        ++m_pos;
+        qsizetype start = m_pos;
+        QString value;
+        bool pieces = false;
+        while (true) {
+            const qsizetype close = m_text.indexOf(QLatin1Char('"'), m_pos);
+            if (close < 0) {
+                // An unterminated field runs to the end of the file.
+                value += QStringView(m_text).mid(start);
+                m_pos = n;
+                break;
+            }
+            if (close + 1 < n && data[close + 1] == QLatin1Char('"')) {
+                value += QStringView(m_text).mid(start, close - start + 1);
+                pieces = true;
+                m_pos = close + 2;
+                start = m_pos;
+                continue;
+            }
+            if (pieces)
+                value += QStringView(m_text).mid(start, close - start);
+            else
+                value = m_text.mid(start, close - start);
+            m_pos = close + 1;
+            break;
+        }
+        // Anything after the closing quote up to the delimiter does not belong to the field.
+        while (m_pos < n && data[m_pos] != QLatin1Char(',') && !isLineEnd(data[m_pos]))
+            ++m_pos;
+        skipDelimiter();
+        *field = value;
+        return true;
+    }
+
+    const qsizetype start = m_pos;
+    while (m_pos < n && data[m_pos] != QLatin1Char(',') && !isLineEnd(data[m_pos]))
+        ++m_pos;
+    *field = m_text.mid(start, m_pos - start).trimmed();
+    skipDelimiter();
+    return true;
+}
+
+} // namespace shell
+
+namespace shell {
+
+QString companyFolderName(const QString& companyName)
+{
+    QString name = companyName;
+    for (QChar& c : name) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20 || c.unicode() == 0x7f)
+            c = QLatin1Char('_');
+    }
+    for (qsizetype i = 0; i < name.size() && name.at(i) == QLatin1Char('.'); ++i)
+        name[i] = QLatin1Char('_');
+    return name.isEmpty() ? QStringLiteral("_") : name;
+}
+
+} // namespace shell

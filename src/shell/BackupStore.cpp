@@ -1,0 +1,351 @@
+#include "BackupStore.h"
+
+#include "BackupFormat.h"
+#include "Cp932.h"
+
+#include "common/Log.h"
+#include "common/Schema.h"
+#include "common/SharedState.h"
+#include "common/TableWriters.h"
+#include "platform/Database.h"
+#include "platform/MessageBox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <vector>
+
+namespace shell {
+namespace {
+
+constexpr QFileDevice::Permissions kOwnerFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr QFileDevice::Permissions kOwnerFolder =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+
+// The eight backed-up tables by SEQNO; the pairing is part of the file format.
+const char* const kTablesBySeq[] = {"COMPANY", "FUKAKYU", "JYUGYOIN", "MEISAI",
+                                    "NENTYO", "SIKAKU", "SONOTA", "SONOTAKOJYO"};
+
+struct BackupItem {
+    int seq = 0;
+    QString textName;      // "T_001" ...
+    const common::TableDef* table = nullptr;
+    int fieldCount = 0;    // FLPNO
+};
+
+QString withSeparator(const QString& folder)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
+void reportError(int number, const QString& description, const QString& place)
+{
+    common::logState().CurrentStep = QStringLiteral("1");
+    common::LogError(number, description, place);
+}
+
+void refuse(const QString& text)
+{
+    platform::showMessage(text, common::kProductName, platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
+}
+
+// Reads the BACKUP list. Only the eight known tables, in their fixed pairing with SEQNO, with
+// file names of the fixed form, are accepted: BACKUP is data, and data never chooses which table
+// a statement touches or which file is written.
+bool readBackupList(std::vector<BackupItem>* items, const QString& place)
+{
+    platform::DbConnection& conn = common::db();
+    auto rs = conn.query(QStringLiteral("SELECT SEQNO, TEXTNAME, FLPNO, KEISIKI FROM BACKUP ORDER BY SEQNO"));
+    if (!rs) {
+        reportError(conn.lastError().number, conn.lastError().description, place);
+        return false;
+    }
+    static const QRegularExpression fileName(QStringLiteral("^T_\\d{3}$"));
+    while (rs->next()) {
+        BackupItem item;
+        item.seq = rs->value(0).toInt();
+        item.textName = rs->value(1).toString().trimmed();
+        item.fieldCount = rs->value(2).toInt();
+        const QString keisiki = rs->value(3).toString().trimmed();
+        if (item.seq < 1 || item.seq > 8)
+            continue; // no writer for it: nothing is copied
+        const common::TableDef* expected = common::findTable(QString::fromLatin1(kTablesBySeq[item.seq - 1]));
+        if (common::findTable(keisiki) != expected || !fileName.match(item.textName).hasMatch()
+            || item.fieldCount != expected->columnCount()) {
+            reportError(3265, QStringLiteral("BACKUP テーブルの内容が正しくありません (SEQNO %1)。").arg(item.seq), place);
+            return false;
+        }
+        item.table = expected;
+        items->push_back(item);
+    }
+    return true;
+}
+
+QString columnList(const common::TableDef& t)
+{
+    QString list;
+    for (const common::ColumnDef& c : t.columns) {
+        if (!list.isEmpty())
+            list += QLatin1Char(',');
+        list += c.name;
+    }
+    return list;
+}
+
+QString rowKey(const common::TableDef& t, const platform::DbRecordset& rs)
+{
+    QStringList parts;
+    for (const QString& k : t.key)
+        parts << k + QLatin1Char('=') + rs.value(k).toString();
+    return parts.join(QStringLiteral(", "));
+}
+
+// Replaces target by source in one step: there is never a moment without the file.
+bool replaceFile(const QString& source, const QString& target)
+{
+    return std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) == 0;
+}
+
+// Writes one table's rows of the company to path.
+bool writeTableFile(const BackupItem& item, const QString& cid, const QString& path, Cp932Codec& codec)
+{
+    const QString place = QStringLiteral("RunBackUp.cmdBackUp_Click");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        reportError(75, QStringLiteral("パス名が無効です。") + file.errorString(), place);
+        return false;
+    }
+    file.setPermissions(kOwnerFile);
+    platform::DbConnection& conn = common::db();
+    const common::TableDef& t = *item.table;
+    auto rs = conn.query(QStringLiteral("SELECT ") + columnList(t) + QStringLiteral(" FROM ") + t.name
+                             + QStringLiteral(" WHERE CID = ?"),
+                         {cid});
+    if (!rs) {
+        reportError(conn.lastError().number, conn.lastError().description, place);
+        return false;
+    }
+    QString line;
+    QByteArray encoded;
+    QByteArray buffer;
+    buffer.reserve(1 << 20);
+    const int n = item.fieldCount;
+    while (rs->next()) {
+        line.clear();
+        for (int i = 0; i < n; ++i) {
+            if (i > 0)
+                line += QLatin1Char(',');
+            appendQuotedField(line, backupValueText(rs->value(i)));
+        }
+        line += QLatin1String("\r\n");
+        if (!codec.encode(line, &encoded)) {
+            // Find the field, so the user can correct it.
+            QString column;
+            QString character;
+            for (int i = 0; i < n && column.isEmpty(); ++i) {
+                const QString v = backupValueText(rs->value(i));
+                QByteArray one;
+                for (QChar c : v) {
+                    if (!codec.encode(QString(c), &one)) {
+                        column = t.columns[i].name;
+                        character = QString(c);
+                        break;
+                    }
+                }
+            }
+            refuse(QStringLiteral("バックアップできない文字「%1」が含まれていますので、バックアップ処理を中止します。\r\n"
+                                  "テーブル: %2\r\n行: %3\r\n項目: %4")
+                       .arg(character, t.name, rowKey(t, *rs), column));
+            return false;
+        }
+        buffer += encoded;
+        if (buffer.size() >= (1 << 20)) {
+            if (file.write(buffer) != buffer.size()) {
+                reportError(61, QStringLiteral("ディスクの空き容量が不足しています。"),
+                            QStringLiteral("publish.write_data_to_text"));
+                return false;
+            }
+            buffer.clear();
+        }
+    }
+    if (file.write(buffer) != buffer.size() || !file.flush()) {
+        reportError(61, QStringLiteral("ディスクの空き容量が不足しています。"), QStringLiteral("publish.write_data_to_text"));
+        return false;
+    }
+    file.close();
+    return true;
+}
+
+bool readWholeFile(const QString& path, QString* text)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    Cp932Codec codec;
+    return codec.decode(bytes, text);
+}
+
+} // namespace
+
+QString automaticBackupFolder(const QString& companyName)
+{
+    const QString data = common::shared().DataFolder + QStringLiteral("Data");
+    const QString folder = QDir(data).filePath(companyFolderName(companyName));
+    for (const QString& f : {data, folder}) {
+        if (QFileInfo(f).isDir())
+            continue;
+        if (!QDir().mkdir(f)) {
+            reportError(76, QStringLiteral("パスが見つかりません。") + f, QStringLiteral("RunBackUp.cmdBackUp_Click"));
+            return {};
+        }
+        QFile::setPermissions(f, kOwnerFolder);
+    }
+    return withSeparator(folder);
+}
+
+bool writeBackupFiles(const QString& folder, const QString& cid)
+{
+    const QString place = QStringLiteral("RunBackUp.cmdBackUp_Click");
+    std::vector<BackupItem> items;
+    if (!readBackupList(&items, place))
+        return false;
+
+    const QString target = withSeparator(folder);
+    QTemporaryDir staging(target + QStringLiteral(".kyuyo_backup_XXXXXX"));
+    if (!staging.isValid()) {
+        reportError(75, QStringLiteral("パス名が無効です。") + staging.errorString(), place);
+        return false;
+    }
+    Cp932Codec codec;
+    for (const BackupItem& item : items) {
+        const QString path = QDir(staging.path()).filePath(item.textName + QStringLiteral(".txt"));
+        if (!writeTableFile(item, cid, path, codec))
+            return false; // the staging folder goes; the earlier set stays as it was
+    }
+    for (const BackupItem& item : items) {
+        const QString name = item.textName + QStringLiteral(".txt");
+        if (!replaceFile(QDir(staging.path()).filePath(name), target + name)) {
+            reportError(70, QStringLiteral("書き込みできません。") + target + name, place);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool check_company(const QString& folder, const QString& cid)
+{
+    QString text;
+    QStringList slots;
+    bool ok = readWholeFile(withSeparator(folder) + QStringLiteral("T_001.txt"), &text);
+    if (ok) {
+        BackupFieldReader reader(text);
+        QString field;
+        while (ok && reader.next(&field)) {
+            slots << field;
+            ok = slots.size() <= 27;
+        }
+    }
+    if (!ok) {
+        platform::showMessage(QStringLiteral("ファイルのオープン中にエラーが発生しました(check_company)。"),
+                              QStringLiteral("エラー"), platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
+        return false;
+    }
+    return !slots.isEmpty() && slots.first() == cid;
+}
+
+namespace {
+
+// Reads one file and inserts its rows; reports its own failures.
+bool write_data_to_table(const QString& path, const BackupItem& item, const QString& cid)
+{
+    const QString place = QStringLiteral("RunBackUp.write_data_to_table");
+    const QString fileName = item.textName + QStringLiteral(".txt");
+    QString text;
+    if (!readWholeFile(path, &text)) {
+        reportError(53, QStringLiteral("ファイルが見つかりません。") + fileName, place);
+        return false;
+    }
+    common::TableWriter writer = common::writerFor(item.table->name);
+    const int n = item.fieldCount;
+    QStringList values = common::emptyRow(item.table->name);
+    BackupFieldReader reader(text);
+    QString field;
+    int i = 1;
+    qint64 row = 0;
+    while (reader.next(&field)) {
+        values[i] = field;
+        if (i == n) {
+            ++row;
+            // Every row must be the current company's: a file of another company's data never
+            // enters under this company's code.
+            if (values[1].trimmed() != cid) {
+                refuse(QStringLiteral("%1 の %2 行目は他の会社（会社コード %3）のデータですので、復旧処理を中止します。")
+                           .arg(fileName)
+                           .arg(row)
+                           .arg(values[1].trimmed()));
+                return false;
+            }
+            if (!writer(values, item.table->name)) {
+                reportError(common::db().lastError().number, common::db().lastError().description, place);
+                return false;
+            }
+            i = 0;
+        }
+        ++i;
+    }
+    if (i != 1) {
+        // Fields that do not fill a row mean a damaged file; nothing of it is taken.
+        refuse(QStringLiteral("%1 の項目数が正しくありません（%2 項目ずつの行になっていません）ので、復旧処理を中止します。")
+                   .arg(fileName)
+                   .arg(n));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool restoreBackupFiles(const QString& folder, const QString& cid)
+{
+    const QString place = QStringLiteral("RunBackUp.cmdLoalBack_Click");
+    std::vector<BackupItem> items;
+    if (!readBackupList(&items, place))
+        return false;
+    platform::DbConnection& conn = common::db();
+    platform::Transaction trans(conn);
+    if (!trans.isActive()) {
+        reportError(conn.lastError().number, conn.lastError().description, place);
+        return false;
+    }
+    const QString f = withSeparator(folder);
+    for (const BackupItem& item : items) {
+        if (!conn.execute(QStringLiteral("DELETE FROM ") + item.table->name + QStringLiteral(" WHERE CID = ?"), {cid})) {
+            reportError(conn.lastError().number, conn.lastError().description, place);
+            return false;
+        }
+        if (!write_data_to_table(f + item.textName + QStringLiteral(".txt"), item, cid))
+            return false;
+    }
+    if (!trans.commit()) {
+        reportError(conn.lastError().number, conn.lastError().description, place);
+        return false;
+    }
+    // The restored company record may carry another name: the list, the captions and the
+    // automatic backup's folder follow it.
+    auto rs = conn.query(QStringLiteral("SELECT COMPANY FROM COMPANY WHERE CID = ?"), {cid});
+    if (rs && rs->next()) {
+        const QString name = rs->value(0).toString().trimmed();
+        common::CompanyDirectory& dir = common::CompanyDirectory::instance();
+        if (dir.indexOf(cid) >= 0 && dir.nameOf(cid) != name)
+            dir.rename(cid, name);
+    }
+    return true;
+}
+
+} // namespace shell

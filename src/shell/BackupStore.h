@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+// Backup and restore of one company's rows of the eight data tables, without any window: the
+// files T_001.txt to T_008.txt (see BackupFormat.h) in one folder. Each procedure reports its own
+// failure (error report or a message) and returns false.
+namespace shell {
+
+// The automatic backup's folder: DataFolder + "Data/" + the company's folder name + "/",
+// created (owner-only) when missing. Empty when it cannot be created (reported).
+QString automaticBackupFolder(const QString& companyName);
+
+// Writes the company's eight files into folder. They are written into a temporary folder
+// beside them first and moved into place only when all eight are complete, so a failed backup
+// leaves the earlier set as it was. Files are readable by their owner only.
+bool writeBackupFiles(const QString& folder, const QString& cid);
+
+// True when the folder's T_001.txt is the backup of company cid. Shows its own message when the
+// file cannot be read.
+bool check_company(const QString& folder, const QString& cid);
+
+// Replaces the company's rows of the eight tables by the folder's files in one transaction.
+// Every row must belong to cid; a file whose fields do not make whole rows is refused. After a
+// restore that renamed the company, the company list follows.
+bool restoreBackupFiles(const QString& folder, const QString& cid);
+
+} // namespace shell

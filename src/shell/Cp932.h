@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace shell {
+
+// Text <-> code page 932 (Shift_JIS as Windows writes it). The backup files are in this code page
+// so that they stay readable by the tools our users already have.
+class Cp932Codec {
+public:
+    Cp932Codec();
+    ~Cp932Codec();
+    Cp932Codec(const Cp932Codec&) = delete;
+    Cp932Codec& operator=(const Cp932Codec&) = delete;
+
+    // False when the text holds a character the code page has no place for; nothing is lost
+    // silently, the caller decides.
+    bool encode(const QString& text, QByteArray* out);
+    // False on bytes that are not code page 932.
+    bool decode(const QByteArray& bytes, QString* out);
+
+private:
+    void* m_toCp932;
+    void* m_fromCp932;
+};
+
+} // namespace shell

@@ -1,0 +1,240 @@
+#include "Password.h"
+
+#include "MainMenu.h"
+#include "PasswordHash.h"
+
+#include "common/Log.h"
+#include "common/SharedState.h"
+#include "platform/Database.h"
+#include "platform/Ime.h"
+#include "platform/MessageBox.h"
+#include "platform/WindowRegistry.h"
+
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTimer>
+
+namespace shell {
+namespace {
+
+QLineEdit* makeField(QWidget* parent, const char* name)
+{
+    auto* f = new QLineEdit(parent);
+    f->setObjectName(QString::fromLatin1(name));
+    f->setEchoMode(QLineEdit::Password);
+    f->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
+    f->setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック")));
+    // Half-width letters, digits and the signs that go with numbers.
+    f->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z0-9 +\\-.,$%\\\\]*")), f));
+    f->setAttribute(Qt::WA_InputMethodEnabled, false);
+    f->setMaxLength(64);
+    return f;
+}
+
+void refuse(const QString& text)
+{
+    platform::showMessage(text, common::kProductName, platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
+}
+
+} // namespace
+
+Password::Password(QWidget* parent)
+    : FormBase(parent)
+    , m_lblTital(new QLabel(QStringLiteral("パスワード照合"), this))
+    , m_label0(new QLabel(QStringLiteral("現在のパスワード"), this))
+    , m_label1(new QLabel(QStringLiteral("パスワード入力"), this))
+    , m_label2(new QLabel(QStringLiteral("新パスワード確認"), this))
+    , m_txtPassword0(makeField(this, "txtPassword0"))
+    , m_txtPassword1(makeField(this, "txtPassword1"))
+    , m_txtPassword2(makeField(this, "txtPassword2"))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_lblTital->setObjectName(QStringLiteral("lblTital"));
+    QFont heading = m_lblTital->font();
+    heading.setPointSize(heading.pointSize() + 4);
+    heading.setBold(true);
+    m_lblTital->setFont(heading);
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("cmdOk"));
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(m_lblTital, 0, 0, 1, 2);
+    grid->addWidget(m_label0, 1, 0);
+    grid->addWidget(m_txtPassword0, 1, 1);
+    grid->addWidget(m_label1, 2, 0);
+    grid->addWidget(m_txtPassword1, 2, 1);
+    grid->addWidget(m_label2, 3, 0);
+    grid->addWidget(m_txtPassword2, 3, 1);
+    grid->addWidget(ok, 4, 1, Qt::AlignRight);
+    connect(ok, &QPushButton::clicked, this, &Password::cmdOk_Click);
+    m_txtPassword1->installEventFilter(this);
+
+    // Load step: the mode follows the opener and, for the settings, the stored password.
+    m_label0->hide();
+    m_txtPassword0->hide();
+    m_label2->hide();
+    m_txtPassword2->hide();
+    resize(380, 200);
+    centreOnScreen(kCentreAllowance);
+    setCaptionWithCompany(QStringLiteral("パスワード照合"), common::shared().CompanyName);
+    if (common::shared().CallerForm == QLatin1String("SyokiSetMenu")) {
+        QString stored;
+        auto rs = common::db().query(QStringLiteral("Select PASSWORD From BASIC"));
+        if (rs && rs->next())
+            stored = rs->value(0).toString().trimmed();
+        m_mode = stored.isEmpty() ? Mode::Set : Mode::Change;
+        const QString title = m_mode == Mode::Set ? QStringLiteral("パスワード設定") : QStringLiteral("パスワード変更");
+        setWindowTitle(title);
+        m_lblTital->setText(title);
+        if (m_mode == Mode::Set) {
+            m_label2->setText(QStringLiteral("パスワード確認"));
+        } else {
+            m_label0->show();
+            m_txtPassword0->show();
+            m_label1->setText(QStringLiteral("新パスワード入力"));
+        }
+        m_label2->show();
+        m_txtPassword2->show();
+    }
+}
+
+void Password::showEvent(QShowEvent* event)
+{
+    FormBase::showEvent(event);
+    QLineEdit* first = m_mode == Mode::Change ? m_txtPassword0 : m_txtPassword1;
+    first->setFocus(Qt::OtherFocusReason);
+    platform::setImeOpen(first, false);
+}
+
+bool Password::eventFilter(QObject* watched, QEvent* event)
+{
+    // In the start-up check, leaving the field (Enter, Tab, a click elsewhere) is the answer.
+    if (watched == m_txtPassword1 && event->type() == QEvent::FocusOut && m_mode == Mode::StartupCheck && !m_closing) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::MouseFocusReason)
+            QTimer::singleShot(0, this, [this] { close(); });
+    }
+    return FormBase::eventFilter(watched, event);
+}
+
+void Password::cmdOk_Click()
+{
+    close();
+}
+
+void Password::closeEvent(QCloseEvent* event)
+{
+    if (m_closed) {
+        event->accept();
+        return;
+    }
+    m_closing = true;
+    const bool done = Form_Unload();
+    m_closing = false;
+    if (!done) {
+        event->ignore();
+        return;
+    }
+    m_closed = true;
+    event->accept();
+}
+
+bool Password::storePassword(const QString& normalized)
+{
+    const QString stored = hashPassword(normalized);
+    platform::DbConnection& conn = common::db();
+    if (!normalized.isEmpty() && stored.isEmpty()) {
+        common::logState().CurrentStep = QStringLiteral("1");
+        common::LogError(7, QStringLiteral("メモリが不足しています。"), QStringLiteral("Password.Form_Unload"));
+        return false;
+    }
+    if (!conn.execute(QStringLiteral("UPDATE BASIC SET PASSWORD = ?"), {stored})) {
+        common::logState().CurrentStep = QStringLiteral("1");
+        common::LogError(conn.lastError().number, conn.lastError().description, QStringLiteral("Password.Form_Unload"));
+        return false;
+    }
+    return true;
+}
+
+bool Password::Form_Unload()
+{
+    for (QLineEdit* f : {m_txtPassword0, m_txtPassword1, m_txtPassword2})
+        f->setText(f->text().toUpper());
+
+    if (m_mode == Mode::StartupCheck) {
+        const bool ok = check_password();
+        platform::setWindowEnabled(QStringLiteral("MainMenu"), true);
+        if (!ok) {
+            // A wrong start-up password ends the program now, through the shutdown.
+            if (auto* menu = qobject_cast<MainMenu*>(platform::existingWindow(QStringLiteral("MainMenu"))))
+                menu->Unload();
+        }
+        return true;
+    }
+
+    if (!check_password()) {
+        platform::setWindowEnabled(QStringLiteral("SyokiSetMenu"), true);
+        return true;
+    }
+    const QString newPassword = normalizePassword(m_txtPassword1->text());
+    if (newPassword != normalizePassword(m_txtPassword2->text())) {
+        refuse(QStringLiteral("入力された新パスワードは確認できません。再入力して下さい。"));
+        m_txtPassword1->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    storePassword(newPassword);
+    platform::setWindowEnabled(QStringLiteral("SyokiSetMenu"), true);
+    return true;
+}
+
+bool Password::check_password()
+{
+    common::SharedState& st = common::shared();
+    const bool startup = m_mode == Mode::StartupCheck;
+    if (m_mode == Mode::Set)
+        return true;
+    const QString typed = normalizePassword(startup ? m_txtPassword1->text() : m_txtPassword0->text());
+
+    platform::DbConnection& conn = common::db();
+    auto rs = conn.query(QStringLiteral("Select PASSWORD From BASIC"));
+    platform::DbError error = conn.lastError();
+    bool read = rs.has_value();
+    QString stored;
+    if (read && rs->next())
+        stored = rs->value(0).toString();
+    else if (read) {
+        read = false;
+        error = {3021, QStringLiteral("BOF と EOF のいずれかが True になっているか、または現在のレコードが削除されています。"
+                                      "要求された操作には、現在のレコードが必要です。")};
+    }
+    rs.reset();
+    if (!read) {
+        common::logState().CurrentStep = QStringLiteral("1");
+        common::LogError(error.number, error.description, QStringLiteral("Password.check_password"));
+        if (startup)
+            st.ExitState = 2;
+        return false;
+    }
+
+    const PasswordMatch match = matchPassword(stored, typed);
+    if (!match.matches) {
+        if (startup) {
+            st.ExitState = 2;
+            refuse(QStringLiteral("パスワードは正しく入力されていませんので、プログラムが終了します。"));
+        } else {
+            refuse(QStringLiteral("現在のパスワードは正しく入力されていませんので、パスワードの変更はできません。\n\n"
+                                  "初期設定画面に戻ります。"));
+        }
+        return false;
+    }
+    // A plain value from an earlier version is replaced by its hash once it has been matched.
+    if (match.needsRehash)
+        storePassword(typed);
+    return true;
+}
+
+} // namespace shell
