@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QSaveFile>
+#include <QStringDecoder>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -51,11 +52,17 @@ QByteArray toCp932(const QString& text, bool* ok)
     return convert(text.toUtf8(), "CP932", "UTF-8", ok);
 }
 
+// A line that is not code page 932 was most likely saved by a UTF-8 editor; read it as such so
+// that the next rewrite stores it back in the log's own code page.
 QString fromCp932(const QByteArray& bytes)
 {
     bool ok = false;
     const QByteArray utf8 = convert(bytes, "UTF-8", "CP932", &ok);
-    return ok ? QString::fromUtf8(utf8) : QString::fromLatin1(bytes);
+    if (ok)
+        return QString::fromUtf8(utf8);
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder.decode(bytes);
+    return decoder.hasError() ? QString::fromLatin1(bytes) : text;
 }
 
 // The value of a line's first three characters, 0 when they are not a number.
@@ -69,6 +76,36 @@ int lineNumber(const QString& line)
 QDateTime lineTime(const QString& line)
 {
     return QDateTime::fromString(line.mid(4, 19), QString::fromLatin1(kLogTimeFormat));
+}
+
+struct SequenceLine {
+    int slot;
+    int number;
+    QDateTime time;
+};
+
+// With the ring of 999 lines, slot and number wrap together, so a ring that has gone round reads
+// in slot order as the newer lines (from slot 1) followed by the older ones they have not yet
+// replaced, and the numbers run on across that seam all the way to the last slot. Taken by the
+// numbers alone, the next entry would go to slot 1 and overwrite the newer lines one by one.
+// The times tell the seam: every newer line was written after the line in the last slot, every
+// older one before it. Only a sequence that fills the ring from slot 1 to the end, whose first
+// line is newer than its last, is taken as wrapped, so a clock set back in a log that has not
+// gone round never moves the resume point.
+void resumeAfterWrap(LogState& s, const QList<SequenceLine>& sequence, int ringSize)
+{
+    if (sequence.size() < 2 || sequence.first().slot != 1 || sequence.last().slot != ringSize)
+        return;
+    const QDateTime last = sequence.last().time;
+    if (!last.isValid() || !sequence.first().time.isValid() || sequence.first().time <= last)
+        return;
+    for (int k = 1; k < sequence.size(); ++k) {
+        if (sequence[k].time.isValid() && sequence[k].time <= last) {
+            s.LogIndex = sequence[k - 1].slot;
+            s.LogSeq = sequence[k - 1].number;
+            return;
+        }
+    }
 }
 
 QString formatLine(int seq, const LogRecord& rec)
@@ -164,7 +201,7 @@ void pbc2_LogOpen(int maxLines, const QString& fileName)
     QList<QByteArray> raw = content.split('\n');
     if (!raw.isEmpty() && raw.last().isEmpty())
         raw.removeLast(); // the line end of the last line
-    QDateTime lastTime;
+    QList<SequenceLine> sequence;
     for (int i = 0; i < raw.size(); ++i) {
         QByteArray bytes = raw[i];
         if (bytes.endsWith('\r'))
@@ -173,18 +210,16 @@ void pbc2_LogOpen(int maxLines, const QString& fileName)
             LogFailure(QStringLiteral("pbc2_LogOpen"), 9, QStringLiteral("インデックスが有効範囲にありません。"));
         const QString line = fromCp932(bytes);
         s.LogLines[i] = line;
+        // The first numbered line starts the sequence, each line numbered one more extends it;
+        // any other line keeps its slot but does not move the resume point.
         const int n = lineNumber(line);
         if (n > s.LogSeq && (s.LogSeq == 0 || n == s.LogSeq + 1)) {
-            // Once the ring has wrapped, the line after the newest one carries the next number but
-            // an older time: the sequence ends at the newest line, not at the old one.
-            const QDateTime t = lineTime(line);
-            if (s.LogSeq != 0 && lastTime.isValid() && t.isValid() && t < lastTime)
-                continue;
             s.LogSeq = n;
             s.LogIndex = i + 1;
-            lastTime = t;
+            sequence.append({i + 1, n, lineTime(line)});
         }
     }
+    resumeAfterWrap(s, sequence, maxLines);
 }
 
 void pbc2_LogSet(const LogRecord& rec)

@@ -125,6 +125,7 @@ struct Pattern {
     bool hasPoint = false;
     int decimals = 0;         // placeholders after the point
     int minDecimals = 0;      // up to the last "0" after the point
+    bool percent = false;     // "%" shows the value times 100
 };
 
 bool isPlaceholder(QChar c)
@@ -135,6 +136,7 @@ bool isPlaceholder(QChar c)
 Pattern parsePattern(const QString& text)
 {
     Pattern p;
+    p.percent = text.contains(QLatin1Char('%'));
     int first = -1;
     int last = -1;
     for (int i = 0; i < text.size(); ++i) {
@@ -227,7 +229,7 @@ QString formatSection(double value, const Pattern& p, bool withSign)
         throw RuntimeError::overflow();
     QString integer;
     QString fraction;
-    roundedDigits(value, p.decimals, &integer, &fraction);
+    roundedDigits(p.percent ? value * 100 : value, p.decimals, &integer, &fraction);
 
     while (integer.size() < p.minIntegerDigits)
         integer.prepend(QLatin1Char('0'));

@@ -185,31 +185,51 @@ TEST_F(LogTest, ResumesAfterTheNewestLine)
 // instead of overwriting the newest entries at slot 1.
 TEST_F(LogTest, WrappedRingResumesAfterTheNewestLineByItsTime)
 {
-    struct Case {
-        const char* name;
-        int newest; // slots 1..newest written after the wrap
-        const char* nextNumber;
+    auto wrapped = [](int newest) {
+        QList<QByteArray> file = numbered(1, newest, kNew);
+        file += numbered(newest + 1, 999, kOld);
+        return file;
     };
-    const Case cases[] = {
-        {"ThreeNewLines", 3, "004"},
-        {"OneNewLine", 1, "002"},
-        {"AllButTheLastReplaced", 998, "999"},
+    // A clock set back an hour among the newer lines is still later than the older lines.
+    QList<QByteArray> clockBackAmongNew = wrapped(10);
+    for (int n = 5; n <= 10; ++n)
+        clockBackAmongNew[n - 1] = lineText(n, kNew.addSecs(-3600 + n));
+
+    const ResumeCase cases[] = {
+        {"ThreeNewLines", wrapped(3), "004", 4, 999},
+        {"OneNewLine", wrapped(1), "002", 2, 999},
+        {"AllButTheLastReplaced", wrapped(998), "999", 999, 999},
+        {"ClockSetBackAmongTheNewLines", clockBackAmongNew, "011", 11, 999},
     };
-    for (const Case& c : cases) {
+    for (const ResumeCase& c : cases) {
         SCOPED_TRACE(c.name);
-        QList<QByteArray> file = numbered(1, c.newest, kNew);
-        file += numbered(c.newest + 1, 999, kOld);
-        writeLog(file);
+        writeLog(c.file);
         openLog();
-        EXPECT_EQ(common::logState().LogIndex, c.newest);
+        EXPECT_EQ(common::logState().LogIndex, c.nextSlot - 1);
         common::pbc2_LogSet(record(QStringLiteral("next")));
 
         const QList<QByteArray> lines = fileLines();
-        ASSERT_EQ(lines.size(), 999);
-        EXPECT_TRUE(lines[c.newest].startsWith(QByteArray(c.nextNumber) + " 2021/03/02 09:00:00 0 next"));
-        EXPECT_EQ(lines[c.newest - 1], file[c.newest - 1]) << "the newest entry was overwritten";
-        EXPECT_EQ(lines[0], file[0]);
+        ASSERT_EQ(lines.size(), c.linesAfter);
+        EXPECT_TRUE(lines[c.nextSlot - 1].startsWith(QByteArray(c.nextNumber) + " 2021/03/02 09:00:00 0 next"));
+        EXPECT_EQ(lines[c.nextSlot - 2], c.file[c.nextSlot - 2]) << "the newest entry was overwritten";
+        EXPECT_EQ(lines[0], c.file[0]);
     }
+}
+
+// A log that has not gone round keeps the plain rule, whatever its times say: a clock set back
+// (or a time zone change) in the middle does not make the next record overwrite later lines.
+TEST_F(LogTest, TimesDoNotMatterBeforeTheRingHasWrapped)
+{
+    QList<QByteArray> file = numbered(1, 120, kNew);
+    for (int n = 60; n <= 120; ++n)
+        file[n - 1] = lineText(n, kOld.addSecs(n));
+    writeLog(file);
+    openLog();
+    common::pbc2_LogSet(record(QStringLiteral("next")));
+    const QList<QByteArray> lines = fileLines();
+    ASSERT_EQ(lines.size(), 121);
+    EXPECT_TRUE(lines[120].startsWith("121 "));
+    EXPECT_EQ(lines[59], file[59]);
 }
 
 TEST_F(LogTest, NumberNineHundredNinetyNineIsFollowedByOneInSlotOne)
@@ -282,6 +302,16 @@ TEST_F(LogTest, JapaneseLinesOfAnEarlierRunAreRewrittenUnchanged)
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[0], japanese);
     EXPECT_TRUE(lines[1].startsWith("002 "));
+}
+
+// A log saved by a UTF-8 editor is stored back in the log's own code page at the next entry.
+TEST_F(LogTest, LineSavedAsUtf8IsRewrittenInCodePage932)
+{
+    writeLog({QStringLiteral("001 2020/11/17 09:05:03 0 プログラム起動 [From_Load] Step:3_0").toUtf8()});
+    openLog();
+    common::pbc2_LogSet(record(QStringLiteral("next")));
+    EXPECT_EQ(fileLines().value(0), QByteArray("001 2020/11/17 09:05:03 0 ")
+                                        + QByteArray::fromHex("8376838d834f838983808b4e93ae") + " [From_Load] Step:3_0");
 }
 
 // ---- The error report -----------------------------------------------------------------------
