@@ -126,6 +126,8 @@ struct Pattern {
     int decimals = 0;         // placeholders after the point
     int minDecimals = 0;      // up to the last "0" after the point
     bool percent = false;     // "%" shows the value times 100
+    bool general = false;     // empty pattern
+    bool literalOnly = false; // text without placeholders
 };
 
 bool isPlaceholder(QChar c)
@@ -147,7 +149,11 @@ Pattern parsePattern(const QString& text)
         }
     }
     if (first < 0) {
-        p.prefix = text; // no digits at all: the pattern is printed as it stands
+        // No digit placeholder: an empty pattern shows the number in its general form, any other
+        // text is printed as it stands.
+        p.general = text.isEmpty();
+        p.literalOnly = !p.general;
+        p.prefix = text;
         return p;
     }
     p.prefix = text.left(first);
@@ -227,6 +233,10 @@ QString formatSection(double value, const Pattern& p, bool withSign)
         return {};
     if (std::isinf(value))
         throw RuntimeError::overflow();
+    if (p.literalOnly)
+        return p.prefix;
+    if (p.general)
+        return QString::number(value, 'g', 15);
     QString integer;
     QString fraction;
     roundedDigits(p.percent ? value * 100 : value, p.decimals, &integer, &fraction);

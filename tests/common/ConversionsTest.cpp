@@ -214,6 +214,7 @@ TEST(FormatNumber, SectionsAndLiteralText)
     EXPECT_EQ(common::FormatNumber(0.5, QStringLiteral("##.0#")), QStringLiteral(".5"));
     EXPECT_EQ(common::FormatNumber(1234.5, QStringLiteral("#,##0.00")), QStringLiteral("1,234.50"));
     EXPECT_EQ(common::FormatNumber(0.0125, QStringLiteral("0.0%")), QStringLiteral("1.3%"));
+    EXPECT_EQ(common::FormatNumber(-2.5, QString()), QStringLiteral("-2.5"));
 }
 
 // ---- Month, day and date normalisation --------------------------------------------------------
