@@ -1,0 +1,246 @@
+// The printing helpers on a recording printer: where each character lands, the 16-bit positions,
+// the page set-up that never fails and the line counter of a list.
+#include "FakePrinterCatalog.h"
+
+#include "common/PrintHelpers.h"
+#include "common/RuntimeError.h"
+
+#include <gtest/gtest.h>
+
+using common::RuntimeError;
+using platform::RecordingPrinter;
+namespace paper = platform::paper;
+
+namespace {
+
+class PrintHelpers : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto printer = std::make_unique<RecordingPrinter>();
+        m_printer = printer.get();
+        platform::setCurrentPrinter(std::move(printer));
+    }
+    void TearDown() override { platform::setCurrentPrinter(nullptr); }
+
+    // (x, y) of every character printed, in order.
+    QList<QPointF> positions() const
+    {
+        QList<QPointF> out;
+        for (const RecordingPrinter::Op& op : m_printer->texts())
+            out.append(QPointF(op.x1, op.y1));
+        return out;
+    }
+    QString printed() const
+    {
+        QString out;
+        for (const RecordingPrinter::Op& op : m_printer->texts())
+            out += op.text;
+        return out;
+    }
+
+    RecordingPrinter* m_printer = nullptr;
+};
+
+TEST_F(PrintHelpers, PrintAtPlacesTheWholeTextInTheCurrentFont)
+{
+    common::SetPrinterFont(QStringLiteral("ＭＳ 明朝"), 18);
+    common::PrintAt(QStringLiteral("給 与 明 細 書"), 6100, 2000);
+    const auto texts = m_printer->texts();
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_EQ(texts[0].text, QStringLiteral("給 与 明 細 書"));
+    EXPECT_EQ(texts[0].fontName, QStringLiteral("ＭＳ 明朝"));
+    EXPECT_EQ(texts[0].fontSize, 18);
+    EXPECT_EQ(positions(), QList<QPointF>({{6100, 2000}}));
+}
+
+struct PitchCase {
+    const char* name;
+    QString text;
+    int x;
+    int pitch;
+    QList<double> xs;
+};
+
+TEST_F(PrintHelpers, RightAlignedGrowsToTheLeftOfItsLastCharacter)
+{
+    const PitchCase cases[] = {
+        {"FiveCharacters", QStringLiteral("12345"), 5000, 200, {4200, 4400, 4600, 4800, 5000}},
+        {"OneCharacter", QStringLiteral("7"), 5000, 200, {5000}},
+        {"Empty", QString(), 5000, 200, {}},
+        {"PairOfSurrogatesIsOneCharacter", QStringLiteral("a𠮷b"), 1000, 100, {800, 900, 1000}},
+    };
+    for (const PitchCase& c : cases) {
+        m_printer->clear();
+        common::PrintRightAligned(c.text, c.x, 300, c.pitch);
+        QList<double> xs;
+        for (const QPointF& p : positions()) {
+            xs.append(p.x());
+            EXPECT_EQ(p.y(), 300) << c.name;
+        }
+        EXPECT_EQ(xs, c.xs) << c.name;
+        EXPECT_EQ(printed(), c.text) << c.name;
+    }
+}
+
+TEST_F(PrintHelpers, SpacedStartsAtItsFirstCharacter)
+{
+    const PitchCase cases[] = {
+        {"FourCharacters", QStringLiteral("1234"), 1000, 250, {1000, 1250, 1500, 1750}},
+        {"OneCharacter", QStringLiteral("X"), 1000, 250, {1000}},
+        {"Empty", QString(), 1000, 250, {}},
+    };
+    for (const PitchCase& c : cases) {
+        m_printer->clear();
+        common::PrintSpaced(c.text, c.x, 700, c.pitch);
+        QList<double> xs;
+        for (const QPointF& p : positions())
+            xs.append(p.x());
+        EXPECT_EQ(xs, c.xs) << c.name;
+    }
+    EXPECT_TRUE(m_printer->pages().isEmpty()) << "an empty text must not begin a page";
+}
+
+TEST_F(PrintHelpers, WrappedFillsALineUpToItsLimit)
+{
+    // Cells end at 1250, 1500, 1750 and 2000; 2000 is not beyond the limit, the fifth wraps.
+    qint16 y = 3000;
+    common::PrintWrapped(QStringLiteral("あいうえおかきくけ"), 1000, y, 2000, 250, 300);
+    EXPECT_EQ(positions(), QList<QPointF>({{1000, 3000}, {1250, 3000}, {1500, 3000}, {1750, 3000},
+                                           {1000, 3300}, {1250, 3300}, {1500, 3300}, {1750, 3300},
+                                           {1000, 3600}}));
+    EXPECT_EQ(y, 3600);
+}
+
+TEST_F(PrintHelpers, WrappedLeavesYWhenNoWrapWasNeeded)
+{
+    qint16 y = 3000;
+    common::PrintWrapped(QStringLiteral("あいう"), 1000, y, 2000, 250, 300);
+    EXPECT_EQ(y, 3000);
+    y = 3000;
+    common::PrintWrapped(QString(), 1000, y, 2000, 250, 300);
+    EXPECT_EQ(y, 3000);
+}
+
+TEST_F(PrintHelpers, WrappedWithACellWiderThanTheLimitStacksEveryCharacter)
+{
+    qint16 y = 100;
+    common::PrintWrapped(QStringLiteral("abc"), 1000, y, 1100, 250, 200);
+    EXPECT_EQ(positions(), QList<QPointF>({{1000, 300}, {1000, 500}, {1000, 700}}));
+    EXPECT_EQ(y, 700);
+}
+
+TEST_F(PrintHelpers, PositionsBeyondSixteenBitsOverflow)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> call;
+    };
+    const Case cases[] = {
+        {"PrintAtX", [] { common::PrintAt(QStringLiteral("a"), 32768, 0); }},
+        {"PrintAtNegativeY", [] { common::PrintAt(QStringLiteral("a"), 0, -32769); }},
+        {"SpacedRunsOffTheEnd", [] { common::PrintSpaced(QStringLiteral("abc"), 32000, 0, 500); }},
+        // (n - k) x pitch overflows although the result would fit: the arithmetic is 16-bit.
+        {"RightAlignedProduct",
+         [] { common::PrintRightAligned(QString(40, u'1'), 30000, 0, 1000); }},
+        {"WrappedLineStep",
+         [] {
+             qint16 y = 32000;
+             common::PrintWrapped(QStringLiteral("abc"), 0, y, 100, 100, 1000);
+         }},
+    };
+    for (const Case& c : cases)
+        EXPECT_THROW(c.call(), RuntimeError) << c.name;
+    try {
+        common::Twips16(40000);
+        ADD_FAILURE() << "no overflow";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.number(), 6);
+    }
+    EXPECT_EQ(common::Twips16(-32768), -32768);
+    EXPECT_EQ(common::Twips16(32767), 32767);
+}
+
+TEST_F(PrintHelpers, SetupPrinterPageSetsPaperOrientationAndFont)
+{
+    EXPECT_TRUE(common::SetupPrinterPage(QStringLiteral("ＭＳ 明朝"), 10, paper::B5, 2, 25000, 25000));
+    EXPECT_EQ(m_printer->paperSize(), paper::B5);
+    EXPECT_EQ(m_printer->orientation(), 2);
+    EXPECT_EQ(m_printer->fontName(), QStringLiteral("ＭＳ 明朝"));
+    EXPECT_EQ(m_printer->fontSize(), 10);
+    // The two sizes count only for the user size.
+    EXPECT_NEAR(m_printer->pageWidth(), 257 / 25.4 * 1440, 4);
+}
+
+TEST_F(PrintHelpers, SetupPrinterPageUserSizeTakesWidthThenHeight)
+{
+    EXPECT_TRUE(common::SetupPrinterPage(QStringLiteral("ＭＳ 明朝"), 10, paper::User, 1, 14400, 7200));
+    EXPECT_EQ(m_printer->paperSize(), paper::User);
+    EXPECT_DOUBLE_EQ(m_printer->pageWidth(), 14400);
+    EXPECT_DOUBLE_EQ(m_printer->pageHeight(), 7200);
+}
+
+TEST_F(PrintHelpers, SetupPrinterPageSkipsWhatThePrinterRefuses)
+{
+    m_printer->setSupportedPaperCodes({paper::A4});
+    m_printer->setRefusesOrientation(true);
+    EXPECT_TRUE(common::SetupPrinterPage(QStringLiteral("ＭＳ ゴシック"), 12, paper::B4, 2, 0, 0));
+    EXPECT_EQ(m_printer->paperSize(), paper::A4);
+    EXPECT_EQ(m_printer->orientation(), 1);
+    // The steps after a refused one are still carried out.
+    EXPECT_EQ(m_printer->fontName(), QStringLiteral("ＭＳ ゴシック"));
+    EXPECT_EQ(m_printer->fontSize(), 12);
+    // A user size the printer cannot take leaves the paper and its dimensions alone.
+    EXPECT_TRUE(common::SetupPrinterPage(QStringLiteral("ＭＳ 明朝"), 10, paper::User, 1, 14400, 7200));
+    EXPECT_EQ(m_printer->paperSize(), paper::A4);
+    EXPECT_EQ(m_printer->fontSize(), 10);
+}
+
+TEST_F(PrintHelpers, AdvanceLineMovesOnUntilTheLastLine)
+{
+    qint16 page = 1;
+    qint16 line = 6;
+    m_printer->drawLine(0, 0, 1, 1);
+    EXPECT_FALSE(common::AdvanceLine(QStringLiteral("ＭＳ 明朝"), 10, page, line, 7, 1));
+    EXPECT_EQ(line, 7);
+    EXPECT_EQ(page, 1);
+
+    common::SetPrinterFont(QStringLiteral("ＭＳ ゴシック"), 8);
+    EXPECT_TRUE(common::AdvanceLine(QStringLiteral("ＭＳ 明朝"), 10, page, line, 7, 1));
+    EXPECT_EQ(page, 2);
+    EXPECT_EQ(line, 1);
+    // The font is set again for the new page.
+    EXPECT_EQ(m_printer->fontName(), QStringLiteral("ＭＳ 明朝"));
+    EXPECT_EQ(m_printer->fontSize(), 10);
+    common::PrintAt(QStringLiteral("x"), 0, 0);
+    EXPECT_EQ(m_printer->texts().last().page, 2);
+}
+
+TEST_F(PrintHelpers, AdvanceLineWithALargerStepOvershootsThenBreaks)
+{
+    qint16 page = 1;
+    qint16 line = 5;
+    EXPECT_FALSE(common::AdvanceLine(QStringLiteral("ＭＳ 明朝"), 10, page, line, 7, 3));
+    EXPECT_EQ(line, 8);
+    EXPECT_TRUE(common::AdvanceLine(QStringLiteral("ＭＳ 明朝"), 10, page, line, 7, 3));
+    EXPECT_EQ(page, 2);
+    EXPECT_EQ(line, 1);
+}
+
+// A list that fills its last page exactly ends without an empty page, as the register print of
+// fourteen employees at seven a page must.
+TEST_F(PrintHelpers, ListEndingOnAPageBreakPrintsNoEmptyPage)
+{
+    qint16 page = 1;
+    qint16 line = 1;
+    for (int i = 0; i < 14; ++i) {
+        common::PrintAt(QString::number(i), 700, 600 + 1290 * line);
+        common::AdvanceLine(QStringLiteral("ＭＳ 明朝"), 10, page, line, 7, 1);
+    }
+    platform::currentPrinter().endDoc();
+    EXPECT_EQ(m_printer->pages().size(), 2);
+    EXPECT_EQ(page, 3);
+    EXPECT_EQ(m_printer->finishedDocuments(), 1);
+}
+
+} // namespace
