@@ -92,14 +92,17 @@ void LabelledLineEdit::paintEvent(QPaintEvent* event)
 void LabelledLineEdit::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
-    Q_EMIT entered();
+    // Coming back from another window (a message box) is no new entry.
+    if (event->reason() != Qt::ActiveWindowFocusReason)
+        Q_EMIT entered();
 }
 
 void LabelledLineEdit::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    // A popup (the context menu) takes the focus for a moment; that is no leaving.
-    if (event->reason() != Qt::PopupFocusReason)
+    // A popup (the context menu) or another window (a message box) takes the focus for a moment
+    // and gives it back; that is no leaving.
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
         Q_EMIT left();
 }
 

@@ -129,8 +129,11 @@ void NumberField::showValue()
         }
         shown = formatNumber(*m_value, pattern);
     }
+    // The shown text carries separators the user cannot type: set it past the validator.
     m_updating = true;
+    setValidator(nullptr);
     QLineEdit::setText(shown);
+    setValidator(m_validator);
     m_updating = false;
 }
 

@@ -92,6 +92,13 @@ void TextField::setPasswordChar(QChar mask)
     setEchoMode(QLineEdit::Password);
 }
 
+void TextField::setText(const QString& text)
+{
+    setValidator(nullptr);
+    QLineEdit::setText(text);
+    setValidator(m_validator);
+}
+
 void TextField::setImeMode(ImeMode mode)
 {
     m_ime = mode;

@@ -33,6 +33,10 @@ public:
     void setImeMode(ImeMode mode);
     ImeMode imeMode() const { return m_ime; }
 
+    // The program's text (a stored value) is shown as it is, without the character class, so
+    // that nothing loaded is lost. Hides QLineEdit::setText on purpose.
+    void setText(const QString& text);
+
 Q_SIGNALS:
     void readingReported(const QString& reading);
 

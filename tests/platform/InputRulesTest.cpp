@@ -1,0 +1,147 @@
+#include "platform/InputRules.h"
+#include "platform/NumberFormat.h"
+
+#include <gtest/gtest.h>
+
+using platform::CharClass;
+
+namespace {
+
+struct ClassCase {
+    const char* name;
+    CharClass cls;
+    const char* typed;
+    const char* stored;
+};
+
+// What each character class keeps of a typed text, and how it folds widths and kana.
+const ClassCase kClassCases[] = {
+    {"DigitsDropLettersAndSigns", CharClass::Digits, "1a2-3.", "123"},
+    {"DigitsFoldFullWidth", CharClass::Digits, "１２３", "123"},
+    {"DigitsAndSignsKeepPostcode", CharClass::DigitsAndSigns, "123-4567", "123-4567"},
+    {"DigitsAndSignsKeepTelephone", CharClass::DigitsAndSigns, "(03) 1234-5678", "(03) 1234-5678"},
+    {"DigitsAndSignsDropLetters", CharClass::DigitsAndSigns, "03-ab12", "03-12"},
+    {"AlnumKeepsCodes", CharClass::HalfWidthAlnum, "a0#1Z", "a01Z"},
+    {"AlnumKeepsNumberSigns", CharClass::HalfWidthAlnum, "A-1.2", "A-1.2"},
+    {"AlnumFoldsFullWidthLetters", CharClass::HalfWidthAlnum, "ＡＢ１", "AB1"},
+    {"AlnumDropsKanjiAndSpace", CharClass::HalfWidthAlnum, "A 漢1", "A1"},
+    {"KatakanaFromHiragana", CharClass::FullWidthKatakana, "やまだ　たろう", "ヤマダ　タロウ"},
+    {"KatakanaFromHalfWidthWithVoicedMark", CharClass::FullWidthKatakana, "ﾀﾞｲｽｹ", "ダイスケ"},
+    {"KatakanaKeepsLongVowel", CharClass::FullWidthKatakana, "コーヒー", "コーヒー"},
+    {"KatakanaDropsKanjiAndLatin", CharClass::FullWidthKatakana, "山田ヤマダabc", "ヤマダ"},
+    {"AnyKeepsEverything", CharClass::Any, "山田 a-1", "山田 a-1"},
+};
+
+class CharClassTest : public ::testing::TestWithParam<ClassCase> {};
+
+TEST_P(CharClassTest, KeepsOnlyItsCharacters)
+{
+    const ClassCase& c = GetParam();
+    EXPECT_EQ(platform::normalizeForClass(QString::fromUtf8(c.typed), c.cls), QString::fromUtf8(c.stored));
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, CharClassTest, ::testing::ValuesIn(kClassCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CharClassValidatorTest, KeepsTheCursorBehindTheSameCharacters)
+{
+    platform::CharClassValidator v(CharClass::Digits);
+    QString text = QStringLiteral("12x34");
+    int pos = 3; // after the refused x
+    EXPECT_EQ(v.validate(text, pos), QValidator::Acceptable);
+    EXPECT_EQ(text, QStringLiteral("1234"));
+    EXPECT_EQ(pos, 2);
+}
+
+TEST(KanaTest, PreeditShapes)
+{
+    EXPECT_TRUE(platform::isKanaOnly(QStringLiteral("やまだ")));
+    EXPECT_TRUE(platform::isKanaOnly(QStringLiteral("ヤマダー")));
+    EXPECT_FALSE(platform::isKanaOnly(QStringLiteral("やまd")));
+    EXPECT_FALSE(platform::isKanaOnly(QStringLiteral("山田")));
+    EXPECT_FALSE(platform::isKanaOnly(QString()));
+}
+
+struct FormatCase {
+    const char* name;
+    double value;
+    const char* pattern;
+    const char* shown;
+};
+
+const FormatCase kFormatCases[] = {
+    {"GroupedAmount", 1234567, "##,###,##0", "1,234,567"},
+    {"GroupedZeroShowsZero", 0, "##,###,##0", "0"},
+    {"GroupedNegative", -99999999, "##,###,##0", "-99,999,999"},
+    {"PlainWhole", 1234567, "#0", "1234567"},
+    {"PlainZero", 0, "#0", "0"},
+    {"HashOnlyZeroIsEmpty", 0, "#,###", ""},
+    {"HashOnlyNegative", -1500, "#,###", "-1,500"},
+    {"FixedDecimalsPad", 8.2, "#0.000", "8.200"},
+    {"TieRoundsAwayFromZero", 2.5, "#0", "3"},
+    {"NegativeTieRoundsAwayFromZero", -2.5, "#0", "-3"},
+    {"BinaryNoiseDoesNotMoveTheCent", 1.005, "#,##0.00", "1.01"},
+    {"CarryIntoNewGroup", 999999.995, "#,##0.00", "1,000,000.00"},
+    {"OptionalDecimalsDropTrailingZeros", 12.5, "0.##", "12.5"},
+    {"OptionalDecimalsWhole", 10, "0.##", "10"},
+    {"NegativeRoundingToZeroHasNoSign", -0.004, "#0.00", "0.00"},
+    {"LeadingZerosByPattern", 7, "000", "007"},
+};
+
+class FormatNumberTest : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatNumberTest, ShowsByPattern)
+{
+    const FormatCase& c = GetParam();
+    EXPECT_EQ(platform::formatNumber(c.value, QString::fromUtf8(c.pattern)), QString::fromUtf8(c.shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(Patterns, FormatNumberTest, ::testing::ValuesIn(kFormatCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ParseNumberTest, ReadsSeparatorsAndFullWidthDigits)
+{
+    EXPECT_EQ(platform::parseNumber(QStringLiteral("1,234,567")), 1234567.0);
+    EXPECT_EQ(platform::parseNumber(QStringLiteral("－１２.５")), -12.5);
+    EXPECT_FALSE(platform::parseNumber(QString()).has_value());
+    EXPECT_FALSE(platform::parseNumber(QStringLiteral("12a")).has_value());
+}
+
+struct ValidatorCase {
+    const char* name;
+    double min;
+    double max;
+    int decimals;
+    const char* text;
+    QValidator::State state;
+};
+
+const ValidatorCase kValidatorCases[] = {
+    {"InRange", 0, 99, 3, "15.35", QValidator::Acceptable},
+    {"AboveMaximumRefused", 0, 99, 3, "100", QValidator::Invalid},
+    {"TooManyDecimalsRefused", 0, 99, 3, "8.2001", QValidator::Invalid},
+    {"PointRefusedWithoutDecimals", -999999, 999999, 0, "12.", QValidator::Invalid},
+    {"MinusRefusedWhenNoNegatives", 0, 99, 3, "-1", QValidator::Invalid},
+    {"MinusAloneOnTheWay", -9.99, 9.99, 2, "-", QValidator::Intermediate},
+    {"BelowNegativeMinimumRefused", -9.99, 9.99, 2, "-10", QValidator::Invalid},
+    {"ShortOfPositiveMinimumOnTheWay", 5, 50, 0, "1", QValidator::Intermediate},
+    {"LettersRefused", -999999, 999999, 0, "12a", QValidator::Invalid},
+    {"FullWidthDigitsAccepted", -999999, 999999, 0, "１２３", QValidator::Acceptable},
+    {"EmptyOnTheWay", 0, 99, 0, "", QValidator::Intermediate},
+};
+
+class NumberValidatorTest : public ::testing::TestWithParam<ValidatorCase> {};
+
+TEST_P(NumberValidatorTest, JudgesTheTypedText)
+{
+    const ValidatorCase& c = GetParam();
+    platform::NumberValidator v(c.min, c.max, c.decimals);
+    QString text = QString::fromUtf8(c.text);
+    int pos = int(text.size());
+    EXPECT_EQ(v.validate(text, pos), c.state);
+}
+
+INSTANTIATE_TEST_SUITE_P(Typing, NumberValidatorTest, ::testing::ValuesIn(kValidatorCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

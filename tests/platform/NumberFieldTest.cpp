@@ -1,0 +1,202 @@
+#include "support/QTestMain.h"
+
+#include "platform/FormBase.h"
+#include "platform/Ime.h"
+#include "platform/NumberField.h"
+#include "platform/TextField.h"
+
+#include <QSignalSpy>
+#include <QVBoxLayout>
+
+using platform::NumberField;
+
+namespace {
+
+// A window with an amount field between two others, so that the focus can enter and leave it.
+class Form : public platform::FormBase {
+public:
+    Form()
+    {
+        auto* layout = new QVBoxLayout(this);
+        before = new platform::TextField(this);
+        amount = new NumberField(QStringLiteral("休日出勤単価"), -999999, 999999, 0, QStringLiteral("##,###,##0"), this);
+        rate = new NumberField(QStringLiteral("健康保険料率"), 0, 99, 3, QString(), this);
+        after = new platform::TextField(this);
+        layout->addWidget(before);
+        layout->addWidget(amount);
+        layout->addWidget(rate);
+        layout->addWidget(after);
+    }
+    platform::TextField* before;
+    NumberField* amount;
+    NumberField* rate;
+    platform::TextField* after;
+};
+
+} // namespace
+
+class NumberFieldTest : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<Form> m_form;
+
+    void enter(QWidget* w)
+    {
+        w->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), w);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_form = std::make_unique<Form>();
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        m_form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    }
+
+    void cleanup() { m_form.reset(); }
+
+    void typedAmountIsShownWithItsFormatWhenLeft()
+    {
+        enter(m_form->amount);
+        QTest::keyClicks(m_form->amount, "123456");
+        QCOMPARE(m_form->amount->value(), 123456.0);
+        QCOMPARE(m_form->amount->text(), QStringLiteral("123456"));
+        QTest::keyClick(m_form->amount, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), m_form->rate);
+        QCOMPARE(m_form->amount->text(), QStringLiteral("123,456"));
+        // Coming back shows the plain number for editing.
+        enter(m_form->amount);
+        QCOMPARE(m_form->amount->text(), QStringLiteral("123456"));
+    }
+
+    void keysBeyondTheRangeOrTheDecimalsAreRefused_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<double>("value");
+        QTest::newRow("seventh digit beyond 999,999") << "1234567" << 123456.0;
+        QTest::newRow("letters") << "12ab3" << 123.0;
+        QTest::newRow("no decimals in yen") << "12.5" << 125.0;
+        QTest::newRow("negative down to the minimum") << "-999999" << -999999.0;
+        QTest::newRow("below the minimum") << "-1000000" << -100000.0;
+    }
+
+    void keysBeyondTheRangeOrTheDecimalsAreRefused()
+    {
+        QFETCH(QString, keys);
+        QFETCH(double, value);
+        enter(m_form->amount);
+        m_form->amount->selectAll();
+        QTest::keyClicks(m_form->amount, keys);
+        QCOMPARE(m_form->amount->value(), value);
+    }
+
+    void rateTakesThreeDecimalsAndNoMinus()
+    {
+        enter(m_form->rate);
+        m_form->rate->selectAll();
+        QTest::keyClicks(m_form->rate, "-9.3901");
+        QCOMPARE(m_form->rate->value(), 9.39);
+        QTest::keyClick(m_form->rate, Qt::Key_Tab);
+        QCOMPARE(m_form->rate->text(), QStringLiteral("9.390"));
+        m_form->rate->setValue(100.5); // the program's value is shown as it is
+        QCOMPARE(m_form->rate->text(), QStringLiteral("100.500"));
+    }
+
+    void userEditAndProgramAssignmentAreTold()
+    {
+        QSignalSpy changed(m_form->amount, &NumberField::valueChanged);
+        QSignalSpy edited(m_form->amount, &NumberField::valueEdited);
+        m_form->amount->setValue(120000);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(edited.count(), 0);
+        m_form->amount->setValue(120000); // no change, no notification
+        QCOMPARE(changed.count(), 1);
+        enter(m_form->amount);
+        m_form->amount->selectAll();
+        QTest::keyClicks(m_form->amount, "12");
+        QCOMPARE(edited.count(), 2);
+        QCOMPARE(edited.last().at(0).toDouble(), 12.0);
+        QCOMPARE(changed.count(), 3);
+        m_form->amount->setText(QStringLiteral("1,500"));
+        QCOMPARE(m_form->amount->value(), 1500.0);
+        QCOMPARE(edited.count(), 2);
+    }
+
+    void emptiedFieldReadsZeroUnlessEmptyIsAllowed()
+    {
+        enter(m_form->amount);
+        m_form->amount->selectAll();
+        QTest::keyClick(m_form->amount, Qt::Key_Delete);
+        QCOMPARE(m_form->amount->value(), 0.0);
+        QVERIFY(!m_form->amount->isEmptyValue());
+        QTest::keyClick(m_form->amount, Qt::Key_Tab);
+        QCOMPARE(m_form->amount->text(), QStringLiteral("0"));
+
+        m_form->amount->setAllowEmpty(true);
+        m_form->amount->clearValue();
+        QVERIFY(m_form->amount->isEmptyValue());
+        QCOMPARE(m_form->amount->text(), QString());
+        QCOMPARE(m_form->amount->value(), 0.0);
+    }
+
+    void textShortOfTheMinimumGoesBackWhenLeft()
+    {
+        NumberField* days = m_form->rate;
+        days->setRange(5, 50);
+        days->setDecimals(0);
+        days->setValue(20);
+        enter(days);
+        days->selectAll();
+        QTest::keyClicks(days, "3");
+        QCOMPARE(days->value(), 20.0);
+        QTest::keyClick(days, Qt::Key_Tab);
+        QCOMPARE(days->text(), QStringLiteral("20"));
+    }
+
+    void leaveIsToldAfterTheValueIsSettled()
+    {
+        double seen = -1;
+        connect(m_form->amount, &NumberField::left, this, [&] { seen = m_form->amount->value(); });
+        enter(m_form->amount);
+        m_form->amount->selectAll();
+        QTest::keyClicks(m_form->amount, "777");
+        QTest::keyClick(m_form->amount, Qt::Key_Tab);
+        QCOMPARE(seen, 777.0);
+    }
+
+    void inputMethodIsSwitchedOffOnEntry()
+    {
+        enter(m_form->before);
+        platform::setImeOpen(m_form->before, true);
+        enter(m_form->amount);
+        QVERIFY(!platform::isImeOpen(m_form->amount));
+    }
+
+    void readOnlyTabStopAndColour()
+    {
+        NumberField* net = m_form->rate;
+        net->setReadOnly(true);
+        net->setTabStop(false);
+        net->setBackgroundColor(QColor(128, 255, 128));
+        net->setValue(250000);
+        QCOMPARE(net->backgroundColor(), QColor(128, 255, 128));
+        enter(m_form->amount);
+        QTest::keyClick(m_form->amount, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), m_form->after);
+        QTest::keyClicks(net, "9");
+        QCOMPARE(net->value(), 250000.0);
+    }
+
+    void captionIsTheFieldsOwnLabel()
+    {
+        QCOMPARE(m_form->amount->caption(), QStringLiteral("休日出勤単価"));
+        m_form->amount->setCaption(QStringLiteral("= 基本給"));
+        QCOMPARE(m_form->amount->label(), QStringLiteral("= 基本給"));
+    }
+};
+
+ARDO_QTEST_MAIN(NumberFieldTest)
+#include "NumberFieldTest.moc"

@@ -1,0 +1,242 @@
+#include "support/QTestMain.h"
+
+#include "platform/FormBase.h"
+#include "platform/Ime.h"
+#include "platform/TextField.h"
+
+#include <QInputMethodEvent>
+#include <QSignalSpy>
+#include <QVBoxLayout>
+
+using platform::CharClass;
+using platform::ImeMode;
+using platform::TextField;
+
+namespace {
+
+class Form : public platform::FormBase {
+public:
+    Form()
+    {
+        auto* layout = new QVBoxLayout(this);
+        name = new TextField(QStringLiteral("会社名"), CharClass::Any, 60, ImeMode::On, this);
+        tel = new TextField(QStringLiteral("電話番号"), CharClass::DigitsAndSigns, 15, ImeMode::Off, this);
+        code = new TextField(QStringLiteral("郵便番号"), CharClass::DigitsAndSigns, 8, ImeMode::Disabled, this);
+        layout->addWidget(name);
+        layout->addWidget(tel);
+        layout->addWidget(code);
+    }
+    TextField* name;
+    TextField* tel;
+    TextField* code;
+};
+
+void sendPreedit(QWidget* w, const QString& preedit)
+{
+    QInputMethodEvent e(preedit, {});
+    QCoreApplication::sendEvent(w, &e);
+}
+
+void sendCommit(QWidget* w, const QString& commit, const QString& remainingPreedit = QString())
+{
+    QInputMethodEvent e(remainingPreedit, {});
+    e.setCommitString(commit);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+} // namespace
+
+class TextFieldTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void typedKeysFollowTheCharacterClass_data()
+    {
+        QTest::addColumn<int>("cls");
+        QTest::addColumn<int>("maxLength");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("digits refuse letters") << int(CharClass::Digits) << 0 << "1a2b3" << "123";
+        QTest::newRow("code keeps letters and digits, five at most") << int(CharClass::HalfWidthAlnum) << 5
+                                                                     << "a1-b2c3" << "a1-b2";
+        QTest::newRow("postcode keeps the hyphen") << int(CharClass::DigitsAndSigns) << 8 << "123-4567x" << "123-4567";
+        QTest::newRow("any text up to its length") << int(CharClass::Any) << 4 << "abcdef" << "abcd";
+    }
+
+    void typedKeysFollowTheCharacterClass()
+    {
+        QFETCH(int, cls);
+        QFETCH(int, maxLength);
+        QFETCH(QString, keys);
+        QFETCH(QString, expected);
+        TextField field;
+        field.setCharClass(CharClass(cls));
+        field.setMaximumLength(maxLength);
+        QTest::keyClicks(&field, keys);
+        QCOMPARE(field.text(), expected);
+    }
+
+    void fullWidthCharactersCountOneEach()
+    {
+        // The limit counts characters, as the columns store them: 10 kanji fill a field of 10.
+        TextField field(QStringLiteral("都道府県"), CharClass::Any, 10, ImeMode::On);
+        sendCommit(&field, QStringLiteral("東京都千代田区丸の内一丁目"));
+        QCOMPARE(field.text(), QStringLiteral("東京都千代田区丸の内"));
+    }
+
+    void katakanaFieldTurnsCommittedHiraganaIntoKatakana()
+    {
+        TextField field(QStringLiteral("フリガナ"), CharClass::FullWidthKatakana, 30, ImeMode::On);
+        sendPreedit(&field, QStringLiteral("やまだ"));
+        sendCommit(&field, QStringLiteral("やまだ"));
+        QCOMPARE(field.text(), QStringLiteral("ヤマダ"));
+    }
+
+    void programTextIsNotFiltered()
+    {
+        // Stored values come back as they are, even when the user could not type them.
+        TextField field;
+        field.setCharClass(CharClass::Digits);
+        field.setText(QStringLiteral("12-AB"));
+        QCOMPARE(field.text(), QStringLiteral("12-AB"));
+    }
+
+    void passwordCharacterMasksTheText()
+    {
+        TextField field;
+        field.setPasswordChar(QChar(u'*'));
+        QTest::keyClicks(&field, "secret");
+        QCOMPARE(field.text(), QStringLiteral("secret"));
+        QCOMPARE(field.displayText(), QStringLiteral("******"));
+        field.setPasswordChar(QChar());
+        QCOMPARE(field.displayText(), QStringLiteral("secret"));
+    }
+
+    void labelCanBeRelabelledAndTakesRoom()
+    {
+        TextField field(QStringLiteral("会社名"), CharClass::Any, 60, ImeMode::On);
+        const int before = field.textMargins().left();
+        QVERIFY(before > 0);
+        field.setLabel(QStringLiteral("屋号又は氏名"));
+        QCOMPARE(field.label(), QStringLiteral("屋号又は氏名"));
+        QVERIFY(field.textMargins().left() > before);
+        field.setLabel(QString());
+        QCOMPARE(field.textMargins().left(), 0);
+    }
+
+    void changeNotificationsTellUserFromProgram()
+    {
+        TextField field;
+        QSignalSpy changed(&field, &QLineEdit::textChanged);
+        QSignalSpy edited(&field, &QLineEdit::textEdited);
+        field.setText(QStringLiteral("A"));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(edited.count(), 0);
+        QTest::keyClicks(&field, "b");
+        QCOMPARE(changed.count(), 2);
+        QCOMPARE(edited.count(), 1);
+    }
+
+    void imeStateFollowsTheFieldOnEntry()
+    {
+        Form form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.name->setFocus();
+        QVERIFY(platform::isImeOpen(form.name));
+        QTest::keyClick(form.name, Qt::Key_Return); // the window moves on to the telephone field
+        QCOMPARE(QApplication::focusWidget(), form.tel);
+        QVERIFY(!platform::isImeOpen(form.tel));
+        QTest::keyClick(form.tel, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), form.code);
+        QVERIFY(!form.code->testAttribute(Qt::WA_InputMethodEnabled));
+        QTest::keyClick(form.code, Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), form.tel);
+    }
+
+    void leaveNotificationOnFocusMove()
+    {
+        Form form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.name->setFocus();
+        QSignalSpy left(form.name, &TextField::left);
+        QSignalSpy entered(form.tel, &TextField::entered);
+        QTest::keyClick(form.name, Qt::Key_Tab);
+        QCOMPARE(left.count(), 1);
+        QCOMPARE(entered.count(), 1);
+    }
+
+    void readingIsTheKanaTypedBeforeConversion()
+    {
+        TextField field(QStringLiteral("会社名"), CharClass::Any, 60, ImeMode::On);
+        QSignalSpy reading(&field, &TextField::readingReported);
+        // Romaji on the way to kana, the kana, then the conversion and its commit.
+        sendPreedit(&field, QStringLiteral("y"));
+        sendPreedit(&field, QStringLiteral("や"));
+        sendPreedit(&field, QStringLiteral("やm"));
+        sendPreedit(&field, QStringLiteral("やま"));
+        sendPreedit(&field, QStringLiteral("やまだ"));
+        sendPreedit(&field, QStringLiteral("山田"));
+        QCOMPARE(reading.count(), 0);
+        sendCommit(&field, QStringLiteral("山田"));
+        QCOMPARE(field.text(), QStringLiteral("山田"));
+        QCOMPARE(reading.count(), 1);
+        QCOMPARE(reading.at(0).at(0).toString(), QStringLiteral("ヤマダ"));
+
+        // Each further conversion reports its own piece.
+        sendPreedit(&field, QStringLiteral("しょうじ"));
+        sendPreedit(&field, QStringLiteral("商事"));
+        sendCommit(&field, QStringLiteral("商事"));
+        QCOMPARE(reading.count(), 2);
+        QCOMPARE(reading.at(1).at(0).toString(), QStringLiteral("ショウジ"));
+    }
+
+    void readingCoversASentenceCommittedInPieces()
+    {
+        TextField field;
+        QSignalSpy reading(&field, &TextField::readingReported);
+        sendPreedit(&field, QStringLiteral("やまだたろう"));
+        sendPreedit(&field, QStringLiteral("山田太郎"));
+        sendCommit(&field, QStringLiteral("山田"), QStringLiteral("太郎"));
+        QCOMPARE(reading.count(), 0);
+        sendCommit(&field, QStringLiteral("太郎"));
+        QCOMPARE(field.text(), QStringLiteral("山田太郎"));
+        QCOMPARE(reading.count(), 1);
+        QCOMPARE(reading.at(0).at(0).toString(), QStringLiteral("ヤマダタロウ"));
+    }
+
+    void cancelledCompositionReportsNothing()
+    {
+        TextField field;
+        QSignalSpy reading(&field, &TextField::readingReported);
+        sendPreedit(&field, QStringLiteral("やまだ"));
+        sendPreedit(&field, QString());
+        QCOMPARE(reading.count(), 0);
+        QCOMPARE(field.text(), QString());
+        // The next composition starts afresh.
+        sendPreedit(&field, QStringLiteral("かわ"));
+        sendPreedit(&field, QStringLiteral("川"));
+        sendCommit(&field, QStringLiteral("川"));
+        QCOMPARE(reading.count(), 1);
+        QCOMPARE(reading.at(0).at(0).toString(), QStringLiteral("カワ"));
+    }
+
+    void kanaCommittedDirectlyIsItsOwnReading()
+    {
+        TextField field;
+        QSignalSpy reading(&field, &TextField::readingReported);
+        sendCommit(&field, QStringLiteral("さくら"));
+        QCOMPARE(reading.count(), 1);
+        QCOMPARE(reading.at(0).at(0).toString(), QStringLiteral("サクラ"));
+        // Latin text typed without the input method has no reading.
+        QTest::keyClicks(&field, "ABC");
+        QCOMPARE(reading.count(), 1);
+    }
+};
+
+ARDO_QTEST_MAIN(TextFieldTest)
+#include "TextFieldTest.moc"

@@ -1,0 +1,10 @@
+# Entry fields and grids.
+ardo_add_gtest(platform_input_rules_test
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/InputRulesTest.cpp
+    LIBS platform_widgets)
+ardo_add_qtest(platform_text_field_test
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/TextFieldTest.cpp
+    LIBS platform_widgets)
+ardo_add_qtest(platform_number_field_test
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/NumberFieldTest.cpp
+    LIBS platform_widgets)
