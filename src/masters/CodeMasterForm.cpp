@@ -1,0 +1,237 @@
+#include "CodeMasterForm.h"
+
+#include "GridRules.h"
+
+#include "common/SharedState.h"
+#include "platform/MessageBox.h"
+#include "platform/SheetGrid.h"
+#include "platform/WindowRegistry.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace masters {
+namespace {
+
+constexpr int kCodeColumn = 1;
+constexpr int kNameColumn = 2;
+constexpr int kAmountColumn = 3;
+
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+} // namespace
+
+CodeMasterForm::CodeMasterForm(const Design& design, QWidget* parent)
+    : FormBase(parent)
+    , m_design(design)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(design.caption);
+
+    auto* root = new QVBoxLayout(this);
+    auto* band = new QLabel(design.caption, this);
+    band->setObjectName(QStringLiteral("lblTitle"));
+    QFont bandFont = band->font();
+    bandFont.setPointSize(bandFont.pointSize() + 6);
+    bandFont.setBold(true);
+    band->setFont(bandFont);
+    root->addWidget(band);
+    root->addWidget(new QLabel(QStringLiteral("◎給与明細入力に進む前に設定してください。"), this));
+
+    m_spGrid = new platform::SheetGrid(this);
+    m_spGrid->setObjectName(QStringLiteral("spGrid"));
+    // The grid's own Enter and Esc end and cancel cell edits.
+    m_spGrid->setProperty("ardoKeepEnter", true);
+    m_spGrid->setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック")));
+    m_spGrid->setColumnCount(3);
+    m_spGrid->setRowCount(design.initialRows);
+    m_spGrid->setColumnHeader(kCodeColumn, QStringLiteral("コード"));
+    m_spGrid->setColumnHeader(kNameColumn, design.nameHeader);
+    m_spGrid->setColumnHeader(kAmountColumn, QStringLiteral("支給額"));
+    m_spGrid->setColumnKind(kCodeColumn, platform::CellKind::text(1, platform::CharClass::HalfWidthAlnum,
+                                                                  platform::ImeMode::Off));
+    m_spGrid->setColumnKind(kNameColumn, platform::CellKind::text(design.nameLength, platform::CharClass::Any,
+                                                                  platform::ImeMode::On));
+    m_spGrid->setColumnKind(kAmountColumn, platform::CellKind::number(-999999, 999999, 0));
+    m_spGrid->setColumnWidthChars(0, 2.62);
+    m_spGrid->setColumnWidthChars(kCodeColumn, 4.87);
+    m_spGrid->setColumnWidthChars(kNameColumn, design.nameWidth);
+    m_spGrid->setColumnWidthChars(kAmountColumn, 10.25);
+    root->addWidget(m_spGrid, 1);
+
+    auto* buttons = new QHBoxLayout;
+    const auto button = [&](QPushButton*& b, const char* name, const QString& caption, const QString& tip) {
+        b = new QPushButton(caption, this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setToolTip(tip);
+        b->setAutoDefault(true);
+        buttons->addWidget(b);
+    };
+    button(m_cmdWrite, "cmdWrite", QStringLiteral("[f・1] 登 録"), design.saveTip);
+    button(m_cmdDelete, "cmdDelete", QStringLiteral("[f・3] 削 除"), QString());
+    button(m_cmdEnd, "cmdEnd", QStringLiteral("[f・6] 戻 る"), QStringLiteral("前の画面に戻ります。"));
+    root->addLayout(buttons);
+
+    connect(m_spGrid, &platform::SheetGrid::leaveCell, this, &CodeMasterForm::leaveCell);
+    connect(m_spGrid, &platform::SheetGrid::editEnded, this, [this](int, int, bool changed) {
+        if (changed)
+            m_dataChanged = true;
+    });
+    connect(m_cmdWrite, &QPushButton::clicked, this, &CodeMasterForm::cmdWrite_Click);
+    connect(m_cmdDelete, &QPushButton::clicked, this, &CodeMasterForm::cmdDelete_Click);
+    connect(m_cmdEnd, &QPushButton::clicked, this, &CodeMasterForm::cmdEnd_Click);
+}
+
+void CodeMasterForm::showEvent(QShowEvent* event)
+{
+    FormBase::showEvent(event);
+    if (m_loadRun)
+        return;
+    m_loadRun = true;
+    Form_Load();
+}
+
+void CodeMasterForm::Form_Load()
+{
+    centreOnScreen(kCentreAllowance);
+    setCaptionWithCompany(m_design.caption, common::shared().CompanyName);
+    m_dataChanged = false;
+    read_data();
+}
+
+void CodeMasterForm::read_data()
+{
+    QList<CodeEntry> entries;
+    CodeListRepository::load(m_design.kind, common::shared().CurrentCid, entries, m_design.readPlace);
+    // Rows read before a failure stay in the grid.
+    int k = 0;
+    for (const CodeEntry& e : entries) {
+        ++k;
+        if (k >= m_spGrid->rowCount())
+            m_spGrid->setRowCount(m_spGrid->rowCount() + 1);
+        m_spGrid->setText(k, kCodeColumn, e.code);
+        m_spGrid->setText(k, kNameColumn, e.name);
+        m_spGrid->setText(k, kAmountColumn, QString::number(e.amount, 'f', QLocale::FloatingPointShortest));
+    }
+}
+
+bool CodeMasterForm::check_code(const QString& code, int row)
+{
+    QStringList codes;
+    for (int i = 1; i <= m_spGrid->rowCount(); ++i)
+        codes.append(m_spGrid->text(i, kCodeColumn));
+    if (!findOtherRowWith(codes, code, row - 1))
+        return true;
+    platform::showMessage(duplicateCodeMessage(code), common::kProductName, platform::MsgIcon::Exclamation);
+    return false;
+}
+
+void CodeMasterForm::leaveCell(int row, int column, int, int, bool* cancel)
+{
+    if (column == kCodeColumn) {
+        const QString upper = m_spGrid->text(row, column).toUpper();
+        m_spGrid->setText(row, column, upper);
+        if (!check_code(upper, row)) {
+            *cancel = true;
+            return;
+        }
+    }
+    if (row + 1 >= m_spGrid->rowCount())
+        m_spGrid->setRowCount(m_spGrid->rowCount() + 1);
+}
+
+bool CodeMasterForm::save()
+{
+    // A cell still being edited ends its edit (and keeps the text) when it loses the focus.
+    m_cmdWrite->setFocus();
+    // Leaving a cell checks its code, but a function key or a click saves without leaving it:
+    // the same checks run here before anything is written.
+    QStringList codes;
+    for (int i = 1; i <= m_spGrid->rowCount(); ++i)
+        codes.append(m_spGrid->text(i, kCodeColumn));
+    const KeyCheck check = checkKeysForSave(codes);
+    for (int i = 1; i <= m_spGrid->rowCount(); ++i) {
+        if (check.normalised[i - 1] != codes[i - 1])
+            m_spGrid->setText(i, kCodeColumn, check.normalised[i - 1]);
+    }
+    if (check.duplicate) {
+        platform::showMessage(duplicateCodeMessage(*check.duplicate), common::kProductName,
+                              platform::MsgIcon::Exclamation);
+        return false;
+    }
+    QList<CodeListRepository::CodeRow> rows;
+    for (int i = 1; i <= m_spGrid->rowCount(); ++i) {
+        const QString amount = m_spGrid->text(i, kAmountColumn);
+        // Text that is no number goes on as it is, so the writer refuses it and reports.
+        rows.append({m_spGrid->text(i, kCodeColumn), m_spGrid->text(i, kNameColumn),
+                     gridAmountText(amount).value_or(amount)});
+    }
+    WaitCursor wait;
+    return CodeListRepository::replaceAll(m_design.kind, common::shared().CurrentCid, rows);
+}
+
+void CodeMasterForm::cmdWrite_Click()
+{
+    if (save())
+        close();
+}
+
+void CodeMasterForm::cmdDelete_Click()
+{
+    if (platform::showMessage(QStringLiteral("選択された行を削除してもよろしいですか？"), QStringLiteral("確認"),
+                              platform::MsgIcon::Exclamation, platform::MsgButtons::YesNo)
+        == platform::MsgAnswer::Yes) {
+        m_dataChanged = true;
+        m_spGrid->setRedraw(false);
+        const int last = m_spGrid->rowCount();
+        for (int r = qMax(1, m_spGrid->activeRow()) + 1; r <= last; ++r) {
+            for (int c = kCodeColumn; c <= kAmountColumn; ++c)
+                m_spGrid->setText(r - 1, c, m_spGrid->text(r, c));
+        }
+        for (int c = kCodeColumn; c <= kAmountColumn; ++c)
+            m_spGrid->setText(last, c, QString());
+        m_spGrid->setRedraw(true);
+    }
+    m_cmdDelete->setFocus();
+}
+
+void CodeMasterForm::cmdEnd_Click()
+{
+    if (!m_dataChanged) {
+        close();
+        return;
+    }
+    switch (platform::showMessage(QStringLiteral("データは変更されています。保存しますか？"), QStringLiteral("確認"),
+                                  platform::MsgIcon::Exclamation, platform::MsgButtons::YesNoCancel)) {
+    case platform::MsgAnswer::Yes: cmdWrite_Click(); break;
+    case platform::MsgAnswer::No: close(); break;
+    default: break;
+    }
+}
+
+bool CodeMasterForm::functionKeyPressed(int number)
+{
+    switch (number) {
+    case 1: cmdWrite_Click(); return true;
+    case 3: cmdDelete_Click(); return true;
+    case 6: cmdEnd_Click(); return true;
+    default: return false;
+    }
+}
+
+void CodeMasterForm::closeEvent(QCloseEvent* event)
+{
+    FormBase::closeEvent(event);
+    platform::showWindow(QStringLiteral("SyokiSetMenu"));
+}
+
+} // namespace masters

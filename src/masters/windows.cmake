@@ -1,0 +1,15 @@
+# masters: the windows (company form, employee master, code masters, other allowances and
+# deductions) on the entry fields and grids; masters::registerWindows() makes them known by name.
+add_library(masters STATIC
+    ${CMAKE_CURRENT_LIST_DIR}/ReadingCollector.cpp ${CMAKE_CURRENT_LIST_DIR}/ReadingCollector.h
+    ${CMAKE_CURRENT_LIST_DIR}/InpKaisyaJoho.cpp ${CMAKE_CURRENT_LIST_DIR}/InpKaisyaJoho.h
+    ${CMAKE_CURRENT_LIST_DIR}/mstJyugyoin.cpp ${CMAKE_CURRENT_LIST_DIR}/mstJyugyoin.h
+    ${CMAKE_CURRENT_LIST_DIR}/CodeMasterForm.cpp ${CMAKE_CURRENT_LIST_DIR}/CodeMasterForm.h
+    ${CMAKE_CURRENT_LIST_DIR}/mstSikaku.cpp ${CMAKE_CURRENT_LIST_DIR}/mstSikaku.h
+    ${CMAKE_CURRENT_LIST_DIR}/mstFukakyu.cpp ${CMAKE_CURRENT_LIST_DIR}/mstFukakyu.h
+    ${CMAKE_CURRENT_LIST_DIR}/OtherItemsForm.cpp ${CMAKE_CURRENT_LIST_DIR}/OtherItemsForm.h
+    ${CMAKE_CURRENT_LIST_DIR}/mstTeate.cpp ${CMAKE_CURRENT_LIST_DIR}/mstTeate.h
+    ${CMAKE_CURRENT_LIST_DIR}/mstKojyo.cpp ${CMAKE_CURRENT_LIST_DIR}/mstKojyo.h
+    ${CMAKE_CURRENT_LIST_DIR}/MastersWindows.cpp ${CMAKE_CURRENT_LIST_DIR}/MastersWindows.h
+)
+target_link_libraries(masters PUBLIC masters_storage common_ui platform_widgets)

@@ -1,0 +1,323 @@
+#include "MastersScene.h"
+#include "WindowTestHelpers.h"
+#include "support/QTestMain.h"
+#include "support/TestDatabase.h"
+
+#include "masters/InpKaisyaJoho.h"
+
+#include <QDate>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+
+using namespace masters_test;
+using platform::MsgAnswer;
+using testing_support::ScriptedMessages;
+using testing_support::TestDatabase;
+
+namespace {
+
+const char* const kDataTables[] = {"COMPANY", "JYUGYOIN", "FUKAKYU", "SIKAKU",
+                                   "MEISAI",  "NENTYO",   "SONOTA",  "SONOTAKOJYO"};
+
+QString today()
+{
+    return QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd"));
+}
+
+// The main menu's list as start-up fills it: every company of the table in code order.
+void fillDirectoryFromTable()
+{
+    QList<common::CompanyDirectory::Entry> entries;
+    auto rs = common::db().query(QStringLiteral("SELECT CID, COMPANY FROM COMPANY ORDER BY CID"));
+    while (rs && rs->next())
+        entries.append({rs->value(0).toString(), rs->value(1).toString()});
+    common::CompanyDirectory::instance().setEntries(entries);
+}
+
+QString code(int n)
+{
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+class InpKaisyaJohoTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestDatabase> m_scene;
+    QPointer<masters::InpKaisyaJoho> m_form;
+
+    masters::InpKaisyaJoho* open(const QString& caller)
+    {
+        common::shared().CallerForm = caller;
+        m_form = new masters::InpKaisyaJoho;
+        m_form->show();
+        return m_form;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_scene = std::make_unique<TestDatabase>();
+        fillDirectoryFromTable();
+    }
+
+    void cleanup()
+    {
+        delete m_form;
+        m_scene.reset();
+        common::CompanyDirectory::instance().setEntries({});
+    }
+
+    void newCompanyTakesTheLowestFreeCodeAndJoinsTheList()
+    {
+        m_scene->addCompany(QStringLiteral("51"), QStringLiteral("五十一"));
+        m_scene->addCompany(QStringLiteral("53"), QStringLiteral("五十三"));
+        fillDirectoryFromTable();
+        auto* form = open(QStringLiteral("MainMenu"));
+        QVERIFY(form->isLoaded());
+        QCOMPARE(control<QLabel>(form, "Label1")->text(), QStringLiteral("会社情報新規登録"));
+        QVERIFY(!control<QPushButton>(form, "cmdDelete")->isEnabled());
+        QCOMPARE(numberField(form, "txtKekohokenRitu")->value(), 8.2);
+        textField(form, "txtKaisyaName")->setText(QStringLiteral(" 新会社 "));
+        numberField(form, "txtKijyuntime")->setValue(173.8);
+        QVERIFY(control<QPushButton>(form, "cmdTouroku")->isEnabled());
+        form->cmdTouroku_Click();
+
+        QCOMPARE(readValue(QStringLiteral("SELECT COMPANY FROM COMPANY WHERE CID = '52'")).toString(), QStringLiteral("新会社"));
+        QCOMPARE(readValue(QStringLiteral("SELECT KIJYUNTIME FROM COMPANY WHERE CID = '52'")).toDouble(), 173.8);
+        QCOMPARE(readValue(QStringLiteral("SELECT TOROKUBI FROM COMPANY WHERE CID = '52'")).toString(), today());
+        const auto& entries = common::CompanyDirectory::instance().entries();
+        QCOMPARE(entries.last().code, QStringLiteral("52"));
+        QCOMPARE(entries.last().name, QStringLiteral(" 新会社 ")); // shown as typed
+        QCOMPARE(common::shared().CurrentCid, common::kNoCompany);  // not made current
+        // Cleared for the next company: numbers 0, not the opening values, and 個人 chosen.
+        QCOMPARE(textField(form, "txtKaisyaName")->text(), QString());
+        QCOMPARE(numberField(form, "txtKekohokenRitu")->value(), 0.0);
+        QVERIFY(control<QRadioButton>(form, "optKojin")->isChecked());
+        QCOMPARE(textField(form, "txtKaisyaName")->label(), QStringLiteral("屋号又は氏名"));
+
+        // The next one takes 54 even though 52 stands at the end of the list.
+        textField(form, "txtKaisyaName")->setText(QStringLiteral("次"));
+        form->cmdTouroku_Click();
+        QCOMPARE(entries.last().code, QStringLiteral("54"));
+    }
+
+    void emptyNameIsRefusedInTheWordsOfTheChoice()
+    {
+        auto* form = open(QStringLiteral("MainMenu"));
+        const int before = m_scene->count(QStringLiteral("COMPANY"));
+        textField(form, "txtKaisyaName")->setText(QStringLiteral("   "));
+        {
+            ScriptedMessages m;
+            m.expect(QStringLiteral("会社名が入力されていません。"));
+            form->cmdTouroku_Click();
+            QVERIFY(m.allShown());
+        }
+        control<QRadioButton>(form, "optKojin")->setChecked(true);
+        {
+            ScriptedMessages m;
+            m.expect(QStringLiteral("屋号又は氏名が入力されていません。"));
+            form->cmdTouroku_Click();
+            QVERIFY(m.allShown());
+        }
+        QCOMPARE(m_scene->count(QStringLiteral("COMPANY")), before);
+    }
+
+    void ninetyNineCompaniesLockTheNewRegistration()
+    {
+        for (int n = 4; n <= 99; ++n)
+            m_scene->addCompany(code(n), QStringLiteral("会社%1").arg(n));
+        fillDirectoryFromTable();
+        ScriptedMessages m;
+        m.expect(QStringLiteral("99個まで"));
+        auto* form = open(QStringLiteral("MainMenu"));
+        QVERIFY(m.allShown());
+        QCOMPARE(m.shown().first().title, QStringLiteral("警告"));
+        QVERIFY(!textField(form, "txtKaisyaName")->isEnabled());
+        QVERIFY(!control<QGroupBox>(form, "Frame4")->isEnabled());
+        // Each cancel asks again; F1 still refuses for want of a free code.
+        m.expect(QStringLiteral("99個まで"));
+        form->cmdCancel_Click();
+        QVERIFY(m.allShown());
+        textField(form, "txtKaisyaName")->setText(QStringLiteral("百番目"));
+        m.expect(QStringLiteral("99個まで"));
+        form->handleFunctionKey(1);
+        QVERIFY(m.allShown());
+        QCOMPARE(m_scene->count(QStringLiteral("COMPANY")), 99);
+    }
+
+    void noFreeCodeRefusesEvenWithFewerCompanies()
+    {
+        for (int n = 51; n <= 99; ++n)
+            m_scene->addCompany(code(n), QStringLiteral("会社%1").arg(n));
+        fillDirectoryFromTable(); // 3 presets and 49 others: no lock, but no code left
+        auto* form = open(QStringLiteral("MainMenu"));
+        QVERIFY(textField(form, "txtKaisyaName")->isEnabled());
+        textField(form, "txtKaisyaName")->setText(QStringLiteral("余り"));
+        ScriptedMessages m;
+        m.expect(QStringLiteral("99個まで"));
+        form->cmdTouroku_Click();
+        QVERIFY(m.allShown());
+        QCOMPARE(m.shown().first().title, QStringLiteral("警告"));
+        QCOMPARE(m_scene->count(QStringLiteral("COMPANY")), 52);
+    }
+
+    void editModeShowsTheRowAndRewritesItInPlace()
+    {
+        m_scene->addCompany(QStringLiteral("51"), QStringLiteral("旧名"));
+        fillDirectoryFromTable();
+        common::shared().CurrentCid = QStringLiteral("51");
+        auto* form = open(QStringLiteral("SyokiSetMenu"));
+        QCOMPARE(control<QLabel>(form, "Label1")->text(), QStringLiteral("会社情報設定"));
+        QCOMPARE(textField(form, "txtKaisyaName")->text(), QStringLiteral("旧名"));
+        QCOMPARE(numberField(form, "txtKijyuntime")->value(), 160.0);
+        QVERIFY(!control<QPushButton>(form, "cmdTouroku")->isEnabled());
+        QVERIFY(control<QPushButton>(form, "cmdDelete")->isEnabled());
+
+        textField(form, "txtKaisyaName")->setText(QStringLiteral(" 新名 "));
+        textField(form, "txtHojinNum")->setText(QStringLiteral("1234567890123"));
+        numberField(form, "txtJKGKesu_5")->setValue(1.8);
+        form->handleFunctionKey(1);
+        QCOMPARE(m_scene->count(QStringLiteral("COMPANY"), QStringLiteral("51")), 1);
+        QCOMPARE(readValue(QStringLiteral("SELECT COMPANY FROM COMPANY WHERE CID = '51'")).toString(), QStringLiteral(" 新名 "));
+        QCOMPARE(readValue(QStringLiteral("SELECT HOJINNUM FROM COMPANY WHERE CID = '51'")).toString(), QStringLiteral("1234567890123"));
+        QCOMPARE(readValue(QStringLiteral("SELECT JKGSINYA60 FROM COMPANY WHERE CID = '51'")).toDouble(), 1.8);
+        QCOMPARE(common::CompanyDirectory::instance().nameOf(QStringLiteral("51")), QStringLiteral("新名"));
+        QVERIFY(form->isVisible()); // the edit leaves the window open
+
+        // Cancel brings the stored values back.
+        textField(form, "txtKaisyaName")->setText(QStringLiteral("捨てる"));
+        form->handleFunctionKey(2);
+        QCOMPARE(textField(form, "txtKaisyaName")->text(), QStringLiteral("新名"));
+        QVERIFY(!control<QPushButton>(form, "cmdCancel")->isEnabled());
+    }
+
+    void presetCompanyIsSetUpByItsFirstSave()
+    {
+        QCOMPARE(readValue(QStringLiteral("SELECT TOROKUBI FROM COMPANY WHERE CID = '03'")).toString(), QStringLiteral("2000/01/01"));
+        common::shared().CurrentCid = QStringLiteral("03");
+        auto* form = open(QStringLiteral("SyokiSetMenu"));
+        form->cmdTouroku_Click(); // unchanged fields, as F1 with the button disabled
+        QCOMPARE(readValue(QStringLiteral("SELECT TOROKUBI FROM COMPANY WHERE CID = '03'")).toString(), today());
+    }
+
+    void deleteEmptiesAllEightTablesAndSelectsTheFirstCompany()
+    {
+        m_scene->addCompany(QStringLiteral("51"), QStringLiteral("消す会社"));
+        m_scene->addCompany(QStringLiteral("52"), QStringLiteral("残す会社"));
+        for (const QString cid : {QStringLiteral("51"), QStringLiteral("52")}) {
+            for (const char* name : kDataTables) {
+                const QString t = QString::fromLatin1(name);
+                if (t != QStringLiteral("COMPANY"))
+                    QVERIFY(addRow(t, cid));
+            }
+        }
+        fillDirectoryFromTable();
+        common::shared().CurrentCid = QStringLiteral("51");
+        QSignalSpy selected(&common::CompanyDirectory::instance(), &common::CompanyDirectory::selectRequested);
+        auto* form = open(QStringLiteral("SyokiSetMenu"));
+        ScriptedMessages m;
+        m.expect(QStringLiteral("会社情報を削除し、編集を終了します。よろしいですか？"), MsgAnswer::Ok);
+        form->handleFunctionKey(3);
+        QVERIFY(m.allShown());
+        QCOMPARE(m.shown().first().defaultAnswer, MsgAnswer::Cancel);
+        for (const char* name : kDataTables) {
+            QCOMPARE(m_scene->count(QString::fromLatin1(name), QStringLiteral("51")), 0);
+            QCOMPARE(m_scene->count(QString::fromLatin1(name), QStringLiteral("52")), 1);
+        }
+        QCOMPARE(common::CompanyDirectory::instance().indexOf(QStringLiteral("51")), -1);
+        QCOMPARE(selected.count(), 1);
+        QCOMPARE(selected.first().first().toString(), QStringLiteral("01"));
+        QTRY_VERIFY(m_form.isNull()); // closed
+    }
+
+    void companyZeroOneIsNeverDeletedAndCancelKeepsEverything()
+    {
+        common::shared().CurrentCid = QStringLiteral("01");
+        auto* form = open(QStringLiteral("SyokiSetMenu"));
+        ScriptedMessages m;
+        m.expect(QStringLiteral("家計簿は削除できません"));
+        form->cmdDelete_Click();
+        QVERIFY(m.allShown());
+        QCOMPARE(m_scene->count(QStringLiteral("COMPANY"), QStringLiteral("01")), 1);
+
+        common::shared().CurrentCid = QStringLiteral("02");
+        m.expect(QStringLiteral("よろしいですか"), MsgAnswer::Cancel);
+        form->cmdDelete_Click();
+        QVERIFY(m.allShown());
+        QCOMPARE(m_scene->count(QStringLiteral("COMPANY"), QStringLiteral("02")), 1);
+        QVERIFY(!m_form.isNull());
+    }
+
+    void deleteThatEmptiesTheListIsNoFailure()
+    {
+        // A restored database whose list holds only this company: nothing is left to select,
+        // which must not turn the committed delete into an error report.
+        m_scene->addCompany(QStringLiteral("51"), QStringLiteral("最後"));
+        common::CompanyDirectory::instance().setEntries({{QStringLiteral("51"), QStringLiteral("最後")}});
+        common::shared().CurrentCid = QStringLiteral("51");
+        auto* form = open(QStringLiteral("SyokiSetMenu"));
+        ScriptedMessages m;
+        m.expect(QStringLiteral("よろしいですか"), MsgAnswer::Ok);
+        form->cmdDelete_Click();
+        QCOMPARE(m.shown().size(), 1); // no error report after the question
+        QCOMPARE(m_scene->count(QStringLiteral("COMPANY"), QStringLiteral("51")), 0);
+        QVERIFY(common::CompanyDirectory::instance().entries().isEmpty());
+        QCOMPARE(common::shared().CurrentCid, common::kNoCompany);
+        QTRY_VERIFY(m_form.isNull());
+    }
+
+    void failingDeleteKeepsTheCompanyAndTheWindow()
+    {
+        m_scene->addCompany(QStringLiteral("51"), QStringLiteral("会社"));
+        QVERIFY(addRow(QStringLiteral("NENTYO"), QStringLiteral("51")));
+        fillDirectoryFromTable();
+        failOn(QStringLiteral("DELETE"), QStringLiteral("NENTYO"));
+        common::shared().CurrentCid = QStringLiteral("51");
+        auto* form = open(QStringLiteral("SyokiSetMenu"));
+        ScriptedMessages m;
+        m.expect(QStringLiteral("よろしいですか"), MsgAnswer::Ok);
+        m.expect(kErrorReport);
+        form->cmdDelete_Click();
+        QVERIFY(m.allShown());
+        QCOMPARE(m_scene->count(QStringLiteral("COMPANY"), QStringLiteral("51")), 1);
+        QVERIFY(common::CompanyDirectory::instance().indexOf(QStringLiteral("51")) >= 0);
+        QCoreApplication::processEvents();
+        QVERIFY(!m_form.isNull());
+    }
+
+    void deleteKeyDoesNothingInNewRegistration()
+    {
+        auto* form = open(QStringLiteral("MainMenu"));
+        common::shared().CurrentCid = QStringLiteral("02");
+        form->handleFunctionKey(3); // an unexpected box would fail the test
+        QCOMPARE(m_scene->count(QStringLiteral("COMPANY"), QStringLiteral("02")), 1);
+    }
+
+    void readingsCollectFromTheNameConversions()
+    {
+        auto* form = open(QStringLiteral("MainMenu"));
+        auto* name = textField(form, "txtKaisyaName");
+        auto* reading = textField(form, "txtKaisyaFurigana");
+        reading->setText(QStringLiteral("前の読み"));
+        name->setFocus();
+        convert(name, QStringLiteral("やまだ"), QStringLiteral("山田"));
+        QCOMPARE(name->text(), QStringLiteral("山田"));
+        QCOMPARE(reading->text(), QStringLiteral("ヤマダ")); // an empty name starts afresh
+        convert(name, QStringLiteral("しょうじ"), QStringLiteral("商事"));
+        QCOMPARE(reading->text(), QStringLiteral("ヤマダショウジ"));
+
+        auto* rep = textField(form, "txtDaihyoName");
+        rep->setFocus();
+        convert(rep, QStringLiteral("たろう"), QStringLiteral("太郎"));
+        QCOMPARE(textField(form, "txtDaihyoFurigana")->text(), QStringLiteral("タロウ"));
+    }
+};
+
+ARDO_QTEST_MAIN(InpKaisyaJohoTest)
+#include "InpKaisyaJohoTest.moc"
