@@ -1,0 +1,131 @@
+#include "shell/BackupFormat.h"
+#include "shell/Cp932.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList readAll(const QString& text)
+{
+    shell::BackupFieldReader reader(text);
+    QStringList out;
+    QString f;
+    while (reader.next(&f))
+        out << f;
+    return out;
+}
+
+struct ReadCase {
+    const char* name;
+    const char* text;
+    QStringList fields;
+};
+
+class FieldReading : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(FieldReading, ReadsFieldsAsWritten)
+{
+    EXPECT_EQ(readAll(QString::fromUtf8(GetParam().text)), GetParam().fields);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Backup, FieldReading,
+    ::testing::Values(
+        ReadCase{"EmptyFile", "", {}},
+        ReadCase{"OneLine", "\"01\",\"株式会社\",\"8.2\"\r\n", {"01", "株式会社", "8.2"}},
+        ReadCase{"LineEndsSeparateFieldsLikeCommas", "\"a\",\"b\"\r\n\"c\",\"d\"\r\n", {"a", "b", "c", "d"}},
+        ReadCase{"EmptyQuotedField", "\"\",\"x\",\"\"\r\n", {"", "x", ""}},
+        ReadCase{"CommaInsideQuotesStaysInTheValue", "\"東京都千代田区1-1, 2F\",\"x\"\r\n",
+                 {"東京都千代田区1-1, 2F", "x"}},
+        ReadCase{"DoubledQuoteReadsAsOne", "\"a\"\"b\",\"\"\"\"\r\n", {"a\"b", "\""}},
+        ReadCase{"QuotedKeepsInnerSpaces", "\"  a  \"\r\n", {"  a  "}},
+        ReadCase{"BlanksBeforeAFieldAreSkipped", "  \"a\",   \"b\"\r\n", {"a", "b"}},
+        ReadCase{"UnquotedTrimmedToComma", " 12 , abc\r\n", {"12", "abc"}},
+        ReadCase{"LfOnlyLineEnds", "\"a\"\n\"b\"\n", {"a", "b"}},
+        ReadCase{"TextAfterClosingQuoteIsDropped", "\"a\"xyz,\"b\"\r\n", {"a", "b"}},
+        ReadCase{"NoLineEndAtTheEnd", "\"a\",\"b\"", {"a", "b"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BackupLine, QuotesEveryFieldAndDoublesInnerQuotes)
+{
+    QString line;
+    shell::appendQuotedField(line, QStringLiteral("01"));
+    line += QLatin1Char(',');
+    shell::appendQuotedField(line, QStringLiteral("山田\"太郎\""));
+    line += QLatin1Char(',');
+    shell::appendQuotedField(line, QString());
+    EXPECT_EQ(line, QStringLiteral("\"01\",\"山田\"\"太郎\"\"\",\"\""));
+    // And it reads back to the same values.
+    EXPECT_EQ(readAll(line + QStringLiteral("\r\n")),
+              (QStringList{QStringLiteral("01"), QStringLiteral("山田\"太郎\""), QString()}));
+}
+
+struct ValueCase {
+    const char* name;
+    QVariant value;
+    const char* text;
+};
+
+class ValueText : public ::testing::TestWithParam<ValueCase> {};
+
+TEST_P(ValueText, NumbersInPlainDecimalForm)
+{
+    EXPECT_EQ(shell::backupValueText(GetParam().value), QString::fromUtf8(GetParam().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Backup, ValueText,
+    ::testing::Values(ValueCase{"Rate", QVariant(8.2), "8.2"}, ValueCase{"SmallFraction", QVariant(0.004), "0.004"},
+                      ValueCase{"WholeAmountAsDouble", QVariant(150000.0), "150000"},
+                      ValueCase{"Zero", QVariant(0.0), "0"}, ValueCase{"Negative", QVariant(-1234.5), "-1234.5"},
+                      ValueCase{"TinyNeverInExponentForm", QVariant(0.00001), "0.00001"},
+                      ValueCase{"LargeNeverInExponentForm", QVariant(12345678901.0), "12345678901"},
+                      ValueCase{"Integer", QVariant(qlonglong(42)), "42"},
+                      ValueCase{"Missing", QVariant(), ""},
+                      ValueCase{"NullText", QVariant(QMetaType::fromType<QString>()), ""},
+                      ValueCase{"Text", QVariant(QStringLiteral("建設")), "建設"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct FolderCase {
+    const char* name;
+    const char* company;
+    const char* folder;
+};
+
+class FolderName : public ::testing::TestWithParam<FolderCase> {};
+
+TEST_P(FolderName, StaysDirectlyUnderTheBackupFolder)
+{
+    EXPECT_EQ(shell::companyFolderName(QString::fromUtf8(GetParam().company)), QString::fromUtf8(GetParam().folder));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Backup, FolderName,
+    ::testing::Values(FolderCase{"PlainName", "株式会社山田商店", "株式会社山田商店"},
+                      FolderCase{"SlashReplaced", "A/B商事", "A_B商事"},
+                      FolderCase{"BackslashReplaced", "A\\B", "A_B"},
+                      FolderCase{"ParentFolderEscapeDefused", "../../etc", "___.._etc"},
+                      FolderCase{"DotOnly", ".", "_"}, FolderCase{"DotDot", "..", "__"},
+                      FolderCase{"HiddenName", ".hidden", "_hidden"},
+                      FolderCase{"ControlCharacter", "a\tb\nc", "a_b_c"}, FolderCase{"Empty", "", "_"},
+                      FolderCase{"InnerDotKept", "A.B", "A.B"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Cp932, EncodesJapaneseAndRefusesWhatItCannotHold)
+{
+    shell::Cp932Codec codec;
+    QByteArray out;
+    ASSERT_TRUE(codec.encode(QStringLiteral("給与"), &out));
+    EXPECT_EQ(out, QByteArray("\x8b\x8b\x97\x5e"));
+    QString back;
+    ASSERT_TRUE(codec.decode(out, &back));
+    EXPECT_EQ(back, QStringLiteral("給与"));
+    // A character outside the code page is refused, never silently replaced.
+    EXPECT_FALSE(codec.encode(QStringLiteral("𠮷野家"), &out));
+    EXPECT_FALSE(codec.encode(QStringLiteral("😀"), &out));
+    // The Windows variant: the circled digit and the wave dash as Windows writes them.
+    ASSERT_TRUE(codec.encode(QStringLiteral("①～"), &out));
+    EXPECT_EQ(out, QByteArray("\x87\x40\x81\x60"));
+}
+
+} // namespace
