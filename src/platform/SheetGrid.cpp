@@ -151,9 +151,30 @@ private:
     SheetGrid* m_grid;
 };
 
+// Tab and Shift+Tab out of an edit move to the neighbouring cell, through the leave-cell check,
+// without opening an editor there: typing starts the next edit, as in a spreadsheet.
+class SheetTable : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+
+protected:
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override
+    {
+        if (hint != QAbstractItemDelegate::EditNextItem && hint != QAbstractItemDelegate::EditPreviousItem) {
+            QTableWidget::closeEditor(editor, hint);
+            return;
+        }
+        QTableWidget::closeEditor(editor, QAbstractItemDelegate::NoHint);
+        const QModelIndex next = moveCursor(hint == QAbstractItemDelegate::EditNextItem ? MoveNext : MovePrevious,
+                                            Qt::NoModifier);
+        if (next.isValid())
+            selectionModel()->setCurrentIndex(next, QItemSelectionModel::NoUpdate);
+    }
+};
+
 SheetGrid::SheetGrid(QWidget* parent)
     : QWidget(parent)
-    , m_table(new QTableWidget(this))
+    , m_table(new SheetTable(this))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

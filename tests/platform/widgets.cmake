@@ -8,3 +8,9 @@ ardo_add_qtest(platform_text_field_test
 ardo_add_qtest(platform_number_field_test
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/NumberFieldTest.cpp
     LIBS platform_widgets)
+ardo_add_qtest(platform_sheet_grid_test
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/SheetGridTest.cpp
+    LIBS platform_widgets)
+ardo_add_qtest(platform_list_grid_test
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/ListGridTest.cpp
+    LIBS platform_widgets)

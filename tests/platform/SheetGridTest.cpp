@@ -1,0 +1,228 @@
+#include "support/QTestMain.h"
+
+#include "platform/Ime.h"
+#include "platform/SheetGrid.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QVBoxLayout>
+
+using platform::CellKind;
+using platform::CharClass;
+using platform::ImeMode;
+using platform::SheetGrid;
+
+namespace {
+
+// Keys go where the focus is: the grid, or the cell editor once typing has opened it.
+void type(const QString& text)
+{
+    for (QChar c : text)
+        QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+}
+
+// Enter commits a cell's edit through a queued call, so let it run before looking.
+void press(Qt::Key key)
+{
+    QTest::keyClick(QApplication::focusWidget(), key);
+    QCoreApplication::processEvents();
+}
+
+struct Leave {
+    int row, column, newRow, newColumn;
+};
+
+} // namespace
+
+// A code master's grid: code (5 characters), name (IME on), amount (±999,999), and a flag.
+class SheetGridTest : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<QWidget> m_window;
+    SheetGrid* m_grid = nullptr;
+
+private Q_SLOTS:
+    void init()
+    {
+        m_window = std::make_unique<QWidget>();
+        auto* layout = new QVBoxLayout(m_window.get());
+        m_grid = new SheetGrid(m_window.get());
+        layout->addWidget(m_grid);
+        m_grid->setColumnCount(4);
+        m_grid->setRowCount(5);
+        m_grid->setColumnHeader(1, QStringLiteral("コード"));
+        m_grid->setColumnHeader(2, QStringLiteral("資格名称"));
+        m_grid->setColumnHeader(3, QStringLiteral("金額"));
+        m_grid->setColumnKind(1, CellKind::text(5, CharClass::HalfWidthAlnum, ImeMode::Off));
+        m_grid->setColumnKind(2, CellKind::text(20, CharClass::Any, ImeMode::On));
+        m_grid->setColumnKind(3, CellKind::number(-999999, 999999));
+        m_grid->setColumnKind(4, CellKind::check());
+        m_window->resize(600, 300);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        m_grid->setActiveCell(1, 1);
+        m_grid->view()->setFocus();
+    }
+
+    void cleanup() { m_window.reset(); }
+
+    void headersAreRowZeroAndColumnZero()
+    {
+        m_grid->setRowHeader(2, QStringLiteral("控除対象扶養親族２"));
+        QCOMPARE(m_grid->text(0, 2), QStringLiteral("資格名称"));
+        QCOMPARE(m_grid->text(2, 0), QStringLiteral("控除対象扶養親族２"));
+        QCOMPARE(m_grid->text(1, 2), QString());
+    }
+
+    void typedCellsKeepTheirLimits()
+    {
+        type(QStringLiteral("ab-12345"));
+        press(Qt::Key_Tab);
+        QCOMPARE(m_grid->text(1, 1), QStringLiteral("ab-12"));
+        QCOMPARE(m_grid->activeColumn(), 2);
+        m_grid->setActiveCell(1, 3);
+        type(QStringLiteral("12a34567"));
+        press(Qt::Key_Return);
+        QCOMPARE(m_grid->text(1, 3), QStringLiteral("123456"));
+    }
+
+    void checkCellTogglesAndReportsAnEdit()
+    {
+        QSignalSpy ended(m_grid, &SheetGrid::editEnded);
+        m_grid->setActiveCell(2, 4);
+        press(Qt::Key_Space);
+        QVERIFY(m_grid->isChecked(2, 4));
+        QCOMPARE(m_grid->text(2, 4), QStringLiteral("1"));
+        QCOMPARE(ended.count(), 1);
+        QCOMPARE(ended.at(0).at(2).toBool(), true);
+        // The program's tick is no edit.
+        m_grid->setChecked(3, 4, true);
+        QCOMPARE(ended.count(), 1);
+        QVERIFY(m_grid->isChecked(3, 4));
+    }
+
+    void editEndSaysWhetherTheTextChanged()
+    {
+        m_grid->setText(1, 2, QStringLiteral("簿記"));
+        QSignalSpy ended(m_grid, &SheetGrid::editEnded);
+        m_grid->setActiveCell(1, 2);
+        press(Qt::Key_F2);
+        press(Qt::Key_Return); // ends the edit unchanged
+        QCOMPARE(ended.count(), 1);
+        QCOMPARE(ended.at(0).at(0).toInt(), 1);
+        QCOMPARE(ended.at(0).at(1).toInt(), 2);
+        QCOMPARE(ended.at(0).at(2).toBool(), false);
+        m_grid->setActiveCell(1, 1);
+        type(QStringLiteral("a"));
+        press(Qt::Key_Return);
+        QCOMPARE(ended.count(), 2);
+        QCOMPARE(ended.at(1).at(2).toBool(), true);
+    }
+
+    void leaveCellCanKeepTheCellActive()
+    {
+        // The masters' rule: a code left in lower case is upper-cased, and a duplicate stays put.
+        m_grid->setText(2, 1, QStringLiteral("A"));
+        QList<Leave> leaves;
+        QList<QString> order;
+        connect(m_grid, &SheetGrid::editEnded, this, [&](int, int, bool) { order << QStringLiteral("edit"); });
+        connect(m_grid, &SheetGrid::leaveCell, this, [&](int row, int column, int newRow, int newColumn, bool* cancel) {
+            order << QStringLiteral("leave");
+            leaves.append({row, column, newRow, newColumn});
+            if (column != 1)
+                return;
+            const QString code = m_grid->text(row, column).toUpper();
+            m_grid->setText(row, column, code);
+            for (int r = 1; r <= m_grid->rowCount(); ++r)
+                if (r != row && !code.isEmpty() && m_grid->text(r, 1) == code)
+                    *cancel = true;
+        });
+        type(QStringLiteral("a"));
+        press(Qt::Key_Tab);
+        QCOMPARE(order, (QList<QString>{QStringLiteral("edit"), QStringLiteral("leave")}));
+        QCOMPARE(leaves.size(), 1);
+        QCOMPARE(leaves.at(0).row, 1);
+        QCOMPARE(leaves.at(0).column, 1);
+        QCOMPARE(leaves.at(0).newRow, 1);
+        QCOMPARE(leaves.at(0).newColumn, 2);
+        QCOMPARE(m_grid->text(1, 1), QStringLiteral("A"));
+        QCOMPARE(m_grid->activeRow(), 1);
+        QCOMPARE(m_grid->activeColumn(), 1);
+
+        // A different code lets the move through; arrow keys report the same way.
+        type(QStringLiteral("b"));
+        press(Qt::Key_Return);
+        press(Qt::Key_Down);
+        QCOMPARE(m_grid->text(1, 1), QStringLiteral("B"));
+        QCOMPARE(m_grid->activeRow(), 2);
+        QCOMPARE(m_grid->activeColumn(), 1);
+        QCOMPARE(leaves.last().newRow, 2);
+    }
+
+    void mouseMoveIsCancelledToo()
+    {
+        connect(m_grid, &SheetGrid::leaveCell, this,
+                [](int, int, int, int, bool* cancel) { *cancel = true; });
+        QTableView* view = m_grid->view();
+        const QRect target = view->visualRect(view->model()->index(2, 1));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, target.center());
+        QCOMPARE(m_grid->activeRow(), 1);
+        QCOMPARE(m_grid->activeColumn(), 1);
+    }
+
+    void programMovesReportNothing()
+    {
+        QSignalSpy leave(m_grid, &SheetGrid::leaveCell);
+        m_grid->setActiveCell(3, 2);
+        QCOMPARE(leave.count(), 0);
+        QCOMPARE(m_grid->activeRow(), 3);
+        QCOMPARE(m_grid->activeColumn(), 2);
+    }
+
+    void inputMethodFollowsTheColumnEntered()
+    {
+        press(Qt::Key_Right); // into the name column
+        QVERIFY(platform::isImeOpen(m_grid->view()));
+        press(Qt::Key_Right); // into the amount column
+        QVERIFY(!platform::isImeOpen(m_grid->view()));
+    }
+
+    void addedRowsTakeTheColumnKinds()
+    {
+        m_grid->setRowCount(31);
+        QCOMPARE(m_grid->rowCount(), 31);
+        m_grid->setActiveCell(31, 3);
+        type(QStringLiteral("x5"));
+        press(Qt::Key_Return);
+        QCOMPARE(m_grid->text(31, 3), QStringLiteral("5"));
+        QCOMPARE(m_grid->text(31, 4), QStringLiteral("0"));
+    }
+
+    void cellKindOfOneCellAndSpans()
+    {
+        // A person grid: the personal-number row takes digits only, and row 5 is one free cell.
+        m_grid->setCellKind(3, 2, CellKind::text(12, CharClass::Digits, ImeMode::Off));
+        m_grid->setActiveCell(3, 2);
+        type(QStringLiteral("12ab34"));
+        press(Qt::Key_Return);
+        QCOMPARE(m_grid->text(3, 2), QStringLiteral("1234"));
+        m_grid->setCellSpan(5, 1, 1, 3);
+        QCOMPARE(m_grid->view()->columnSpan(4, 0), 3);
+    }
+
+    void widthsInCharactersAndRedraw()
+    {
+        m_grid->setColumnWidthChars(2, 39.11);
+        const int zero = m_grid->view()->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+        QCOMPARE(m_grid->columnWidthPixels(2), qRound(39.11 * zero));
+        m_grid->setRedraw(false);
+        QVERIFY(!m_grid->view()->updatesEnabled());
+        m_grid->setText(1, 2, QStringLiteral("x"));
+        m_grid->setRedraw(true);
+        QVERIFY(m_grid->view()->updatesEnabled());
+    }
+};
+
+ARDO_QTEST_MAIN(SheetGridTest)
+#include "SheetGridTest.moc"
