@@ -7,9 +7,11 @@
 #include "platform/Fonts.h"
 #include "platform/WindowRegistry.h"
 
-#if __has_include("masters/MastersWindows.h")
+#ifdef ARDO_HAVE_MASTERS
 #include "masters/MastersWindows.h"
-#define ARDO_HAVE_MASTERS 1
+#endif
+#ifdef ARDO_HAVE_COMMON_PRINT
+#include "common/SetUsePrinter.h"
 #endif
 
 #include <QApplication>
@@ -25,6 +27,9 @@ int main(int argc, char** argv)
     platform::installJapaneseFontSubstitutes();
 
     shell::registerWindows();
+#ifdef ARDO_HAVE_COMMON_PRINT
+    common::registerPrinterChoiceWindow();
+#endif
 #ifdef ARDO_HAVE_MASTERS
     masters::registerWindows();
 #endif

@@ -6,33 +6,28 @@
 #include "common/Log.h"
 #include "common/SharedState.h"
 #include "platform/Database.h"
-#include "platform/Ime.h"
 #include "platform/MessageBox.h"
+#include "platform/TextField.h"
 #include "platform/WindowRegistry.h"
 
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QTimer>
 
 namespace shell {
 namespace {
 
-QLineEdit* makeField(QWidget* parent, const char* name)
+platform::TextField* makeField(QWidget* parent, const char* name, const QString& label)
 {
-    auto* f = new QLineEdit(parent);
+    // Half-width letters, digits and the signs that go with numbers; typed characters show as "*".
+    auto* f = new platform::TextField(label, platform::CharClass::HalfWidthAlnum, 32, platform::ImeMode::Disabled, parent);
     f->setObjectName(QString::fromLatin1(name));
-    f->setEchoMode(QLineEdit::Password);
-    f->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
+    f->setPasswordChar(QLatin1Char('*'));
     f->setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック")));
-    // Half-width letters, digits and the signs that go with numbers.
-    f->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z0-9 +\\-.,$%\\\\]*")), f));
-    f->setAttribute(Qt::WA_InputMethodEnabled, false);
-    f->setMaxLength(64);
+    f->setMinimumWidth(300);
     return f;
 }
 
@@ -46,12 +41,9 @@ void refuse(const QString& text)
 Password::Password(QWidget* parent)
     : FormBase(parent)
     , m_lblTital(new QLabel(QStringLiteral("パスワード照合"), this))
-    , m_label0(new QLabel(QStringLiteral("現在のパスワード"), this))
-    , m_label1(new QLabel(QStringLiteral("パスワード入力"), this))
-    , m_label2(new QLabel(QStringLiteral("新パスワード確認"), this))
-    , m_txtPassword0(makeField(this, "txtPassword0"))
-    , m_txtPassword1(makeField(this, "txtPassword1"))
-    , m_txtPassword2(makeField(this, "txtPassword2"))
+    , m_txtPassword0(makeField(this, "txtPassword0", QStringLiteral("現在のパスワード")))
+    , m_txtPassword1(makeField(this, "txtPassword1", QStringLiteral("パスワード入力")))
+    , m_txtPassword2(makeField(this, "txtPassword2", QStringLiteral("新パスワード確認")))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     m_lblTital->setObjectName(QStringLiteral("lblTital"));
@@ -62,21 +54,16 @@ Password::Password(QWidget* parent)
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOk"));
     auto* grid = new QGridLayout(this);
-    grid->addWidget(m_lblTital, 0, 0, 1, 2);
-    grid->addWidget(m_label0, 1, 0);
-    grid->addWidget(m_txtPassword0, 1, 1);
-    grid->addWidget(m_label1, 2, 0);
-    grid->addWidget(m_txtPassword1, 2, 1);
-    grid->addWidget(m_label2, 3, 0);
-    grid->addWidget(m_txtPassword2, 3, 1);
-    grid->addWidget(ok, 4, 1, Qt::AlignRight);
+    grid->addWidget(m_lblTital, 0, 0);
+    grid->addWidget(m_txtPassword0, 1, 0);
+    grid->addWidget(m_txtPassword1, 2, 0);
+    grid->addWidget(m_txtPassword2, 3, 0);
+    grid->addWidget(ok, 4, 0, Qt::AlignRight);
     connect(ok, &QPushButton::clicked, this, &Password::cmdOk_Click);
     m_txtPassword1->installEventFilter(this);
 
     // Load step: the mode follows the opener and, for the settings, the stored password.
-    m_label0->hide();
     m_txtPassword0->hide();
-    m_label2->hide();
     m_txtPassword2->hide();
     resize(380, 200);
     centreOnScreen(kCentreAllowance);
@@ -91,13 +78,11 @@ Password::Password(QWidget* parent)
         setWindowTitle(title);
         m_lblTital->setText(title);
         if (m_mode == Mode::Set) {
-            m_label2->setText(QStringLiteral("パスワード確認"));
+            m_txtPassword2->setLabel(QStringLiteral("パスワード確認"));
         } else {
-            m_label0->show();
             m_txtPassword0->show();
-            m_label1->setText(QStringLiteral("新パスワード入力"));
+            m_txtPassword1->setLabel(QStringLiteral("新パスワード入力"));
         }
-        m_label2->show();
         m_txtPassword2->show();
     }
 }
@@ -105,9 +90,8 @@ Password::Password(QWidget* parent)
 void Password::showEvent(QShowEvent* event)
 {
     FormBase::showEvent(event);
-    QLineEdit* first = m_mode == Mode::Change ? m_txtPassword0 : m_txtPassword1;
+    platform::TextField* first = m_mode == Mode::Change ? m_txtPassword0 : m_txtPassword1;
     first->setFocus(Qt::OtherFocusReason);
-    platform::setImeOpen(first, false);
 }
 
 bool Password::eventFilter(QObject* watched, QEvent* event)
@@ -162,7 +146,7 @@ bool Password::storePassword(const QString& normalized)
 
 bool Password::Form_Unload()
 {
-    for (QLineEdit* f : {m_txtPassword0, m_txtPassword1, m_txtPassword2})
+    for (platform::TextField* f : {m_txtPassword0, m_txtPassword1, m_txtPassword2})
         f->setText(f->text().toUpper());
 
     if (m_mode == Mode::StartupCheck) {

@@ -3,7 +3,10 @@
 #include "platform/FormBase.h"
 
 class QLabel;
-class QLineEdit;
+
+namespace platform {
+class TextField;
+}
 
 namespace shell {
 
@@ -32,12 +35,9 @@ private:
 
     Mode m_mode = Mode::StartupCheck;
     QLabel* m_lblTital;
-    QLabel* m_label0;
-    QLabel* m_label1;
-    QLabel* m_label2;
-    QLineEdit* m_txtPassword0;
-    QLineEdit* m_txtPassword1;
-    QLineEdit* m_txtPassword2;
+    platform::TextField* m_txtPassword0;
+    platform::TextField* m_txtPassword1;
+    platform::TextField* m_txtPassword2;
     bool m_closing = false;
     bool m_closed = false;
 };

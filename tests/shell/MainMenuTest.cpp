@@ -1,0 +1,248 @@
+// The company switch, the preset check, the company list kept in step, and the two sub-menus.
+#include "ShellScene.h"
+
+#include "support/ScriptedMessages.h"
+
+#include "shell/InOutMenu.h"
+#include "shell/MainMenu.h"
+#include "shell/SyokiSetMenu.h"
+
+#include "common/Log.h"
+#include "common/SharedState.h"
+#include "platform/Database.h"
+#include "platform/WindowRegistry.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using shell_testing::ShellScene;
+using testing_support::ScriptedMessages;
+
+namespace {
+
+QComboBox* companyList(QWidget* w)
+{
+    return w->findChild<QComboBox*>(QStringLiteral("cmbKaisya"));
+}
+
+QPushButton* button(QWidget* w, const char* name)
+{
+    return w->findChild<QPushButton*>(QString::fromLatin1(name));
+}
+
+bool shown(const char* name)
+{
+    QWidget* w = platform::existingWindow(QString::fromLatin1(name));
+    return w && w->isVisible();
+}
+
+// A started program with the three presets (01 to 03) and two set-up companies 51 and 52.
+class MainMenuTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        {
+            ScriptedMessages none;
+            menu = scene.start();
+        }
+        shell_testing::addCompanyRow(QStringLiteral("51"), QStringLiteral("山田商店"));
+        shell_testing::addCompanyRow(QStringLiteral("52"), QStringLiteral("鈴木工業"));
+        common::CompanyDirectory::instance().append(QStringLiteral("51"), QStringLiteral("山田商店"));
+        common::CompanyDirectory::instance().append(QStringLiteral("52"), QStringLiteral("鈴木工業"));
+    }
+
+    QString basicCid() { return scene.scalar(QStringLiteral("SELECT CID FROM BASIC")).toString(); }
+
+    ShellScene scene;
+    shell::MainMenu* menu = nullptr;
+};
+
+TEST_F(MainMenuTest, ChoosingTheCurrentCompanyWritesNothing)
+{
+    scene.exec(QStringLiteral("UPDATE BASIC SET CID = 'XX'"));
+    common::CompanyDirectory::instance().requestSelect(QStringLiteral("01"));
+    EXPECT_EQ(basicCid(), QStringLiteral("XX"));
+    EXPECT_FALSE(shown("InpKaisyaJoho"));
+}
+
+TEST_F(MainMenuTest, SwitchStoresTheCompanyAndFollowsItsName)
+{
+    ScriptedMessages none;
+    companyList(menu)->setCurrentIndex(3);
+    EXPECT_EQ(common::shared().CurrentCid, QStringLiteral("51"));
+    EXPECT_EQ(basicCid(), QStringLiteral("51"));
+    EXPECT_EQ(common::shared().CompanyName, QStringLiteral("山田商店"));
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_FALSE(shown("InpKaisyaJoho"));
+}
+
+TEST_F(MainMenuTest, PresetCompanyOpensTheCompanyFormForSetUp)
+{
+    common::CompanyDirectory::instance().requestSelect(QStringLiteral("03"));
+    EXPECT_EQ(basicCid(), QStringLiteral("03"));
+    EXPECT_EQ(common::shared().CallerForm, QStringLiteral("SyokiSetMenu"));
+    EXPECT_TRUE(shown("InpKaisyaJoho"));
+    EXPECT_FALSE(menu->isVisible());
+}
+
+TEST_F(MainMenuTest, CompaniesFromFiftyOneNeverOpenTheCompanyForm)
+{
+    scene.exec(QStringLiteral("UPDATE COMPANY SET TOROKUBI = '2000/01/01' WHERE CID = '52'"));
+    common::CompanyDirectory::instance().requestSelect(QStringLiteral("52"));
+    EXPECT_EQ(basicCid(), QStringLiteral("52"));
+    EXPECT_FALSE(shown("InpKaisyaJoho"));
+    EXPECT_TRUE(menu->isVisible());
+}
+
+TEST_F(MainMenuTest, PresetCompanyIsRefusedByBothWorkButtons)
+{
+    ScriptedMessages m;
+    m.expect(QStringLiteral("初期データが正しく設定されていません。\r\n初期設定メニューで設定し直した後、「入出力処理」を選択して下さい。"));
+    m.expect(QStringLiteral("初期データが正しく設定されていません。\r\n初期設定メニューで設定し直した後、「給与明細登録」を選択して下さい。"));
+    menu->cmdInOutsyori_Click();
+    menu->cmdKyuyo_Click();
+    EXPECT_TRUE(m.allShown());
+    EXPECT_EQ(m.shown().at(0).title, common::kProductName);
+    EXPECT_FALSE(shown("InOutMenu"));
+    EXPECT_FALSE(shown("inpKyuyo"));
+    EXPECT_TRUE(menu->isVisible());
+}
+
+TEST_F(MainMenuTest, SetUpCompanyReachesBothMenusAndTheSalaryWindow)
+{
+    ScriptedMessages none;
+    common::CompanyDirectory::instance().requestSelect(QStringLiteral("51"));
+    button(menu, "cmdInOutsyori")->click();
+    ASSERT_TRUE(shown("InOutMenu"));
+    EXPECT_FALSE(menu->isVisible());
+    QWidget* inout = platform::existingWindow(QStringLiteral("InOutMenu"));
+    EXPECT_EQ(inout->windowTitle(), QStringLiteral("入出力処理 - 山田商店"));
+    button(inout, "cmdBack")->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(menu->isVisible());
+
+    button(menu, "cmdSyokiSet")->click();
+    ASSERT_TRUE(shown("SyokiSetMenu"));
+    EXPECT_EQ(platform::existingWindow(QStringLiteral("SyokiSetMenu"))->windowTitle(), QStringLiteral("初期設定 - 山田商店"));
+    platform::existingWindow(QStringLiteral("SyokiSetMenu"))->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(menu->isVisible());
+
+    button(menu, "cmdKyuyo")->click();
+    EXPECT_TRUE(shown("inpKyuyo"));
+    EXPECT_EQ(common::shared().CallerForm, QStringLiteral("MainMenu"));
+    EXPECT_FALSE(menu->isVisible());
+}
+
+TEST_F(MainMenuTest, CurrentCompanyWithoutRowIsReportedAndNothingOpens)
+{
+    common::CompanyDirectory::instance().requestSelect(QStringLiteral("51"));
+    scene.exec(QStringLiteral("DELETE FROM COMPANY WHERE CID = '51'"));
+    ScriptedMessages m;
+    m.expect(QStringLiteral("ログファイルを確認してください"));
+    menu->cmdKyuyo_Click();
+    EXPECT_TRUE(m.allShown());
+    EXPECT_FALSE(shown("inpKyuyo"));
+    EXPECT_EQ(scene.logCount(QStringLiteral("[MainMenu.cmdKyuyo_Click] Step:1")), 1);
+}
+
+TEST_F(MainMenuTest, CompanyListFollowsTheCompanyForm)
+{
+    common::CompanyDirectory& dir = common::CompanyDirectory::instance();
+    dir.requestSelect(QStringLiteral("51"));
+    dir.rename(QStringLiteral("51"), QStringLiteral("山田商店本店"));
+    EXPECT_EQ(companyList(menu)->currentText(), QStringLiteral("山田商店本店"));
+    EXPECT_EQ(common::shared().CompanyName, QStringLiteral("山田商店本店"));
+    EXPECT_EQ(common::shared().CurrentCid, QStringLiteral("51"));
+    dir.append(QStringLiteral("53"), QStringLiteral("新会社"));
+    EXPECT_EQ(companyList(menu)->count(), 6);
+    EXPECT_EQ(common::shared().CurrentCid, QStringLiteral("51")) << "appending does not switch";
+    // Deleting the current company selects the first entry, which is the switch.
+    dir.remove(QStringLiteral("51"));
+    dir.requestSelect(dir.entries().first().code);
+    EXPECT_EQ(common::shared().CurrentCid, QStringLiteral("01"));
+    EXPECT_EQ(basicCid(), QStringLiteral("01"));
+    EXPECT_EQ(common::shared().CompanyName, QStringLiteral("一般の事業"));
+}
+
+TEST_F(MainMenuTest, WindowsNotBuiltYetAreShownDisabledWithTheirTooltips)
+{
+    ScriptedMessages none;
+    common::CompanyDirectory::instance().requestSelect(QStringLiteral("51"));
+    menu->cmdInOutsyori_Click();
+    QWidget* inout = platform::existingWindow(QStringLiteral("InOutMenu"));
+    ASSERT_NE(inout, nullptr);
+    QPushButton* bonus = button(inout, "cmdInpSyoyo");
+    EXPECT_EQ(bonus->text(), QStringLiteral("２）賞与明細登録"));
+    EXPECT_EQ(bonus->toolTip(), QStringLiteral("賞与データを入力します。"));
+    EXPECT_FALSE(bonus->isEnabled());
+    EXPECT_TRUE(button(inout, "cmdInpKyuyo")->isEnabled());
+    EXPECT_TRUE(button(inout, "cmdBackUp")->isEnabled());
+}
+
+TEST_F(MainMenuTest, PrinterChoiceDisablesTheMenuAndSalaryRecordsItsOpener)
+{
+    ScriptedMessages none;
+    common::CompanyDirectory::instance().requestSelect(QStringLiteral("51"));
+    menu->cmdInOutsyori_Click();
+    auto* inout = qobject_cast<shell::InOutMenu*>(platform::existingWindow(QStringLiteral("InOutMenu")));
+    ASSERT_NE(inout, nullptr);
+    button(inout, "cmdSetPrinter")->click();
+    EXPECT_TRUE(inout->isVisible());
+    EXPECT_FALSE(inout->isEnabled());
+    EXPECT_TRUE(shown("SetUsePrinter"));
+    inout->setEnabled(true);
+    button(inout, "cmdInpKyuyo")->click();
+    EXPECT_EQ(common::shared().CallerForm, QStringLiteral("InOutMenu"));
+    EXPECT_FALSE(inout->isVisible());
+}
+
+TEST_F(MainMenuTest, XKeyLeavesEitherMenuButShiftXDoesNot)
+{
+    ScriptedMessages none;
+    common::CompanyDirectory::instance().requestSelect(QStringLiteral("51"));
+    for (const char* name : {"SyokiSetMenu", "InOutMenu"}) {
+        menu->hide();
+        ASSERT_TRUE(platform::showWindow(QString::fromLatin1(name)));
+        QWidget* w = platform::existingWindow(QString::fromLatin1(name));
+        QKeyEvent shiftX(QEvent::KeyPress, Qt::Key_X, Qt::ShiftModifier, QStringLiteral("X"));
+        QApplication::sendEvent(w, &shiftX);
+        EXPECT_TRUE(w->isVisible()) << name;
+        QKeyEvent x(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+        QApplication::sendEvent(w, &x);
+        QApplication::processEvents();
+        EXPECT_FALSE(shown(name)) << name;
+        EXPECT_TRUE(menu->isVisible()) << name;
+    }
+}
+
+TEST_F(MainMenuTest, SettingsMenuPasswordButtonDisablesTheMenu)
+{
+    ScriptedMessages none;
+    platform::showWindow(QStringLiteral("SyokiSetMenu"));
+    auto* settings = platform::existingWindow(QStringLiteral("SyokiSetMenu"));
+    button(settings, "cmdPassword")->click();
+    EXPECT_EQ(common::shared().CallerForm, QStringLiteral("SyokiSetMenu"));
+    EXPECT_TRUE(shown("Password"));
+    EXPECT_FALSE(settings->isEnabled());
+    EXPECT_TRUE(settings->isVisible());
+    EXPECT_EQ(platform::existingWindow(QStringLiteral("Password"))->windowTitle(), QStringLiteral("パスワード設定"));
+}
+
+TEST_F(MainMenuTest, ActivationRecordsTheOpenerAndEndsARefusedRun)
+{
+    common::shared().CallerForm = QStringLiteral("SyokiSetMenu");
+    menu->Form_Activate();
+    EXPECT_EQ(common::shared().CallerForm, QStringLiteral("MainMenu"));
+    EXPECT_EQ(scene.endCount(), 0);
+    common::shared().ExitState = 2;
+    menu->Form_Activate();
+    EXPECT_EQ(scene.endCount(), 1);
+    EXPECT_EQ(scene.logCount(QStringLiteral("プログラム終了")), 1);
+    EXPECT_EQ(common::logState().LogSeq, 2) << "start and end records only";
+}
+
+} // namespace
