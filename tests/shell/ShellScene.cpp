@@ -85,6 +85,22 @@ QString ShellScene::databasePath() const
     return kyuyoFolder() + QStringLiteral("Kyuyo.mdb");
 }
 
+void ShellScene::prepareDatabase(const QStringList& statements, const QVariantList& params)
+{
+    QDir().mkpath(kyuyoFolder());
+    if (!QFile::exists(databasePath())
+        && !QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/Kyuyo.mdb"), databasePath()))
+        throw std::runtime_error("no template beside the test program");
+    QFile::setPermissions(databasePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    platform::DbConnection direct;
+    if (!direct.open(databasePath()))
+        throw std::runtime_error(direct.lastError().description.toStdString());
+    for (const QString& sql : statements) {
+        if (!direct.execute(sql, sql.contains(QLatin1Char('?')) ? params : QVariantList{}))
+            throw std::runtime_error(direct.lastError().description.toStdString());
+    }
+}
+
 shell::MainMenu* ShellScene::start(bool* started)
 {
     auto* menu = platform::windowAs<shell::MainMenu>(QStringLiteral("MainMenu"));

@@ -33,6 +33,10 @@ public:
     QString kyuyoFolder() const;  // <data>/Ardo/Kyuyo/
     QString databasePath() const; // <data>/Ardo/Kyuyo/Kyuyo.mdb
 
+    // Makes the data folder with the template database, as an earlier run left it, and runs
+    // statements on it before the start.
+    void prepareDatabase(const QStringList& statements = {}, const QVariantList& params = {});
+
     // Creates the main menu and runs its load step; shows it when the start succeeds, as the
     // program does.
     shell::MainMenu* start(bool* started = nullptr);
