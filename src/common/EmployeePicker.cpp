@@ -185,6 +185,7 @@ void EmployeePicker::setupGrid(platform::ListGrid* grid)
     grid->setRowCount(kMinimumRows);
     grid->setFixedRows(1);
     grid->setFixedColumns(0);
+    grid->setSelectionMode(platform::ListGrid::SelectionMode::ByRow);
     grid->setColumnWidthTwips(0, kCodeWidthTwips);
     grid->setColumnWidthTwips(1, kNameWidthTwips);
     grid->setColumnAlignment(0, Qt::AlignLeft | Qt::AlignBottom);

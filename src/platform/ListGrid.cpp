@@ -535,6 +535,25 @@ void ListGrid::setHighlight(bool on)
     viewport()->update();
 }
 
+void ListGrid::setSelectionMode(SelectionMode mode)
+{
+    m_selectionMode = mode;
+    viewport()->update();
+}
+
+bool ListGrid::isHighlighted(int row, int column) const
+{
+    if (!m_highlight || !valid(row, column) || row < m_fixedRows || column < m_fixedCols)
+        return false;
+    if (row < qMin(m_row, m_rowSel) || row > qMax(m_row, m_rowSel))
+        return false;
+    if (m_selectionMode == SelectionMode::ByRow)
+        return true;
+    if (m_row == m_rowSel && m_col == m_colSel)
+        return false;
+    return column >= qMin(m_col, m_colSel) && column <= qMax(m_col, m_colSel);
+}
+
 void ListGrid::setRedraw(bool on)
 {
     m_redraw = on;
@@ -583,8 +602,6 @@ void ListGrid::paintEvent(QPaintEvent*)
     for (int r = 0; r < m_fixedRows; ++r)
         fixedH += rowPixels(r);
 
-    const int selTop = qMin(m_row, m_rowSel);
-    const int selBottom = qMax(m_row, m_rowSel);
     const QColor gridLine = palette().color(QPalette::Mid);
 
     // Four regions, scrolling part first so that the fixed parts are drawn over it.
@@ -622,7 +639,7 @@ void ListGrid::paintEvent(QPaintEvent*)
                 rect.setSize(QSize(m_colPos[ocol + size.width()] - m_colPos[ocol],
                                    m_rowPos[orow + size.height()] - m_rowPos[orow]));
                 const Cell& cell = m_cells[origin];
-                const bool selected = m_highlight && !fixedRows && !fixedCols && orow >= selTop && orow <= selBottom;
+                const bool selected = isHighlighted(orow, ocol);
                 QColor back = cellBackground(orow, ocol);
                 QColor fore = cellForeground(orow, ocol);
                 if (selected) {

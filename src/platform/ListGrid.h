@@ -18,8 +18,10 @@ namespace platform {
 //
 // The selection is the current cell plus a selection end: the user sets both with the mouse and
 // the keys (Shift extends), the program with setCurrentCell (which collapses the selection to the
-// current cell) and setSelectionEnd. Rows between the current row and the selection end row are
-// highlighted. selectionChanged fires for every change, by the user or the program.
+// current cell) and setSelectionEnd. selectionChanged fires for every change, by the user or the
+// program. By row, the rows from the current row to the selection end are highlighted whole (the
+// picker lists); in the free mode only a range of more than one cell is highlighted, so that a
+// screen writing row after row shows no stray highlight.
 class ListGrid : public QAbstractScrollArea {
     Q_OBJECT
 public:
@@ -81,8 +83,12 @@ public:
     void setSelectionEndRow(int row) { setSelectionEnd(row, m_colSel); }
     int selectionEndRow() const { return m_rowSel; }
     int selectionEndColumn() const { return m_colSel; }
-    // Whether the selected rows are drawn highlighted (on by default).
+    enum class SelectionMode { Free, ByRow };
+    void setSelectionMode(SelectionMode mode);
+    SelectionMode selectionMode() const { return m_selectionMode; }
+    // Whether the selection is drawn highlighted at all (on by default).
     void setHighlight(bool on);
+    bool isHighlighted(int row, int column) const;
 
     // Suspends painting while the program fills the grid; it is drawn once on resume.
     void setRedraw(bool on);
@@ -147,6 +153,7 @@ private:
     bool m_merge = false;
     bool m_redraw = true;
     bool m_highlight = true;
+    SelectionMode m_selectionMode = SelectionMode::Free;
     int m_row = 0;
     int m_col = 0;
     int m_rowSel = 0;

@@ -8,6 +8,7 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -61,13 +62,18 @@ public:
     void setCurrentIndex(const QModelIndex& index, QItemSelectionModel::SelectionFlags command) override
     {
         const QModelIndex old = currentIndex();
+        QModelIndex target = index;
         if (old.isValid() && index.isValid() && old != index && !m_grid->m_programMove) {
-            if (!m_grid->allowMove(old.row() + 1, old.column() + 1, index.row() + 1, index.column() + 1))
+            const int row = index.row();
+            const int column = index.column();
+            if (!m_grid->allowMove(old.row() + 1, old.column() + 1, row + 1, column + 1))
                 return;
+            // The handler may have added rows; address the cell afresh.
+            target = model()->index(row, column);
         }
-        QItemSelectionModel::setCurrentIndex(index, command);
-        if (index.isValid() && old != index)
-            m_grid->cellEntered(index.row() + 1, index.column() + 1);
+        QItemSelectionModel::setCurrentIndex(target, command);
+        if (target.isValid() && old != target)
+            m_grid->cellEntered(target.row() + 1, target.column() + 1);
     }
 
 private:
@@ -103,6 +109,7 @@ public:
         }
         applyImeMode(edit, kind.ime);
         Q_UNUSED(option);
+        m_open = edit;
         return edit;
     }
 
@@ -147,8 +154,20 @@ public:
         }
     }
 
+    // Ends the edit in progress as Enter would, reporting its end.
+    void finishOpenEdit()
+    {
+        if (!m_open)
+            return;
+        QWidget* editor = m_open;
+        m_open = nullptr;
+        Q_EMIT commitData(editor);
+        Q_EMIT closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+
 private:
     SheetGrid* m_grid;
+    mutable QPointer<QWidget> m_open;
 };
 
 // Tab and Shift+Tab out of an edit move to the neighbouring cell, through the leave-cell check,
@@ -183,7 +202,8 @@ SheetGrid::SheetGrid(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
 
     m_table->setSelectionModel(new SheetSelectionModel(m_table->model(), this));
-    m_table->setItemDelegate(new SheetDelegate(this));
+    m_delegate = new SheetDelegate(this);
+    m_table->setItemDelegate(m_delegate);
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
     m_table->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::DoubleClicked
                              | QAbstractItemView::EditKeyPressed);
@@ -408,6 +428,11 @@ int SheetGrid::activeColumn() const
 {
     const int c = m_table->currentColumn();
     return c < 0 ? 0 : c + 1;
+}
+
+void SheetGrid::endEdit()
+{
+    m_delegate->finishOpenEdit();
 }
 
 void SheetGrid::setRedraw(bool on)

@@ -76,6 +76,11 @@ public:
     int activeRow() const;
     int activeColumn() const;
 
+    // Ends the edit of the active cell, keeping what was typed (editEnded follows), as Enter
+    // would. A window calls it before it reads the cells for a save started by a function key,
+    // which reaches the window before the cell's editor.
+    void endEdit();
+
     // Suspends painting while the program rewrites many cells; the grid repaints once on resume.
     void setRedraw(bool on);
     bool redraw() const { return m_redraw; }
@@ -100,6 +105,7 @@ private:
     void reportEditEnd(int row, int column, bool changed) { Q_EMIT editEnded(row, column, changed); }
 
     QTableWidget* m_table;
+    class SheetDelegate* m_delegate;
     QHash<int, CellKind> m_columnKinds;
     QHash<quint64, CellKind> m_cellKinds;
     bool m_redraw = true;

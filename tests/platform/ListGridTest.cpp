@@ -131,6 +131,27 @@ private Q_SLOTS:
         QCOMPARE(changed.count(), 3);
     }
 
+    void highlightFollowsTheSelectionMode()
+    {
+        // Free mode: a single current cell is not highlighted, a range is.
+        m_grid->setCurrentCell(2, 1);
+        QVERIFY(!m_grid->isHighlighted(2, 1));
+        m_grid->setSelectionEnd(3, 1);
+        QVERIFY(m_grid->isHighlighted(2, 1));
+        QVERIFY(m_grid->isHighlighted(3, 1));
+        QVERIFY(!m_grid->isHighlighted(3, 0));
+        // By row: whole rows, the single current row too, never the header.
+        m_grid->setSelectionMode(ListGrid::SelectionMode::ByRow);
+        m_grid->setCurrentCell(2, 1);
+        QVERIFY(m_grid->isHighlighted(2, 0));
+        QVERIFY(!m_grid->isHighlighted(3, 0));
+        m_grid->setCurrentCell(0, 0);
+        QVERIFY(!m_grid->isHighlighted(0, 0));
+        m_grid->setHighlight(false);
+        m_grid->setCurrentCell(2, 1);
+        QVERIFY(!m_grid->isHighlighted(2, 0));
+    }
+
     void equalNeighboursMergeInMarkedRowsAndColumns()
     {
         m_grid->setColumnCount(5);

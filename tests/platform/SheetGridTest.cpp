@@ -171,6 +171,41 @@ private Q_SLOTS:
         QCOMPARE(m_grid->activeColumn(), 1);
     }
 
+    void leaveCellMayAddARow()
+    {
+        // The code master grows its list when a cell of its last two rows is left.
+        connect(m_grid, &SheetGrid::leaveCell, this, [&](int row, int, int, int, bool*) {
+            if (row + 1 >= m_grid->rowCount())
+                m_grid->setRowCount(m_grid->rowCount() + 1);
+        });
+        m_grid->setActiveCell(4, 1);
+        press(Qt::Key_Down);
+        QCOMPARE(m_grid->rowCount(), 6);
+        QCOMPARE(m_grid->activeRow(), 5);
+        press(Qt::Key_Down);
+        QCOMPARE(m_grid->rowCount(), 7);
+        QCOMPARE(m_grid->activeRow(), 6);
+    }
+
+    void endEditKeepsWhatWasTyped()
+    {
+        // A save by function key reaches the window while the cell is still being edited.
+        QSignalSpy ended(m_grid, &SheetGrid::editEnded);
+        m_grid->setActiveCell(2, 2);
+        type(QStringLiteral("abc"));
+        QCOMPARE(m_grid->text(2, 2), QString());
+        m_grid->endEdit();
+        QCoreApplication::processEvents();
+        QCOMPARE(m_grid->text(2, 2), QStringLiteral("abc"));
+        QCOMPARE(ended.count(), 1);
+        QCOMPARE(ended.at(0).at(2).toBool(), true);
+        m_grid->endEdit(); // nothing open: nothing happens
+        QCOMPARE(ended.count(), 1);
+        type(QStringLiteral("d")); // typing starts a fresh edit of the same cell
+        press(Qt::Key_Return);
+        QCOMPARE(m_grid->text(2, 2), QStringLiteral("d"));
+    }
+
     void programMovesReportNothing()
     {
         QSignalSpy leave(m_grid, &SheetGrid::leaveCell);
