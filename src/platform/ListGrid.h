@@ -9,7 +9,8 @@
 namespace platform {
 
 // A read-only list grid for picker lists and display screens. Rows and columns count from 0 and
-// include the fixed rows and columns (headers), which stay in place while the rest scrolls.
+// include the fixed rows and columns (headers), which stay in place while the rest scrolls. A new
+// grid has 2 rows and 2 columns, one of each fixed; a screen sets the counts it needs.
 //
 // Cells hold text (a line feed starts a new line; long text wraps), with their own alignment,
 // colours, bold type and font size over the column's alignment and the grid's font. With merging

@@ -227,9 +227,8 @@ QTableView* SheetGrid::view() const
 void SheetGrid::setRowCount(int rows)
 {
     const int old = m_table->rowCount();
+    // Rows without a header text of their own show their number, as a sheet does.
     m_table->setRowCount(qMax(0, rows));
-    for (int r = old; r < rows; ++r)
-        m_table->setVerticalHeaderItem(r, new QTableWidgetItem(QString()));
     for (int r = old + 1; r <= rows; ++r)
         for (int c = 1; c <= columnCount(); ++c)
             applyKind(r, c);
@@ -283,6 +282,8 @@ void SheetGrid::setText(int row, int column, const QString& text)
         return;
     }
     if (column == 0 && row >= 1 && row <= rowCount()) {
+        if (!m_table->verticalHeaderItem(row - 1))
+            m_table->setVerticalHeaderItem(row - 1, new QTableWidgetItem);
         m_table->verticalHeaderItem(row - 1)->setText(text);
         return;
     }
@@ -301,8 +302,10 @@ QString SheetGrid::text(int row, int column) const
 {
     if (row == 0 && column >= 1 && column <= columnCount())
         return m_table->horizontalHeaderItem(column - 1)->text();
-    if (column == 0 && row >= 1 && row <= rowCount())
-        return m_table->verticalHeaderItem(row - 1)->text();
+    if (column == 0 && row >= 1 && row <= rowCount()) {
+        const QTableWidgetItem* header = m_table->verticalHeaderItem(row - 1);
+        return header ? header->text() : QString::number(row);
+    }
     const QTableWidgetItem* it = item(row, column);
     if (cellKind(row, column).type == CellKind::Type::Check)
         return it && it->checkState() == Qt::Checked ? QStringLiteral("1") : QStringLiteral("0");

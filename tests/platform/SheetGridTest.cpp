@@ -73,6 +73,7 @@ private Q_SLOTS:
         QCOMPARE(m_grid->text(0, 2), QStringLiteral("資格名称"));
         QCOMPARE(m_grid->text(2, 0), QStringLiteral("控除対象扶養親族２"));
         QCOMPARE(m_grid->text(1, 2), QString());
+        QCOMPARE(m_grid->text(3, 0), QStringLiteral("3")); // a row without its own header shows its number
     }
 
     void typedCellsKeepTheirLimits()
