@@ -1,5 +1,7 @@
 #include "CodeListRepository.h"
 
+#include "WriterValues.h"
+
 #include "common/Conversions.h"
 #include "common/Log.h"
 #include "common/RuntimeError.h"
@@ -83,7 +85,7 @@ bool replaceAll(CodeListKind kind, const QString& cid, const QList<CodeRow>& row
         values[2] = row.code.trimmed();
         values[3] = row.name;
         values[4] = row.amountText;
-        if (!writer(values, tableName))
+        if (!writer(withEmptyTexts(values), tableName))
             return false;
     }
     if (!tx.commit()) {

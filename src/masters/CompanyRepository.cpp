@@ -1,5 +1,7 @@
 #include "CompanyRepository.h"
 
+#include "WriterValues.h"
+
 #include "common/Conversions.h"
 #include "common/Log.h"
 #include "common/RuntimeError.h"
@@ -117,7 +119,7 @@ bool insert(const QString& cid, const CompanyRecord& r)
         values[13 + static_cast<int>(i)] = numberText(r.numbers[i]);
     values[26] = r.registeredOn;
     values[27] = r.corporateNumber;
-    return common::WriteCompanyTable(values, companyTable());
+    return common::WriteCompanyTable(withEmptyTexts(values), companyTable());
 }
 
 bool update(const QString& cid, const CompanyRecord& r)

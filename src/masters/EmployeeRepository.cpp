@@ -1,5 +1,7 @@
 #include "EmployeeRepository.h"
 
+#include "WriterValues.h"
+
 #include "common/Conversions.h"
 #include "common/Log.h"
 #include "common/RuntimeError.h"
@@ -118,7 +120,7 @@ bool save(const QString& cid, const EmployeeRecord& record)
     }
     if (!deleteRow(cid, record.code))
         return false;
-    if (!common::WriteJyugyoinTable(employeeWriterValues(cid, record), tableName("JYUGYOIN")))
+    if (!common::WriteJyugyoinTable(withEmptyTexts(employeeWriterValues(cid, record)), tableName("JYUGYOIN")))
         return false;
     if (!tx.commit()) {
         report(conn.lastError(), kSavePlace);

@@ -1,5 +1,7 @@
 #include "OtherItemsRepository.h"
 
+#include "WriterValues.h"
+
 #include "common/Conversions.h"
 #include "common/Log.h"
 #include "common/RuntimeError.h"
@@ -83,9 +85,9 @@ bool replaceAll(OtherItemsKind kind, const QString& cid, const QString& code, co
         bool ok = false;
         if (kind == OtherItemsKind::Allowances) {
             values[6] = row.flagged ? QStringLiteral("1") : QStringLiteral("0");
-            ok = common::WriteSonotaTable(values, tableName);
+            ok = common::WriteSonotaTable(withEmptyTexts(values), tableName);
         } else {
-            ok = common::WriteSonotaKojyoTable(values, tableName);
+            ok = common::WriteSonotaKojyoTable(withEmptyTexts(values), tableName);
         }
         if (!ok)
             return false;

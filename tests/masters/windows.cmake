@@ -1,2 +1,4 @@
 # The masters' windows, driven headless with scripted message boxes.
 ardo_add_qtest(masters_InpKaisyaJoho_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/InpKaisyaJohoTest.cpp LIBS masters)
+ardo_add_qtest(masters_mstJyugyoin_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/mstJyugyoinTest.cpp LIBS masters)
+ardo_add_qtest(masters_CodeMasterForm_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/CodeMasterFormTest.cpp LIBS masters)

@@ -1,0 +1,464 @@
+#include "MastersScene.h"
+#include "WindowTestHelpers.h"
+#include "support/QTestMain.h"
+#include "support/TestDatabase.h"
+
+#include "common/Log.h"
+#include "masters/mstJyugyoin.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+using namespace masters_test;
+using platform::MsgAnswer;
+using testing_support::ScriptedMessages;
+using testing_support::TestDatabase;
+
+namespace {
+
+const QString kCid = QStringLiteral("51");
+
+QStringList storedRow(const QString& code)
+{
+    QStringList row;
+    auto rs = common::db().query(QStringLiteral("SELECT * FROM JYUGYOIN WHERE CID = ? AND JGICODE = ?"), {kCid, code});
+    if (rs && rs->next()) {
+        for (int i = 0; i < rs->fieldCount(); ++i) {
+            const QVariant v = rs->value(i);
+            row.append(v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'f', QLocale::FloatingPointShortest)
+                                                       : v.toString());
+        }
+    }
+    return row;
+}
+
+} // namespace
+
+class mstJyugyoinTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestDatabase> m_scene;
+    QPointer<masters::mstJyugyoin> m_form;
+
+    masters::mstJyugyoin* open()
+    {
+        m_form = new masters::mstJyugyoin;
+        m_form->show();
+        m_form->activateWindow();
+        if (!QTest::qWaitForWindowActive(m_form))
+            qWarning("window not active");
+        return m_form;
+    }
+
+    // Types a code into the code field and leaves it for the name field.
+    void typeCode(const QString& code)
+    {
+        auto* field = textField(m_form, "txtCode");
+        field->setFocus();
+        field->setText(code);
+        textField(m_form, "txtName")->setFocus();
+        QCoreApplication::processEvents();
+    }
+
+    QString text(const char* name) { return textField(m_form, name)->text(); }
+    double value(const char* name) { return numberField(m_form, name)->value(); }
+    QComboBox* list(const char* name) { return control<QComboBox>(m_form, name); }
+    QCheckBox* check(const char* name) { return control<QCheckBox>(m_form, name); }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_scene = std::make_unique<TestDatabase>();
+        m_scene->addCompany(kCid, QStringLiteral("テスト商事")); // 160 standard hours
+        common::shared().CurrentCid = kCid;
+        common::shared().CompanyName = QStringLiteral("テスト商事");
+        QVERIFY(addRow(QStringLiteral("SIKAKU"), kCid, QString(),
+                       {{QStringLiteral("SIKACODE"), QStringLiteral("1")}, {QStringLiteral("SIKANAME"), QStringLiteral("簿記")},
+                        {QStringLiteral("SIKAMONEY"), QStringLiteral("3000")}}));
+        QVERIFY(addRow(QStringLiteral("SIKAKU"), kCid, QString(),
+                       {{QStringLiteral("SIKACODE"), QStringLiteral("2")}, {QStringLiteral("SIKANAME"), QStringLiteral("宅建")},
+                        {QStringLiteral("SIKAMONEY"), QStringLiteral("10000")}}));
+        QVERIFY(addRow(QStringLiteral("FUKAKYU"), kCid, QString(),
+                       {{QStringLiteral("FUKACODE"), QStringLiteral("1")}, {QStringLiteral("FUKANAME"), QStringLiteral("主任")},
+                        {QStringLiteral("FUKAMONEY"), QStringLiteral("10000")}}));
+        QVERIFY(addRow(QStringLiteral("FUKAKYU"), kCid, QString(),
+                       {{QStringLiteral("FUKACODE"), QStringLiteral("B")}, {QStringLiteral("FUKANAME"), QStringLiteral("課長")},
+                        {QStringLiteral("FUKAMONEY"), QStringLiteral("30000")}}));
+    }
+
+    void cleanup()
+    {
+        delete m_form;
+        m_scene.reset();
+    }
+
+    void opensOnTheEmptyRecordWithTheCodeLists()
+    {
+        auto* form = open();
+        QCOMPARE(form->windowTitle(), QStringLiteral("従業員マスタ保守 - テスト商事"));
+        QCOMPARE(list("cmbSikaku")->count(), 2);
+        QCOMPARE(list("cmbSikaku")->itemText(1), QStringLiteral("2 宅建 ¥10,000"));
+        QCOMPARE(list("cmbFukaq")->currentText(), QStringLiteral("1 主任 ¥10,000"));
+        QCOMPARE(list("cmbKubun")->currentText(), QStringLiteral("1.正社員"));
+        QCOMPARE(list("cmbSeibetu")->currentText(), QStringLiteral("男"));
+        QVERIFY(check("chkKoyohoken")->isChecked());
+        QVERIFY(check("chkTax")->isChecked());
+        QVERIFY(!check("chkKaigoHoken")->isChecked());
+        QCOMPARE(control<QLabel>(form, "lblNenrei")->text(), QStringLiteral("日"));
+        QVERIFY(!form->dataChanged());
+        QVERIFY(!control<QPushButton>(form, "cmdPrint")->isEnabled());
+    }
+
+    void codeIsNormalisedWhenTheFieldIsLeft_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("digit") << "7" << "00007";
+        QTest::newRow("letter then digit") << "X7" << "X0007";
+        QTest::newRow("lower case") << "a1" << "A0001";
+        QTest::newRow("digit inside") << "AB1C" << "AB01C";
+        QTest::newRow("no digit") << "x" << "X0000";
+        QTest::newRow("digit first") << "1A" << "0001A";
+        QTest::newRow("five characters") << "abcde" << "ABCDE";
+        QTest::newRow("blank") << "" << "";
+    }
+
+    void codeIsNormalisedWhenTheFieldIsLeft()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, expected);
+        open();
+        typeCode(typed);
+        QCOMPARE(text("txtCode"), expected);
+    }
+
+    void everyColumnTravelsThroughSaveAndLoad()
+    {
+        auto* form = open();
+        typeCode(QStringLiteral("a12"));
+        textField(form, "txtName")->setText(QStringLiteral("山田 花子"));
+        textField(form, "txtKana")->setText(QStringLiteral("ヤマダ ハナコ"));
+        list("cmbSeibetu")->setCurrentIndex(1);
+        textField(form, "txtsYear")->setText(QStringLiteral("1980"));
+        textField(form, "txtsMonth")->setText(QStringLiteral("04"));
+        textField(form, "txtsDay")->setText(QStringLiteral("01"));
+        textField(form, "txtMyNumber")->setText(QStringLiteral("123456789012"));
+        check("chkGaijin")->setChecked(true);
+        textField(form, "txtTel")->setText(QStringLiteral("03-1234-5678"));
+        textField(form, "txtYubin")->setText(QStringLiteral("100-0001"));
+        textField(form, "txtAdd1")->setText(QStringLiteral("東京都千代田区"));
+        textField(form, "txtAdd2")->setText(QStringLiteral("1-1-1"));
+        list("cmbKubun")->setCurrentIndex(0);
+        textField(form, "txtSyokumu")->setText(QStringLiteral("経理"));
+        textField(form, "txtYear")->setText(QStringLiteral("2001"));
+        textField(form, "txtMonth")->setText(QStringLiteral("10"));
+        textField(form, "txtDay")->setText(QStringLiteral("15"));
+        textField(form, "txtTYear")->setText(QStringLiteral("2024"));
+        textField(form, "txtTMonth")->setText(QStringLiteral("03"));
+        textField(form, "txtTDay")->setText(QStringLiteral("31"));
+        check("chkKoyohoken")->setChecked(false);
+        check("chkTax")->setChecked(false);
+        check("chkKaigoHoken")->setChecked(true);
+        numberField(form, "txtKihonQ")->setValue(200000);
+        numberField(form, "txtYHosyu")->setValue(300000);
+        numberField(form, "txtTukin")->setValue(12000);
+        numberField(form, "txtFood")->setValue(5000);
+        numberField(form, "txtHome")->setValue(20000);
+        check("chkFamily1")->setChecked(true);
+        check("chkFamily3")->setChecked(true);
+        numberField(form, "txtFamily")->setValue(8000);
+        numberField(form, "txtFuyoman")->setValue(2);
+        list("cmbSikaku")->setCurrentIndex(1);
+        list("cmbFukaq")->setCurrentIndex(1);
+        numberField(form, "txtTimeMoney")->setValue(1500);
+        numberField(form, "txtHealth")->setValue(9800);
+        numberField(form, "txtNenkin")->setValue(18300);
+        numberField(form, "txtSiminTax")->setValue(7000);
+        QVERIFY(form->dataChanged());
+        form->cmdWrite_Click();
+
+        const QStringList expected{
+            "51", "A0012", "山田 花子", "ヤマダ ハナコ", "女", "19800401", "100-0001", "東京都千代田区", "1-1-1",
+            "03-1234-5678", "0", "経理", "20011015", "20240331", "200000", "300000", "5000", "12000", "2", "20000",
+            "8000", "B", "9800", "18300", "7000", "0", "0", "0", "1500", "2", "1", "0", "1", "1", "1", "0", "0",
+            "123456789012"};
+        QCOMPARE(storedRow(QStringLiteral("A0012")), expected);
+        // After the save the window shows the empty record again.
+        QCOMPARE(text("txtCode"), QString());
+        QCOMPARE(text("txtName"), QString());
+        QCOMPARE(form->loadedCode(), QString());
+
+        typeCode(QStringLiteral("A12"));
+        QCOMPARE(form->loadedCode(), QStringLiteral("A0012"));
+        QCOMPARE(text("txtName"), QStringLiteral("山田 花子"));
+        QCOMPARE(text("txtKana"), QStringLiteral("ヤマダ ハナコ"));
+        QCOMPARE(list("cmbSeibetu")->currentText(), QStringLiteral("女"));
+        QCOMPARE(text("txtsYear") + text("txtsMonth") + text("txtsDay"), QStringLiteral("19800401"));
+        QCOMPARE(text("txtMyNumber"), QStringLiteral("123456789012"));
+        QCOMPARE(list("cmbKubun")->currentText(), QStringLiteral("0.役員"));
+        QCOMPARE(text("txtTYear") + text("txtTMonth") + text("txtTDay"), QStringLiteral("20240331"));
+        QCOMPARE(list("cmbSikaku")->currentText(), QStringLiteral("2 宅建 ¥10,000"));
+        QCOMPARE(list("cmbFukaq")->currentText(), QStringLiteral("B 課長 ¥30,000"));
+        QCOMPARE(value("txtYHosyu"), 300000.0);
+        QCOMPARE(value("txtTimeMoney"), 1500.0); // taken as stored, not recomputed
+        QVERIFY(check("chkGaijin")->isChecked());
+        QVERIFY(!check("chkKoyohoken")->isChecked());
+        QVERIFY(check("chkFamily3")->isChecked());
+        QVERIFY(!check("chkFamily2")->isChecked());
+        QVERIFY(!form->dataChanged());
+        // Saving the loaded record again writes the same row.
+        form->cmdWrite_Click();
+        QCOMPARE(storedRow(QStringLiteral("A0012")), expected);
+    }
+
+    void unknownCodeShowsTheEmptyRecordWithoutAMessage()
+    {
+        auto* form = open();
+        textField(form, "txtAdd1")->setText(QStringLiteral("残らない"));
+        typeCode(QStringLiteral("Z9"));
+        QCOMPARE(text("txtCode"), QStringLiteral("Z0009"));
+        QCOMPARE(text("txtAdd1"), QString());
+        QVERIFY(!form->dataChanged());
+    }
+
+    void loadOfAMissingCodeNeverLetsASaveWipeAnotherEmployee()
+    {
+        // Before: a miss kept the earlier code as the loaded one, so retyping it showed blank
+        // defaults and the next save replaced that employee with them.
+        auto* form = open();
+        typeCode(QStringLiteral("A1"));
+        textField(form, "txtName")->setText(QStringLiteral("残る人"));
+        numberField(form, "txtKihonQ")->setValue(250000);
+        form->cmdWrite_Click();
+        typeCode(QStringLiteral("A1"));
+        QCOMPARE(text("txtName"), QStringLiteral("残る人"));
+        typeCode(QStringLiteral("B1")); // not stored
+        QCOMPARE(form->loadedCode(), QStringLiteral("B0001"));
+        typeCode(QStringLiteral("A1"));
+        QCOMPARE(text("txtName"), QStringLiteral("残る人"));
+        QCOMPARE(value("txtKihonQ"), 250000.0);
+        form->cmdWrite_Click();
+        QCOMPARE(readValue(QStringLiteral("SELECT JGINAME FROM JYUGYOIN WHERE JGICODE = 'A0001'")).toString(),
+                 QStringLiteral("残る人"));
+        // Edits to a new code survive leaving the code field with the same code again.
+        typeCode(QStringLiteral("C1"));
+        textField(form, "txtName")->setText(QStringLiteral("新人"));
+        typeCode(QStringLiteral("c1"));
+        QCOMPARE(text("txtName"), QStringLiteral("新人"));
+    }
+
+    void functionKeyInTheCodeFieldSavesTheNormalisedCode()
+    {
+        // Before: F1 while the code field still had the focus stored the code as typed.
+        auto* form = open();
+        auto* code = textField(form, "txtCode");
+        code->setFocus();
+        code->setText(QStringLiteral("a1"));
+        QTest::keyClick(code, Qt::Key_F1);
+        QCOMPARE(m_scene->count(QStringLiteral("JYUGYOIN"), kCid), 1);
+        QCOMPARE(readValue(QStringLiteral("SELECT JGICODE FROM JYUGYOIN")).toString(), QStringLiteral("A0001"));
+    }
+
+    void saveAndDeleteRefuseAnEmptyCode()
+    {
+        auto* form = open();
+        ScriptedMessages m;
+        m.expect(QStringLiteral("従業員番号を入力してください。"));
+        m.expect(QStringLiteral("従業員番号を入力した後、削除ボタンを押して下さい。"));
+        form->handleFunctionKey(1);
+        form->handleFunctionKey(3);
+        QVERIFY(m.allShown());
+        QCOMPARE(m_scene->count(QStringLiteral("JYUGYOIN")), 0);
+    }
+
+    void deleteTakesTheUpperCasedCodeWithItsAllowancesAndDeductions()
+    {
+        auto* form = open();
+        typeCode(QStringLiteral("A1"));
+        form->cmdWrite_Click();
+        QVERIFY(addRow(QStringLiteral("SONOTA"), kCid, QStringLiteral("A0001"), {{QStringLiteral("SNTCODE"), QStringLiteral("1")}}));
+        QVERIFY(addRow(QStringLiteral("SONOTAKOJYO"), kCid, QStringLiteral("A0001"), {{QStringLiteral("SNTCODE"), QStringLiteral("1")}}));
+        QVERIFY(addRow(QStringLiteral("MEISAI"), kCid, QStringLiteral("A0001"), {{QStringLiteral("SIKYUBI"), QStringLiteral("202404")}}));
+        auto* code = textField(form, "txtCode");
+        code->setFocus();
+        code->setText(QStringLiteral("a0001"));
+        ScriptedMessages m;
+        m.expect(QStringLiteral("選択されたデータを削除してもよろしいですか？"), MsgAnswer::No);
+        form->handleFunctionKey(3);
+        QCOMPARE(m_scene->count(QStringLiteral("JYUGYOIN")), 1);
+        m.expect(QStringLiteral("選択されたデータを削除してもよろしいですか？"), MsgAnswer::Yes);
+        form->handleFunctionKey(3);
+        QVERIFY(m.allShown());
+        QCOMPARE(m.shown().last().title, QStringLiteral("確認"));
+        QCOMPARE(m_scene->count(QStringLiteral("JYUGYOIN")), 0);
+        QCOMPARE(m_scene->count(QStringLiteral("SONOTA")), 0);
+        QCOMPARE(m_scene->count(QStringLiteral("SONOTAKOJYO")), 0);
+        QCOMPARE(m_scene->count(QStringLiteral("MEISAI")), 1);
+        QCOMPARE(text("txtCode"), QString());
+    }
+
+    void ageLabelCountsABirthdayTodayAsReached()
+    {
+        auto* form = open();
+        const QDate today = QDate::currentDate();
+        auto* year = textField(form, "txtsYear");
+        auto* month = textField(form, "txtsMonth");
+        auto* day = textField(form, "txtsDay");
+        auto* label = control<QLabel>(form, "lblNenrei");
+        const QDate birthdayToday = today.addYears(-40);
+        year->setText(birthdayToday.toString(QStringLiteral("yyyy")));
+        month->setText(birthdayToday.toString(QStringLiteral("MM")));
+        day->setText(birthdayToday.toString(QStringLiteral("dd")));
+        enterAndLeave(day, textField(form, "txtMyNumber"));
+        QCOMPARE(label->text(), QStringLiteral("日生まれ(40歳)"));
+        const QDate tomorrow = today.addDays(1).addYears(-40);
+        if (tomorrow.year() == birthdayToday.year()) { // on 31 December the next day is next year's
+            month->setText(tomorrow.toString(QStringLiteral("MM")));
+            day->setText(tomorrow.toString(QStringLiteral("dd")));
+            enterAndLeave(day, textField(form, "txtMyNumber"));
+            QCOMPARE(label->text(), QStringLiteral("日生まれ(39歳)"));
+        }
+        day->setText(QString());
+        enterAndLeave(day, textField(form, "txtMyNumber"));
+        QCOMPARE(label->text(), QStringLiteral("日"));
+        // A day beyond the month is clamped when the field is left.
+        year->setText(QStringLiteral("1999"));
+        month->setText(QStringLiteral("02"));
+        day->setText(QStringLiteral("31"));
+        enterAndLeave(day, textField(form, "txtMyNumber"));
+        QCOMPARE(day->text(), QStringLiteral("28"));
+    }
+
+    void datePartsAreNormalisedWhenLeft()
+    {
+        auto* form = open();
+        auto* year = textField(form, "txtYear");
+        auto* month = textField(form, "txtMonth");
+        year->setText(QStringLiteral("98"));
+        enterAndLeave(year, month);
+        QCOMPARE(year->text(), QStringLiteral("0098"));
+        month->setText(QStringLiteral("13"));
+        enterAndLeave(month, year);
+        QCOMPARE(month->text(), QStringLiteral("12"));
+    }
+
+    void hourlyWageCountsBasicMealExtraAndFlaggedAllowances()
+    {
+        // 200,000 + 5,000 + 10,000 (主任) + 3,000 (flagged) = 218,000 over 160 hours = 1,362.5.
+        QVERIFY(addRow(QStringLiteral("SONOTA"), kCid, QStringLiteral("A0001"),
+                       {{QStringLiteral("SNTCODE"), QStringLiteral("1")}, {QStringLiteral("SNTMONEY"), QStringLiteral("3000")},
+                        {QStringLiteral("KEISANKBN"), QStringLiteral("1")}}));
+        QVERIFY(addRow(QStringLiteral("SONOTA"), kCid, QStringLiteral("A0001"),
+                       {{QStringLiteral("SNTCODE"), QStringLiteral("2")}, {QStringLiteral("SNTMONEY"), QStringLiteral("2000")},
+                        {QStringLiteral("KEISANKBN"), QStringLiteral("0")}}));
+        auto* form = open();
+        typeCode(QStringLiteral("A1"));
+        numberField(form, "txtKihonQ")->setValue(200000);
+        numberField(form, "txtYHosyu")->setValue(900000); // does not count
+        numberField(form, "txtFood")->setValue(5000);
+        enterAndLeave(numberField(form, "txtFood"), numberField(form, "txtHome"));
+        QCOMPARE(value("txtTimeMoney"), 1363.0);
+        QVERIFY(form->dataChanged());
+        // An extra-pay text without the yen sign counts as no extra pay.
+        list("cmbFukaq")->setEditText(QStringLiteral("1 主任"));
+        form->calculate_timemoney();
+        QCOMPARE(value("txtTimeMoney"), 1300.0); // 208,000 / 160
+        // With no standard hours the wage stays as it is.
+        common::db().execute(QStringLiteral("UPDATE COMPANY SET KIJYUNTIME = 0 WHERE CID = ?"), {kCid});
+        numberField(form, "txtKihonQ")->setValue(1);
+        form->calculate_timemoney();
+        QCOMPARE(value("txtTimeMoney"), 1300.0);
+    }
+
+    void officerPayFollowsTheKindClicked()
+    {
+        auto* form = open();
+        auto* kind = list("cmbKubun");
+        kind->setCurrentIndex(0);
+        Q_EMIT kind->activated(0);
+        QVERIFY(numberField(form, "txtYHosyu")->isEnabled());
+        kind->setCurrentIndex(3);
+        Q_EMIT kind->activated(3);
+        QVERIFY(!numberField(form, "txtYHosyu")->isEnabled());
+    }
+
+    void codeWithoutAListItemLoadsAndSavesEmpty()
+    {
+        QVERIFY(addRow(QStringLiteral("JYUGYOIN"), kCid, QStringLiteral("A0001"),
+                       {{QStringLiteral("SIKACODE"), QStringLiteral("9")}, {QStringLiteral("JGIKBN"), QStringLiteral("8")}}));
+        auto* form = open();
+        typeCode(QStringLiteral("A1"));
+        QCOMPARE(list("cmbSikaku")->currentText(), QString());
+        QCOMPARE(list("cmbKubun")->currentText(), QString());
+        form->cmdWrite_Click();
+        QCOMPARE(readValue(QStringLiteral("SELECT SIKACODE || '|' || JGIKBN FROM JYUGYOIN")).toString(), QStringLiteral("|"));
+    }
+
+    void goingBackAsksOnlyAfterAChange()
+    {
+        auto* form = open();
+        typeCode(QStringLiteral("A1"));
+        textField(form, "txtMyNumber")->setText(QStringLiteral("111122223333")); // no change mark
+        QVERIFY(!form->dataChanged());
+        textField(form, "txtName")->setText(QStringLiteral("変更"));
+        ScriptedMessages m;
+        m.expect(QStringLiteral("データが変更されましたが、終了しても宜しいですか？"), MsgAnswer::Cancel);
+        form->handleFunctionKey(6);
+        QVERIFY(m.allShown());
+        QCOMPARE(m.shown().first().defaultAnswer, MsgAnswer::Cancel);
+        QVERIFY(!m_form.isNull());
+        QCOMPARE(text("txtName"), QStringLiteral("変更"));
+        m.expect(QStringLiteral("データが変更されましたが"), MsgAnswer::Ok);
+        form->handleFunctionKey(6);
+        QTRY_VERIFY(m_form.isNull());
+        QCOMPARE(m_scene->count(QStringLiteral("JYUGYOIN")), 0);
+    }
+
+    void failedSaveKeepsTheStoredRecordAndTheScreen()
+    {
+        auto* form = open();
+        typeCode(QStringLiteral("A1"));
+        textField(form, "txtName")->setText(QStringLiteral("元"));
+        form->cmdWrite_Click();
+        failOn(QStringLiteral("INSERT"), QStringLiteral("JYUGYOIN"));
+        typeCode(QStringLiteral("A1"));
+        textField(form, "txtName")->setText(QStringLiteral("新"));
+        textField(form, "txtMyNumber")->setText(QStringLiteral("999988887777"));
+        ScriptedMessages m;
+        m.expect(kErrorReport);
+        form->cmdWrite_Click();
+        QVERIFY(m.allShown());
+        QCOMPARE(readValue(QStringLiteral("SELECT JGINAME FROM JYUGYOIN")).toString(), QStringLiteral("元"));
+        QCOMPARE(text("txtName"), QStringLiteral("新"));
+        QVERIFY(!common::logState().LogLines.join(QString()).contains(QStringLiteral("999988887777")));
+    }
+
+    void otherAllowancesNeedACode()
+    {
+        auto* form = open();
+        ScriptedMessages m;
+        m.expect(QStringLiteral("従業員番号を入力した後、その他手当を設定して下さい。"));
+        m.expect(QStringLiteral("従業員番号を入力した後、その他控除を設定して下さい。"));
+        form->cmdTeate_Click();
+        form->cmdKojyo_Click();
+        QVERIFY(m.allShown());
+        QVERIFY(form->isVisible());
+    }
+
+    void nameReadingFillsTheKanaField()
+    {
+        auto* form = open();
+        auto* name = textField(form, "txtName");
+        name->setFocus();
+        convert(name, QStringLiteral("すずき"), QStringLiteral("鈴木"));
+        convert(name, QStringLiteral("いちろう"), QStringLiteral("一郎"));
+        QCOMPARE(text("txtKana"), QStringLiteral("スズキイチロウ"));
+    }
+};
+
+ARDO_QTEST_MAIN(mstJyugyoinTest)
+#include "mstJyugyoinTest.moc"
