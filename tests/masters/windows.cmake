@@ -2,3 +2,4 @@
 ardo_add_qtest(masters_InpKaisyaJoho_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/InpKaisyaJohoTest.cpp LIBS masters)
 ardo_add_qtest(masters_mstJyugyoin_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/mstJyugyoinTest.cpp LIBS masters)
 ardo_add_qtest(masters_CodeMasterForm_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/CodeMasterFormTest.cpp LIBS masters)
+ardo_add_qtest(masters_OtherItemsForm_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/OtherItemsFormTest.cpp LIBS masters)
