@@ -140,6 +140,7 @@ EmployeePicker::EmployeePicker(const QString& windowName, RangeInput rangeInput,
             field->setMaximumLength(5);
             field->setImeMode(platform::ImeMode::Disabled);
         }
+        field->setMaximumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMMM")));
     }
 
     auto* buttons = new QVBoxLayout;

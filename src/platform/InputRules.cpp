@@ -2,6 +2,7 @@
 
 #include "Ime.h"
 
+#include <QLineEdit>
 #include <QWidget>
 
 namespace platform {
@@ -125,15 +126,43 @@ CharClassValidator::CharClassValidator(CharClass cls, QObject* parent)
 {
 }
 
+CharClassValidator::CharClassValidator(CharClass cls, QLineEdit* edit, QObject* parent)
+    : QValidator(parent)
+    , m_class(cls)
+    , m_follows(edit != nullptr)
+{
+    if (edit) {
+        m_before = edit->text();
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { m_before = text; });
+    }
+}
+
 QValidator::State CharClassValidator::validate(QString& input, int& pos) const
 {
     if (m_class == CharClass::Any)
         return Acceptable;
+    // The inserted part is what lies between the text kept in front and the text kept behind.
+    qsizetype head = 0;
+    qsizetype tail = 0;
+    if (m_follows) {
+        const QString& old = m_before;
+        while (head < old.size() && head < input.size() && old.at(head) == input.at(head))
+            ++head;
+        while (tail < old.size() - head && tail < input.size() - head
+               && old.at(old.size() - 1 - tail) == input.at(input.size() - 1 - tail))
+            ++tail;
+    }
+    const qsizetype end = input.size() - tail;
+    const qsizetype cursor = qBound<qsizetype>(head, pos, end);
     // Keep the cursor behind the same characters: normalise the part before it separately.
-    const QString before = normalizeForClass(input.left(pos), m_class);
-    const QString after = normalizeForClass(input.mid(pos), m_class);
-    input = before + after;
-    pos = int(before.size());
+    const QString beforeCursor = normalizeForClass(input.mid(head, cursor - head), m_class);
+    const QString afterCursor = normalizeForClass(input.mid(cursor, end - cursor), m_class);
+    const QString kept = input.left(head) + beforeCursor;
+    if (pos >= cursor && pos <= end && pos > head)
+        pos = int(kept.size());
+    else if (pos > end)
+        pos -= int((end - head) - (beforeCursor.size() + afterCursor.size()));
+    input = kept + afterCursor + input.right(tail);
     return Acceptable;
 }
 

@@ -3,6 +3,9 @@
 #include <QString>
 #include <QValidator>
 
+class QLineEdit;
+class QWidget;
+
 namespace platform {
 
 // The characters an entry field (or a grid's text cell) accepts. Half-width classes also take the
@@ -35,10 +38,15 @@ QString toFullWidthKatakana(const QString& text);
 // empty: the shape of an input-method pre-edit before conversion.
 bool isKanaOnly(const QString& text);
 
-// Applies a CharClass to a line edit as the user types; text set by the program is not checked.
+// Applies a CharClass to what the user types or pastes into a line edit. Only the inserted part is
+// checked: text the program put there (a stored value the class would not take) stays as it is
+// when the user edits around it. Set the program's text with the validator detached.
 class CharClassValidator : public QValidator {
     Q_OBJECT
 public:
+    // With an edit, the validator follows its text to tell what an edit inserted; without one,
+    // the whole input is checked.
+    CharClassValidator(CharClass cls, QLineEdit* edit, QObject* parent = nullptr);
     explicit CharClassValidator(CharClass cls, QObject* parent = nullptr);
     void setCharClass(CharClass cls) { m_class = cls; }
     CharClass charClass() const { return m_class; }
@@ -46,9 +54,11 @@ public:
 
 private:
     CharClass m_class;
+    bool m_follows = false;
+    QString m_before; // the edit's text before the change under validation
 };
 
 // Brings the input method of a widget into the field's mode (called when the field gets the focus).
-void applyImeMode(class QWidget* widget, ImeMode mode);
+void applyImeMode(QWidget* widget, ImeMode mode);
 
 } // namespace platform

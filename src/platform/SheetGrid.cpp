@@ -100,7 +100,7 @@ public:
         // The window's Enter / Esc focus moves must not take the keys that end a cell's edit.
         edit->setProperty("ardoKeepEnter", true);
         if (kind.type == CellKind::Type::Text) {
-            edit->setValidator(new CharClassValidator(kind.chars, edit));
+            edit->setValidator(new CharClassValidator(kind.chars, edit, edit));
             if (kind.maxLength > 0)
                 edit->setMaxLength(kind.maxLength);
         } else {
@@ -115,8 +115,14 @@ public:
 
     void setEditorData(QWidget* editor, const QModelIndex& index) const override
     {
-        if (auto* edit = qobject_cast<QLineEdit*>(editor))
-            edit->setText(index.data(Qt::EditRole).toString());
+        auto* edit = qobject_cast<QLineEdit*>(editor);
+        if (!edit)
+            return;
+        // The cell's own text is shown as it is, past the cell kind's checks.
+        const QValidator* validator = edit->validator();
+        edit->setValidator(nullptr);
+        edit->setText(index.data(Qt::EditRole).toString());
+        edit->setValidator(validator);
     }
 
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override

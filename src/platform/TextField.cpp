@@ -45,7 +45,7 @@ bool hasConvertedText(const QString& preedit)
 
 TextField::TextField(QWidget* parent)
     : LabelledLineEdit(parent)
-    , m_validator(new CharClassValidator(CharClass::Any, this))
+    , m_validator(new CharClassValidator(CharClass::Any, this, this))
 {
     setValidator(m_validator);
 }

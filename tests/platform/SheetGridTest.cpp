@@ -88,6 +88,16 @@ private Q_SLOTS:
         QCOMPARE(m_grid->text(1, 3), QStringLiteral("123456"));
     }
 
+    void storedTextOutsideTheCellKindSurvivesAnEdit()
+    {
+        m_grid->setText(1, 1, QStringLiteral("a b!"));
+        press(Qt::Key_F2);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+        type(QStringLiteral("1!"));
+        press(Qt::Key_Return);
+        QCOMPARE(m_grid->text(1, 1), QStringLiteral("a b!1"));
+    }
+
     void checkCellTogglesAndReportsAnEdit()
     {
         QSignalSpy ended(m_grid, &SheetGrid::editEnded);

@@ -93,11 +93,32 @@ private Q_SLOTS:
 
     void programTextIsNotFiltered()
     {
-        // Stored values come back as they are, even when the user could not type them.
+        // Stored values come back as they are, even when the user could not type them, and
+        // survive the user's edits around them.
         TextField field;
         field.setCharClass(CharClass::Digits);
         field.setText(QStringLiteral("12-AB"));
         QCOMPARE(field.text(), QStringLiteral("12-AB"));
+        field.end(false);
+        QTest::keyClicks(&field, "3x");
+        QCOMPARE(field.text(), QStringLiteral("12-AB3"));
+        field.setCursorPosition(2);
+        QTest::keyClicks(&field, "y9");
+        QCOMPARE(field.text(), QStringLiteral("129-AB3"));
+        QCOMPARE(field.cursorPosition(), 3);
+        QTest::keyClick(&field, Qt::Key_Backspace);
+        QCOMPARE(field.text(), QStringLiteral("12-AB3"));
+    }
+
+    void pastedTextKeepsOnlyTheClassCharacters()
+    {
+        TextField field;
+        field.setCharClass(CharClass::HalfWidthAlnum);
+        field.setText(QStringLiteral("A1"));
+        field.end(false);
+        field.insert(QStringLiteral("Ｂ２ 漢c"));
+        QCOMPARE(field.text(), QStringLiteral("A1B2c"));
+        QCOMPARE(field.cursorPosition(), 5);
     }
 
     void passwordCharacterMasksTheText()
