@@ -61,6 +61,7 @@ void PaintedPrinter::applySetup(const PageSetup& setup)
     m_printer->setPageSize(size);
     if (const auto margins = pageMarginsInch())
         m_printer->setPageMargins(*margins, QPageLayout::Inch);
+    m_applied = setup;
 }
 
 void PaintedPrinter::beginDocument(const PageSetup& setup, const QString& jobName)
@@ -76,6 +77,7 @@ void PaintedPrinter::beginDocument(const PageSetup& setup, const QString& jobNam
         throw printerError(QStringLiteral("印刷を開始できませんでした。"));
     }
     m_scale = m_printer->resolution() / kTwipsPerInch;
+    m_fonts.clear();
     m_painter.setBrush(Qt::NoBrush);
     m_fontDirty = true;
     m_penDirty = true;
@@ -83,7 +85,10 @@ void PaintedPrinter::beginDocument(const PageSetup& setup, const QString& jobNam
 
 void PaintedPrinter::beginNextPage(const PageSetup& setup)
 {
-    applySetup(setup);
+    // Most documents keep one paper; the layout is handed over again only when it changed.
+    if (setup.paperCode != m_applied.paperCode || setup.orientation != m_applied.orientation
+        || setup.userWidth != m_applied.userWidth || setup.userHeight != m_applied.userHeight)
+        applySetup(setup);
     if (!m_printer->newPage())
         throw printerError(QStringLiteral("改ページできませんでした。"));
 }
@@ -112,11 +117,17 @@ void PaintedPrinter::releasePrinter()
 
 void PaintedPrinter::applyFont()
 {
-    m_font = QFont(fontName());
-    // Points x 20 twips, then twips to device pixels.
-    m_font.setPixelSize(std::max(1, qRound(fontSize() * 20 * m_scale)));
-    m_painter.setFont(m_font);
-    m_ascent = QFontMetricsF(m_painter.font(), m_printer.get()).ascent();
+    // Lists switch between a few sizes on every page; each font is resolved once per document.
+    const QString key = fontName() + u'\x1f' + QString::number(fontSize());
+    auto it = m_fonts.constFind(key);
+    if (it == m_fonts.constEnd()) {
+        QFont font(fontName());
+        // Points x 20 twips, then twips to device pixels.
+        font.setPixelSize(std::max(1, qRound(fontSize() * 20 * m_scale)));
+        it = m_fonts.insert(key, {font, QFontMetricsF(font, m_printer.get()).ascent()});
+    }
+    m_painter.setFont(it->font);
+    m_ascent = it->ascent;
     m_fontDirty = false;
 }
 

@@ -3,6 +3,7 @@
 #include "PrintSurface.h"
 
 #include <QFont>
+#include <QHash>
 #include <QPainter>
 #include <QPen>
 #include <memory>
@@ -52,10 +53,15 @@ private:
     void releasePrinter();
 
     std::unique_ptr<QPrinter> m_printer;
+    PageSetup m_applied;  // the layout the printer has
     QPainter m_painter;
     double m_scale = 1.0;  // device pixels per twip
-    QFont m_font;
-    double m_ascent = 0;   // device pixels
+    struct DeviceFont {
+        QFont font;
+        double ascent = 0;  // device pixels
+    };
+    QHash<QString, DeviceFont> m_fonts;
+    double m_ascent = 0;
     bool m_fontDirty = true;
     QPen m_pen;
     bool m_penDirty = true;
