@@ -187,6 +187,8 @@ void CodeMasterForm::cmdWrite_Click()
 
 void CodeMasterForm::cmdDelete_Click()
 {
+    // A cell still being edited ends its edit before rows move.
+    m_cmdDelete->setFocus();
     if (platform::showMessage(QStringLiteral("選択された行を削除してもよろしいですか？"), QStringLiteral("確認"),
                               platform::MsgIcon::Exclamation, platform::MsgButtons::YesNo)
         == platform::MsgAnswer::Yes) {
@@ -206,6 +208,8 @@ void CodeMasterForm::cmdDelete_Click()
 
 void CodeMasterForm::cmdEnd_Click()
 {
+    // An edit still open counts as a change once it ends.
+    m_cmdEnd->setFocus();
     if (!m_dataChanged) {
         close();
         return;

@@ -83,6 +83,7 @@ OtherItemsForm::OtherItemsForm(const Design& design, QWidget* parent)
     if (hasFlag()) {
         m_spGrid->setColumnHeader(kFlagColumn, QStringLiteral("時間割賃金の計算対象"));
         m_spGrid->setColumnKind(kFlagColumn, platform::CellKind::check());
+        m_spGrid->setColumnIme(kFlagColumn, platform::ImeMode::Off);
         m_spGrid->setColumnWidthChars(kFlagColumn, 16.37);
     }
     root->addWidget(m_spGrid, 1);
@@ -221,6 +222,8 @@ void OtherItemsForm::cmdWrite_Click()
 
 void OtherItemsForm::cmdDelete_Click()
 {
+    // A cell still being edited ends its edit before rows move.
+    m_cmdDelete->setFocus();
     if (platform::showMessage(QStringLiteral("選択された行を削除してもよろしいですか？"), QStringLiteral("確認"),
                               platform::MsgIcon::Exclamation, platform::MsgButtons::YesNo)
         == platform::MsgAnswer::Yes) {
@@ -242,6 +245,8 @@ void OtherItemsForm::cmdDelete_Click()
 
 void OtherItemsForm::cmdEnd_Click()
 {
+    // An edit still open counts as a change once it ends.
+    m_cmdEnd->setFocus();
     if (!m_dataChanged) {
         close();
         return;

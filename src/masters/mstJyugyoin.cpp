@@ -428,6 +428,8 @@ void mstJyugyoin::clear_data(bool keepCode)
         c->setChecked(false);
     m_chkKoyohoken->setChecked(true);
     m_chkTax->setChecked(true);
+    // Officer pay is open for officers only, from the start as after a click on the kind.
+    kubunClicked();
     m_dataChanged = false;
 }
 
@@ -489,6 +491,7 @@ void mstJyugyoin::fillRecord(const EmployeeRecord& r)
     m_chkKaigoHoken->setChecked(r.careInsured);
     m_chkKoyohoken->setChecked(r.employmentInsuranceCalculated);
     m_chkTax->setChecked(r.incomeTaxCalculated);
+    kubunClicked();
 }
 
 EmployeeRecord mstJyugyoin::gatherRecord() const

@@ -210,7 +210,7 @@ private Q_SLOTS:
     {
         m_scene->addCompany(QStringLiteral("51"), QStringLiteral("消す会社"));
         m_scene->addCompany(QStringLiteral("52"), QStringLiteral("残す会社"));
-        for (const QString cid : {QStringLiteral("51"), QStringLiteral("52")}) {
+        for (const QString& cid : {QStringLiteral("51"), QStringLiteral("52")}) {
             for (const char* name : kDataTables) {
                 const QString t = QString::fromLatin1(name);
                 if (t != QStringLiteral("COMPANY"))
