@@ -1,5 +1,7 @@
 #include "RecordingPrinter.h"
 
+#include "Printers.h"
+
 
 namespace platform {
 
@@ -33,6 +35,15 @@ QList<RecordingPrinter::Op> RecordingPrinter::ops(Kind kind) const
     QList<Op> out;
     for (const Op& op : m_ops)
         if (op.kind == kind)
+            out.append(op);
+    return out;
+}
+
+QList<RecordingPrinter::Op> RecordingPrinter::textsEqual(const QString& text) const
+{
+    QList<Op> out;
+    for (const Op& op : m_ops)
+        if (op.kind == Kind::Text && op.text == text)
             out.append(op);
     return out;
 }
@@ -134,6 +145,18 @@ void RecordingPrinter::paintCircle(double cx, double cy, double r, const QColor&
     op.x2 = r;
     op.colour = colour;
     m_ops.append(op);
+}
+
+RecordingPrinterScope::RecordingPrinterScope(const QString& name)
+{
+    auto printer = std::make_unique<RecordingPrinter>(name);
+    m_printer = printer.get();
+    setCurrentPrinter(std::move(printer));
+}
+
+RecordingPrinterScope::~RecordingPrinterScope()
+{
+    setCurrentPrinter(nullptr);
 }
 
 } // namespace platform

@@ -51,6 +51,8 @@ public:
     const QList<Op>& ops() const { return m_ops; }
     QList<Op> ops(Kind kind) const;
     QList<Op> texts() const { return ops(Kind::Text); }
+    // The text drawings whose text is exactly this one.
+    QList<Op> textsEqual(const QString& text) const;
     const QList<Page>& pages() const { return m_pages; }
     // Documents ended with endDoc, and documents dropped with abortDoc.
     int finishedDocuments() const { return m_finished; }
@@ -87,6 +89,22 @@ private:
     int m_page = 0;
     int m_finished = 0;
     int m_aborted = 0;
+};
+
+// Makes a recording printer the program's current printer for the life of the object, so a test
+// can run a print procedure and look at what it drew; the default printer returns afterwards.
+class RecordingPrinterScope {
+public:
+    explicit RecordingPrinterScope(const QString& name = QStringLiteral("Recorder"));
+    ~RecordingPrinterScope();
+    RecordingPrinterScope(const RecordingPrinterScope&) = delete;
+    RecordingPrinterScope& operator=(const RecordingPrinterScope&) = delete;
+
+    RecordingPrinter& printer() { return *m_printer; }
+    RecordingPrinter* operator->() { return m_printer; }
+
+private:
+    RecordingPrinter* m_printer;
 };
 
 } // namespace platform

@@ -1,6 +1,7 @@
 // The printing helpers on a recording printer: where each character lands, the 16-bit positions,
 // the page set-up that never fails and the line counter of a list.
-#include "FakePrinterCatalog.h"
+#include "platform/Printers.h"
+#include "platform/RecordingPrinter.h"
 
 #include "common/PrintHelpers.h"
 #include "common/RuntimeError.h"
@@ -15,13 +16,6 @@ namespace {
 
 class PrintHelpers : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        auto printer = std::make_unique<RecordingPrinter>();
-        m_printer = printer.get();
-        platform::setCurrentPrinter(std::move(printer));
-    }
-    void TearDown() override { platform::setCurrentPrinter(nullptr); }
 
     // (x, y) of every character printed, in order.
     QList<QPointF> positions() const
@@ -39,7 +33,8 @@ protected:
         return out;
     }
 
-    RecordingPrinter* m_printer = nullptr;
+    platform::RecordingPrinterScope m_scope;
+    RecordingPrinter* m_printer = &m_scope.printer();
 };
 
 TEST_F(PrintHelpers, PrintAtPlacesTheWholeTextInTheCurrentFont)
@@ -48,7 +43,7 @@ TEST_F(PrintHelpers, PrintAtPlacesTheWholeTextInTheCurrentFont)
     common::PrintAt(QStringLiteral("給 与 明 細 書"), 6100, 2000);
     const auto texts = m_printer->texts();
     ASSERT_EQ(texts.size(), 1);
-    EXPECT_EQ(texts[0].text, QStringLiteral("給 与 明 細 書"));
+    EXPECT_EQ(m_printer->textsEqual(QStringLiteral("給 与 明 細 書")).size(), 1);
     EXPECT_EQ(texts[0].fontName, QStringLiteral("ＭＳ 明朝"));
     EXPECT_EQ(texts[0].fontSize, 18);
     EXPECT_EQ(positions(), QList<QPointF>({{6100, 2000}}));

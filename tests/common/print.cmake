@@ -1,5 +1,5 @@
 ardo_add_gtest(common_print_helpers_test
-    SOURCES ${CMAKE_CURRENT_LIST_DIR}/PrintHelpersTest.cpp ${CMAKE_CURRENT_LIST_DIR}/FakePrinterCatalog.h
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/PrintHelpersTest.cpp
     LIBS common_print)
 ardo_add_gtest(common_select_printer_test
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/SelectPrinterTest.cpp ${CMAKE_CURRENT_LIST_DIR}/FakePrinterCatalog.h

@@ -168,6 +168,9 @@ TEST_F(PdfOutput, TextPrintsAtItsPointSizeFromItsTopLeftCorner)
     pdf.setFont(QStringLiteral("ＭＳ 明朝"), 36);
     const QString mark = QStringLiteral("■");
     pdf.drawText(1440, 2880, mark);
+    // The font stands on the next page without being set again.
+    pdf.newPage();
+    pdf.drawText(1440, 2880, mark);
     pdf.endDoc();
 
     // Where the glyph's ink must be: its tight bounds at 36 points (720 twips an em), hanging
@@ -178,13 +181,15 @@ TEST_F(PdfOutput, TextPrintsAtItsPointSizeFromItsTopLeftCorner)
     const QRectF ink = fm.tightBoundingRect(mark).translated(1440, 2880 + fm.ascent());
 
     const QList<QImage> pages = render(pdf.lastFile());
-    ASSERT_EQ(pages.size(), 1);
-    const QRect found = darkBounds(pages.first(), QRect(0, 0, qRound(toPx(4320)), qRound(toPx(5760))));
-    ASSERT_FALSE(found.isEmpty());
-    EXPECT_NEAR(found.left(), toPx(ink.left()), kTolerancePx);
-    EXPECT_NEAR(found.right() + 1, toPx(ink.right()), kTolerancePx);
-    EXPECT_NEAR(found.top(), toPx(ink.top()), kTolerancePx);
-    EXPECT_NEAR(found.bottom() + 1, toPx(ink.bottom()), kTolerancePx);
+    ASSERT_EQ(pages.size(), 2);
+    for (const QImage& page : pages) {
+        const QRect found = darkBounds(page, QRect(0, 0, qRound(toPx(4320)), qRound(toPx(5760))));
+        ASSERT_FALSE(found.isEmpty());
+        EXPECT_NEAR(found.left(), toPx(ink.left()), kTolerancePx);
+        EXPECT_NEAR(found.right() + 1, toPx(ink.right()), kTolerancePx);
+        EXPECT_NEAR(found.top(), toPx(ink.top()), kTolerancePx);
+        EXPECT_NEAR(found.bottom() + 1, toPx(ink.bottom()), kTolerancePx);
+    }
 }
 
 TEST_F(PdfOutput, PageBreakAtTheEndAddsNoBlankPageAndEachPageKeepsItsPaper)
