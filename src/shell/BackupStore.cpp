@@ -148,10 +148,11 @@ bool writeTableFile(const BackupItem& item, const QString& cid, const QString& p
             for (int i = 0; i < n && column.isEmpty(); ++i) {
                 const QString v = backupValueText(rs->value(i));
                 QByteArray one;
-                for (QChar c : v) {
-                    if (!codec.encode(QString(c), &one)) {
+                for (char32_t c : v.toUcs4()) {
+                    const QString ch = QString::fromUcs4(&c, 1);
+                    if (!codec.encode(ch, &one)) {
                         column = t.columns[i].name;
-                        character = QString(c);
+                        character = ch;
                         break;
                     }
                 }

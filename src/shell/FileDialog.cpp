@@ -43,7 +43,6 @@ FileDialog::FileDialog(QWidget* parent)
 {
     setWindowTitle(QStringLiteral("フォルダ選択"));
     setModal(true);
-    setAttribute(Qt::WA_DeleteOnClose);
 
     m_driveList->setObjectName(QStringLiteral("DriveList"));
     m_dirList->setObjectName(QStringLiteral("DirList"));
@@ -187,6 +186,10 @@ void FileDialog::driveChanged(int index)
 void FileDialog::showEvent(QShowEvent* event)
 {
     Result.clear();
+    if (m_startAfresh) {
+        m_startAfresh = false;
+        setFolder(QDir::currentPath());
+    }
     if (const QScreen* s = screen()) {
         const QRect area = s->geometry();
         move(area.x() + (area.width() - width()) / 2,
@@ -210,21 +213,23 @@ void FileDialog::cmdOk_Click()
 {
     Result = QStringLiteral("ok");
     // Only hidden: the next showing opens on the same folder.
-    setAttribute(Qt::WA_DeleteOnClose, false);
+    m_accepting = true;
     accept();
+    m_accepting = false;
 }
 
 void FileDialog::cmdCancle_Click()
 {
     // Closed: the next showing starts afresh.
-    setAttribute(Qt::WA_DeleteOnClose, true);
+    m_startAfresh = true;
     reject();
-    close();
 }
 
 void FileDialog::closeEvent(QCloseEvent* event)
 {
-    setAttribute(Qt::WA_DeleteOnClose, true);
+    // The close box acts as Cancel.
+    if (!m_accepting)
+        m_startAfresh = true;
     QDialog::closeEvent(event);
 }
 

@@ -51,6 +51,8 @@ private:
     QString m_folder;
     QString m_drive;
     QStringList m_patterns;
+    bool m_accepting = false;
+    bool m_startAfresh = false;
 };
 
 } // namespace shell

@@ -271,14 +271,15 @@ void addAllowances(const QString& cid, const QString& code)
     for (int i = 0; i < sk.columnCount(); ++i)
         q[i + 1] = sk.columns[i].kind == common::ColumnKind::Number ? QStringLiteral("3000") : QStringLiteral("簿記");
     q[1] = cid;
-    q[2] = QStringLiteral("01");
+    q[2] = code.right(2); // one code-list entry per employee added
+
     write(common::WriteSikakuTable, QStringLiteral("SIKAKU"), q);
     const common::TableDef& fk = common::table(QStringLiteral("FUKAKYU"));
     QStringList f = common::emptyRow(QStringLiteral("FUKAKYU"));
     for (int i = 0; i < fk.columnCount(); ++i)
         f[i + 1] = fk.columns[i].kind == common::ColumnKind::Number ? QStringLiteral("20000") : QStringLiteral("課長");
     f[1] = cid;
-    f[2] = QStringLiteral("01");
+    f[2] = code.right(2);
     write(common::WriteFukakyuTable, QStringLiteral("FUKAKYU"), f);
 }
 

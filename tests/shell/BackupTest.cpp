@@ -1,0 +1,408 @@
+// Backup and restore through the backup window, and the compaction of the database.
+#include "ShellScene.h"
+
+#include "support/ScriptedMessages.h"
+
+#include "shell/Cp932.h"
+#include "shell/FileDialog.h"
+#include "shell/MainMenu.h"
+#include "shell/RunBackUp.h"
+
+#include "common/SharedState.h"
+#include "platform/Database.h"
+#include "platform/WindowRegistry.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using shell_testing::ShellScene;
+using testing_support::ScriptedMessages;
+
+namespace {
+
+const QStringList kTables{QStringLiteral("COMPANY"), QStringLiteral("FUKAKYU"), QStringLiteral("JYUGYOIN"),
+                          QStringLiteral("MEISAI"), QStringLiteral("NENTYO"), QStringLiteral("SIKAKU"),
+                          QStringLiteral("SONOTA"), QStringLiteral("SONOTAKOJYO")};
+
+QString fileName(int seq)
+{
+    return QStringLiteral("T_%1.txt").arg(seq, 3, 10, QLatin1Char('0'));
+}
+
+QByteArray readBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+// The chooser's answer: a folder and OK, or Cancel.
+void chooseFolder(const QString& folder)
+{
+    shell_testing::onNextModal([folder](QWidget* w) {
+        auto* chooser = qobject_cast<shell::FileDialog*>(w);
+        ASSERT_NE(chooser, nullptr);
+        chooser->setFolder(folder);
+        chooser->cmdOk_Click();
+    });
+}
+
+void cancelChooser()
+{
+    shell_testing::onNextModal([](QWidget* w) { qobject_cast<shell::FileDialog*>(w)->cmdCancle_Click(); });
+}
+
+// The program started, company 51 "山田商店" current with two employees and their statements,
+// year-end rows and allowance lists, a second company 52 with data of its own, and the backup
+// window open from the input/output menu.
+class BackupTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ScriptedMessages none;
+        menu = scene.start();
+        using namespace shell_testing;
+        addCompanyRow(QStringLiteral("51"), QStringLiteral("山田商店"), QStringLiteral("丸の内1-1, 山田ビル"));
+        for (const char* code : {"00001", "00002"}) {
+            const QString c = QString::fromLatin1(code);
+            addEmployee(QStringLiteral("51"), c, QStringLiteral("山田 太郎") + c);
+            addStatement(QStringLiteral("51"), QStringLiteral("202404"), c, QStringLiteral("1"), 250000);
+            addStatement(QStringLiteral("51"), QStringLiteral("202406"), c, QStringLiteral("2"), 400000);
+            addYearEnd(QStringLiteral("51"), QStringLiteral("2024"), c);
+            addAllowances(QStringLiteral("51"), c);
+        }
+        addCompanyRow(QStringLiteral("52"), QStringLiteral("鈴木工業"));
+        addEmployee(QStringLiteral("52"), QStringLiteral("00001"), QStringLiteral("鈴木 一郎"));
+        addStatement(QStringLiteral("52"), QStringLiteral("202404"), QStringLiteral("00001"), QStringLiteral("1"), 300000);
+        common::CompanyDirectory::instance().append(QStringLiteral("51"), QStringLiteral("山田商店"));
+        common::CompanyDirectory::instance().append(QStringLiteral("52"), QStringLiteral("鈴木工業"));
+        common::CompanyDirectory::instance().requestSelect(QStringLiteral("51"));
+        menu->cmdInOutsyori_Click();
+        platform::existingWindow(QStringLiteral("InOutMenu"))->findChild<QPushButton*>(QStringLiteral("cmdBackUp"))->click();
+        backup = qobject_cast<shell::RunBackUp*>(platform::existingWindow(QStringLiteral("runBackUp")));
+        ASSERT_NE(backup, nullptr);
+        ASSERT_TRUE(backup->isVisible());
+        ASSERT_FALSE(menu->isVisible());
+        ASSERT_TRUE(target.isValid());
+    }
+
+    QMap<QString, QStringList> snapshot(const QString& cid)
+    {
+        QMap<QString, QStringList> s;
+        for (const QString& t : kTables)
+            s.insert(t, scene.rowsOf(t, cid));
+        return s;
+    }
+
+    void backUpTo(const QString& folder)
+    {
+        ScriptedMessages m;
+        m.expect(QStringLiteral("バックアップ処理が正しく終了しました。"));
+        chooseFolder(folder);
+        backup->cmdBackUp_Click();
+        ASSERT_TRUE(m.allShown());
+    }
+
+    ShellScene scene;
+    shell::MainMenu* menu = nullptr;
+    shell::RunBackUp* backup = nullptr;
+    QTemporaryDir target;
+};
+
+TEST_F(BackupTest, RoundTripRestoresTheSameRowsAndLeavesOtherCompaniesAlone)
+{
+    EXPECT_EQ(backup->windowTitle(), QStringLiteral("バックアップ処理 - 山田商店"));
+    const auto before51 = snapshot(QStringLiteral("51"));
+    const auto before52 = snapshot(QStringLiteral("52"));
+    ASSERT_EQ(before51.value(QStringLiteral("NENTYO")).size(), 2);
+    backUpTo(target.path());
+
+    // The company is renamed and loses employees and statements meanwhile.
+    scene.exec(QStringLiteral("DELETE FROM JYUGYOIN WHERE CID = '51' AND JGICODE = '00002'"));
+    scene.exec(QStringLiteral("DELETE FROM MEISAI WHERE CID = '51'"));
+    scene.exec(QStringLiteral("UPDATE COMPANY SET COMPANY = '改名後' WHERE CID = '51'"));
+    common::CompanyDirectory::instance().rename(QStringLiteral("51"), QStringLiteral("改名後"));
+    shell_testing::addEmployee(QStringLiteral("51"), QStringLiteral("00009"), QStringLiteral("新人"));
+
+    ScriptedMessages m;
+    m.expect(QStringLiteral("復旧処理が終了しました"));
+    chooseFolder(target.path());
+    backup->cmdLoalBack_Click();
+    EXPECT_TRUE(m.allShown());
+    EXPECT_EQ(snapshot(QStringLiteral("51")), before51);
+    EXPECT_EQ(snapshot(QStringLiteral("52")), before52);
+    // The restored name reaches the list, the captions and the next automatic backup.
+    EXPECT_EQ(common::shared().CompanyName, QStringLiteral("山田商店"));
+    EXPECT_EQ(backup->windowTitle(), QStringLiteral("バックアップ処理 - 山田商店"));
+    EXPECT_FALSE(backup->findChild<QLabel*>(QStringLiteral("lblMessage"))->isVisible());
+}
+
+TEST_F(BackupTest, FilesAreQuotedCp932LinesEndingInCrLf)
+{
+    scene.exec(QStringLiteral("UPDATE COMPANY SET COMPANY = ? WHERE CID = '51'"), {QStringLiteral("山田\"本舗\"")});
+    backUpTo(target.path());
+    const QString folder = target.path() + QLatin1Char('/');
+    for (int i = 1; i <= 8; ++i)
+        ASSERT_TRUE(QFileInfo::exists(folder + fileName(i))) << i;
+
+    const QByteArray company = readBytes(folder + fileName(1));
+    shell::Cp932Codec codec;
+    QByteArray expected;
+    ASSERT_TRUE(codec.encode(QStringLiteral("\"51\",\"山田\"\"本舗\"\"\",\"カブシキガイシャ\",\"100-0001\",\"東京都\","
+                                            "\"丸の内1-1, 山田ビル\",\"\",\"03-0000-0000\",\"\",\"代表取締役\",\"山田\","
+                                            "\"ヤマダ\",\"8.2\",\"9.39\",\"15.35\",\"0.004\",\"160\",\"0\",\"0\",\"1.25\","
+                                            "\"1.35\",\"1.5\",\"1.6\",\"1.5\",\"1.75\",\"2024/04/01\",\"1234567890123\"\r\n"),
+                             &expected));
+    EXPECT_EQ(company, expected);
+    EXPECT_FALSE(company.startsWith("\xEF\xBB\xBF")) << "no byte-order mark";
+
+    // Two employees: two lines, each of 38 quoted fields.
+    const QByteArray employees = readBytes(folder + fileName(3));
+    EXPECT_EQ(employees.count("\r\n"), 2);
+    EXPECT_TRUE(employees.endsWith("\r\n"));
+    EXPECT_EQ(employees.split('\n').first().count("\",\""), 37);
+    // Personal numbers inside: the files are for their owner only.
+    for (int i = 1; i <= 8; ++i)
+        EXPECT_EQ(QFile::permissions(folder + fileName(i)) & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+                  QFileDevice::Permissions()) << i;
+    // No staging folder is left behind.
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden).size(), 0);
+}
+
+TEST_F(BackupTest, CompanyWithoutEmployeesGivesEmptyFilesAndRestoresToNoEmployees)
+{
+    shell_testing::addCompanyRow(QStringLiteral("53"), QStringLiteral("空の会社"));
+    common::CompanyDirectory::instance().append(QStringLiteral("53"), QStringLiteral("空の会社"));
+    common::CompanyDirectory::instance().requestSelect(QStringLiteral("53"));
+    backUpTo(target.path());
+    for (int i : {2, 3, 4, 5, 6, 7, 8})
+        EXPECT_EQ(QFileInfo(target.path() + QLatin1Char('/') + fileName(i)).size(), 0) << i;
+    shell_testing::addEmployee(QStringLiteral("53"), QStringLiteral("00001"), QStringLiteral("後から"));
+    ScriptedMessages m;
+    m.expect(QStringLiteral("復旧処理が終了しました"));
+    chooseFolder(target.path());
+    backup->cmdLoalBack_Click();
+    EXPECT_EQ(scene.rowsOf(QStringLiteral("JYUGYOIN"), QStringLiteral("53")).size(), 0);
+}
+
+TEST_F(BackupTest, AnotherCompanysFolderIsRefusedWithTheCurrentName)
+{
+    backUpTo(target.path());
+    common::CompanyDirectory::instance().requestSelect(QStringLiteral("52"));
+    const auto before = snapshot(QStringLiteral("52"));
+    ScriptedMessages m;
+    m.expect(QStringLiteral("復旧しようとするデータは現在使用中の鈴木工業のものではありませんので、\n\n復旧処理を中止します。"));
+    chooseFolder(target.path());
+    backup->cmdLoalBack_Click();
+    EXPECT_TRUE(m.allShown());
+    EXPECT_EQ(snapshot(QStringLiteral("52")), before);
+}
+
+TEST_F(BackupTest, SevenOfEightFilesAreNoBackup)
+{
+    backUpTo(target.path());
+    QFile::remove(target.path() + QLatin1Char('/') + fileName(8));
+    // Other files of the folder do not count.
+    writeBytes(target.path() + QStringLiteral("/T_009.txt"), QByteArray());
+    ScriptedMessages m;
+    m.expect(QStringLiteral("データが見つかりませんので、取込処理を中止します。"));
+    chooseFolder(target.path());
+    backup->cmdLoalBack_Click();
+    EXPECT_TRUE(m.allShown());
+}
+
+TEST_F(BackupTest, ForeignCompanyCodeInsideAFileRollsTheRestoreBack)
+{
+    backUpTo(target.path());
+    scene.exec(QStringLiteral("DELETE FROM SONOTA WHERE CID = '51'"));
+    const auto before51 = snapshot(QStringLiteral("51"));
+    const auto before52 = snapshot(QStringLiteral("52"));
+    // The second employee's line claims company 52.
+    const QString path = target.path() + QLatin1Char('/') + fileName(3);
+    QByteArray bytes = readBytes(path);
+    const int second = bytes.indexOf("\r\n") + 2;
+    ASSERT_EQ(bytes.mid(second, 4), QByteArray("\"51\""));
+    bytes.replace(second, 4, "\"52\"");
+    writeBytes(path, bytes);
+
+    ScriptedMessages m;
+    m.expect(QStringLiteral("T_003.txt の 2 行目は他の会社（会社コード 52）のデータですので、復旧処理を中止します。"));
+    chooseFolder(target.path());
+    backup->cmdLoalBack_Click();
+    EXPECT_TRUE(m.allShown());
+    EXPECT_EQ(snapshot(QStringLiteral("51")), before51) << "nothing of the restore stays";
+    EXPECT_EQ(snapshot(QStringLiteral("52")), before52);
+}
+
+TEST_F(BackupTest, FieldsThatDoNotFillARowAreRefused)
+{
+    backUpTo(target.path());
+    const auto before = snapshot(QStringLiteral("51"));
+    const QString path = target.path() + QLatin1Char('/') + fileName(7);
+    writeBytes(path, readBytes(path) + "\"51\",\"00001\"\r\n");
+    scene.exec(QStringLiteral("DELETE FROM MEISAI WHERE CID = '51'"));
+    const auto changed = snapshot(QStringLiteral("51"));
+    ScriptedMessages m;
+    m.expect(QStringLiteral("T_007.txt の項目数が正しくありません"));
+    chooseFolder(target.path());
+    backup->cmdLoalBack_Click();
+    EXPECT_TRUE(m.allShown());
+    EXPECT_EQ(snapshot(QStringLiteral("51")), changed);
+    EXPECT_NE(changed, before);
+}
+
+TEST_F(BackupTest, CancelledChooserChangesAndShowsNothing)
+{
+    ScriptedMessages none;
+    cancelChooser();
+    backup->cmdBackUp_Click();
+    EXPECT_TRUE(QDir(target.path()).isEmpty());
+    const auto before = snapshot(QStringLiteral("51"));
+    cancelChooser();
+    backup->cmdLoalBack_Click();
+    EXPECT_EQ(snapshot(QStringLiteral("51")), before);
+    EXPECT_TRUE(none.shown().isEmpty());
+}
+
+TEST_F(BackupTest, ChooserShowsOnlyTheEightBackupFiles)
+{
+    backUpTo(target.path());
+    writeBytes(target.path() + QStringLiteral("/memo.txt"), "x");
+    QStringList listed;
+    shell_testing::onNextModal([&](QWidget* w) {
+        auto* chooser = qobject_cast<shell::FileDialog*>(w);
+        chooser->setFolder(target.path());
+        listed = chooser->fileNames();
+        chooser->cmdCancle_Click();
+    });
+    ScriptedMessages none;
+    backup->cmdLoalBack_Click();
+    QStringList expected;
+    for (int i = 1; i <= 8; ++i)
+        expected << fileName(i);
+    EXPECT_EQ(listed, expected);
+}
+
+TEST_F(BackupTest, CharacterOutsideTheCodePageStopsTheBackupAndKeepsTheEarlierSet)
+{
+    backUpTo(target.path());
+    const QByteArray earlier = readBytes(target.path() + QLatin1Char('/') + fileName(3));
+    scene.exec(QStringLiteral("UPDATE JYUGYOIN SET JGINAME = ? WHERE CID = '51' AND JGICODE = '00002'"),
+               {QStringLiteral("𠮷田 花子")});
+    ScriptedMessages m;
+    m.expect(QStringLiteral("バックアップできない文字「𠮷」が含まれていますので、バックアップ処理を中止します。\r\n"
+                            "テーブル: JYUGYOIN\r\n行: CID=51, JGICODE=00002\r\n項目: JGINAME"));
+    chooseFolder(target.path());
+    backup->cmdBackUp_Click();
+    EXPECT_TRUE(m.allShown());
+    EXPECT_EQ(readBytes(target.path() + QLatin1Char('/') + fileName(3)), earlier);
+    EXPECT_EQ(QDir(target.path()).entryList(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden).size(), 0);
+}
+
+TEST_F(BackupTest, TamperedBackupListNeverChoosesAnotherTable)
+{
+    scene.exec(QStringLiteral("UPDATE BACKUP SET KEISIKI = 'BASIC' WHERE SEQNO = 2"));
+    ScriptedMessages m;
+    m.expect(QStringLiteral("ログファイルを確認してください"));
+    chooseFolder(target.path());
+    backup->cmdBackUp_Click();
+    EXPECT_TRUE(m.allShown());
+    EXPECT_EQ(scene.logCount(QStringLiteral("BACKUP テーブルの内容が正しくありません (SEQNO 2)")), 1);
+    EXPECT_TRUE(QDir(target.path()).isEmpty());
+}
+
+TEST_F(BackupTest, AutomaticBackupFolderStaysUnderData)
+{
+    common::CompanyDirectory::instance().rename(QStringLiteral("51"), QStringLiteral("../../evil"));
+    // Back at the main menu, as at the exit.
+    backup->close();
+    platform::existingWindow(QStringLiteral("InOutMenu"))->close();
+    QApplication::processEvents();
+    ASSERT_TRUE(menu->isVisible());
+    ScriptedMessages none;
+    ASSERT_TRUE(shell::RunBackUp::BackUpData(menu, QString()));
+    const QString folder = scene.kyuyoFolder() + QStringLiteral("Data/") + QStringLiteral("___.._evil");
+    EXPECT_TRUE(QFileInfo::exists(folder + QLatin1Char('/') + fileName(1)));
+    EXPECT_EQ(QFile::permissions(folder) & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::ExeOther),
+              QFileDevice::Permissions());
+    EXPECT_FALSE(QFileInfo::exists(scene.dataHome() + QStringLiteral("/Ardo/evil")));
+}
+
+TEST_F(BackupTest, CompactionReplacesTheFileAndKeepsWorking)
+{
+    const auto before = snapshot(QStringLiteral("51"));
+    ScriptedMessages m;
+    m.expect(QStringLiteral("DB最適化処理を行ないます。\r\nまず、データのパックアップを取ってください。\r\nデータのバックアップは取りましたか？"),
+             platform::MsgAnswer::Yes);
+    m.expect(QStringLiteral("DB最適化処理が正しく終了しました。"));
+    backup->cmdCompact_Click();
+    EXPECT_TRUE(m.allShown());
+    EXPECT_EQ(m.shown().at(0).icon, platform::MsgIcon::Question);
+    EXPECT_TRUE(common::db().isOpen());
+    EXPECT_EQ(common::db().filePath(), scene.databasePath());
+    EXPECT_FALSE(QFileInfo::exists(scene.kyuyoFolder() + QStringLiteral("bak_Kyuyo.mdb")));
+    EXPECT_EQ(snapshot(QStringLiteral("51")), before);
+    EXPECT_TRUE(QFileInfo::exists(scene.kyuyoFolder() + QStringLiteral("kyuyo.log")));
+}
+
+TEST_F(BackupTest, CompactionAnsweredNoChangesNothing)
+{
+    ScriptedMessages m;
+    m.expect(QStringLiteral("DB最適化処理を行ないます。"), platform::MsgAnswer::No);
+    const QDateTime modified = QFileInfo(scene.databasePath()).lastModified();
+    backup->cmdCompact_Click();
+    EXPECT_TRUE(m.allShown());
+    EXPECT_EQ(m.shown().size(), 1);
+    EXPECT_TRUE(common::db().isOpen());
+    EXPECT_EQ(QFileInfo(scene.databasePath()).lastModified(), modified);
+}
+
+TEST_F(BackupTest, FailedCompactionLeavesTheProgramWorkingOnTheIntactFile)
+{
+    const auto before = snapshot(QStringLiteral("51"));
+    // The copy's place is taken by a folder that cannot be cleared.
+    QDir().mkpath(scene.kyuyoFolder() + QStringLiteral("bak_Kyuyo.mdb/inside"));
+    ScriptedMessages m;
+    m.expect(QStringLiteral("DB最適化処理を行ないます。"), platform::MsgAnswer::Yes);
+    m.expect(QStringLiteral("DBの圧縮中にエラーが発生しました(CompactDB)。"));
+    backup->cmdCompact_Click();
+    EXPECT_TRUE(m.allShown());
+    EXPECT_EQ(m.shown().at(1).title, QStringLiteral("エラー"));
+    ASSERT_TRUE(common::db().isOpen());
+    EXPECT_EQ(snapshot(QStringLiteral("51")), before);
+    // And the program goes on: a backup still works.
+    backUpTo(target.path());
+}
+
+TEST_F(BackupTest, CopyLeftByAnInterruptedCompactionDoesNotBlockTheNext)
+{
+    writeBytes(scene.kyuyoFolder() + QStringLiteral("bak_Kyuyo.mdb"), "left over");
+    ScriptedMessages m;
+    m.expect(QStringLiteral("DB最適化処理を行ないます。"), platform::MsgAnswer::Yes);
+    m.expect(QStringLiteral("DB最適化処理が正しく終了しました。"));
+    backup->cmdCompact_Click();
+    EXPECT_TRUE(m.allShown());
+    EXPECT_FALSE(QFileInfo::exists(scene.kyuyoFolder() + QStringLiteral("bak_Kyuyo.mdb")));
+}
+
+TEST_F(BackupTest, BackButtonReturnsToTheInputOutputMenu)
+{
+    backup->findChild<QPushButton*>(QStringLiteral("cmdBack"))->click();
+    QApplication::processEvents();
+    EXPECT_EQ(platform::existingWindow(QStringLiteral("runBackUp")), nullptr);
+    EXPECT_TRUE(platform::existingWindow(QStringLiteral("InOutMenu"))->isVisible());
+}
+
+} // namespace
