@@ -10,7 +10,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
+#include <QTableView>
 #include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -66,6 +69,16 @@ CodeMasterForm::CodeMasterForm(const Design& design, QWidget* parent)
     m_spGrid->setColumnWidthChars(kCodeColumn, 4.87);
     m_spGrid->setColumnWidthChars(kNameColumn, design.nameWidth);
     m_spGrid->setColumnWidthChars(kAmountColumn, 10.25);
+    // Room for every column and for the rows (a long list scrolls).
+    {
+        QTableView* view = m_spGrid->view();
+        int width = 0;
+        for (int c = 0; c <= m_spGrid->columnCount(); ++c)
+            width += m_spGrid->columnWidthPixels(c);
+        m_spGrid->setMinimumWidth(width + view->verticalScrollBar()->sizeHint().width() + 8);
+        m_spGrid->setMinimumHeight(view->horizontalHeader()->sizeHint().height()
+                                   + qMin(design.initialRows, 15) * view->verticalHeader()->defaultSectionSize() + 8);
+    }
     root->addWidget(m_spGrid, 1);
 
     auto* buttons = new QHBoxLayout;

@@ -115,6 +115,7 @@ void InpKaisyaJoho::buildForm()
         field = new TextField(QString::fromUtf8(label), cls, maxLength, ime, this);
         field->setObjectName(QString::fromLatin1(name));
         field->setLabelWidth(120);
+        field->setMinimumWidth(120 + (maxLength > 20 ? 300 : 160));
         texts->addWidget(field);
         connect(field, &QLineEdit::textChanged, this, &InpKaisyaJoho::markChanged);
     };
@@ -142,6 +143,7 @@ void InpKaisyaJoho::buildForm()
                                                 QString::fromLatin1(s.format), m_frame4);
         field->setObjectName(QString::fromLatin1(s.name));
         field->setLabelWidth(230);
+        field->setMinimumWidth(230 + 110);
         field->setValue(s.opening);
         numbers->addWidget(field, i, 0);
         if (s.yen)

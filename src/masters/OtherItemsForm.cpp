@@ -13,7 +13,10 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
+#include <QTableView>
 #include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -85,6 +88,16 @@ OtherItemsForm::OtherItemsForm(const Design& design, QWidget* parent)
         m_spGrid->setColumnKind(kFlagColumn, platform::CellKind::check());
         m_spGrid->setColumnIme(kFlagColumn, platform::ImeMode::Off);
         m_spGrid->setColumnWidthChars(kFlagColumn, 16.37);
+    }
+    // Room for every column and for the rows (a long list scrolls).
+    {
+        QTableView* view = m_spGrid->view();
+        int width = 0;
+        for (int c = 0; c <= m_spGrid->columnCount(); ++c)
+            width += m_spGrid->columnWidthPixels(c);
+        m_spGrid->setMinimumWidth(width + view->verticalScrollBar()->sizeHint().width() + 8);
+        m_spGrid->setMinimumHeight(view->horizontalHeader()->sizeHint().height()
+                                   + design.rows * view->verticalHeader()->defaultSectionSize() + 8);
     }
     root->addWidget(m_spGrid, 1);
 

@@ -101,6 +101,9 @@ void mstJyugyoin::buildForm()
                              ImeMode ime, QWidget* parent) {
         f = new TextField(QString::fromUtf8(label), cls, maxLength, ime, parent);
         f->setObjectName(QString::fromLatin1(name));
+        // Date parts are as wide as their few digits.
+        if (maxLength <= 4 && cls == CharClass::Digits)
+            f->setMaximumWidth(f->fontMetrics().horizontalAdvance(QString::fromUtf8(label)) + 70);
         return f;
     };
     const auto amount = [](NumberField*& f, const char* name, const char* caption, double limit, const char* format,
@@ -108,6 +111,7 @@ void mstJyugyoin::buildForm()
         f = new NumberField(QString::fromUtf8(caption), -limit, limit, 0, QString::fromLatin1(format), parent);
         f->setObjectName(QString::fromLatin1(name));
         f->setLabelWidth(110);
+        f->setMinimumWidth(110 + 100);
         return f;
     };
 
