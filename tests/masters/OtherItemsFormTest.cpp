@@ -48,7 +48,8 @@ class OtherItemsFormTest : public QObject {
         platform::showWindow(QStringLiteral("mstJyugyoin"));
         m_master = platform::windowAs<masters::mstJyugyoin>(QStringLiteral("mstJyugyoin"));
         m_master->activateWindow();
-        QTest::qWaitForWindowActive(m_master);
+        if (!QTest::qWaitForWindowActive(m_master))
+            qWarning("employee master not active");
         auto* code = textField(m_master, "txtCode");
         code->setFocus();
         code->setText(QStringLiteral("a1"));
@@ -62,7 +63,8 @@ class OtherItemsFormTest : public QObject {
         auto* form = qobject_cast<masters::OtherItemsForm*>(platform::existingWindow(windowName));
         if (form) {
             form->activateWindow();
-            QTest::qWaitForWindowActive(form);
+            if (!QTest::qWaitForWindowActive(form))
+                qWarning("list window not active");
         }
         return form;
     }
