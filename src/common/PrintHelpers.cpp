@@ -125,4 +125,16 @@ bool AdvanceLine(const QString& fontName, qint16 fontSize, qint16& page, qint16&
     return true;
 }
 
+std::optional<PrintFailure> CatchPrintFailure(const std::function<void()>& body)
+{
+    try {
+        body();
+    } catch (const RuntimeError& e) {
+        return PrintFailure{e.number(), e.description()};
+    } catch (const platform::PrintError& e) {
+        return PrintFailure{e.number(), e.description()};
+    }
+    return std::nullopt;
+}
+
 } // namespace common

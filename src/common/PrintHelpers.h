@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <functional>
+#include <optional>
 
 // The printing helpers every print run uses, acting on the program's current printer
 // (platform::currentPrinter()). Positions, widths and pitches are twips from the top-left corner
@@ -40,5 +42,17 @@ void PrintWrapped(const QString& text, qint64 x, qint16& y, qint64 limit, qint64
 // set again and the result is True.
 bool AdvanceLine(const QString& fontName, qint16 fontSize, qint16& page, qint16& line,
                  qint16 lastLine, qint16 step);
+
+// What a print procedure's error handler reports: the error's number and description.
+struct PrintFailure {
+    int number = 0;
+    QString description;
+};
+
+// Runs a part of a print run and gives the failure when it raised a run-time error
+// (RuntimeError, such as a position overflow) or a printer error (platform::PrintError); nothing
+// when it ran through. The document is left as it stands: the caller decides whether to end or
+// drop it.
+std::optional<PrintFailure> CatchPrintFailure(const std::function<void()>& body);
 
 } // namespace common

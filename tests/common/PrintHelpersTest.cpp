@@ -156,6 +156,19 @@ TEST_F(PrintHelpers, PositionsBeyondSixteenBitsOverflow)
     EXPECT_EQ(common::Twips16(32767), 32767);
 }
 
+TEST_F(PrintHelpers, FailuresOfARunComeBackWithTheirNumber)
+{
+    const auto overflow = common::CatchPrintFailure([] { common::PrintAt(QStringLiteral("a"), 40000, 0); });
+    ASSERT_TRUE(overflow.has_value());
+    EXPECT_EQ(overflow->number, 6);
+    EXPECT_EQ(overflow->description, QStringLiteral("オーバーフローしました。"));
+    const auto printer = common::CatchPrintFailure(
+        [] { throw platform::PrintError(482, QStringLiteral("プリンタ エラーです。")); });
+    ASSERT_TRUE(printer.has_value());
+    EXPECT_EQ(printer->number, 482);
+    EXPECT_FALSE(common::CatchPrintFailure([] { common::PrintAt(QStringLiteral("a"), 0, 0); }));
+}
+
 TEST_F(PrintHelpers, SetupPrinterPageSetsPaperOrientationAndFont)
 {
     EXPECT_TRUE(common::SetupPrinterPage(QStringLiteral("ＭＳ 明朝"), 10, paper::B5, 2, 25000, 25000));
