@@ -141,8 +141,8 @@ QStringList employeeWriterValues(const QString& cid, const EmployeeRecord& r)
 
 QString codeListItemText(const QString& code, const QString& name, qint64 amount)
 {
-    // The Japanese font of the original showed its backslash as the yen sign; we show the yen
-    // sign itself and read either back.
+    // Japanese Windows fonts draw the backslash as the yen sign, and older list texts carry it;
+    // we write the yen sign itself and read either back.
     return code + QLatin1Char(' ') + common::TrimSpaces(name) + QLatin1Char(' ') + QChar(0x00A5)
         + common::FormatNumber(static_cast<double>(amount), QStringLiteral("#,##0"));
 }

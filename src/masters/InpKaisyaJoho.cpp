@@ -29,7 +29,7 @@ namespace {
 const QString kCaption = QStringLiteral("会社情報設定");
 const QString kLimitMessage = QStringLiteral("会社情報の登録数は99個までです。これ以上は登録できません。");
 
-struct NumberSpec {
+struct NumberFieldDesign {
     const char* name;
     const char* caption;
     double minimum;
@@ -41,7 +41,7 @@ struct NumberSpec {
 };
 
 // The thirteen number fields in tab order (the column order of COMPANY).
-const NumberSpec kNumbers[13] = {
+const NumberFieldDesign kNumbers[13] = {
     {"txtKekohokenRitu", "健康保険料率(介護２号該当なし)", 0, 99, 3, "", 8.2, false},
     {"txtKekohokenRitu2", "健康保険料率(介護２号該当)", 0, 99, 3, "", 9.39, false},
     {"txtKonehokenRitu", "厚生年金保険料率", 0, 99, 3, "", 15.35, false},
@@ -138,7 +138,7 @@ void InpKaisyaJoho::buildForm()
     m_frame4->setObjectName(QStringLiteral("Frame4"));
     auto* numbers = new QGridLayout(m_frame4);
     for (int i = 0; i < 13; ++i) {
-        const NumberSpec& s = kNumbers[i];
+        const NumberFieldDesign& s = kNumbers[i];
         auto* field = new platform::NumberField(QString::fromUtf8(s.caption), s.minimum, s.maximum, s.decimals,
                                                 QString::fromLatin1(s.format), m_frame4);
         field->setObjectName(QString::fromLatin1(s.name));

@@ -28,7 +28,6 @@ TEST(NewCompanyCode, TakesTheLowestFreeCodeFromFiftyOne)
         {"FreePresetCodesAreNeverGiven", QStringList{"01", "51"}, "52"},
         {"LastFreeCodeIs99", presets(51, 98), "99"},
         {"AllTakenGives100", presets(51, 99), "100"},
-        {"AllTakenGives100EvenWithFewCompanies", presets(51, 99), "100"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(masters::newCompanyCode(c.existing), c.expected) << c.name;

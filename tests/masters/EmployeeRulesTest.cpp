@@ -131,7 +131,7 @@ TEST(ExtraPayAmount, IsTheFigureAfterTheFirstYenSign)
 {
     const AmountCase cases[] = {
         {"YenSign", QStringLiteral("1 主任 ¥10,000"), 10000},
-        {"BackslashAsTheOriginalWroteIt", QStringLiteral("1 主任 \\10,000"), 10000},
+        {"BackslashAsAYenSign", QStringLiteral("1 主任 \\10,000"), 10000},
         {"NoYenSignIsNoExtraPay", QStringLiteral("1 主任 10,000"), 0},
         {"EmptyList", QString(), 0},
         {"NotAnAmountIsNoExtraPay", QStringLiteral("1 主任 ¥abc"), 0},
