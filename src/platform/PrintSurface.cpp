@@ -200,6 +200,7 @@ void PrintSurface::endDoc()
     m_documentOpen = false;
     m_pageBreakPending = false;
     m_pageNumber = 0;
+    m_documentName.clear();
     finishDocument();
 }
 
@@ -210,6 +211,7 @@ void PrintSurface::abortDoc()
     m_documentOpen = false;
     m_pageBreakPending = false;
     m_pageNumber = 0;
+    m_documentName.clear();
     cancelDocument();
 }
 

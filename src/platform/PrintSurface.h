@@ -127,7 +127,8 @@ public:
     // Drops the document begun so far (an error path); nothing reaches the printer.
     void abortDoc();
 
-    // The job's name; when empty, the caption of the active window when the document begins.
+    // The name of the next document (the PDF printer names its file by it); when none is given,
+    // the caption of the window active when the document begins. It lasts for one document.
     void setDocumentName(const QString& name) { m_documentName = name; }
     const QString& documentName() const { return m_documentName; }
 

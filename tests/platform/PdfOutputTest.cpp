@@ -2,7 +2,10 @@
 // forms use, and the text at its true point size with its top-left corner at the position given.
 #include "platform/PdfPrinter.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QWidget>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
@@ -210,6 +213,24 @@ TEST_F(PdfOutput, PageBreakAtTheEndAddsNoBlankPageAndEachPageKeepsItsPaper)
     EXPECT_NEAR(pages[0].width(), 297 / 25.4 * 36, 1.5);
     EXPECT_NEAR(pages[1].width(), 182 / 25.4 * 36, 1.5);
     EXPECT_NEAR(pages[1].height(), 257 / 25.4 * 36, 1.5);
+}
+
+TEST_F(PdfOutput, FileIsNamedAfterThePrintingWindow)
+{
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("給与明細登録 - 株式会社A/B"));
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_EQ(QApplication::activeWindow(), &window);
+
+    PdfPrinter pdf;
+    pdf.drawLine(0, 0, 1440, 0);
+    pdf.endDoc();
+    const QFileInfo file(pdf.lastFile());
+    EXPECT_TRUE(file.exists());
+    EXPECT_EQ(file.absolutePath(), QDir(m_dir.path()).filePath(QStringLiteral("印刷")));
+    EXPECT_TRUE(file.fileName().endsWith(QStringLiteral("_給与明細登録 - 株式会社A_B.pdf")))
+        << file.fileName().toStdString();
 }
 
 TEST_F(PdfOutput, DroppedDocumentLeavesNoFile)

@@ -64,6 +64,8 @@ TEST(PrintSurfacePages, NextDrawingAfterTheEndBeginsANewDocument)
     EXPECT_EQ(circle.first().document, 2);
     EXPECT_EQ(circle.first().page, 1);
     EXPECT_EQ(p.documentNames().first(), QStringLiteral("給与明細登録 - 株式会社テスト"));
+    // The name served one document; the next is named after the active window (none here).
+    EXPECT_EQ(p.documentNames().at(1), QStringLiteral("印刷"));
 }
 
 TEST(PrintSurfacePages, SetupAppliesFromTheNextPage)
