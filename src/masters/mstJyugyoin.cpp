@@ -262,6 +262,8 @@ void mstJyugyoin::buildForm()
     // Esc on these two buttons does nothing (Enter still presses them).
     m_cmdTeate->setProperty("ardoKeepEnter", true);
     m_cmdKojyo->setProperty("ardoKeepEnter", true);
+    m_cmdTeate->setAutoDefault(true);
+    m_cmdKojyo->setAutoDefault(true);
 
     const QList<QWidget*> order{
         m_txtCode,    m_txtName,    m_txtKana,     m_cmbSeibetu,   m_txtsYear,      m_txtsMonth,   m_txtsDay,

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTableView>
 
 using namespace masters_test;
@@ -121,6 +122,22 @@ private Q_SLOTS:
         QVERIFY(again->grid()->isChecked(1, 3));
         QVERIFY(!again->grid()->isChecked(2, 3));
         QCOMPARE(again->grid()->text(3, 1), QString());
+    }
+
+    void enterOnTheButtonOpensTheListAndEscapeThereDoesNothing()
+    {
+        platform::showWindow(QStringLiteral("mstJyugyoin"));
+        m_master = platform::windowAs<masters::mstJyugyoin>(QStringLiteral("mstJyugyoin"));
+        m_master->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_master));
+        textField(m_master, "txtCode")->setText(QStringLiteral("A0001"));
+        auto* button = control<QPushButton>(m_master, "cmdKojyo");
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), button);
+        QTest::keyClick(button, Qt::Key_Return);
+        QVERIFY(platform::existingWindow(QStringLiteral("mstKojyo")) != nullptr);
+        QVERIFY(!m_master->isVisible());
     }
 
     void deductionsAlsoRecomputeTheWage()
