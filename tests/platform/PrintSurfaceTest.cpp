@@ -1,4 +1,5 @@
 // The print surface's page rules, set-up refusals and paper codes, on the recording back end.
+#include "platform/CupsPrinter.h"
 #include "platform/PdfPrinter.h"
 #include "platform/Printers.h"
 #include "platform/RecordingPrinter.h"
@@ -225,6 +226,19 @@ TEST(CurrentPrinter, ReplacingThePrinterDropsItsOpenDocument)
     EXPECT_FALSE(platform::selectPrinter(QStringLiteral("no such printer ∅")));
     EXPECT_EQ(platform::currentPrinter().deviceName(), QStringLiteral("PDF"));
     platform::setCurrentPrinter(nullptr);
+}
+
+// A queue removed from the system after it was chosen: the enquiry says so and the first drawing
+// raises a printer error instead of printing elsewhere.
+TEST(CupsQueue, MissingQueueFailsCleanly)
+{
+    platform::CupsPrinter queue(QStringLiteral("no-such-queue-ardo"));
+    const platform::PaperQuery q = queue.supportedPaperCodes();
+    EXPECT_FALSE(q.ok);
+    EXPECT_TRUE(q.error.contains(QStringLiteral("no-such-queue-ardo")));
+    EXPECT_THROW(queue.drawLine(0, 0, 100, 100), platform::PrintError);
+    EXPECT_FALSE(queue.documentOpen());
+    queue.endDoc();  // nothing open: nothing to do
 }
 
 TEST(PdfFileNames, CaptionCannotLeaveTheFolder)
