@@ -4,6 +4,7 @@
 #include "LabelledLineEdit.h"
 
 #include <QKeyEvent>
+#include <algorithm>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -419,42 +420,27 @@ QRect ListGrid::cellRect(int row, int column) const
 
 std::optional<QPoint> ListGrid::cellAt(const QPoint& pos) const
 {
-    int fixedW = 0;
-    for (int c = 0; c < m_fixedCols; ++c)
-        fixedW += columnPixels(c);
-    int fixedH = 0;
-    for (int r = 0; r < m_fixedRows; ++r)
-        fixedH += rowPixels(r);
-    int column = -1;
-    {
-        int x = pos.x() < fixedW ? pos.x() : pos.x() + horizontalScrollBar()->value();
-        int acc = 0;
-        for (int c = pos.x() < fixedW ? 0 : m_fixedCols; c < m_cols; ++c) {
-            if (c == m_fixedCols && pos.x() >= fixedW)
-                acc = fixedW;
-            const int w = columnPixels(c);
-            if (x >= acc && x < acc + w) {
-                column = c;
-                break;
-            }
-            acc += w;
+    layoutCells();
+    // A point over the fixed part addresses it directly; elsewhere it addresses the scrolled part.
+    const auto locate = [](const QVector<int>& edges, int fixed, int p, int scroll) -> int {
+        const int count = int(edges.size()) - 1;
+        const int fixedEnd = edges[fixed];
+        int x = p;
+        int first = 0;
+        if (p >= fixedEnd) {
+            x = p + scroll;
+            first = fixed;
         }
-    }
-    int row = -1;
-    {
-        int y = pos.y() < fixedH ? pos.y() : pos.y() + verticalScrollBar()->value();
-        int acc = 0;
-        for (int r = pos.y() < fixedH ? 0 : m_fixedRows; r < m_rows; ++r) {
-            if (r == m_fixedRows && pos.y() >= fixedH)
-                acc = fixedH;
-            const int h = rowPixels(r);
-            if (y >= acc && y < acc + h) {
-                row = r;
-                break;
-            }
-            acc += h;
-        }
-    }
+        if (x < edges[first])
+            return -1;
+        const auto it = std::upper_bound(edges.begin() + first, edges.end(), x);
+        const int index = int(it - edges.begin()) - 1;
+        if (index >= count || (p < fixedEnd && index >= fixed))
+            return -1;
+        return index;
+    };
+    const int column = locate(m_colPos, m_fixedCols, pos.x(), horizontalScrollBar()->value());
+    const int row = locate(m_rowPos, m_fixedRows, pos.y(), verticalScrollBar()->value());
     if (row < 0 || column < 0)
         return std::nullopt;
     return QPoint(column, row);
@@ -462,27 +448,14 @@ std::optional<QPoint> ListGrid::cellAt(const QPoint& pos) const
 
 void ListGrid::updateScrollBars()
 {
-    int fixedW = 0;
-    int totalW = 0;
-    for (int c = 0; c < m_cols; ++c) {
-        const int w = columnPixels(c);
-        totalW += w;
-        if (c < m_fixedCols)
-            fixedW += w;
-    }
-    int fixedH = 0;
-    int totalH = 0;
-    for (int r = 0; r < m_rows; ++r) {
-        const int h = rowPixels(r);
-        totalH += h;
-        if (r < m_fixedRows)
-            fixedH += h;
-    }
+    layoutCells();
+    const int fixedW = m_colPos[m_fixedCols];
+    const int fixedH = m_rowPos[m_fixedRows];
     const QSize area = viewport()->size();
-    horizontalScrollBar()->setRange(0, qMax(0, totalW - area.width()));
+    horizontalScrollBar()->setRange(0, qMax(0, m_colPos[m_cols] - area.width()));
     horizontalScrollBar()->setPageStep(qMax(1, area.width() - fixedW));
     horizontalScrollBar()->setSingleStep(20);
-    verticalScrollBar()->setRange(0, qMax(0, totalH - area.height()));
+    verticalScrollBar()->setRange(0, qMax(0, m_rowPos[m_rows] - area.height()));
     verticalScrollBar()->setPageStep(qMax(1, area.height() - fixedH));
     verticalScrollBar()->setSingleStep(qMax(1, fontMetrics().height()));
 }
@@ -491,9 +464,8 @@ void ListGrid::ensureRowVisible(int row)
 {
     if (row < m_fixedRows || row >= m_rows)
         return;
-    int fixedH = 0;
-    for (int r = 0; r < m_fixedRows; ++r)
-        fixedH += rowPixels(r);
+    layoutCells();
+    const int fixedH = m_rowPos[m_fixedRows];
     const QRect rect = cellRect(row, qMax(0, m_fixedCols));
     QScrollBar* bar = verticalScrollBar();
     if (rect.top() < fixedH)
@@ -595,12 +567,9 @@ void ListGrid::paintEvent(QPaintEvent*)
     QPainter p(viewport());
     const QRect area = viewport()->rect();
     p.fillRect(area, palette().color(QPalette::Base));
-    int fixedW = 0;
-    for (int c = 0; c < m_fixedCols; ++c)
-        fixedW += columnPixels(c);
-    int fixedH = 0;
-    for (int r = 0; r < m_fixedRows; ++r)
-        fixedH += rowPixels(r);
+    layoutCells();
+    const int fixedW = m_colPos[m_fixedCols];
+    const int fixedH = m_rowPos[m_fixedRows];
 
     const QColor gridLine = palette().color(QPalette::Mid);
 
