@@ -203,6 +203,24 @@ private Q_SLOTS:
         QCOMPARE(m_grid->cellBackground(0, 0), QColor(255, 255, 128)); // fixed cells
     }
 
+    void fixedColumnStaysWhileTheRestScrollsAcross()
+    {
+        m_grid->setColumnCount(42);
+        m_grid->setFixedColumns(1);
+        m_grid->setMergeCells(true);
+        m_grid->setMergeRow(0, true);
+        for (int c = 3; c <= 24; ++c)
+            m_grid->setText(0, c, QStringLiteral("給与の内訳"));
+        const QRect fixed = m_grid->cellRect(1, 0);
+        m_grid->horizontalScrollBar()->setValue(m_grid->horizontalScrollBar()->maximum());
+        QVERIFY(m_grid->horizontalScrollBar()->value() > 0);
+        QCOMPARE(m_grid->cellRect(1, 0), fixed);
+        QCOMPARE(m_grid->cellAt(fixed.center()), std::optional<QPoint>(QPoint(0, 1)));
+        const QRect last = m_grid->cellRect(1, 41);
+        QCOMPARE(m_grid->cellAt(last.center()), std::optional<QPoint>(QPoint(41, 1)));
+        m_grid->grab(); // a merged block whose first cell is scrolled away is still drawn
+    }
+
     void redrawOffDefersPainting()
     {
         m_grid->setRedraw(false);
