@@ -20,6 +20,7 @@
 #include <QSqlDatabase>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -134,22 +135,29 @@ int main(int argc, char** argv)
     QDir().mkpath(tool);
     std::printf("bench_shell_backup: %d employees, %d statement rows\n", kEmployees, kEmployees * kMonths);
 
-    // Backup.
+    // Each figure is the best of three runs: the machine may be busy with other work.
+    constexpr int kRuns = 3;
     QElapsedTimer t;
-    t.start();
-    if (!shell::writeBackupFiles(ours, kCid))
-        return 1;
-    const double ourBackup = seconds(t);
+    double ourBackup = 1e9;
+    for (int r = 0; r < kRuns; ++r) {
+        t.restart();
+        if (!shell::writeBackupFiles(ours, kCid))
+            return 1;
+        ourBackup = std::min(ourBackup, seconds(t));
+    }
     QString exportScript = QStringLiteral(".mode csv\n");
     for (int i = 0; i < 8; ++i) {
         exportScript += QStringLiteral(".once %1/T_%2.csv\n").arg(tool).arg(i + 1, 3, 10, QLatin1Char('0'));
         exportScript += QStringLiteral("SELECT * FROM %1 WHERE CID = '%2';\n").arg(QString::fromLatin1(kTables[i]), kCid);
     }
     common::db().close();
-    t.restart();
-    if (!runTool(dbPath, exportScript))
-        return 1;
-    const double toolBackup = seconds(t);
+    double toolBackup = 1e9;
+    for (int r = 0; r < kRuns; ++r) {
+        t.restart();
+        if (!runTool(dbPath, exportScript))
+            return 1;
+        toolBackup = std::min(toolBackup, seconds(t));
+    }
 
     // Restore: the tool deletes and imports the same rows; we replace them in one transaction.
     QString importScript = QStringLiteral("BEGIN;\n");
@@ -161,10 +169,13 @@ int main(int argc, char** argv)
                             .arg(QString::fromLatin1(kTables[i]));
     }
     importScript += QStringLiteral("COMMIT;\n");
-    t.restart();
-    if (!runTool(dbPath, importScript))
-        return 1;
-    const double toolRestore = seconds(t);
+    double toolRestore = 1e9;
+    for (int r = 0; r < kRuns; ++r) {
+        t.restart();
+        if (!runTool(dbPath, importScript))
+            return 1;
+        toolRestore = std::min(toolRestore, seconds(t));
+    }
     if (!common::db().open(dbPath))
         return 1;
     // Reading alone: decoding and splitting the eight files into fields.
@@ -183,10 +194,13 @@ int main(int argc, char** argv)
             ++fields;
     }
     const double ourReading = seconds(t);
-    t.restart();
-    if (!shell::restoreBackupFiles(ours, kCid))
-        return 1;
-    const double ourRestore = seconds(t);
+    double ourRestore = 1e9;
+    for (int r = 0; r < kRuns; ++r) {
+        t.restart();
+        if (!shell::restoreBackupFiles(ours, kCid))
+            return 1;
+        ourRestore = std::min(ourRestore, seconds(t));
+    }
     auto rs = common::db().query(QStringLiteral("SELECT COUNT(*) FROM MEISAI WHERE CID = ?"), {kCid});
     const int rows = rs && rs->next() ? rs->value(0).toInt() : -1;
 

@@ -79,36 +79,33 @@ void BackupFieldReader::skipDelimiter()
 bool BackupFieldReader::next(QString* field)
 {
     const qsizetype n = m_text.size();
-    while (m_pos < n && isBlank(m_text.at(m_pos)))
+    const QChar* data = m_text.constData();
+    while (m_pos < n && isBlank(data[m_pos]))
         ++m_pos;
     if (m_pos >= n)
         return false;
 
-    const QChar* data = m_text.constData();
+    // The field's text is copied into the caller's string, whose buffer is reused from field to
+    // field: a restore reads millions of them.
+    field->truncate(0);
     if (data[m_pos] == QLatin1Char('"')) {
         ++m_pos;
         qsizetype start = m_pos;
-        QString value;
-        bool pieces = false;
         while (true) {
             const qsizetype close = m_text.indexOf(QLatin1Char('"'), m_pos);
             if (close < 0) {
                 // An unterminated field runs to the end of the file.
-                value += QStringView(m_text).mid(start);
+                field->append(QStringView(data + start, n - start));
                 m_pos = n;
                 break;
             }
             if (close + 1 < n && data[close + 1] == QLatin1Char('"')) {
-                value += QStringView(m_text).mid(start, close - start + 1);
-                pieces = true;
+                field->append(QStringView(data + start, close - start + 1));
                 m_pos = close + 2;
                 start = m_pos;
                 continue;
             }
-            if (pieces)
-                value += QStringView(m_text).mid(start, close - start);
-            else
-                value = m_text.mid(start, close - start);
+            field->append(QStringView(data + start, close - start));
             m_pos = close + 1;
             break;
         }
@@ -116,14 +113,13 @@ bool BackupFieldReader::next(QString* field)
         while (m_pos < n && data[m_pos] != QLatin1Char(',') && !isLineEnd(data[m_pos]))
             ++m_pos;
         skipDelimiter();
-        *field = value;
         return true;
     }
 
     const qsizetype start = m_pos;
     while (m_pos < n && data[m_pos] != QLatin1Char(',') && !isLineEnd(data[m_pos]))
         ++m_pos;
-    *field = m_text.mid(start, m_pos - start).trimmed();
+    field->append(QStringView(data + start, m_pos - start).trimmed());
     skipDelimiter();
     return true;
 }

@@ -276,11 +276,9 @@ bool write_data_to_table(const QString& path, const BackupItem& item, const QStr
     const int n = item.fieldCount;
     QStringList values = common::emptyRow(item.table->name);
     BackupFieldReader reader(text);
-    QString field;
     int i = 1;
     qint64 row = 0;
-    while (reader.next(&field)) {
-        values[i] = field;
+    while (reader.next(&values[i])) {
         if (i == n) {
             ++row;
             // Every row must be the current company's: a file of another company's data never
@@ -319,6 +317,17 @@ bool restoreBackupFiles(const QString& folder, const QString& cid)
     if (!readBackupList(&items, place))
         return false;
     platform::DbConnection& conn = common::db();
+    // A restore rewrites a whole company in one transaction: a larger page cache keeps the
+    // engine from writing pages out and reading them back meanwhile. Fixed statements only.
+    struct CacheScope {
+        platform::DbConnection& c;
+        explicit CacheScope(platform::DbConnection& conn)
+            : c(conn)
+        {
+            c.execute(QStringLiteral("PRAGMA cache_size = -131072"));
+        }
+        ~CacheScope() { c.execute(QStringLiteral("PRAGMA cache_size = -2000")); }
+    } cache(conn);
     platform::Transaction trans(conn);
     if (!trans.isActive()) {
         reportError(conn.lastError().number, conn.lastError().description, place);

@@ -16,7 +16,7 @@ bool run(void* cdRaw, const QByteArray& in, QByteArray* out)
     if (cd == reinterpret_cast<iconv_t>(-1))
         return false;
     iconv(cd, nullptr, nullptr, nullptr, nullptr); // reset shift state
-    out->resize(in.size() * 2 + 16);
+    out->resize(in.size() * 4 + 16);
     char* src = const_cast<char*>(in.constData());
     size_t srcLeft = static_cast<size_t>(in.size());
     char* dst = out->data();
@@ -34,7 +34,7 @@ bool run(void* cdRaw, const QByteArray& in, QByteArray* out)
 
 Cp932Codec::Cp932Codec()
     : m_toCp932(iconv_open("CP932", "UTF-8"))
-    , m_fromCp932(iconv_open("UTF-8", "CP932"))
+    , m_fromCp932(iconv_open("UTF-16LE", "CP932"))
 {
 }
 
@@ -65,10 +65,36 @@ bool Cp932Codec::encode(const QString& text, QByteArray* out)
 
 bool Cp932Codec::decode(const QByteArray& bytes, QString* out)
 {
-    QByteArray utf8;
-    if (!run(m_fromCp932, bytes, &utf8))
-        return false;
-    *out = QString::fromUtf8(utf8);
+    // Backup files are mostly digits, quotes and commas: runs of ASCII are taken as they are and
+    // only the runs of double-byte (or half-width kana) characters go through the converter.
+    out->clear();
+    out->reserve(bytes.size());
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    qsizetype i = 0;
+    QByteArray utf16;
+    while (i < n) {
+        qsizetype start = i;
+        while (i < n && p[i] < 0x80)
+            ++i;
+        if (i > start)
+            out->append(QLatin1StringView(bytes.constData() + start, i - start));
+        if (i >= n)
+            break;
+        // A run of non-ASCII characters: a lead byte takes the next byte with it, even when that
+        // byte lies in the ASCII range.
+        start = i;
+        while (i < n && p[i] >= 0x80) {
+            const unsigned char c = p[i];
+            const bool lead = (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+            i += lead ? 2 : 1;
+        }
+        if (i > n)
+            return false; // a lead byte without its second byte
+        if (!run(m_fromCp932, bytes.mid(start, i - start), &utf16))
+            return false;
+        out->append(QStringView(reinterpret_cast<const char16_t*>(utf16.constData()), utf16.size() / 2));
+    }
     return true;
 }
 

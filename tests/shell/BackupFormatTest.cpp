@@ -123,6 +123,13 @@ TEST(Cp932, EncodesJapaneseAndRefusesWhatItCannotHold)
     // A character outside the code page is refused, never silently replaced.
     EXPECT_FALSE(codec.encode(QStringLiteral("𠮷野家"), &out));
     EXPECT_FALSE(codec.encode(QStringLiteral("😀"), &out));
+    // A second byte in the ASCII range belongs to its character ("ソ" and "表" end in the
+    // backslash byte), and ASCII around Japanese stays as it is.
+    ASSERT_TRUE(codec.decode(QByteArray("\"\x83\x5c\x95\x5c\",\"12\"\r\n"), &back));
+    EXPECT_EQ(back, QStringLiteral("\"ソ表\",\"12\"\r\n"));
+    ASSERT_TRUE(codec.decode(QByteArray("\xb1\xb2"), &back));
+    EXPECT_EQ(back, QStringLiteral("ｱｲ"));
+    EXPECT_FALSE(codec.decode(QByteArray("ab\x83"), &back)) << "a lead byte without its second byte";
     // The Windows variant: the circled digit and the wave dash as Windows writes them.
     ASSERT_TRUE(codec.encode(QStringLiteral("①～"), &out));
     EXPECT_EQ(out, QByteArray("\x87\x40\x81\x60"));
