@@ -49,12 +49,15 @@ bool writeRow(const QString& ownTable, const QString& place, const QStringList& 
         params.reserve(n);
         for (int k = 0; k < n; ++k) {
             const QString& v = values.at(k + 1);
-            if (isCompany && k == torokubi)
-                params.append(NormalizeDate(v));
-            else if (def.columns[k].kind == ColumnKind::Text)
-                params.append(TrimSpaces(v));
-            else
+            if (def.columns[k].kind == ColumnKind::Number) {
                 params.append(NullToNum(v));
+                continue;
+            }
+            QString text = isCompany && k == torokubi ? NormalizeDate(v) : TrimSpaces(v);
+            // An empty text is stored as an empty text; a null QString would bind as NULL.
+            if (text.isNull())
+                text = QStringLiteral("");
+            params.append(text);
         }
         platform::DbConnection& conn = db();
         if (!conn.execute(insertStatement(def), params))

@@ -55,6 +55,22 @@ TEST(TableWriters, TextsAreTrimmedOfAsciiAndIdeographicSpacesAndNumbersReadFromT
     EXPECT_DOUBLE_EQ(rs->value(3).toDouble(), 12.5);
 }
 
+TEST(TableWriters, UnsetTextsOfAnEmptyRowAreStoredAsEmptyTextsNotNulls)
+{
+    TestDatabase scene;
+    QStringList values = common::emptyRow(QStringLiteral("COMPANY"));
+    values[1] = QStringLiteral("60");
+    ASSERT_TRUE(common::WriteCompanyTable(values, QStringLiteral("COMPANY")));
+    auto rs = common::db().query(QStringLiteral("SELECT COMPANY, TOROKUBI, HOJINNUM, KEKOHOKEN FROM COMPANY WHERE CID = '60'"));
+    ASSERT_TRUE(rs && rs->next());
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(rs->value(i).isNull()) << i;
+        EXPECT_EQ(rs->value(i).toString(), QString()) << i;
+    }
+    EXPECT_FALSE(rs->value(3).isNull());
+    EXPECT_EQ(rs->value(3).toDouble(), 0.0);
+}
+
 TEST(TableWriters, EmptyNumberTextIsZeroAndQuotesAreStoredUnchanged)
 {
     TestDatabase scene;
