@@ -184,6 +184,8 @@ bool MainMenu::Form_load()
 {
     common::SharedState& st = common::shared();
     common::LogState& log = common::logState();
+    m_lblReadMe->setText(readMeText()); // sized with its text, so the centring sees the final size
+    adjustSize();
     centreOnScreen(kCentreAllowance);
     st.ExitState = 0;
     log.CurrentStep = QStringLiteral("1");
@@ -510,7 +512,9 @@ void MainMenu::Form_Unload()
                                          QStringLiteral("Form_Unload"), log.CurrentStep, 0};
         common::pbc2_LogSet(log.LogEntry);
     }
-    endProgram(0);
+    // The exit code tells a refused start (1 start-up failure, 2 refused, 3 second copy) from a
+    // normal run (0).
+    endProgram(st.ExitState);
 }
 
 } // namespace shell

@@ -39,7 +39,10 @@ ShellScene::ShellScene()
     common::logState() = common::LogState{};
     common::CompanyDirectory::instance().setEntries({});
     shell::releaseInstanceLock();
-    shell::setProgramEndHandler([this](int) { ++m_endCount; });
+    shell::setProgramEndHandler([this](int code) {
+        ++m_endCount;
+        m_endCode = code;
+    });
     common::setTerminateHandler([](int code) { throw LogFailureEnded{code}; });
     shell::registerWindows();
     for (const char* name : {"InpKaisyaJoho", "inpKyuyo", "SetUsePrinter", "mstJyugyoin"})

@@ -42,6 +42,7 @@ public:
     shell::MainMenu* start(bool* started = nullptr);
 
     int endCount() const { return m_endCount; }
+    int endCode() const { return m_endCode; }
     // The log's lines (decoded), oldest first.
     QStringList logLines() const;
     int logCount(const QString& messagePart) const;
@@ -60,6 +61,7 @@ private:
     QByteArray m_oldData;
     QByteArray m_oldConfig;
     int m_endCount = 0;
+    int m_endCode = -1;
 };
 
 // Runs action on the next modal dialog of type T as soon as it is shown.

@@ -189,6 +189,7 @@ TEST(Startup, SecondInstanceIsRefusedWithStartAndEndRecords)
     EXPECT_TRUE(m.allShown());
     EXPECT_EQ(m.shown().at(0).title, common::kProductName);
     EXPECT_EQ(common::shared().ExitState, 3);
+    EXPECT_EQ(scene.endCode(), 3);
     EXPECT_FALSE(common::db().isOpen()) << "refused before the database is touched";
     EXPECT_EQ(scene.logCount(QStringLiteral("プログラム起動")), 1);
     EXPECT_EQ(scene.logCount(QStringLiteral("プログラム終了")), 1);
@@ -310,6 +311,7 @@ TEST(Shutdown, NormalRunBacksUpThenWritesOneEndRecord)
     const QString name = common::shared().CompanyName;
     button(menu, "cmdEnd")->click();
     EXPECT_EQ(scene.endCount(), 1);
+    EXPECT_EQ(scene.endCode(), 0);
     EXPECT_FALSE(common::db().isOpen());
     const QString folder = scene.kyuyoFolder() + QStringLiteral("Data/") + name + QLatin1Char('/');
     for (int i = 1; i <= 8; ++i)
