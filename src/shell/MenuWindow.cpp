@@ -54,6 +54,9 @@ MenuWindow::MenuWindow(const QString& designCaption, const QString& heading, con
     resize(460, 520);
     centreOnScreen(kCentreAllowanceSmall);
     setCaptionWithCompany(designCaption, common::shared().CompanyName);
+    // A restore may rename the current company while the menu waits hidden; the caption follows.
+    connect(&common::CompanyDirectory::instance(), &common::CompanyDirectory::entriesChanged, this,
+            [this, designCaption] { setCaptionWithCompany(designCaption, common::shared().CompanyName); });
 }
 
 QPushButton* MenuWindow::button(const QString& objectName) const

@@ -135,6 +135,8 @@ TEST_F(BackupTest, RoundTripRestoresTheSameRowsAndLeavesOtherCompaniesAlone)
     scene.exec(QStringLiteral("UPDATE COMPANY SET COMPANY = '改名後' WHERE CID = '51'"));
     common::CompanyDirectory::instance().rename(QStringLiteral("51"), QStringLiteral("改名後"));
     shell_testing::addEmployee(QStringLiteral("51"), QStringLiteral("00009"), QStringLiteral("新人"));
+    ASSERT_EQ(platform::existingWindow(QStringLiteral("InOutMenu"))->windowTitle(), QStringLiteral("入出力処理 - 改名後"));
+    ASSERT_EQ(backup->windowTitle(), QStringLiteral("バックアップ処理 - 改名後"));
 
     ScriptedMessages m;
     m.expect(QStringLiteral("復旧処理が終了しました"));
@@ -146,6 +148,7 @@ TEST_F(BackupTest, RoundTripRestoresTheSameRowsAndLeavesOtherCompaniesAlone)
     // The restored name reaches the list, the captions and the next automatic backup.
     EXPECT_EQ(common::shared().CompanyName, QStringLiteral("山田商店"));
     EXPECT_EQ(backup->windowTitle(), QStringLiteral("バックアップ処理 - 山田商店"));
+    EXPECT_EQ(platform::existingWindow(QStringLiteral("InOutMenu"))->windowTitle(), QStringLiteral("入出力処理 - 山田商店"));
     EXPECT_FALSE(backup->findChild<QLabel*>(QStringLiteral("lblMessage"))->isVisible());
 }
 
