@@ -1,6 +1,5 @@
 #include "CodeListRepository.h"
 
-#include "WriterValues.h"
 
 #include "common/Conversions.h"
 #include "common/Log.h"
@@ -85,7 +84,7 @@ bool replaceAll(CodeListKind kind, const QString& cid, const QList<CodeRow>& row
         values[2] = row.code.trimmed();
         values[3] = row.name;
         values[4] = row.amountText;
-        if (!writer(withEmptyTexts(values), tableName))
+        if (!writer(values, tableName))
             return false;
     }
     if (!tx.commit()) {

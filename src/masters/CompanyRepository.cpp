@@ -1,6 +1,5 @@
 #include "CompanyRepository.h"
 
-#include "WriterValues.h"
 
 #include "common/Conversions.h"
 #include "common/Log.h"
@@ -119,7 +118,7 @@ bool insert(const QString& cid, const CompanyRecord& r)
         values[13 + static_cast<int>(i)] = numberText(r.numbers[i]);
     values[26] = r.registeredOn;
     values[27] = r.corporateNumber;
-    return common::WriteCompanyTable(withEmptyTexts(values), companyTable());
+    return common::WriteCompanyTable(values, companyTable());
 }
 
 bool update(const QString& cid, const CompanyRecord& r)

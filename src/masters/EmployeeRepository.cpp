@@ -1,6 +1,5 @@
 #include "EmployeeRepository.h"
 
-#include "WriterValues.h"
 
 #include "common/Conversions.h"
 #include "common/Log.h"
@@ -120,7 +119,7 @@ bool save(const QString& cid, const EmployeeRecord& record)
     }
     if (!deleteRow(cid, record.code))
         return false;
-    if (!common::WriteJyugyoinTable(withEmptyTexts(employeeWriterValues(cid, record)), tableName("JYUGYOIN")))
+    if (!common::WriteJyugyoinTable(employeeWriterValues(cid, record), tableName("JYUGYOIN")))
         return false;
     if (!tx.commit()) {
         report(conn.lastError(), kSavePlace);

@@ -1,6 +1,5 @@
 #include "OtherItemsRepository.h"
 
-#include "WriterValues.h"
 
 #include "common/Conversions.h"
 #include "common/Log.h"
@@ -85,9 +84,9 @@ bool replaceAll(OtherItemsKind kind, const QString& cid, const QString& code, co
         bool ok = false;
         if (kind == OtherItemsKind::Allowances) {
             values[6] = row.flagged ? QStringLiteral("1") : QStringLiteral("0");
-            ok = common::WriteSonotaTable(withEmptyTexts(values), tableName);
+            ok = common::WriteSonotaTable(values, tableName);
         } else {
-            ok = common::WriteSonotaKojyoTable(withEmptyTexts(values), tableName);
+            ok = common::WriteSonotaKojyoTable(values, tableName);
         }
         if (!ok)
             return false;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "masters/WriterValues.h"
 
 #include "common/Schema.h"
 #include "common/SharedState.h"
@@ -26,7 +25,7 @@ inline bool addRow(const QString& tableName, const QString& cid, const QString& 
         row[i + 1] = code;
     for (const auto& [column, value] : values)
         row[t.indexOf(column) + 1] = value;
-    return common::writerFor(tableName)(masters::withEmptyTexts(row), tableName);
+    return common::writerFor(tableName)(row, tableName);
 }
 
 // Makes every statement of the given kind ("INSERT" or "DELETE") on the table fail.
