@@ -18,10 +18,24 @@
 #include <QSqlDatabase>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QTimer>
 #include <stdexcept>
 
 namespace shell_testing {
+
+namespace {
+
+// Answers still waiting when a scene ends belong to a failed test; they must not answer the
+// dialogs of the next one.
+QList<QPointer<QTimer>>& pendingAnswers()
+{
+    static QList<QPointer<QTimer>> timers;
+    return timers;
+}
+
+} // namespace
+
 
 ShellScene::ShellScene()
 {
@@ -51,6 +65,9 @@ ShellScene::ShellScene()
 
 ShellScene::~ShellScene()
 {
+    for (const QPointer<QTimer>& t : pendingAnswers())
+        delete t.data();
+    pendingAnswers().clear();
     platform::destroyAllWindows();
     common::db().close();
     common::logState() = common::LogState{};
@@ -181,6 +198,7 @@ void ShellScene::registerStandIn(const QString& name)
 void onNextModal(const std::function<void(QWidget*)>& action)
 {
     auto* timer = new QTimer(qApp);
+    pendingAnswers().append(timer);
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, action] {
         QWidget* modal = QApplication::activeModalWidget();
