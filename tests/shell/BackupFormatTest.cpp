@@ -21,6 +21,11 @@ struct ReadCase {
     QStringList fields;
 };
 
+void PrintTo(const ReadCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class FieldReading : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(FieldReading, ReadsFieldsAsWritten)
@@ -66,6 +71,11 @@ struct ValueCase {
     const char* text;
 };
 
+void PrintTo(const ValueCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 class ValueText : public ::testing::TestWithParam<ValueCase> {};
 
 TEST_P(ValueText, NumbersInPlainDecimalForm)
@@ -91,6 +101,11 @@ struct FolderCase {
     const char* company;
     const char* folder;
 };
+
+void PrintTo(const FolderCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class FolderName : public ::testing::TestWithParam<FolderCase> {};
 

@@ -184,6 +184,15 @@ TEST_F(BackupTest, FilesAreQuotedCp932LinesEndingInCrLf)
     EXPECT_EQ(QDir(folder).entryList(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden).size(), 0);
 }
 
+TEST_F(BackupTest, ManualBackupIntoAnEarlierBackupReplacesItsFiles)
+{
+    backUpTo(target.path());
+    scene.exec(QStringLiteral("DELETE FROM JYUGYOIN WHERE CID = '51' AND JGICODE = '00002'"));
+    backUpTo(target.path());
+    EXPECT_EQ(readBytes(target.path() + QLatin1Char('/') + fileName(3)).count("\r\n"), 1);
+    EXPECT_EQ(QDir(target.path()).entryList(QDir::Files).size(), 8);
+}
+
 TEST_F(BackupTest, CompanyWithoutEmployeesGivesEmptyFilesAndRestoresToNoEmployees)
 {
     shell_testing::addCompanyRow(QStringLiteral("53"), QStringLiteral("空の会社"));

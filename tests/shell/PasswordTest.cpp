@@ -61,6 +61,11 @@ struct Typed {
     const char* typed;
 };
 
+void PrintTo(const Typed& t, std::ostream* os)
+{
+    *os << t.name;
+}
+
 class StartupCheckPasses : public StartupCheck, public ::testing::WithParamInterface<Typed> {};
 
 TEST_P(StartupCheckPasses, UpperCasedAndTrimmedBeforeTheCheck)
