@@ -1,5 +1,7 @@
 #include "MainMenu.h"
 
+#include "BasicRepository.h"
+#include "CompanyList.h"
 #include "FrmOpenscr.h"
 #include "RunBackUp.h"
 #include "ProgramEnd.h"
@@ -15,7 +17,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDesktopServices>
 #include <QGridLayout>
 #include <QLabel>
@@ -37,11 +38,6 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
     return b;
 }
 
-QString twoDigits(int code)
-{
-    return QStringLiteral("%1").arg(code, 2, 10, QLatin1Char('0'));
-}
-
 void yieldToPaint()
 {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -58,7 +54,7 @@ MainMenu::MainMenu(QWidget* parent)
     : FormBase(parent)
     , m_lblTital(new QLabel(QStringLiteral("メインメニュー"), this))
     , m_label7(new QLabel(QStringLiteral("会社データ選択"), this))
-    , m_cmbKaisya(new QComboBox(this))
+    , m_cmbKaisya(new CompanyList(this))
     , m_cmdNewKaisyaJoho(makeButton(this, "cmdNewKaisyaJoho", QStringLiteral("会社情報新規登録"),
                                     QStringLiteral("新規に会社情報を登録します。")))
     , m_cmdSyokiSet(makeButton(this, "cmdSyokiSet", QStringLiteral("初期設定"),
@@ -73,6 +69,18 @@ MainMenu::MainMenu(QWidget* parent)
     , m_lblHomePageLink(new QLabel(this))
 {
     setWindowTitle(QStringLiteral("メインメニュー"));
+    buildLayout();
+    connect(m_cmbKaisya, &CompanyList::chosen, this, &MainMenu::cmbKaisya_Click);
+    connect(m_cmdNewKaisyaJoho, &QPushButton::clicked, this, &MainMenu::cmdNewKaisyaJoho_Click);
+    connect(m_cmdSyokiSet, &QPushButton::clicked, this, &MainMenu::cmdSyokiSet_Click);
+    connect(m_cmdInOutsyori, &QPushButton::clicked, this, &MainMenu::cmdInOutsyori_Click);
+    connect(m_cmdKyuyo, &QPushButton::clicked, this, &MainMenu::cmdKyuyo_Click);
+    connect(m_cmdEnd, &QPushButton::clicked, this, &MainMenu::cmdEnd_Click);
+    connect(m_lblHomePageLink, &QLabel::linkActivated, this, &MainMenu::lblHomePageLink_Click);
+}
+
+void MainMenu::buildLayout()
+{
     m_lblTital->setObjectName(QStringLiteral("lblTital"));
     QFont heading = m_lblTital->font();
     heading.setPointSize(heading.pointSize() + 8);
@@ -124,30 +132,6 @@ MainMenu::MainMenu(QWidget* parent)
     link->addWidget(label2);
     link->addWidget(m_lblHomePageLink);
     grid->addLayout(link, 4, 1, 2, 1);
-
-    connect(m_cmbKaisya, &QComboBox::currentIndexChanged, this, [this] {
-        common::shared().CompanyName = m_cmbKaisya->currentText();
-        if (!m_filling)
-            cmbKaisya_Click();
-    });
-    connect(m_cmdNewKaisyaJoho, &QPushButton::clicked, this, &MainMenu::cmdNewKaisyaJoho_Click);
-    connect(m_cmdSyokiSet, &QPushButton::clicked, this, &MainMenu::cmdSyokiSet_Click);
-    connect(m_cmdInOutsyori, &QPushButton::clicked, this, &MainMenu::cmdInOutsyori_Click);
-    connect(m_cmdKyuyo, &QPushButton::clicked, this, &MainMenu::cmdKyuyo_Click);
-    connect(m_cmdEnd, &QPushButton::clicked, this, &MainMenu::cmdEnd_Click);
-    connect(m_lblHomePageLink, &QLabel::linkActivated, this, &MainMenu::lblHomePageLink_Click);
-
-    common::CompanyDirectory& directory = common::CompanyDirectory::instance();
-    connect(&directory, &common::CompanyDirectory::entriesChanged, this, &MainMenu::fillCompanyList);
-    connect(&directory, &common::CompanyDirectory::selectRequested, this, [this](const QString& code) {
-        const int i = common::CompanyDirectory::instance().indexOf(code);
-        if (i < 0)
-            return;
-        if (m_cmbKaisya->currentIndex() == i)
-            cmbKaisya_Click(); // same entry: the switch itself decides that nothing happens
-        else
-            m_cmbKaisya->setCurrentIndex(i);
-    });
 }
 
 MainMenu::~MainMenu()
@@ -224,42 +208,22 @@ bool MainMenu::Form_load()
     m_splash->setProgress(40, QStringLiteral("データベースを開いています"));
     yieldToPaint();
 
-    if (!openDatabase())
+    platform::DbError error;
+    if (!connectDatabase(&error)) {
+        m_splash->hide();
+        refuse(QStringLiteral("データベースのオープン中にエラーが発生したので、システムを立ち上げることができませんでした。"),
+               QStringLiteral("DB Openエラー"));
+        common::LogError(error.number, error.description, QStringLiteral("MainMenu.Form_load"));
+        st.ExitState = 1;
+        Unload();
         return false;
+    }
     m_splash->hide();
 
     if (!set_start())
         return false;
     m_lblReadMe->setText(readMeText());
     return true;
-}
-
-bool MainMenu::openDatabase()
-{
-    common::LogState& log = common::logState();
-    platform::DbConnection& conn = common::db();
-    // At most three attempts: as configured, after a silent registration, and after a
-    // registration the user confirms.
-    for (int retry = 1;; ++retry) {
-        log.CurrentStep = QStringLiteral("5");
-        if (conn.isOpen() || openConnection(connectionString()))
-            return true;
-        const platform::DbError error = conn.lastError();
-        bool failed = retry >= 3;
-        if (retry == 1)
-            RegisterDataSource(true);
-        else if (retry == 2)
-            failed = !RegisterDataSource(false);
-        if (failed) {
-            m_splash->hide();
-            refuse(QStringLiteral("データベースのオープン中にエラーが発生したので、システムを立ち上げることができませんでした。"),
-                   QStringLiteral("DB Openエラー"));
-            common::LogError(error.number, error.description, QStringLiteral("MainMenu.Form_load"));
-            common::shared().ExitState = 1;
-            Unload();
-            return false;
-        }
-    }
 }
 
 void MainMenu::startupFailed(const QString& text, const QString& title, int exitState)
@@ -272,39 +236,24 @@ void MainMenu::startupFailed(const QString& text, const QString& title, int exit
 bool MainMenu::set_start()
 {
     common::SharedState& st = common::shared();
-    common::LogState& log = common::logState();
-    platform::DbConnection& conn = common::db();
     st.CurrentCid = common::kNoCompany;
     m_passwordRequired = false;
-    log.CurrentStep = QStringLiteral("6");
+    common::logState().CurrentStep = QStringLiteral("6");
 
-    auto fail = [&](int number, const QString& description) {
+    BasicRow basic;
+    QList<common::CompanyDirectory::Entry> entries;
+    platform::DbError error;
+    if (!readBasic(&basic, &error) || !readCompanyList(&entries, &error)) {
         refuse(QStringLiteral("会社情報マスタのアクセス中にエラーが発生したので、システムを立ち上げることができませんでした。"),
                common::kProductName);
-        common::LogError(number, description, QStringLiteral("MainMenu.set_start"));
+        common::LogError(error.number, error.description, QStringLiteral("MainMenu.set_start"));
         st.ExitState = 2;
         Unload();
         return false;
-    };
-
-    auto basic = conn.query(QStringLiteral("Select PASSWORD, CID From BASIC"));
-    if (!basic)
-        return fail(conn.lastError().number, conn.lastError().description);
-    if (!basic->next())
-        return fail(3021, QStringLiteral("BOF と EOF のいずれかが True になっているか、または現在のレコードが削除されています。"
-                                         "要求された操作には、現在のレコードが必要です。"));
-    if (!basic->value(QStringLiteral("PASSWORD")).toString().trimmed().isEmpty())
-        m_passwordRequired = true;
-    const QString basicCid = basic->value(QStringLiteral("CID")).toString().trimmed();
-    if (!basicCid.isEmpty())
-        st.CurrentCid = basicCid;
-
-    auto rs = conn.query(QStringLiteral("SELECT COMPANY, CID FROM COMPANY ORDER BY CID"));
-    if (!rs)
-        return fail(conn.lastError().number, conn.lastError().description);
-    QList<common::CompanyDirectory::Entry> entries;
-    while (rs->next())
-        entries.append({rs->value(1).toString().trimmed(), rs->value(0).toString().trimmed()});
+    }
+    m_passwordRequired = !basic.password.trimmed().isEmpty();
+    if (!basic.cid.isEmpty())
+        st.CurrentCid = basic.cid;
     m_hasCompanies = !entries.isEmpty();
     if (m_hasCompanies && st.CurrentCid == common::kNoCompany)
         st.CurrentCid = entries.first().code;
@@ -312,27 +261,6 @@ bool MainMenu::set_start()
     common::CompanyDirectory::instance().setEntries(entries);
     applyButtonStates();
     return true;
-}
-
-void MainMenu::fillCompanyList()
-{
-    const auto& entries = common::CompanyDirectory::instance().entries();
-    const QString current = common::shared().CurrentCid;
-    m_filling = true;
-    m_cmbKaisya->clear();
-    int selected = -1;
-    for (int i = 0; i < entries.size(); ++i) {
-        m_cmbKaisya->addItem(entries[i].name, entries[i].code.toInt());
-        if (entries[i].code == current)
-            selected = i;
-    }
-    m_cmbKaisya->setCurrentIndex(selected);
-    m_filling = false;
-    common::shared().CompanyName = m_cmbKaisya->currentText();
-    // The current company's entry was removed: the first entry is selected, which switches.
-    if (selected < 0 && !entries.isEmpty() && current != common::kNoCompany
-        && common::CompanyDirectory::instance().indexOf(current) < 0)
-        m_cmbKaisya->setCurrentIndex(0);
 }
 
 void MainMenu::applyButtonStates()
@@ -347,27 +275,25 @@ void MainMenu::applyButtonStates()
 void MainMenu::cmbKaisya_Click()
 {
     common::SharedState& st = common::shared();
-    const int index = m_cmbKaisya->currentIndex();
-    if (index < 0)
-        return;
-    const QString code = twoDigits(m_cmbKaisya->itemData(index).toInt());
-    if (code == st.CurrentCid)
+    const QString code = m_cmbKaisya->selectedCode();
+    if (code.isEmpty() || code == st.CurrentCid)
         return;
     st.CurrentCid = code;
-    platform::DbConnection& conn = common::db();
     const QString place = QStringLiteral("MainMenu.cmbKaisya_Click");
-    if (!conn.execute(QStringLiteral("UPDATE BASIC SET CID = ?"), {code})) {
-        common::LogError(conn.lastError().number, conn.lastError().description, place);
+    platform::DbError error;
+    if (!storeCurrentCompany(code, &error)) {
+        common::LogError(error.number, error.description, place);
         return;
     }
     if (code >= QStringLiteral("51"))
         return;
-    auto rs = conn.query(QStringLiteral("SELECT TOROKUBI FROM COMPANY WHERE CID = ?"), {code});
-    if (!rs) {
-        common::LogError(conn.lastError().number, conn.lastError().description, place);
+    QString date;
+    bool found = false;
+    if (!readRegistrationDate(code, &date, &found, &error)) {
+        common::LogError(error.number, error.description, place);
         return;
     }
-    if (rs->next() && rs->value(0).toString().trimmed() == kPresetDate) {
+    if (found && date == kPresetDate) {
         // A preset company never set up: its company form opens, and leads on to the
         // initial-settings menu when it closes.
         st.CallerForm = QStringLiteral("SyokiSetMenu");
@@ -378,20 +304,18 @@ void MainMenu::cmbKaisya_Click()
 
 bool MainMenu::presetCheck(const QString& place, const QString& secondLine)
 {
-    platform::DbConnection& conn = common::db();
-    auto rs = conn.query(QStringLiteral("SELECT TOROKUBI FROM COMPANY WHERE CID = ?"), {common::shared().CurrentCid});
-    platform::DbError error = conn.lastError();
-    if (rs && !rs->next()) {
-        rs.reset();
-        error = {3021, QStringLiteral("BOF と EOF のいずれかが True になっているか、または現在のレコードが削除されています。"
-                                      "要求された操作には、現在のレコードが必要です。")};
-    } else if (rs && rs->value(0).toString().trimmed() == kPresetDate) {
-        refuse(QStringLiteral("初期データが正しく設定されていません。\r\n") + secondLine, common::kProductName);
-        return false;
-    }
-    if (!rs) {
+    QString date;
+    bool found = false;
+    platform::DbError error;
+    if (readRegistrationDate(common::shared().CurrentCid, &date, &found, &error) && !found)
+        error = noCurrentRecord();
+    if (!found) {
         common::logState().CurrentStep = QStringLiteral("1");
         common::LogError(error.number, error.description, place);
+        return false;
+    }
+    if (date == kPresetDate) {
+        refuse(QStringLiteral("初期データが正しく設定されていません。\r\n") + secondLine, common::kProductName);
         return false;
     }
     return true;

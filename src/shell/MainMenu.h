@@ -2,12 +2,12 @@
 
 #include "platform/FormBase.h"
 
-class QComboBox;
 class QLabel;
 class QPushButton;
 
 namespace shell {
 
+class CompanyList;
 class FrmOpenscr;
 
 // The program's home window: the company list (choosing an entry is the company switch), the
@@ -51,16 +51,15 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void buildLayout();
     // False after reporting the refusal (preset company or a failed query).
     bool presetCheck(const QString& place, const QString& secondLine);
-    void fillCompanyList();
     void applyButtonStates();
     void startupFailed(const QString& text, const QString& title, int exitState);
-    bool openDatabase();
 
     QLabel* m_lblTital;
     QLabel* m_label7;
-    QComboBox* m_cmbKaisya;
+    CompanyList* m_cmbKaisya;
     QPushButton* m_cmdNewKaisyaJoho;
     QPushButton* m_cmdSyokiSet;
     QPushButton* m_cmdInOutsyori;
@@ -74,7 +73,6 @@ private:
     bool m_passwordRequired = false;
     bool m_hasCompanies = false;
     bool m_unloaded = false;
-    bool m_filling = false;
 };
 
 } // namespace shell

@@ -1,11 +1,11 @@
 #include "Password.h"
 
+#include "BasicRepository.h"
 #include "MainMenu.h"
 #include "PasswordHash.h"
 
 #include "common/Log.h"
 #include "common/SharedState.h"
-#include "platform/Database.h"
 #include "platform/MessageBox.h"
 #include "platform/TextField.h"
 #include "platform/WindowRegistry.h"
@@ -69,11 +69,10 @@ Password::Password(QWidget* parent)
     centreOnScreen(kCentreAllowance);
     setCaptionWithCompany(QStringLiteral("パスワード照合"), common::shared().CompanyName);
     if (common::shared().CallerForm == QLatin1String("SyokiSetMenu")) {
-        QString stored;
-        auto rs = common::db().query(QStringLiteral("Select PASSWORD From BASIC"));
-        if (rs && rs->next())
-            stored = rs->value(0).toString().trimmed();
-        m_mode = stored.isEmpty() ? Mode::Set : Mode::Change;
+        BasicRow basic;
+        platform::DbError error;
+        readBasic(&basic, &error); // a failure shows in the check, when the window closes
+        m_mode = basic.password.trimmed().isEmpty() ? Mode::Set : Mode::Change;
         const QString title = m_mode == Mode::Set ? QStringLiteral("パスワード設定") : QStringLiteral("パスワード変更");
         setWindowTitle(title);
         m_lblTital->setText(title);
@@ -130,18 +129,12 @@ void Password::closeEvent(QCloseEvent* event)
 bool Password::storePassword(const QString& normalized)
 {
     const QString stored = hashPassword(normalized);
-    platform::DbConnection& conn = common::db();
-    if (!normalized.isEmpty() && stored.isEmpty()) {
-        common::logState().CurrentStep = QStringLiteral("1");
-        common::LogError(7, QStringLiteral("メモリが不足しています。"), QStringLiteral("Password.Form_Unload"));
-        return false;
-    }
-    if (!conn.execute(QStringLiteral("UPDATE BASIC SET PASSWORD = ?"), {stored})) {
-        common::logState().CurrentStep = QStringLiteral("1");
-        common::LogError(conn.lastError().number, conn.lastError().description, QStringLiteral("Password.Form_Unload"));
-        return false;
-    }
-    return true;
+    platform::DbError error{7, QStringLiteral("メモリが不足しています。")};
+    if ((normalized.isEmpty() || !stored.isEmpty()) && storePasswordValue(stored, &error))
+        return true;
+    common::logState().CurrentStep = QStringLiteral("1");
+    common::LogError(error.number, error.description, QStringLiteral("Password.Form_Unload"));
+    return false;
 }
 
 bool Password::Form_Unload()
@@ -183,20 +176,9 @@ bool Password::check_password()
         return true;
     const QString typed = normalizePassword(startup ? m_txtPassword1->text() : m_txtPassword0->text());
 
-    platform::DbConnection& conn = common::db();
-    auto rs = conn.query(QStringLiteral("Select PASSWORD From BASIC"));
-    platform::DbError error = conn.lastError();
-    bool read = rs.has_value();
-    QString stored;
-    if (read && rs->next())
-        stored = rs->value(0).toString();
-    else if (read) {
-        read = false;
-        error = {3021, QStringLiteral("BOF と EOF のいずれかが True になっているか、または現在のレコードが削除されています。"
-                                      "要求された操作には、現在のレコードが必要です。")};
-    }
-    rs.reset();
-    if (!read) {
+    BasicRow basic;
+    platform::DbError error;
+    if (!readBasic(&basic, &error)) {
         common::logState().CurrentStep = QStringLiteral("1");
         common::LogError(error.number, error.description, QStringLiteral("Password.check_password"));
         if (startup)
@@ -204,7 +186,7 @@ bool Password::check_password()
         return false;
     }
 
-    const PasswordMatch match = matchPassword(stored, typed);
+    const PasswordMatch match = matchPassword(basic.password, typed);
     if (!match.matches) {
         if (startup) {
             st.ExitState = 2;

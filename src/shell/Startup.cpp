@@ -4,6 +4,7 @@
 #include "DataSourceRegistry.h"
 #include "ShellSettings.h"
 
+#include "common/Log.h"
 #include "common/SharedState.h"
 #include "platform/Database.h"
 #include "platform/SpecialFolders.h"
@@ -121,6 +122,21 @@ bool openConnection(const QString& connection)
         return false;
     }
     return conn.open(file);
+}
+
+bool connectDatabase(platform::DbError* error)
+{
+    platform::DbConnection& conn = common::db();
+    for (int retry = 1;; ++retry) {
+        common::logState().CurrentStep = QStringLiteral("5");
+        if (conn.isOpen() || openConnection(connectionString()))
+            return true;
+        *error = conn.lastError();
+        if (retry == 1)
+            RegisterDataSource(true); // its result is not looked at: the next attempt tells
+        else if (retry >= 3 || !RegisterDataSource(false))
+            return false;
+    }
 }
 
 bool acquireInstanceLock(const QString& dataFolder)

@@ -2,6 +2,10 @@
 
 #include <QString>
 
+namespace platform {
+struct DbError;
+}
+
 // The pieces of start-up that are not the main menu's own: the data folder, the data-source
 // registration, the connection through the data source and the single-instance lock.
 namespace shell {
@@ -25,6 +29,11 @@ bool RegisterDataSource(bool silent);
 // Opens common::db() through the connection string: the data source must be registered and its
 // DBQ must name an existing database. On failure db().lastError() tells why.
 bool openConnection(const QString& connection);
+
+// The connection step of start-up: at most three attempts, as configured, after a silent
+// registration of the data source, and after a registration the user confirms. False when the
+// database stays closed; error then holds the last attempt's error.
+bool connectDatabase(platform::DbError* error);
 
 // The previous-instance test: a lock file in the data folder. A lock left behind by a process
 // that no longer runs does not count.
