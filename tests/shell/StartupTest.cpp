@@ -82,6 +82,32 @@ TEST(Startup, FirstRunMakesFoldersCopiesTemplateAndRegistersSilently)
     EXPECT_TRUE(none.shown().isEmpty());
 }
 
+TEST(Startup, SettingsNameTheDataSourceAndTheProductPage)
+{
+    ShellScene scene;
+    QDir().mkpath(scene.configHome() + QStringLiteral("/Ardo"));
+    {
+        QSettings settings(scene.configHome() + QStringLiteral("/Ardo/Kyuyo.conf"), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("Database/DataSource"), QStringLiteral("Ardo Kyuyo Test"));
+        settings.setValue(QStringLiteral("Database/Password"), QStringLiteral("S3cret-Value"));
+        settings.setValue(QStringLiteral("Product/HomePage"), QStringLiteral("https://example.org/kyuyo"));
+    }
+    ScriptedMessages none;
+    bool started = false;
+    shell::MainMenu* menu = scene.start(&started);
+    ASSERT_TRUE(started);
+    EXPECT_EQ(shell::dataSourceAttributes(QStringLiteral("Ardo Kyuyo Test")).value(QStringLiteral("DBQ")),
+              scene.databasePath());
+    EXPECT_TRUE(shell::dataSourceAttributes(QStringLiteral("Ardo Kyuyo")).isEmpty());
+    EXPECT_TRUE(shell::connectionString().contains(QStringLiteral("Password=S3cret-Value;")));
+    EXPECT_TRUE(menu->findChild<QLabel*>(QStringLiteral("lblHomePageLink"))->text().contains(QStringLiteral("https://example.org/kyuyo")));
+    // The database password stays out of the registry and the log.
+    QFile reg(shell::dataSourceRegistryPath());
+    ASSERT_TRUE(reg.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(reg.readAll().contains("S3cret-Value"));
+    EXPECT_FALSE(scene.logLines().join(QString()).contains(QStringLiteral("S3cret-Value")));
+}
+
 TEST(Startup, SecondRunCopiesNothing)
 {
     ShellScene scene;
