@@ -4,7 +4,9 @@
 
 #include <QDate>
 #include <QLocale>
+#include <charconv>
 #include <cmath>
+#include <optional>
 
 namespace common {
 namespace {
@@ -36,6 +38,36 @@ double leadingNumber(const QString& text)
     return ok ? v : 0.0;
 }
 
+// Plain decimal text ("-1234.5": an optional minus, digits, an optional point with digits) read
+// directly; stored values and backup files hold numbers in this form, and the locale's reader,
+// needed for grouped or signed forms, is many times slower. Empty when the text is not plain.
+std::optional<double> plainDecimal(const QString& text)
+{
+    const qsizetype n = text.size();
+    if (n == 0 || n > 40)
+        return std::nullopt;
+    char buf[48];
+    qsizetype i = 0;
+    int digits = 0;
+    bool point = false;
+    for (; i < n; ++i) {
+        const char16_t c = text.at(i).unicode();
+        const bool digit = c >= u'0' && c <= u'9';
+        const bool firstPoint = c == u'.' && !point && digits > 0 && i + 1 < n;
+        const bool leadingMinus = c == u'-' && i == 0 && n > 1;
+        if (!digit && !firstPoint && !leadingMinus)
+            return std::nullopt;
+        digits += digit ? 1 : 0;
+        point = point || firstPoint;
+        buf[i] = static_cast<char>(c);
+    }
+    double v = 0.0;
+    const auto r = std::from_chars(buf, buf + n, v);
+    if (r.ec != std::errc() || r.ptr != buf + n)
+        return std::nullopt;
+    return v;
+}
+
 } // namespace
 
 std::optional<double> TryNullToNum(const QVariant& value)
@@ -60,6 +92,8 @@ std::optional<double> TryNullToNum(const QVariant& value)
     text = TrimSpaces(text);
     if (text.isEmpty())
         return 0.0;
+    if (const std::optional<double> plain = plainDecimal(text))
+        return plain;
     // The Japanese locale reads "." as the decimal point and "," as the thousands separator.
     const QLocale c = QLocale::c();
     bool ok = false;
