@@ -65,35 +65,39 @@ bool Cp932Codec::encode(const QString& text, QByteArray* out)
 
 bool Cp932Codec::decode(const QByteArray& bytes, QString* out)
 {
-    // Backup files are mostly digits, quotes and commas: runs of ASCII are taken as they are and
-    // only the runs of double-byte (or half-width kana) characters go through the converter.
+    // Backup files are mostly digits, quotes and commas: runs of ASCII are taken as they are.
+    // Other characters come from a table filled by the converter as characters are met, so a
+    // file with a Japanese name on every line does not call the converter for every line.
     out->clear();
     out->reserve(bytes.size());
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
     const qsizetype n = bytes.size();
     qsizetype i = 0;
-    QByteArray utf16;
     while (i < n) {
-        qsizetype start = i;
+        const qsizetype start = i;
         while (i < n && p[i] < 0x80)
             ++i;
         if (i > start)
             out->append(QLatin1StringView(bytes.constData() + start, i - start));
-        if (i >= n)
-            break;
-        // A run of non-ASCII characters: a lead byte takes the next byte with it, even when that
-        // byte lies in the ASCII range.
-        start = i;
         while (i < n && p[i] >= 0x80) {
             const unsigned char c = p[i];
             const bool lead = (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
-            i += lead ? 2 : 1;
+            if (lead && i + 1 >= n)
+                return false; // a lead byte without its second byte
+            // The second byte of a lead byte may lie in the ASCII range.
+            const int length = lead ? 2 : 1;
+            const quint16 key = lead ? quint16((c << 8) | p[i + 1]) : c;
+            char16_t& unit = m_decoded[key];
+            if (unit == 0) {
+                QByteArray utf16;
+                const bool ok = run(m_fromCp932, QByteArray(bytes.constData() + i, length), &utf16) && utf16.size() == 2;
+                unit = ok ? *reinterpret_cast<const char16_t*>(utf16.constData()) : char16_t(0xFFFF);
+            }
+            if (unit == 0xFFFF)
+                return false;
+            out->append(QChar(unit));
+            i += length;
         }
-        if (i > n)
-            return false; // a lead byte without its second byte
-        if (!run(m_fromCp932, bytes.mid(start, i - start), &utf16))
-            return false;
-        out->append(QStringView(reinterpret_cast<const char16_t*>(utf16.constData()), utf16.size() / 2));
     }
     return true;
 }

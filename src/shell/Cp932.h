@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <vector>
 
 namespace shell {
 
@@ -23,6 +24,9 @@ public:
 private:
     void* m_toCp932;
     void* m_fromCp932;
+    // Characters decoded so far, by their byte (or lead and second byte): 0 not yet met,
+    // 0xFFFF not a character of the code page.
+    std::vector<char16_t> m_decoded = std::vector<char16_t>(65536, 0);
 };
 
 } // namespace shell
