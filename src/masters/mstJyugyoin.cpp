@@ -391,8 +391,9 @@ void mstJyugyoin::settleFocusedField()
 {
     QWidget* focus = focusWidget();
     if (focus == m_txtCode) {
-        if (!m_txtCode->text().trimmed().isEmpty())
-            m_txtCode->setText(normalizeEmployeeCode(m_txtCode->text()));
+        // The whole leave step, load included: a code typed over the record shown must bring up
+        // its own record (or the empty one) before anything is saved or deleted under it.
+        txtCode_LostFocus();
     } else if (focus == m_txtsYear || focus == m_txtYear || focus == m_txtTYear) {
         yearLeft(static_cast<platform::TextField*>(focus));
     } else if (focus == m_txtsMonth || focus == m_txtMonth || focus == m_txtTMonth) {
@@ -406,6 +407,16 @@ void mstJyugyoin::settleFocusedField()
     } else if (focus == m_txtKihonQ || focus == m_txtFood) {
         calculate_timemoney();
     }
+}
+
+bool mstJyugyoin::holdsRecordOfCode()
+{
+    settleFocusedField();
+    // Normally the code field's leave step has loaded the code shown; a load that failed left
+    // the screen holding something else, so it is tried once more before anything is written.
+    if (normalizeEmployeeCode(m_txtCode->text()) != m_loadedCode)
+        txtCode_LostFocus();
+    return m_txtCode->text() == m_loadedCode;
 }
 
 void mstJyugyoin::clear_data(bool keepCode)
@@ -615,10 +626,8 @@ void mstJyugyoin::cmdWrite_Click()
         m_txtCode->setFocus();
         return;
     }
-    settleFocusedField();
-    // The code is stored in its normal form even when the key came while the code field still
-    // had the focus.
-    m_txtCode->setText(normalizeEmployeeCode(m_txtCode->text()));
+    if (!holdsRecordOfCode())
+        return;
     if (!EmployeeRepository::save(common::shared().CurrentCid, gatherRecord()))
         return;
     clear_data(false);
@@ -633,6 +642,9 @@ void mstJyugyoin::cmdDelete_Click()
         m_txtCode->setFocus();
         return;
     }
+    // The question is asked over the record that will go.
+    if (!holdsRecordOfCode())
+        return;
     if (platform::showMessage(QStringLiteral("選択されたデータを削除してもよろしいですか？"), QStringLiteral("確認"),
                               platform::MsgIcon::Exclamation, platform::MsgButtons::YesNo)
         != platform::MsgAnswer::Yes)

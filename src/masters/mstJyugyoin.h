@@ -70,6 +70,10 @@ private:
     // Runs the leave step of the field that still has the focus, as leaving it would, so a
     // function key saves what a mouse click would.
     void settleFocusedField();
+    // Settles the focused field and makes sure the screen holds the record of the code it shows
+    // (loading it when the code was changed without leaving the field), so that a save or delete
+    // acts on exactly what is shown. False when that record could not be loaded.
+    bool holdsRecordOfCode();
     void fillRecord(const EmployeeRecord& record);
     EmployeeRecord gatherRecord() const;
     void markChanged();

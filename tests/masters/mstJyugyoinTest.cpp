@@ -263,6 +263,56 @@ private Q_SLOTS:
         QCOMPARE(readValue(QStringLiteral("SELECT JGICODE FROM JYUGYOIN")).toString(), QStringLiteral("A0001"));
     }
 
+    void functionKeysInTheCodeFieldActOnTheRecordOfTheTypedCode()
+    {
+        // Before: with 00001 on screen, typing 2 over its code and pressing F1 without leaving
+        // the field stored 00001's data as 00002, and F3 deleted 00002 while 00001 was shown.
+        QVERIFY(addRow(QStringLiteral("JYUGYOIN"), kCid, QStringLiteral("00001"),
+                       {{QStringLiteral("JGINAME"), QStringLiteral("一郎")}, {QStringLiteral("KIHONKYU"), QStringLiteral("100000")}}));
+        QVERIFY(addRow(QStringLiteral("JYUGYOIN"), kCid, QStringLiteral("00002"),
+                       {{QStringLiteral("JGINAME"), QStringLiteral("二郎")}, {QStringLiteral("KIHONKYU"), QStringLiteral("200000")}}));
+        const auto stored = [](const char* code) {
+            return readValue(QStringLiteral("SELECT JGINAME || '|' || CAST(KIHONKYU AS INTEGER) FROM JYUGYOIN WHERE CID = ? AND JGICODE = ?"),
+                             {kCid, QString::fromLatin1(code)})
+                .toString();
+        };
+        const QString first = QStringLiteral("一郎|100000");
+        const QString second = QStringLiteral("二郎|200000");
+        auto* form = open();
+        auto* code = textField(form, "txtCode");
+        const auto retypeCodeWithoutLeaving = [&](const QString& typed) {
+            code->setFocus();
+            code->setText(typed);
+        };
+
+        typeCode(QStringLiteral("1"));
+        textField(form, "txtName")->setText(QStringLiteral("一郎の編集"));
+        retypeCodeWithoutLeaving(QStringLiteral("2"));
+        QTest::keyClick(code, Qt::Key_F1);
+        QCOMPARE(stored("00002"), second);
+        QCOMPARE(stored("00001"), first);
+
+        typeCode(QStringLiteral("1"));
+        retypeCodeWithoutLeaving(QStringLiteral("2"));
+        QString shownAtQuestion;
+        const platform::MessageHandler previous = platform::setMessageHandler([&](const platform::MessageRequest&) {
+            shownAtQuestion = text("txtCode") + QLatin1Char(' ') + text("txtName");
+            return MsgAnswer::Yes;
+        });
+        QTest::keyClick(code, Qt::Key_F3);
+        platform::setMessageHandler(previous);
+        QCOMPARE(shownAtQuestion, QStringLiteral("00002 二郎"));
+        QCOMPARE(countWhere(QStringLiteral("JYUGYOIN"), kCid, QStringLiteral("00002")), 0);
+        QCOMPARE(stored("00001"), first);
+
+        // A new code typed over a loaded record brings up the empty record before it is saved.
+        typeCode(QStringLiteral("1"));
+        retypeCodeWithoutLeaving(QStringLiteral("3"));
+        QTest::keyClick(code, Qt::Key_F1);
+        QCOMPARE(stored("00003"), QStringLiteral("|0"));
+        QCOMPARE(stored("00001"), first);
+    }
+
     void saveAndDeleteRefuseAnEmptyCode()
     {
         auto* form = open();
