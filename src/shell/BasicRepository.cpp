@@ -40,7 +40,9 @@ bool storeCurrentCompany(const QString& cid, platform::DbError* error)
 
 bool storePasswordValue(const QString& stored, platform::DbError* error)
 {
-    return common::db().execute(QStringLiteral("UPDATE BASIC SET PASSWORD = ?"), {stored}) || fail(error);
+    // No password is the empty text, as the template holds it, never NULL.
+    const QString value = stored.isNull() ? QStringLiteral("") : stored;
+    return common::db().execute(QStringLiteral("UPDATE BASIC SET PASSWORD = ?"), {value}) || fail(error);
 }
 
 bool readCompanyList(QList<common::CompanyDirectory::Entry>* entries, platform::DbError* error)

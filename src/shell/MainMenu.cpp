@@ -395,7 +395,10 @@ bool MainMenu::functionKeyPressed(int number)
 
 bool MainMenu::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate)
+    // A hidden main menu can still be told it is active, for example when the company list's
+    // popup closes after the switch has hidden it for the company form; only a shown menu is
+    // the active window, and only then may it claim the opener name.
+    if (event->type() == QEvent::WindowActivate && isVisible())
         Form_Activate();
     return FormBase::event(event);
 }

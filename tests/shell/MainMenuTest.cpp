@@ -88,6 +88,17 @@ TEST_F(MainMenuTest, PresetCompanyOpensTheCompanyFormForSetUp)
     EXPECT_FALSE(menu->isVisible());
 }
 
+TEST_F(MainMenuTest, ALateActivationOfTheHiddenMenuKeepsTheCompanyFormInEditMode)
+{
+    // Choosing from the list's popup: the popup closes after the switch has hidden the menu, and
+    // the menu is told it is active once more. The company form must still set up the preset.
+    common::CompanyDirectory::instance().requestSelect(QStringLiteral("03"));
+    ASSERT_FALSE(menu->isVisible());
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(menu, &activate);
+    EXPECT_EQ(common::shared().CallerForm, QStringLiteral("SyokiSetMenu"));
+}
+
 TEST_F(MainMenuTest, CompaniesFromFiftyOneNeverOpenTheCompanyForm)
 {
     scene.exec(QStringLiteral("UPDATE COMPANY SET TOROKUBI = '2000/01/01' WHERE CID = '52'"));

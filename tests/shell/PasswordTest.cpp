@@ -272,6 +272,8 @@ TEST_F(PasswordSettings, ChangeModeStoresTheNewPasswordOrRemovesIt)
     passwordWindow()->close();
     QApplication::processEvents();
     EXPECT_EQ(stored(), QString());
+    // Removed means the empty text of the template, not NULL.
+    EXPECT_FALSE(scene.scalar(QStringLiteral("SELECT PASSWORD FROM BASIC")).isNull());
 }
 
 } // namespace
