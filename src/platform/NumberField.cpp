@@ -3,6 +3,7 @@
 #include "InputRules.h"
 #include "NumberFormat.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <cmath>
 
@@ -10,10 +11,14 @@ namespace platform {
 
 NumberField::NumberField(QWidget* parent)
     : LabelledLineEdit(parent)
-    , m_validator(new NumberValidator(-999999999.0, 999999999.0, 0, this))
+    , m_validator(new NumberValidator(-999999999.0, 999999999.0, 0, this, this))
 {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setValidator(m_validator);
+    connect(m_validator, &NumberValidator::refused, this, [this] {
+        QApplication::beep();
+        Q_EMIT inputRefused();
+    });
     connect(this, &QLineEdit::textEdited, this, &NumberField::onTextEdited);
     showValue();
 }
@@ -154,6 +159,7 @@ void NumberField::onTextEdited(const QString& text)
 
 void NumberField::focusInEvent(QFocusEvent* event)
 {
+    m_validator->forgetRefusedPoint();
     applyImeMode(this, ImeMode::Off);
     showValue();
     if (editing() && event->reason() != Qt::MouseFocusReason)
@@ -163,6 +169,7 @@ void NumberField::focusInEvent(QFocusEvent* event)
 
 void NumberField::focusOutEvent(QFocusEvent* event)
 {
+    m_validator->forgetRefusedPoint();
     if (event->reason() != Qt::PopupFocusReason)
         showValue();
     LabelledLineEdit::focusOutEvent(event);

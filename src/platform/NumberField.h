@@ -14,7 +14,9 @@ class NumberValidator;
 // and notifications that tell the user's edit from the program's assignment.
 //
 // While the field has the focus (and is not read-only) it shows the plain number for editing;
-// the value follows each keystroke. On leaving, a text below the minimum goes back to the last
+// the value follows each keystroke. What cannot be taken is refused with a beep, never taken in
+// part: a key beyond the range or the decimals, a point where there are no decimals (and the
+// digits typed after it), a pasted text that is not a whole value in range. On leaving, a text below the minimum goes back to the last
 // value in range and the display format returns. The input method is switched off on entry.
 class NumberField : public LabelledLineEdit {
     Q_OBJECT
@@ -58,6 +60,9 @@ Q_SIGNALS:
     void valueChanged(double value);
     // A change made by the user's typing only.
     void valueEdited(double value);
+    // A keystroke or a pasted text was refused as a whole and the field kept its value (the
+    // field has beeped).
+    void inputRefused();
 
 protected:
     void focusInEvent(QFocusEvent* event) override;

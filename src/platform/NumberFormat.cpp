@@ -1,5 +1,6 @@
 #include "NumberFormat.h"
 
+#include <QLineEdit>
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
@@ -109,6 +110,19 @@ NumberValidator::NumberValidator(double minimum, double maximum, int decimals, Q
 {
 }
 
+NumberValidator::NumberValidator(double minimum, double maximum, int decimals, QLineEdit* edit, QObject* parent)
+    : NumberValidator(minimum, maximum, decimals, parent)
+{
+    if (!edit)
+        return;
+    m_follows = true;
+    m_before = edit->text();
+    connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) {
+        m_before = text;
+        m_refusedPointAt = -1;
+    });
+}
+
 void NumberValidator::setRange(double minimum, double maximum)
 {
     m_min = minimum;
@@ -120,7 +134,7 @@ void NumberValidator::setDecimals(int decimals)
     m_decimals = decimals;
 }
 
-QValidator::State NumberValidator::validate(QString& input, int& pos) const
+QValidator::State NumberValidator::judge(QString& input, int& pos) const
 {
     // Full-width digits and signs typed through the input method count as their ASCII forms;
     // separators are shown by the display format, never typed.
@@ -167,6 +181,47 @@ QValidator::State NumberValidator::validate(QString& input, int& pos) const
         return Intermediate;
     }
     return Acceptable;
+}
+
+QValidator::State NumberValidator::validate(QString& input, int& pos) const
+{
+    if (!m_follows || input == m_before)
+        return judge(input, pos);
+    // The inserted part lies between the text kept in front and the text kept behind.
+    const QString& old = m_before;
+    qsizetype head = 0;
+    qsizetype tail = 0;
+    while (head < old.size() && head < input.size() && old.at(head) == input.at(head))
+        ++head;
+    while (tail < old.size() - head && tail < input.size() - head
+           && old.at(old.size() - 1 - tail) == input.at(input.size() - 1 - tail))
+        ++tail;
+    const QString inserted = input.mid(head, input.size() - tail - head);
+    const auto folded = [](QChar c) {
+        const char16_t u = c.unicode();
+        return u >= 0xFF01 && u <= 0xFF5E ? QChar(char16_t(u - 0xFEE0)) : c;
+    };
+    const bool digitsOnly = !inserted.isEmpty() && std::all_of(inserted.begin(), inserted.end(), [&](QChar c) {
+        const QChar f = folded(c);
+        return f >= u'0' && f <= u'9';
+    });
+    const bool pointOnly = inserted.size() == 1 && folded(inserted.at(0)) == u'.';
+
+    State state = judge(input, pos);
+    if (state != Invalid) {
+        if (m_refusedPointAt >= 0 && digitsOnly && head == m_refusedPointAt)
+            state = Invalid; // the fraction of a refused point must not run into the integer part
+        else if (inserted.size() > 1 && state != Acceptable)
+            state = Invalid; // pasted text is a whole value in range or nothing
+    }
+    if (state == Invalid) {
+        if (pointOnly && m_decimals == 0)
+            m_refusedPointAt = head;
+        else if (!(digitsOnly && head == m_refusedPointAt))
+            m_refusedPointAt = -1;
+        Q_EMIT const_cast<NumberValidator*>(this)->refused();
+    }
+    return state;
 }
 
 } // namespace platform

@@ -4,6 +4,7 @@
 #include "LabelledLineEdit.h"
 #include "NumberFormat.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
@@ -104,7 +105,9 @@ public:
             if (kind.maxLength > 0)
                 edit->setMaxLength(kind.maxLength);
         } else {
-            edit->setValidator(new NumberValidator(kind.minimum, kind.maximum, kind.decimals, edit));
+            auto* validator = new NumberValidator(kind.minimum, kind.maximum, kind.decimals, edit, edit);
+            QObject::connect(validator, &NumberValidator::refused, edit, [] { QApplication::beep(); });
+            edit->setValidator(validator);
             edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         }
         applyImeMode(edit, kind.ime);

@@ -5,6 +5,7 @@
 #include "platform/NumberField.h"
 #include "platform/TextField.h"
 
+#include <QClipboard>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 
@@ -46,6 +47,17 @@ private:
         QCOMPARE(QApplication::focusWidget(), w);
     }
 
+    // Types each character as a key carrying its text (full-width ones included).
+    static void typeText(QWidget* w, const QString& text)
+    {
+        for (QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(w, &press);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(w, &release);
+        }
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -78,7 +90,7 @@ private Q_SLOTS:
         QTest::addColumn<double>("value");
         QTest::newRow("seventh digit beyond 999,999") << "1234567" << 123456.0;
         QTest::newRow("letters") << "12ab3" << 123.0;
-        QTest::newRow("no decimals in yen") << "12.5" << 125.0;
+        QTest::newRow("no decimals in yen") << "12.5" << 12.0;
         QTest::newRow("negative down to the minimum") << "-999999" << -999999.0;
         QTest::newRow("below the minimum") << "-1000000" << -100000.0;
     }
@@ -91,6 +103,89 @@ private Q_SLOTS:
         m_form->amount->selectAll();
         QTest::keyClicks(m_form->amount, keys);
         QCOMPARE(m_form->amount->value(), value);
+    }
+
+    // Before: the refused key went unnoticed and the keys after it made another number
+    // ("7000.7" became 70007, "1000" in an hours field 100.00).
+    void typedNumberIsNeverSilentlyAnotherNumber_data()
+    {
+        QTest::addColumn<double>("minimum");
+        QTest::addColumn<double>("maximum");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("refusals");
+        QTest::newRow("point and its fraction in whole yen") << -999999.0 << 999999.0 << 0 << "7000.7" << 7000.0 << 2;
+        QTest::newRow("full-width point in whole yen") << -999999.0 << 999999.0 << 0 << QStringLiteral("１２．５") << 12.0 << 2;
+        QTest::newRow("hours beyond 999.99") << 0.0 << 999.99 << 2 << "1000" << 100.0 << 1;
+        QTest::newRow("rate beyond 99") << 0.0 << 99.0 << 3 << "100" << 10.0 << 1;
+        QTest::newRow("digits beyond 999,999") << -999999.0 << 999999.0 << 0 << "12345678" << 123456.0 << 2;
+        QTest::newRow("third decimal of two") << 0.0 << 999.99 << 2 << "8.125" << 8.12 << 1;
+        QTest::newRow("in range takes every key") << 0.0 << 999.99 << 2 << "999.99" << 999.99 << 0;
+    }
+
+    void typedNumberIsNeverSilentlyAnotherNumber()
+    {
+        QFETCH(double, minimum);
+        QFETCH(double, maximum);
+        QFETCH(int, decimals);
+        QFETCH(QString, keys);
+        QFETCH(double, value);
+        QFETCH(int, refusals);
+        NumberField* field = m_form->rate;
+        field->setRange(minimum, maximum);
+        field->setDecimals(decimals);
+        QSignalSpy refused(field, &NumberField::inputRefused);
+        enter(field);
+        field->selectAll();
+        typeText(field, keys);
+        QCOMPARE(field->value(), value);
+        QCOMPARE(refused.count(), refusals);
+    }
+
+    void digitsAfterARefusedPointCountAgainOnceTheUserMovesOn()
+    {
+        NumberField* yen = m_form->amount;
+        enter(yen);
+        yen->selectAll();
+        QTest::keyClicks(yen, "70.5");
+        QCOMPARE(yen->value(), 70.0);
+        QTest::keyClick(yen, Qt::Key_Backspace);
+        QTest::keyClicks(yen, "5");
+        QCOMPARE(yen->value(), 75.0);
+    }
+
+    void pastedTextIsTakenWholeOrNotAtAll_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("amount with separators") << "12,345" << 12345.0 << false;
+        QTest::newRow("full-width amount") << QStringLiteral("－１２３") << -123.0 << false;
+        QTest::newRow("fraction in whole yen") << "7000.7" << 500.0 << true;
+        QTest::newRow("beyond the maximum") << "12345678" << 500.0 << true;
+        QTest::newRow("text around digits") << QStringLiteral("12円") << 500.0 << true;
+        QTest::newRow("minus alone") << "--" << 500.0 << true;
+    }
+
+    void pastedTextIsTakenWholeOrNotAtAll()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(double, value);
+        QFETCH(bool, refused);
+        NumberField* yen = m_form->amount;
+        yen->setValue(500);
+        QSignalSpy refusals(yen, &NumberField::inputRefused);
+        QSignalSpy edited(yen, &NumberField::valueEdited);
+        enter(yen);
+        yen->selectAll();
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(yen, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(yen->value(), value);
+        QCOMPARE(refusals.count(), refused ? 1 : 0);
+        QCOMPARE(edited.count(), refused ? 0 : 1);
+        if (refused)
+            QCOMPARE(yen->text(), QStringLiteral("500"));
     }
 
     void rateTakesThreeDecimalsAndNoMinus()

@@ -88,6 +88,15 @@ private Q_SLOTS:
         QCOMPARE(m_grid->text(1, 3), QStringLiteral("123456"));
     }
 
+    void numberCellRefusesAPointWithItsFraction()
+    {
+        // Before: the refused point went unnoticed and "70.5" became 705.
+        m_grid->setActiveCell(2, 3);
+        type(QStringLiteral("70.5"));
+        press(Qt::Key_Return);
+        QCOMPARE(m_grid->text(2, 3), QStringLiteral("70"));
+    }
+
     void storedTextOutsideTheCellKindSurvivesAnEdit()
     {
         m_grid->setText(1, 1, QStringLiteral("a b!"));
