@@ -60,7 +60,7 @@ CodeMasterForm::CodeMasterForm(const Design& design, QWidget* parent)
     m_spGrid->setColumnHeader(kCodeColumn, QStringLiteral("コード"));
     m_spGrid->setColumnHeader(kNameColumn, design.nameHeader);
     m_spGrid->setColumnHeader(kAmountColumn, QStringLiteral("支給額"));
-    m_spGrid->setColumnKind(kCodeColumn, platform::CellKind::text(1, platform::CharClass::HalfWidthAlnum,
+    m_spGrid->setColumnKind(kCodeColumn, platform::CellKind::text(1, platform::CharClass::HalfWidthLettersDigits,
                                                                   platform::ImeMode::Off));
     m_spGrid->setColumnKind(kNameColumn, platform::CellKind::text(design.nameLength, platform::CharClass::Any,
                                                                   platform::ImeMode::On));
@@ -179,6 +179,13 @@ bool CodeMasterForm::save()
     if (check.duplicate) {
         platform::showMessage(duplicateCodeMessage(*check.duplicate), common::kProductName,
                               platform::MsgIcon::Exclamation);
+        showCodeCell(*check.duplicateRow + 1);
+        return false;
+    }
+    if (const std::optional<int> bad = findCodeNotLettersOrDigits(check.normalised)) {
+        platform::showMessage(codeCharactersMessage(check.normalised[*bad].trimmed()), common::kProductName,
+                              platform::MsgIcon::Exclamation);
+        showCodeCell(*bad + 1);
         return false;
     }
     QList<CodeListRepository::CodeRow> rows;
@@ -190,6 +197,12 @@ bool CodeMasterForm::save()
     }
     WaitCursor wait;
     return CodeListRepository::replaceAll(m_design.kind, common::shared().CurrentCid, rows);
+}
+
+void CodeMasterForm::showCodeCell(int row)
+{
+    m_spGrid->setActiveCell(row, kCodeColumn);
+    m_spGrid->setFocus();
 }
 
 void CodeMasterForm::cmdWrite_Click()

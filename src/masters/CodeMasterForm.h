@@ -52,6 +52,9 @@ private:
     void leaveCell(int row, int column, int newRow, int newColumn, bool* cancel);
     // True when the save went through (the window then closes).
     bool save();
+    // Makes the code cell of a row the active cell and gives the grid the focus, where a refused
+    // save sends the user.
+    void showCodeCell(int row);
 
     Design m_design;
     platform::SheetGrid* m_spGrid = nullptr;

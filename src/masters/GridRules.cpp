@@ -34,11 +34,29 @@ KeyCheck checkKeysForSave(const QStringList& cells)
         for (int j = 0; j < i; ++j) {
             if (result.normalised[j].trimmed() == key) {
                 result.duplicate = result.normalised[i];
+                result.duplicateRow = i;
                 return result;
             }
         }
     }
     return result;
+}
+
+std::optional<int> findCodeNotLettersOrDigits(const QStringList& codes)
+{
+    for (int i = 0; i < codes.size(); ++i) {
+        for (QChar c : codes[i].trimmed()) {
+            const bool letterOrDigit = (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+            if (!letterOrDigit)
+                return i;
+        }
+    }
+    return std::nullopt;
+}
+
+QString codeCharactersMessage(const QString& code)
+{
+    return QStringLiteral("コード[ ") + code + QStringLiteral(" ]は英数字で入力してください。");
 }
 
 std::optional<QString> gridAmountText(const QString& cellText)

@@ -20,8 +20,15 @@ std::optional<int> findOtherRowWith(const QStringList& cells, const QString& tex
 struct KeyCheck {
     QStringList normalised;           // the cells, upper-cased
     std::optional<QString> duplicate; // the first key held by two rows
+    std::optional<int> duplicateRow;  // the later of those two rows (0-based in `cells`)
 };
 KeyCheck checkKeysForSave(const QStringList& cells);
+
+// The code lists take half-width letters and digits only. The first row (0-based) whose trimmed
+// code holds anything else (a sign, a full-width letter): the cells refuse such keys, but a code
+// can also come back from the database, stored there by an earlier version.
+std::optional<int> findCodeNotLettersOrDigits(const QStringList& codes);
+QString codeCharactersMessage(const QString& code);
 
 // The amount of a grid cell as the writer's decimal text (empty counts as 0); empty when the
 // cell holds something that is not a number.

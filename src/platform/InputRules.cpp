@@ -55,6 +55,8 @@ bool isAcceptedChar(QChar c, CharClass cls)
         return (c >= u'0' && c <= u'9') || isNumericSign(c);
     case CharClass::HalfWidthAlnum:
         return (c >= u'0' && c <= u'9') || isAsciiLetter(c) || (isNumericSign(c) && c != u' ');
+    case CharClass::HalfWidthLettersDigits:
+        return (c >= u'0' && c <= u'9') || isAsciiLetter(c);
     case CharClass::FullWidthKatakana:
         return isKatakanaChar(c);
     }

@@ -16,6 +16,7 @@ enum class CharClass {
     Digits,             // 0-9
     DigitsAndSigns,     // 0-9 and the numeric signs + - . , / ( ) and space (postcodes, telephone)
     HalfWidthAlnum,     // A-Z a-z 0-9 and the numeric signs (codes)
+    HalfWidthLettersDigits, // A-Z a-z 0-9 only (one-character list codes)
     FullWidthKatakana,  // full-width katakana, the long vowel mark, middle dot and the ideographic space
 };
 

@@ -147,6 +147,47 @@ private Q_SLOTS:
         QVERIFY(!m_form.isNull());
         QCOMPARE(storedList(QStringLiteral("SIKAKU")), QStringLiteral("A:旧:0"));
         QCOMPARE(grid()->text(2, 1), QStringLiteral("A"));
+        // The user is sent to the offending cell, not left on a button.
+        QCOMPARE(grid()->activeRow(), 2);
+        QCOMPARE(grid()->activeColumn(), 1);
+        QVERIFY(grid()->isAncestorOf(QApplication::focusWidget()));
+    }
+
+    void codeCellTakesLettersAndDigitsOnly()
+    {
+        // Before: the code cell took the numeric signs, and "-" was stored as a code.
+        open<masters::mstFukakyu>();
+        grid()->setActiveCell(1, 1);
+        grid()->view()->setFocus();
+        QTest::keyClick(grid()->view(), Qt::Key_Minus);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), QString());
+        QTest::keyClick(editor, Qt::Key_Plus);
+        QTest::keyClick(editor, Qt::Key_7);
+        QCOMPARE(editor->text(), QStringLiteral("7"));
+    }
+
+    void saveRefusesACodeThatIsNotALetterOrDigit()
+    {
+        // Such a code can come back from the database, stored there by an earlier version.
+        for (const char* c : {"1", "-"})
+            QVERIFY(addRow(QStringLiteral("SIKAKU"), kCid, QString(), {{QStringLiteral("SIKACODE"), QString::fromLatin1(c)}}));
+        auto* form = open<masters::mstSikaku>();
+        const int badRow = grid()->text(1, 1) == QStringLiteral("-") ? 1 : 2;
+        ScriptedMessages m;
+        m.expect(QStringLiteral("コード[ - ]は英数字で入力してください。"));
+        form->handleFunctionKey(1);
+        QVERIFY(m.allShown());
+        QCoreApplication::processEvents();
+        QVERIFY(!m_form.isNull());
+        QCOMPARE(grid()->activeRow(), badRow);
+        QCOMPARE(grid()->activeColumn(), 1);
+        QVERIFY(grid()->isAncestorOf(QApplication::focusWidget()));
+        grid()->setText(badRow, 1, QStringLiteral("2"));
+        form->handleFunctionKey(1);
+        QTRY_VERIFY(m_form.isNull());
+        QCOMPARE(storedList(QStringLiteral("SIKAKU")), QStringLiteral("1::0,2::0"));
     }
 
     void saveUpperCasesCodesAndReplacesTheWholeList()

@@ -36,6 +36,20 @@ TEST(GridKeys, SaveUpperCasesAndFindsDuplicatesLeftByAnUnfinishedEdit)
     }
 }
 
+TEST(GridKeys, SaveNamesTheLaterRowOfADuplicate)
+{
+    EXPECT_EQ(masters::checkKeysForSave({"A", "B", "", "a"}).duplicateRow, 3);
+    EXPECT_EQ(masters::checkKeysForSave({"A", "B"}).duplicateRow, std::nullopt);
+}
+
+TEST(GridKeys, CodesOfLettersAndDigitsOnly)
+{
+    EXPECT_EQ(masters::findCodeNotLettersOrDigits({"A", "1", "", " ", "z"}), std::nullopt);
+    EXPECT_EQ(masters::findCodeNotLettersOrDigits({"A", "-", "+"}), 1);
+    EXPECT_EQ(masters::findCodeNotLettersOrDigits({"Ａ"}), 0) << "a full-width letter stored by an earlier version";
+    EXPECT_EQ(masters::codeCharactersMessage(QStringLiteral("-")), QStringLiteral("コード[ - ]は英数字で入力してください。"));
+}
+
 TEST(GridKeys, DuplicateMessageNamesTheCode)
 {
     EXPECT_EQ(masters::duplicateCodeMessage(QStringLiteral("A")), QStringLiteral("同じコード[ A ]が既に存在しています。"));
