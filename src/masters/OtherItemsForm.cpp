@@ -210,6 +210,9 @@ bool OtherItemsForm::save()
     if (check.duplicate) {
         platform::showMessage(duplicateCodeMessage(*check.duplicate), common::kProductName,
                               platform::MsgIcon::Exclamation);
+        // The user is sent to the offending cell.
+        m_spGrid->setActiveCell(*check.duplicateRow + 1, kNameColumn);
+        m_spGrid->setFocus();
         return false;
     }
     QList<OtherItemsRepository::ItemRow> rows;

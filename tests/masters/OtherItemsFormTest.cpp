@@ -183,6 +183,9 @@ private Q_SLOTS:
         QVERIFY(m.allShown());
         QVERIFY(platform::existingWindow(QStringLiteral("mstTeate")) != nullptr);
         QCOMPARE(m_scene->count(QStringLiteral("SONOTA")), 0);
+        // The user is sent to the offending cell.
+        QCOMPARE(grid->activeRow(), 3);
+        QVERIFY(grid->isAncestorOf(QApplication::focusWidget()));
     }
 
     void deletingARowMovesNamesAmountsAndTicksUp()
