@@ -317,17 +317,6 @@ bool restoreBackupFiles(const QString& folder, const QString& cid)
     if (!readBackupList(&items, place))
         return false;
     platform::DbConnection& conn = common::db();
-    // A restore rewrites a whole company in one transaction: a larger page cache keeps the
-    // engine from writing pages out and reading them back meanwhile. Fixed statements only.
-    struct CacheScope {
-        platform::DbConnection& c;
-        explicit CacheScope(platform::DbConnection& conn)
-            : c(conn)
-        {
-            c.execute(QStringLiteral("PRAGMA cache_size = -131072"));
-        }
-        ~CacheScope() { c.execute(QStringLiteral("PRAGMA cache_size = -2000")); }
-    } cache(conn);
     platform::Transaction trans(conn);
     if (!trans.isActive()) {
         reportError(conn.lastError().number, conn.lastError().description, place);
