@@ -37,6 +37,24 @@ bool isKatakanaChar(QChar c)
     return (u >= 0x30A1 && u <= 0x30FA) || u == 0x30FC || u == 0x30FB || u == 0x3000;
 }
 
+// Full-width digits and the full-width forms of the numeric signs, which a reading may hold
+// (a name with a number in it, a hyphenated name).
+bool isFullWidthDigitOrSign(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= 0xFF10 && u <= 0xFF19)
+        return true;
+    return u >= 0xFF01 && u <= 0xFF5E && isNumericSign(QChar(char16_t(u - 0xFEE0)));
+}
+
+// Half-width digits and numeric signs as their full-width forms (the space is handled apart).
+QChar toFullWidthDigitOrSign(QChar c)
+{
+    if ((c >= u'0' && c <= u'9') || (isNumericSign(c) && c != u' '))
+        return QChar(char16_t(c.unicode() + 0xFEE0));
+    return c;
+}
+
 bool isHiragana(char16_t u)
 {
     return u >= 0x3041 && u <= 0x3096;
@@ -58,7 +76,7 @@ bool isAcceptedChar(QChar c, CharClass cls)
     case CharClass::HalfWidthLettersDigits:
         return (c >= u'0' && c <= u'9') || isAsciiLetter(c);
     case CharClass::FullWidthKatakana:
-        return isKatakanaChar(c);
+        return isKatakanaChar(c) || isFullWidthDigitOrSign(c);
     }
     return false;
 }
@@ -109,6 +127,8 @@ QString normalizeForClass(const QString& text, CharClass cls)
     if (cls == CharClass::FullWidthKatakana) {
         source = toFullWidthKatakana(text);
         source.replace(QChar(u' '), QChar(0x3000));
+        for (QChar& c : source)
+            c = toFullWidthDigitOrSign(c);
     } else {
         for (QChar& c : source)
             c = foldToHalfWidth(c);

@@ -10,14 +10,16 @@ namespace platform {
 
 // The characters an entry field (or a grid's text cell) accepts. Half-width classes also take the
 // full-width forms of their characters and store them half-width; the katakana class takes
-// hiragana and half-width katakana and stores full-width katakana.
+// hiragana and half-width katakana and stores full-width katakana, and takes half-width digits
+// and signs and stores them full-width.
 enum class CharClass {
     Any,
     Digits,             // 0-9
     DigitsAndSigns,     // 0-9 and the numeric signs + - . , / ( ) and space (postcodes, telephone)
     HalfWidthAlnum,     // A-Z a-z 0-9 and the numeric signs (codes)
     HalfWidthLettersDigits, // A-Z a-z 0-9 only (one-character list codes)
-    FullWidthKatakana,  // full-width katakana, the long vowel mark, middle dot and the ideographic space
+    FullWidthKatakana,  // full-width katakana, the long vowel mark, middle dot, the ideographic space,
+                        // full-width digits and numeric signs
 };
 
 // The state of the Japanese input method a field takes when it receives the focus.

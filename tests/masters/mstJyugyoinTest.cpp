@@ -499,6 +499,18 @@ private Q_SLOTS:
         QVERIFY(form->isVisible());
     }
 
+    void kanaFieldTakesFullWidthDigitsAndSigns()
+    {
+        // Before: the reading field refused full-width digits and signs ("１２", "－").
+        auto* form = open();
+        auto* kana = textField(form, "txtKana");
+        kana->setFocus();
+        QInputMethodEvent commit(QString(), {});
+        commit.setCommitString(QStringLiteral("やまだ１２－ﾀﾛｳ3"));
+        QCoreApplication::sendEvent(kana, &commit);
+        QCOMPARE(kana->text(), QStringLiteral("ヤマダ１２－タロウ３"));
+    }
+
     void nameReadingFillsTheKanaField()
     {
         auto* form = open();

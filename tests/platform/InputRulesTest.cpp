@@ -32,6 +32,9 @@ const ClassCase kClassCases[] = {
     {"KatakanaFromHalfWidthWithVoicedMark", CharClass::FullWidthKatakana, "ﾀﾞｲｽｹ", "ダイスケ"},
     {"KatakanaKeepsLongVowel", CharClass::FullWidthKatakana, "コーヒー", "コーヒー"},
     {"KatakanaDropsKanjiAndLatin", CharClass::FullWidthKatakana, "山田ヤマダabc", "ヤマダ"},
+    {"KatakanaKeepsFullWidthDigitsAndSigns", CharClass::FullWidthKatakana, "ヤマダ１２－（３）", "ヤマダ１２－（３）"},
+    {"KatakanaWidensDigitsAndSigns", CharClass::FullWidthKatakana, "ﾔﾏﾀﾞ12-3", "ヤマダ１２－３"},
+    {"KatakanaDropsOtherFullWidthSigns", CharClass::FullWidthKatakana, "ア＃！Ａ", "ア"},
     {"AnyKeepsEverything", CharClass::Any, "山田 a-1", "山田 a-1"},
 };
 
