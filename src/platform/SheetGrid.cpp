@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
@@ -186,6 +187,24 @@ public:
     using QTableWidget::QTableWidget;
 
 protected:
+    // Ctrl+V on a cell that is not being edited pastes into it, replacing its text, as a sheet
+    // does; the pasted text passes the cell kind's checks and the edit stays open for Enter.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->matches(QKeySequence::Paste) && state() != EditingState) {
+            const QModelIndex index = currentIndex();
+            if (index.isValid() && (index.flags() & Qt::ItemIsEditable) && edit(index, EditKeyPressed, event)) {
+                if (auto* editor = qobject_cast<QLineEdit*>(indexWidget(index))) {
+                    editor->selectAll();
+                    editor->paste();
+                }
+                event->accept();
+                return;
+            }
+        }
+        QTableWidget::keyPressEvent(event);
+    }
+
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override
     {
         if (hint != QAbstractItemDelegate::EditNextItem && hint != QAbstractItemDelegate::EditPreviousItem) {

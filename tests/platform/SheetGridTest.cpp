@@ -3,6 +3,7 @@
 #include "platform/Ime.h"
 #include "platform/SheetGrid.h"
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTableView>
@@ -26,6 +27,12 @@ void type(const QString& text)
 void press(Qt::Key key)
 {
     QTest::keyClick(QApplication::focusWidget(), key);
+    QCoreApplication::processEvents();
+}
+
+void pressWith(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     QCoreApplication::processEvents();
 }
 
@@ -95,6 +102,28 @@ private Q_SLOTS:
         type(QStringLiteral("70.5"));
         press(Qt::Key_Return);
         QCOMPARE(m_grid->text(2, 3), QStringLiteral("70"));
+    }
+
+    void controlVPastesIntoTheActiveCell()
+    {
+        // Before: Ctrl+V did nothing until the cell's edit had been opened with F2.
+        m_grid->setText(2, 2, QStringLiteral("旧"));
+        m_grid->setActiveCell(2, 2);
+        QApplication::clipboard()->setText(QStringLiteral("住宅手当"));
+        pressWith(Qt::Key_V, Qt::ControlModifier);
+        press(Qt::Key_Return);
+        QCOMPARE(m_grid->text(2, 2), QStringLiteral("住宅手当"));
+        // A number cell takes a pasted number whole, or nothing.
+        m_grid->setText(2, 3, QStringLiteral("500"));
+        m_grid->setActiveCell(2, 3);
+        QApplication::clipboard()->setText(QStringLiteral("7000.7"));
+        pressWith(Qt::Key_V, Qt::ControlModifier);
+        press(Qt::Key_Return);
+        QCOMPARE(m_grid->text(2, 3), QStringLiteral("500"));
+        QApplication::clipboard()->setText(QStringLiteral("12,000"));
+        pressWith(Qt::Key_V, Qt::ControlModifier);
+        press(Qt::Key_Return);
+        QCOMPARE(m_grid->text(2, 3), QStringLiteral("12000"));
     }
 
     void storedTextOutsideTheCellKindSurvivesAnEdit()
