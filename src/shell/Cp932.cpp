@@ -65,40 +65,41 @@ bool Cp932Codec::encode(const QString& text, QByteArray* out)
 
 bool Cp932Codec::decode(const QByteArray& bytes, QString* out)
 {
-    // Backup files are mostly digits, quotes and commas: runs of ASCII are taken as they are.
-    // Other characters come from a table filled by the converter as characters are met, so a
-    // file with a Japanese name on every line does not call the converter for every line.
-    out->clear();
-    out->reserve(bytes.size());
+    // Backup files are mostly digits, quotes and commas, taken byte for byte. Other characters
+    // come from a table filled by the converter as characters are met, so a file with Japanese
+    // on every line does not call the converter for every line. The text never has more
+    // characters than the bytes.
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
     const qsizetype n = bytes.size();
+    out->resize(n);
+    char16_t* dst = reinterpret_cast<char16_t*>(out->data());
+    char16_t* const begin = dst;
     qsizetype i = 0;
     while (i < n) {
-        const qsizetype start = i;
-        while (i < n && p[i] < 0x80)
+        const unsigned char c = p[i];
+        if (c < 0x80) {
+            *dst++ = c;
             ++i;
-        if (i > start)
-            out->append(QLatin1StringView(bytes.constData() + start, i - start));
-        while (i < n && p[i] >= 0x80) {
-            const unsigned char c = p[i];
-            const bool lead = (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
-            if (lead && i + 1 >= n)
-                return false; // a lead byte without its second byte
-            // The second byte of a lead byte may lie in the ASCII range.
-            const int length = lead ? 2 : 1;
-            const quint16 key = lead ? quint16((c << 8) | p[i + 1]) : c;
-            char16_t& unit = m_decoded[key];
-            if (unit == 0) {
-                QByteArray utf16;
-                const bool ok = run(m_fromCp932, QByteArray(bytes.constData() + i, length), &utf16) && utf16.size() == 2;
-                unit = ok ? *reinterpret_cast<const char16_t*>(utf16.constData()) : char16_t(0xFFFF);
-            }
-            if (unit == 0xFFFF)
-                return false;
-            out->append(QChar(unit));
-            i += length;
+            continue;
         }
+        const bool lead = (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+        if (lead && i + 1 >= n)
+            return false; // a lead byte without its second byte
+        // The second byte of a lead byte may lie in the ASCII range.
+        const int length = lead ? 2 : 1;
+        const quint16 key = lead ? quint16((c << 8) | p[i + 1]) : c;
+        char16_t& unit = m_decoded[key];
+        if (unit == 0) {
+            QByteArray utf16;
+            const bool ok = run(m_fromCp932, QByteArray(bytes.constData() + i, length), &utf16) && utf16.size() == 2;
+            unit = ok ? *reinterpret_cast<const char16_t*>(utf16.constData()) : char16_t(0xFFFF);
+        }
+        if (unit == 0xFFFF)
+            return false;
+        *dst++ = unit;
+        i += length;
     }
+    out->truncate(dst - begin);
     return true;
 }
 
