@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QItemSelectionModel>
 #include <QFileSystemModel>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -105,6 +106,13 @@ FileDialog::FileDialog(QWidget* parent)
     connect(m_dirList, &QTreeView::activated, this, [this](const QModelIndex& index) {
         setFolder(m_dirModel->filePath(index));
     });
+    // Moving through the folders with the keyboard opens the folder the cursor is on, so the
+    // folder that Ok takes is always the one highlighted.
+    connect(m_dirList->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& index) {
+                if (index.isValid() && QDir(m_dirModel->filePath(index)).absolutePath() != m_folder)
+                    setFolder(m_dirModel->filePath(index));
+            });
 
     // A fresh chooser starts in the program's current working folder.
     setFolder(QDir::currentPath());

@@ -16,6 +16,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QAbstractItemView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -418,3 +421,20 @@ TEST_F(BackupTest, BackButtonReturnsToTheInputOutputMenu)
 }
 
 } // namespace
+
+TEST(FolderChooser, TheFolderMovedToWithTheKeyboardIsTheOneOkTakes)
+{
+    QTemporaryDir root;
+    QDir(root.path()).mkpath(QStringLiteral("first"));
+    QDir(root.path()).mkpath(QStringLiteral("second"));
+    shell::FileDialog chooser;
+    chooser.setFolder(root.filePath(QStringLiteral("first")));
+    auto* dirs = chooser.findChild<QAbstractItemView*>(QStringLiteral("DirList"));
+    ASSERT_NE(dirs, nullptr);
+    auto* model = qobject_cast<QFileSystemModel*>(dirs->model());
+    ASSERT_NE(model, nullptr);
+    // What the arrow keys do: the cursor moves to another folder without a click.
+    dirs->selectionModel()->setCurrentIndex(model->index(root.filePath(QStringLiteral("second"))),
+                                            QItemSelectionModel::ClearAndSelect);
+    EXPECT_EQ(QDir(chooser.folderPath()).absolutePath(), QDir(root.filePath(QStringLiteral("second"))).absolutePath());
+}
