@@ -3,6 +3,7 @@
 #include "CompanyRepository.h"
 #include "CompanyRules.h"
 #include "ReadingCollector.h"
+#include "WindowSize.h"
 
 #include "common/ScreenHelpers.h"
 #include "common/SharedState.h"
@@ -78,6 +79,7 @@ InpKaisyaJoho::InpKaisyaJoho(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(kCaption);
     buildForm();
+    fixWindowSize(this);
 }
 
 InpKaisyaJoho::~InpKaisyaJoho() = default;

@@ -3,6 +3,7 @@
 #include "CodeListRepository.h"
 #include "EmployeeRepository.h"
 #include "ReadingCollector.h"
+#include "WindowSize.h"
 
 #include "common/Conversions.h"
 #include "common/SharedState.h"
@@ -86,6 +87,7 @@ mstJyugyoin::mstJyugyoin(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(kCaption);
     buildForm();
+    fixWindowSize(this);
 }
 
 mstJyugyoin::~mstJyugyoin() = default;

@@ -11,5 +11,6 @@ add_library(masters STATIC
     ${CMAKE_CURRENT_LIST_DIR}/mstTeate.cpp ${CMAKE_CURRENT_LIST_DIR}/mstTeate.h
     ${CMAKE_CURRENT_LIST_DIR}/mstKojyo.cpp ${CMAKE_CURRENT_LIST_DIR}/mstKojyo.h
     ${CMAKE_CURRENT_LIST_DIR}/MastersWindows.cpp ${CMAKE_CURRENT_LIST_DIR}/MastersWindows.h
+    ${CMAKE_CURRENT_LIST_DIR}/WindowSize.h
 )
 target_link_libraries(masters PUBLIC masters_storage common_ui platform_widgets)

@@ -151,6 +151,27 @@ private Q_SLOTS:
         QCOMPARE(m_scene->count(QStringLiteral("COMPANY")), 99);
     }
 
+    void windowHasTheSameSizeLockedOrNot()
+    {
+        // Before: the window took its size from its contents at the show, and was narrower when
+        // it opened locked for the company limit (853 against 830 pixels).
+        auto* form = open(QStringLiteral("MainMenu"));
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        const QSize opened = form->size();
+        QVERIFY(form->testAttribute(Qt::WA_Resized)); // a size of its own, see fixWindowSize
+        delete form;
+        for (int n = 4; n <= 99; ++n)
+            m_scene->addCompany(code(n), QStringLiteral("会社%1").arg(n));
+        fillDirectoryFromTable();
+        ScriptedMessages m;
+        m.expect(QStringLiteral("99個まで"));
+        form = open(QStringLiteral("MainMenu"));
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        QVERIFY(m.allShown());
+        QVERIFY(!textField(form, "txtKaisyaName")->isEnabled());
+        QCOMPARE(form->size(), opened);
+    }
+
     void noFreeCodeRefusesEvenWithFewerCompanies()
     {
         for (int n = 51; n <= 99; ++n)

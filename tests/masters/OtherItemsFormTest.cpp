@@ -155,6 +155,24 @@ private Q_SLOTS:
         QCOMPARE(numberField(m_master, "txtTimeMoney")->value(), 500.0);
     }
 
+    void employeeMasterKeepsItsSizeAfterTheListWindow()
+    {
+        // Before: shown again, the master was fitted to its contents anew and changed width
+        // (810 became 830 pixels).
+        platform::showWindow(QStringLiteral("mstJyugyoin"));
+        auto* master = platform::windowAs<masters::mstJyugyoin>(QStringLiteral("mstJyugyoin"));
+        QVERIFY(QTest::qWaitForWindowExposed(master));
+        const QSize opened = master->size();
+        auto* form = openFromMaster(QStringLiteral("mstKojyo"));
+        QVERIFY(form);
+        form->close();
+        QTRY_VERIFY(m_master->isVisible());
+        QCOMPARE(m_master->size(), opened);
+        // Qt fits a window without a size of its own to its contents at every show. The test
+        // screen is too narrow to show it (the window sits at its minimum width), so ask directly.
+        QVERIFY(m_master->testAttribute(Qt::WA_Resized));
+    }
+
     void namesAreUpperCasedAndDuplicatesRefusedWhenLeftAndAtSave()
     {
         auto* form = openFromMaster(QStringLiteral("mstTeate"));
