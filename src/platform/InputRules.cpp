@@ -3,6 +3,7 @@
 #include "Ime.h"
 
 #include <QLineEdit>
+#include <algorithm>
 #include <QWidget>
 
 namespace platform {
@@ -119,10 +120,11 @@ bool isKanaOnly(const QString& text)
     return true;
 }
 
-QString normalizeForClass(const QString& text, CharClass cls)
+namespace {
+
+// The text in the widths and kana the class stores, nothing removed yet.
+QString convertForClass(const QString& text, CharClass cls)
 {
-    if (cls == CharClass::Any)
-        return text;
     QString source = text;
     if (cls == CharClass::FullWidthKatakana) {
         source = toFullWidthKatakana(text);
@@ -133,6 +135,24 @@ QString normalizeForClass(const QString& text, CharClass cls)
         for (QChar& c : source)
             c = foldToHalfWidth(c);
     }
+    return source;
+}
+
+} // namespace
+
+bool dropsCharacters(const QString& text, CharClass cls)
+{
+    if (cls == CharClass::Any)
+        return false;
+    const QString converted = convertForClass(text, cls);
+    return !std::all_of(converted.begin(), converted.end(), [cls](QChar c) { return isAcceptedChar(c, cls); });
+}
+
+QString normalizeForClass(const QString& text, CharClass cls)
+{
+    if (cls == CharClass::Any)
+        return text;
+    const QString source = convertForClass(text, cls);
     QString out;
     out.reserve(source.size());
     for (QChar c : source) {
@@ -179,6 +199,8 @@ QValidator::State CharClassValidator::validate(QString& input, int& pos) const
     // Keep the cursor behind the same characters: normalise the part before it separately.
     const QString beforeCursor = normalizeForClass(input.mid(head, cursor - head), m_class);
     const QString afterCursor = normalizeForClass(input.mid(cursor, end - cursor), m_class);
+    if (input != m_before && dropsCharacters(input.mid(head, end - head), m_class))
+        Q_EMIT const_cast<CharClassValidator*>(this)->refused();
     const QString kept = input.left(head) + beforeCursor;
     if (pos >= cursor && pos <= end && pos > head)
         pos = int(kept.size());

@@ -33,6 +33,8 @@ enum class ImeMode {
 // The text as the class stores it (width folded, kana converted) with every character the class
 // does not take removed.
 QString normalizeForClass(const QString& text, CharClass cls);
+// True when the class removes some character of the text (a refused key, not a width folded).
+bool dropsCharacters(const QString& text, CharClass cls);
 bool isAcceptedChar(QChar c, CharClass cls);
 
 // Hiragana and half-width katakana as full-width katakana; other characters unchanged.
@@ -54,6 +56,10 @@ public:
     void setCharClass(CharClass cls) { m_class = cls; }
     CharClass charClass() const { return m_class; }
     State validate(QString& input, int& pos) const override;
+
+Q_SIGNALS:
+    // An edit held characters the class does not take; they were left out (the field beeps).
+    void refused();
 
 private:
     CharClass m_class;

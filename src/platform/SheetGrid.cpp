@@ -102,7 +102,9 @@ public:
         // The window's Enter / Esc focus moves must not take the keys that end a cell's edit.
         edit->setProperty("ardoKeepEnter", true);
         if (kind.type == CellKind::Type::Text) {
-            edit->setValidator(new CharClassValidator(kind.chars, edit, edit));
+            auto* validator = new CharClassValidator(kind.chars, edit, edit);
+            QObject::connect(validator, &CharClassValidator::refused, edit, [] { QApplication::beep(); });
+            edit->setValidator(validator);
             if (kind.maxLength > 0)
                 edit->setMaxLength(kind.maxLength);
         } else {

@@ -1,5 +1,6 @@
 #include "TextField.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QProxyStyle>
@@ -48,6 +49,10 @@ TextField::TextField(QWidget* parent)
     , m_validator(new CharClassValidator(CharClass::Any, this, this))
 {
     setValidator(m_validator);
+    connect(m_validator, &CharClassValidator::refused, this, [this] {
+        QApplication::beep();
+        Q_EMIT inputRefused();
+    });
 }
 
 TextField::TextField(const QString& label, CharClass cls, int maxLength, ImeMode ime, QWidget* parent)

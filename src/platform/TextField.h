@@ -39,6 +39,8 @@ public:
 
 Q_SIGNALS:
     void readingReported(const QString& reading);
+    // Typed or pasted characters the field does not take were left out (the field has beeped).
+    void inputRefused();
 
 protected:
     void focusInEvent(QFocusEvent* event) override;

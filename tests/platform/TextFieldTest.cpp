@@ -55,11 +55,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("maxLength");
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("digits refuse letters") << int(CharClass::Digits) << 0 << "1a2b3" << "123";
+        QTest::addColumn<int>("refusals");
+        QTest::newRow("digits refuse letters") << int(CharClass::Digits) << 0 << "1a2b3" << "123" << 2;
         QTest::newRow("code keeps letters and digits, five at most") << int(CharClass::HalfWidthAlnum) << 5
-                                                                     << "a1-b2c3" << "a1-b2";
-        QTest::newRow("postcode keeps the hyphen") << int(CharClass::DigitsAndSigns) << 8 << "123-4567x" << "123-4567";
-        QTest::newRow("any text up to its length") << int(CharClass::Any) << 4 << "abcdef" << "abcd";
+                                                                     << "a1-b2c3" << "a1-b2" << 0;
+        QTest::newRow("list code refuses signs") << int(CharClass::HalfWidthLettersDigits) << 0 << "a-1+" << "a1" << 2;
+        QTest::newRow("postcode keeps the hyphen") << int(CharClass::DigitsAndSigns) << 8 << "123-4567x" << "123-4567"
+                                                   << 0;
+        QTest::newRow("any text up to its length") << int(CharClass::Any) << 4 << "abcdef" << "abcd" << 0;
     }
 
     void typedKeysFollowTheCharacterClass()
@@ -68,11 +71,15 @@ private Q_SLOTS:
         QFETCH(int, maxLength);
         QFETCH(QString, keys);
         QFETCH(QString, expected);
+        QFETCH(int, refusals);
         TextField field;
         field.setCharClass(CharClass(cls));
         field.setMaximumLength(maxLength);
+        QSignalSpy refused(&field, &TextField::inputRefused);
         QTest::keyClicks(&field, keys);
         QCOMPARE(field.text(), expected);
+        // A key the class refuses is told (the field beeps); keys past the length are not ours.
+        QCOMPARE(refused.count(), refusals);
     }
 
     void fullWidthCharactersCountOneEach()
