@@ -4,7 +4,7 @@ set -eu
 
 PACKAGES="build-essential cmake pkg-config qt6-base-dev libqt6sql6-sqlite libgl-dev \
 fonts-ipafont-gothic fonts-ipafont-mincho libsodium-dev libgtest-dev libbenchmark-dev \
-poppler-utils xdg-utils"
+poppler-utils xdg-utils xvfb xauth xdotool sqlite3"
 
 missing=""
 for p in $PACKAGES; do

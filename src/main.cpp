@@ -15,13 +15,9 @@
 #endif
 
 #include <QApplication>
-#include <QSqlDatabase>
 
 int main(int argc, char** argv)
 {
-    // The connection registry of Qt SQL must outlive the program's one connection, which is a
-    // function-local static: touching it first orders their destruction at exit.
-    QSqlDatabase::connectionNames();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ArdoKyuyo"));
     platform::installJapaneseFontSubstitutes();

@@ -17,7 +17,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QSqlDatabase>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -104,7 +103,6 @@ const char* kTables[] = {"COMPANY", "FUKAKYU", "JYUGYOIN", "MEISAI", "NENTYO", "
 
 int main(int argc, char** argv)
 {
-    QSqlDatabase::connectionNames();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     platform::setMessageHandler([](const platform::MessageRequest& r) {

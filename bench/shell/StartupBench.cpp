@@ -15,7 +15,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -23,7 +22,6 @@
 
 int main(int argc, char** argv)
 {
-    QSqlDatabase::connectionNames();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     platform::setMessageHandler([](const platform::MessageRequest& r) {

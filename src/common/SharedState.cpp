@@ -2,6 +2,8 @@
 
 #include "platform/Database.h"
 
+#include <QCoreApplication>
+
 namespace common {
 
 SharedState& shared()
@@ -12,8 +14,15 @@ SharedState& shared()
 
 platform::DbConnection& db()
 {
-    static platform::DbConnection connection;
-    return connection;
+    // Made once and never destroyed: Qt SQL's connection registry may be gone before
+    // function-local statics are, so the connection is closed when the application object ends
+    // instead of at program exit.
+    static platform::DbConnection* connection = [] {
+        auto* c = new platform::DbConnection;
+        qAddPostRoutine([] { db().close(); });
+        return c;
+    }();
+    return *connection;
 }
 
 CompanyDirectory& CompanyDirectory::instance()

@@ -15,7 +15,6 @@
 #include "platform/WindowRegistry.h"
 
 #include <QApplication>
-#include <QSqlDatabase>
 #include <QDir>
 #include <QFile>
 #include <QPointer>
@@ -45,8 +44,6 @@ ShellScene::ShellScene()
     m_oldConfig = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_DATA_HOME", dataHome().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", configHome().toLocal8Bit());
-    // Qt SQL's connection registry must outlive the program's static connection (see main()).
-    QSqlDatabase::connectionNames();
     platform::destroyAllWindows();
     common::db().close();
     common::shared() = common::SharedState{};
