@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <cmath>
 
 namespace platform {
@@ -155,6 +156,18 @@ void NumberField::onTextEdited(const QString& text)
     // value as it was.
     if (v && *v >= minimum() && *v <= maximum())
         assign(v, true);
+}
+
+void NumberField::keyPressEvent(QKeyEvent* event)
+{
+    // Digits right after a refused point stay refused; any other key (a move, a deletion, a
+    // sign) shows the user has seen the beep and starts afresh.
+    const QString text = event->text();
+    const bool digit = text.size() == 1
+        && ((text.at(0) >= u'0' && text.at(0) <= u'9') || (text.at(0) >= QChar(0xFF10) && text.at(0) <= QChar(0xFF19)));
+    if (!digit)
+        m_validator->forgetRefusedPoint();
+    LabelledLineEdit::keyPressEvent(event);
 }
 
 void NumberField::focusInEvent(QFocusEvent* event)

@@ -65,6 +65,7 @@ Q_SIGNALS:
     void inputRefused();
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 

@@ -153,6 +153,12 @@ private Q_SLOTS:
         QTest::keyClick(yen, Qt::Key_Backspace);
         QTest::keyClicks(yen, "5");
         QCOMPARE(yen->value(), 75.0);
+        // A cursor move is enough to type on where the point was refused.
+        QTest::keyClicks(yen, ".5");
+        QCOMPARE(yen->value(), 75.0);
+        QTest::keyClick(yen, Qt::Key_End);
+        QTest::keyClicks(yen, "0");
+        QCOMPARE(yen->value(), 750.0);
     }
 
     void pastedTextIsTakenWholeOrNotAtAll_data()
