@@ -392,11 +392,7 @@ void mstJyugyoin::kubunClicked()
 void mstJyugyoin::settleFocusedField()
 {
     QWidget* focus = focusWidget();
-    if (focus == m_txtCode) {
-        // The whole leave step, load included: a code typed over the record shown must bring up
-        // its own record (or the empty one) before anything is saved or deleted under it.
-        txtCode_LostFocus();
-    } else if (focus == m_txtsYear || focus == m_txtYear || focus == m_txtTYear) {
+    if (focus == m_txtsYear || focus == m_txtYear || focus == m_txtTYear) {
         yearLeft(static_cast<platform::TextField*>(focus));
     } else if (focus == m_txtsMonth || focus == m_txtMonth || focus == m_txtTMonth) {
         monthLeft(static_cast<platform::TextField*>(focus));
@@ -414,10 +410,11 @@ void mstJyugyoin::settleFocusedField()
 bool mstJyugyoin::holdsRecordOfCode()
 {
     settleFocusedField();
-    // Normally the code field's leave step has loaded the code shown; a load that failed left
-    // the screen holding something else, so it is tried once more before anything is written.
-    if (normalizeEmployeeCode(m_txtCode->text()) != m_loadedCode)
-        txtCode_LostFocus();
+    // The code field's whole leave step, load included, whether or not it has the focus: a code
+    // typed over the record shown (a function key reaches the window without the field being
+    // left) brings up its own record, or the empty one, before anything is saved or deleted
+    // under it. After a load that failed the screen holds something else, and nothing is written.
+    txtCode_LostFocus();
     return m_txtCode->text() == m_loadedCode;
 }
 

@@ -67,8 +67,8 @@ private:
     void dayLeft(platform::TextField* year, platform::TextField* month, platform::TextField* day);
     void birthDayLeft();
     void kubunClicked();
-    // Runs the leave step of the field that still has the focus, as leaving it would, so a
-    // function key saves what a mouse click would.
+    // Runs the leave step of the field that still has the focus (the code field apart), as
+    // leaving it would, so a function key saves what a mouse click would.
     void settleFocusedField();
     // Settles the focused field and makes sure the screen holds the record of the code it shows
     // (loading it when the code was changed without leaving the field), so that a save or delete
