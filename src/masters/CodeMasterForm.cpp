@@ -1,5 +1,6 @@
 #include "CodeMasterForm.h"
 
+#include "GridFormSteps.h"
 #include "GridRules.h"
 
 #include "common/SharedState.h"
@@ -215,16 +216,11 @@ void CodeMasterForm::cmdDelete_Click()
 {
     // A cell still being edited ends its edit before rows move.
     m_cmdDelete->setFocus();
-    if (platform::showMessage(QStringLiteral("選択された行を削除してもよろしいですか？"), QStringLiteral("確認"),
-                              platform::MsgIcon::Exclamation, platform::MsgButtons::YesNo)
-        == platform::MsgAnswer::Yes) {
+    if (confirmRowDelete()) {
         m_dataChanged = true;
         m_spGrid->setRedraw(false);
+        shiftRowsUp(*m_spGrid, m_spGrid->activeRow(), kCodeColumn, kAmountColumn);
         const int last = m_spGrid->rowCount();
-        for (int r = qMax(1, m_spGrid->activeRow()) + 1; r <= last; ++r) {
-            for (int c = kCodeColumn; c <= kAmountColumn; ++c)
-                m_spGrid->setText(r - 1, c, m_spGrid->text(r, c));
-        }
         for (int c = kCodeColumn; c <= kAmountColumn; ++c)
             m_spGrid->setText(last, c, QString());
         m_spGrid->setRedraw(true);
@@ -240,8 +236,7 @@ void CodeMasterForm::cmdEnd_Click()
         close();
         return;
     }
-    switch (platform::showMessage(QStringLiteral("データは変更されています。保存しますか？"), QStringLiteral("確認"),
-                                  platform::MsgIcon::Exclamation, platform::MsgButtons::YesNoCancel)) {
+    switch (askSaveChangedList()) {
     case platform::MsgAnswer::Yes: cmdWrite_Click(); break;
     case platform::MsgAnswer::No: close(); break;
     default: break;

@@ -1,5 +1,6 @@
 #include "OtherItemsForm.h"
 
+#include "GridFormSteps.h"
 #include "GridRules.h"
 #include "mstJyugyoin.h"
 
@@ -240,16 +241,11 @@ void OtherItemsForm::cmdDelete_Click()
 {
     // A cell still being edited ends its edit before rows move.
     m_cmdDelete->setFocus();
-    if (platform::showMessage(QStringLiteral("選択された行を削除してもよろしいですか？"), QStringLiteral("確認"),
-                              platform::MsgIcon::Exclamation, platform::MsgButtons::YesNo)
-        == platform::MsgAnswer::Yes) {
+    if (confirmRowDelete()) {
         m_dataChanged = true;
         m_spGrid->setRedraw(false);
+        shiftRowsUp(*m_spGrid, m_spGrid->activeRow(), kNameColumn, lastColumn());
         const int last = m_spGrid->rowCount();
-        for (int r = qMax(1, m_spGrid->activeRow()) + 1; r <= last; ++r) {
-            for (int c = kNameColumn; c <= lastColumn(); ++c)
-                m_spGrid->setText(r - 1, c, m_spGrid->text(r, c));
-        }
         m_spGrid->setText(last, kNameColumn, QString());
         m_spGrid->setText(last, kAmountColumn, QString());
         if (hasFlag())
@@ -267,8 +263,7 @@ void OtherItemsForm::cmdEnd_Click()
         close();
         return;
     }
-    switch (platform::showMessage(QStringLiteral("データは変更されています。保存しますか？"), QStringLiteral("確認"),
-                                  platform::MsgIcon::Exclamation, platform::MsgButtons::YesNoCancel)) {
+    switch (askSaveChangedList()) {
     case platform::MsgAnswer::Yes: cmdWrite_Click(); break;
     case platform::MsgAnswer::No: close(); break;
     default: break;
