@@ -7,6 +7,7 @@
 
 #include "common/ScreenHelpers.h"
 #include "common/SharedState.h"
+#include "platform/FormBase.h"
 #include "platform/MessageBox.h"
 #include "platform/NumberField.h"
 #include "platform/TextField.h"
@@ -157,17 +158,14 @@ void InpKaisyaJoho::buildForm()
     root->addLayout(body);
 
     auto* buttons = new QHBoxLayout;
-    const auto button = [&](QPushButton*& b, const char* name, const char* caption, const char* tip) {
-        b = new QPushButton(QString::fromUtf8(caption), this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setToolTip(QString::fromUtf8(tip));
-        b->setAutoDefault(true);
-        buttons->addWidget(b);
-    };
-    button(m_cmdTouroku, "cmdTouroku", "[f・1] 登 録", "会社情報を登録します。");
-    button(m_cmdCancel, "cmdCancel", "[f・2] 取 消", "会社情報設定を取り消します。");
-    button(m_cmdDelete, "cmdDelete", "[f・3] 削 除", "会社情報を削除します。");
-    button(m_cmdBack, "cmdBack", "[f・6] 戻 る", "前の画面に戻ります。");
+    m_cmdTouroku = platform::addCommandButton(buttons, this, QStringLiteral("cmdTouroku"),
+                                              QStringLiteral("[f・1] 登 録"), QStringLiteral("会社情報を登録します。"));
+    m_cmdCancel = platform::addCommandButton(buttons, this, QStringLiteral("cmdCancel"),
+                                             QStringLiteral("[f・2] 取 消"), QStringLiteral("会社情報設定を取り消します。"));
+    m_cmdDelete = platform::addCommandButton(buttons, this, QStringLiteral("cmdDelete"),
+                                             QStringLiteral("[f・3] 削 除"), QStringLiteral("会社情報を削除します。"));
+    m_cmdBack = platform::addCommandButton(buttons, this, QStringLiteral("cmdBack"),
+                                           QStringLiteral("[f・6] 戻 る"), QStringLiteral("前の画面に戻ります。"));
     root->addLayout(buttons);
 
     // Tab order: the choice, the text fields, the number fields, the buttons.

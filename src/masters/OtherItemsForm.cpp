@@ -6,6 +6,7 @@
 
 #include "common/ScreenHelpers.h"
 #include "common/SharedState.h"
+#include "platform/FormBase.h"
 #include "platform/MessageBox.h"
 #include "platform/SheetGrid.h"
 #include "platform/WindowRegistry.h"
@@ -103,16 +104,12 @@ OtherItemsForm::OtherItemsForm(const Design& design, QWidget* parent)
     root->addWidget(m_spGrid, 1);
 
     auto* buttons = new QHBoxLayout;
-    const auto button = [&](QPushButton*& b, const char* name, const QString& caption, const QString& tip) {
-        b = new QPushButton(caption, this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setToolTip(tip);
-        b->setAutoDefault(true);
-        buttons->addWidget(b);
-    };
-    button(m_cmdWrite, "cmdWrite", QStringLiteral("[f・1] 登 録"), design.saveTip);
-    button(m_cmdDelete, "cmdDelete", QStringLiteral("[f・3] 削 除"), QString());
-    button(m_cmdEnd, "cmdEnd", QStringLiteral("[f・6] 戻 る"), QStringLiteral("前の画面に戻ります。"));
+    m_cmdWrite = platform::addCommandButton(buttons, this, QStringLiteral("cmdWrite"),
+                                            QStringLiteral("[f・1] 登 録"), design.saveTip);
+    m_cmdDelete = platform::addCommandButton(buttons, this, QStringLiteral("cmdDelete"),
+                                             QStringLiteral("[f・3] 削 除"), QString());
+    m_cmdEnd = platform::addCommandButton(buttons, this, QStringLiteral("cmdEnd"),
+                                          QStringLiteral("[f・6] 戻 る"), QStringLiteral("前の画面に戻ります。"));
     root->addLayout(buttons);
 
     connect(m_spGrid, &platform::SheetGrid::leaveCell, this, &OtherItemsForm::leaveCell);

@@ -7,6 +7,7 @@
 
 #include "common/Conversions.h"
 #include "common/SharedState.h"
+#include "platform/FormBase.h"
 #include "platform/MessageBox.h"
 #include "platform/NumberField.h"
 #include "platform/TextField.h"
@@ -247,17 +248,14 @@ void mstJyugyoin::buildForm()
     root->addLayout(body);
 
     auto* buttons = new QHBoxLayout;
-    const auto button = [&](QPushButton*& bt, const char* name, const char* caption, const char* tip) {
-        bt = new QPushButton(QString::fromUtf8(caption), this);
-        bt->setObjectName(QString::fromLatin1(name));
-        bt->setToolTip(QString::fromUtf8(tip));
-        bt->setAutoDefault(true);
-        buttons->addWidget(bt);
-    };
-    button(m_cmdWrite, "cmdWrite", "[f・1] 登 録", "従業員情報の登録を行います。");
-    button(m_cmdDelete, "cmdDelete", "[f・3] 削 除", "従業員情報の削除を行います。");
-    button(m_cmdPrint, "cmdPrint", "[f・5] 印 刷", "従業員情報の印刷を行います。");
-    button(m_cmdCancel, "cmdCancel", "[f・6] 戻 る", "前の画面に戻ります。");
+    m_cmdWrite = platform::addCommandButton(buttons, this, QStringLiteral("cmdWrite"),
+                                            QStringLiteral("[f・1] 登 録"), QStringLiteral("従業員情報の登録を行います。"));
+    m_cmdDelete = platform::addCommandButton(buttons, this, QStringLiteral("cmdDelete"),
+                                             QStringLiteral("[f・3] 削 除"), QStringLiteral("従業員情報の削除を行います。"));
+    m_cmdPrint = platform::addCommandButton(buttons, this, QStringLiteral("cmdPrint"),
+                                            QStringLiteral("[f・5] 印 刷"), QStringLiteral("従業員情報の印刷を行います。"));
+    m_cmdCancel = platform::addCommandButton(buttons, this, QStringLiteral("cmdCancel"),
+                                             QStringLiteral("[f・6] 戻 る"), QStringLiteral("前の画面に戻ります。"));
     root->addLayout(buttons);
     // The register print screen comes with the employee register; until then the button rests.
     m_cmdPrint->setEnabled(platform::isWindowRegistered(QStringLiteral("prtJyugyoin")));

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -126,6 +127,17 @@ bool FormBase::handleFunctionKey(int number)
 bool FormBase::functionKeyPressed(int)
 {
     return false;
+}
+
+QPushButton* addCommandButton(QBoxLayout* row, QWidget* parent, const QString& name, const QString& caption,
+                              const QString& tip)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setToolTip(tip);
+    b->setAutoDefault(true);
+    row->addWidget(b);
+    return b;
 }
 
 } // namespace platform

@@ -3,6 +3,9 @@
 #include <QString>
 #include <QWidget>
 
+class QBoxLayout;
+class QPushButton;
+
 namespace platform {
 
 // Base of every working window: centring in twips, the caption with the company name, function
@@ -42,5 +45,10 @@ protected:
 private:
     bool m_enterMovesFocus = true;
 };
+
+// Adds a command button ("[f・1] 登 録" and the like) to a row of buttons: named for tests and the
+// registry of controls, with its tooltip, pressed by Enter when it has the focus.
+QPushButton* addCommandButton(QBoxLayout* row, QWidget* parent, const QString& name, const QString& caption,
+                              const QString& tip);
 
 } // namespace platform
