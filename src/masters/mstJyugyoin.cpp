@@ -623,7 +623,14 @@ void mstJyugyoin::cmdWrite_Click()
         m_txtCode->setFocus();
         return;
     }
-    if (!holdsRecordOfCode())
+    // F1 can reach the window while a code typed over a record on screen was never left: that
+    // code's record (or the empty one for a new code) is brought up first and the save waits for
+    // the next F1, so nothing is stored that the user has not seen. A code typed into a screen
+    // that held no record is saved at once, and a click on the button leaves the field before it
+    // arrives here, so it saves at once too.
+    const bool codeRetyped =
+        !m_loadedCode.isEmpty() && normalizeEmployeeCode(m_txtCode->text()) != m_loadedCode;
+    if (!holdsRecordOfCode() || codeRetyped)
         return;
     if (!EmployeeRepository::save(common::shared().CurrentCid, gatherRecord()))
         return;

@@ -305,10 +305,15 @@ private Q_SLOTS:
         QCOMPARE(countWhere(QStringLiteral("JYUGYOIN"), kCid, QStringLiteral("00002")), 0);
         QCOMPARE(stored("00001"), first);
 
-        // A new code typed over a loaded record brings up the empty record before it is saved.
+        // A new code typed over a loaded record brings up the empty record; nothing is saved
+        // until F1 is pressed again with that record on screen.
         typeCode(QStringLiteral("1"));
         retypeCodeWithoutLeaving(QStringLiteral("3"));
         QTest::keyClick(code, Qt::Key_F1);
+        QCOMPARE(countWhere(QStringLiteral("JYUGYOIN"), kCid, QStringLiteral("00003")), 0);
+        QCOMPARE(text("txtCode"), QStringLiteral("00003"));
+        QCOMPARE(text("txtName"), QString());
+        form->handleFunctionKey(1);
         QCOMPARE(stored("00003"), QStringLiteral("|0"));
         QCOMPARE(stored("00001"), first);
     }
