@@ -27,11 +27,6 @@ constexpr int kCodeColumn = 1;
 constexpr int kNameColumn = 2;
 constexpr int kAmountColumn = 3;
 
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 } // namespace
 
@@ -193,7 +188,7 @@ bool CodeMasterForm::save()
         rows.append({m_spGrid->text(i, kCodeColumn), m_spGrid->text(i, kNameColumn),
                      gridAmountText(amount).value_or(amount)});
     }
-    WaitCursor wait;
+    platform::WaitCursor wait;
     return CodeListRepository::replaceAll(m_design.kind, common::shared().CurrentCid, rows);
 }
 

@@ -66,11 +66,6 @@ QString todayText()
 }
 
 // The hourglass while the company table is written.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 } // namespace
 
@@ -356,7 +351,7 @@ void InpKaisyaJoho::cmdTouroku_Click()
     const CompanyRecord record = gatherRecord();
     bool inserted = false;
     {
-        WaitCursor wait;
+        platform::WaitCursor wait;
         inserted = CompanyRepository::insert(code, record);
     }
     if (!inserted)
@@ -395,7 +390,7 @@ void InpKaisyaJoho::cmdDelete_Click()
     if (platform::showMessage(ask) != platform::MsgAnswer::Ok)
         return;
     {
-        WaitCursor wait;
+        platform::WaitCursor wait;
         if (!CompanyRepository::remove(cid))
             return;
         auto& directory = common::CompanyDirectory::instance();

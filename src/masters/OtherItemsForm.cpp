@@ -30,11 +30,6 @@ constexpr int kNameColumn = 1;
 constexpr int kAmountColumn = 2;
 constexpr int kFlagColumn = 3;
 
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 mstJyugyoin* employeeMaster()
 {
@@ -219,7 +214,7 @@ bool OtherItemsForm::save()
         rows.append({i, m_spGrid->text(i, kNameColumn), gridAmountText(amount).value_or(amount),
                      hasFlag() && m_spGrid->isChecked(i, kFlagColumn)});
     }
-    WaitCursor wait;
+    platform::WaitCursor wait;
     return OtherItemsRepository::replaceAll(m_design.kind, common::shared().CurrentCid, employeeCode(), rows);
 }
 

@@ -46,6 +46,15 @@ private:
     bool m_enterMovesFocus = true;
 };
 
+// The hourglass for the length of a scope (a save, a load, a print run).
+class WaitCursor {
+public:
+    WaitCursor();
+    ~WaitCursor();
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
 // Adds a command button ("[f・1] 登 録" and the like) to a row of buttons: named for tests and the
 // registry of controls, with its tooltip, pressed by Enter when it has the focus.
 QPushButton* addCommandButton(QBoxLayout* row, QWidget* parent, const QString& name, const QString& caption,
