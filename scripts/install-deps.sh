@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need; does nothing when they are all present.
 set -eu
 
-PACKAGES="build-essential cmake pkg-config qt6-base-dev libqt6sql6-sqlite libgl-dev \
+PACKAGES="build-essential cmake pkg-config qt6-base-dev libqt6sql6-sqlite libsqlite3-dev libgl-dev \
 fonts-ipafont-gothic fonts-ipafont-mincho libsodium-dev libgtest-dev libbenchmark-dev \
 poppler-utils xdg-utils xvfb xauth xdotool sqlite3"
 

@@ -3,7 +3,10 @@
 #include <QAtomicInt>
 #include <QFileInfo>
 #include <QSqlError>
+#include <QSqlDriver>
 #include <QSqlRecord>
+
+#include <sqlite3.h>
 
 namespace platform {
 namespace {
@@ -104,7 +107,7 @@ bool DbConnection::open(const QString& filePath)
 
 void DbConnection::close()
 {
-    m_statements.clear();
+    finalizeStatements();
     if (!QSqlDatabase::contains(m_name))
         return;
     {
@@ -145,31 +148,107 @@ bool DbConnection::prepare(QSqlQuery& q, const QString& sql, const QVariantList&
 
 bool DbConnection::execute(const QString& sql, const QVariantList& params, int* rowsAffected)
 {
-    if (!isOpen()) {
+    sqlite3* db = isOpen() ? nativeHandle() : nullptr;
+    if (!db) {
         setError(3704, QStringLiteral("オブジェクトが閉じている場合は、操作は許可されません。"));
         return false;
     }
     auto it = m_statements.find(sql);
     if (it == m_statements.end()) {
-        QSqlQuery fresh(handle());
-        if (!fresh.prepare(sql)) {
-            takeError(fresh.lastError(), QStringLiteral("SQL ステートメントを準備できません。"));
+        sqlite3_stmt* stmt = nullptr;
+        const QByteArray text = sql.toUtf8();
+        if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &stmt, nullptr) != SQLITE_OK || !stmt) {
+            takeNativeError(db);
+            sqlite3_finalize(stmt);
             return false;
         }
-        it = m_statements.insert(sql, fresh);
+        it = m_statements.insert(sql, stmt);
     }
-    QSqlQuery& q = *it;
-    for (int i = 0; i < params.size(); ++i)
-        q.bindValue(i, params.at(i));
-    if (!q.exec()) {
-        takeError(q.lastError(), QStringLiteral("SQL ステートメントを実行できません。"));
-        q.finish();
-        return false;
+    sqlite3_stmt* stmt = *it;
+    const int slots = sqlite3_bind_parameter_count(stmt);
+    int rc = SQLITE_OK;
+    for (int i = 0; i < params.size() && i < slots && rc == SQLITE_OK; ++i) {
+        const QVariant& v = params.at(i);
+        // Only an empty QVariant is NULL: a text, even a null QString, is stored as a text, so
+        // a text column never holds NULL by accident.
+        if (!v.isValid() || (v.isNull() && v.typeId() != QMetaType::QString)) {
+            rc = sqlite3_bind_null(stmt, i + 1);
+            continue;
+        }
+        switch (v.typeId()) {
+        case QMetaType::Double:
+        case QMetaType::Float:
+            rc = sqlite3_bind_double(stmt, i + 1, v.toDouble());
+            break;
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::Long:
+        case QMetaType::Short:
+        case QMetaType::Bool:
+            rc = sqlite3_bind_int64(stmt, i + 1, v.toLongLong());
+            break;
+        case QMetaType::QByteArray: {
+            const QByteArray bytes = v.toByteArray();
+            rc = sqlite3_bind_blob(stmt, i + 1, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        case QMetaType::QString: {
+            const QString& t = *static_cast<const QString*>(v.constData());
+            rc = sqlite3_bind_text16(stmt, i + 1, t.utf16(), int(t.size() * sizeof(QChar)), SQLITE_TRANSIENT);
+            break;
+        }
+        default: {
+            const QString t = v.toString();
+            rc = sqlite3_bind_text16(stmt, i + 1, t.utf16(), int(t.size() * sizeof(QChar)), SQLITE_TRANSIENT);
+            break;
+        }
+        }
     }
-    if (rowsAffected)
-        *rowsAffected = q.numRowsAffected();
-    q.finish();
-    return true;
+    if (rc == SQLITE_OK && params.size() != slots)
+        rc = SQLITE_RANGE;
+    if (rc == SQLITE_OK) {
+        do {
+            rc = sqlite3_step(stmt);
+        } while (rc == SQLITE_ROW);
+    }
+    const bool ok = rc == SQLITE_DONE;
+    if (!ok) {
+        if (rc == SQLITE_RANGE)
+            setError(SQLITE_RANGE, QStringLiteral("パラメータの数がステートメントと一致しません。"));
+        else
+            takeNativeError(db);
+    }
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    if (ok && rowsAffected)
+        *rowsAffected = sqlite3_changes(db);
+    return ok;
+}
+
+sqlite3* DbConnection::nativeHandle() const
+{
+    const QSqlDatabase db = handle();
+    if (!db.isValid() || !db.driver())
+        return nullptr;
+    const QVariant v = db.driver()->handle();
+    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(v.constData());
+}
+
+void DbConnection::takeNativeError(sqlite3* db)
+{
+    const int code = sqlite3_errcode(db);
+    m_lastError.number = code != 0 ? code : kGenericDbError;
+    m_lastError.description = QString::fromUtf8(sqlite3_errmsg(db));
+}
+
+void DbConnection::finalizeStatements()
+{
+    for (sqlite3_stmt* stmt : std::as_const(m_statements))
+        sqlite3_finalize(stmt);
+    m_statements.clear();
 }
 
 std::optional<DbRecordset> DbConnection::query(const QString& sql, const QVariantList& params)

@@ -8,6 +8,9 @@
 #include <QVariantList>
 #include <optional>
 
+struct sqlite3;
+struct sqlite3_stmt;
+
 namespace platform {
 
 // What went wrong in a database call: the driver's number and text, for the error report.
@@ -47,7 +50,9 @@ public:
     bool isOpen() const;
     QString filePath() const { return m_filePath; }
 
-    // Runs a statement that returns no rows. rowsAffected receives the count of changed rows.
+    // Runs a statement that returns no rows; params fill its placeholders in order and must
+    // match their number. An empty QVariant binds NULL; any QString (a null one too) binds a
+    // text. rowsAffected receives the count of changed rows.
     bool execute(const QString& sql, const QVariantList& params = {}, int* rowsAffected = nullptr);
     // Runs a query; empty on error (see lastError()).
     std::optional<DbRecordset> query(const QString& sql, const QVariantList& params = {});
@@ -67,11 +72,16 @@ public:
 private:
     bool prepare(QSqlQuery& q, const QString& sql, const QVariantList& params);
     void takeError(const QSqlError& error, const QString& fallback);
+    sqlite3* nativeHandle() const;
+    void takeNativeError(sqlite3* db);
+    void finalizeStatements();
 
     QString m_name;
     QString m_filePath;
-    // Statements that change rows are prepared once and reused (the writers run thousands).
-    QHash<QString, QSqlQuery> m_statements;
+    // Statements that change rows run on SQLite's own interface of the same connection, each
+    // prepared once and reused: the writers and the restore run them hundreds of thousands of
+    // times, and the per-value work of the Qt layer was most of their cost.
+    QHash<QString, sqlite3_stmt*> m_statements;
     DbError m_lastError;
     bool m_inTransaction = false;
 };

@@ -127,3 +127,51 @@ TEST(DbConnection, RowsAffectedCountsChangedRows)
     ASSERT_TRUE(db.execute(QStringLiteral("UPDATE T SET MONEY = ? WHERE MONEY = ?"), {5, 1}, &n));
     EXPECT_EQ(n, 2);
 }
+
+TEST(DbConnection, ParametersMustMatchThePlaceholdersAndNullStaysApartFromEmpty)
+{
+    QTemporaryDir dir;
+    platform::DbConnection db;
+    ASSERT_TRUE(db.open(makeDatabase(dir)));
+    EXPECT_FALSE(db.execute(QStringLiteral("INSERT INTO T VALUES (?, ?, ?)"), {QStringLiteral("A")}));
+    EXPECT_NE(db.lastError().number, 0);
+    EXPECT_FALSE(db.execute(QStringLiteral("INSERT INTO T VALUES (?, ?, ?)"), {QStringLiteral("A"), 1, 2, 3}));
+    ASSERT_TRUE(db.execute(QStringLiteral("INSERT INTO T VALUES (?, ?, ?)"), {QStringLiteral("N"), QString(), QVariant()}));
+    ASSERT_TRUE(db.execute(QStringLiteral("INSERT INTO T VALUES (?, ?, ?)"), {QStringLiteral("E"), QStringLiteral(""), 0.5}));
+    auto rs = db.query(QStringLiteral("SELECT CODE, NAME IS NULL, MONEY IS NULL, typeof(MONEY) FROM T ORDER BY CODE"));
+    ASSERT_TRUE(rs.has_value());
+    ASSERT_TRUE(rs->next());
+    EXPECT_EQ(rs->value(0).toString(), QStringLiteral("E"));
+    EXPECT_EQ(rs->value(1).toInt(), 0);
+    EXPECT_EQ(rs->value(3).toString(), QStringLiteral("real"));
+    ASSERT_TRUE(rs->next());
+    EXPECT_EQ(rs->value(0).toString(), QStringLiteral("N"));
+    // A null QString is still a text; only the empty QVariant is NULL.
+    EXPECT_EQ(rs->value(1).toInt(), 0);
+    EXPECT_EQ(rs->value(2).toInt(), 1);
+    EXPECT_FALSE(rs->next());
+}
+
+TEST(DbConnection, ChangesAreSeenByQueriesAndSurviveReopening)
+{
+    QTemporaryDir dir;
+    const QString path = makeDatabase(dir);
+    {
+        platform::DbConnection db;
+        ASSERT_TRUE(db.open(path));
+        ASSERT_TRUE(db.beginTrans());
+        ASSERT_TRUE(db.execute(QStringLiteral("INSERT INTO T VALUES (?, ?, ?)"), {QStringLiteral("A"), QStringLiteral("日本語"), 1.25}));
+        auto inside = db.query(QStringLiteral("SELECT NAME FROM T WHERE CODE = ?"), {QStringLiteral("A")});
+        ASSERT_TRUE(inside && inside->next());
+        EXPECT_EQ(inside->value(0).toString(), QStringLiteral("日本語"));
+        ASSERT_TRUE(db.commitTrans());
+        db.close();
+        ASSERT_TRUE(db.open(path));
+        EXPECT_TRUE(db.execute(QStringLiteral("UPDATE T SET MONEY = ? WHERE CODE = ?"), {2.5, QStringLiteral("A")}));
+    }
+    platform::DbConnection again;
+    ASSERT_TRUE(again.open(path));
+    auto rs = again.query(QStringLiteral("SELECT MONEY FROM T WHERE CODE = 'A'"));
+    ASSERT_TRUE(rs && rs->next());
+    EXPECT_EQ(rs->value(0).toDouble(), 2.5);
+}
