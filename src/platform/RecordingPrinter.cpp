@@ -117,18 +117,17 @@ void RecordingPrinter::paintText(double x, double y, const QString& text)
 
 void RecordingPrinter::paintLine(double x1, double y1, double x2, double y2, const QColor& colour)
 {
-    Op op = makeOp(Kind::Line);
-    op.x1 = x1;
-    op.y1 = y1;
-    op.x2 = x2;
-    op.y2 = y2;
-    op.colour = colour;
-    m_ops.append(op);
+    recordShape(Kind::Line, x1, y1, x2, y2, colour);
 }
 
 void RecordingPrinter::paintBox(double x1, double y1, double x2, double y2, const QColor& colour)
 {
-    Op op = makeOp(Kind::Box);
+    recordShape(Kind::Box, x1, y1, x2, y2, colour);
+}
+
+void RecordingPrinter::recordShape(Kind kind, double x1, double y1, double x2, double y2, const QColor& colour)
+{
+    Op op = makeOp(kind);
     op.x1 = x1;
     op.y1 = y1;
     op.x2 = x2;

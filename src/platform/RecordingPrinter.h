@@ -76,6 +76,7 @@ protected:
 
 private:
     Op makeOp(Kind kind) const;
+    void recordShape(Kind kind, double x1, double y1, double x2, double y2, const QColor& colour);
     void addPage();
 
     QString m_name;
