@@ -7,6 +7,7 @@
 #include "platform/Printers.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <limits>
 
 namespace common {
@@ -45,6 +46,41 @@ qint16 sub16(qint64 a, qint64 b)
     return Twips16(qint64(Twips16(a)) - Twips16(b));
 }
 
+// A text too wide for its field, printed whole in a smaller size: the largest whole size below
+// the current one at which it fits (1 at least), on the baseline of the current size, placed in
+// the field [left, left + field] by the alignment. The font in force is set again afterwards.
+void printShrunk(const QString& text, double left, qint64 y, double field, FieldAlign align)
+{
+    platform::PrintSurface& printer = platform::currentPrinter();
+    const QString face = printer.fontName();
+    const int size = printer.fontSize();
+    const double ascent = printer.textAscent();
+    // The font in force comes back however the printing ends (a position beyond 16 bits throws).
+    struct RestoreFont {
+        platform::PrintSurface& printer;
+        QString face;
+        int size;
+        ~RestoreFont() { printer.setFont(face, size); }
+    } restore{printer, face, size};
+    // The width follows the size closely; start just above the proportional size and step down.
+    const double full = printer.textWidth(text);
+    int points = std::clamp(int(size * field / full) + 1, 1, std::max(1, size - 1));
+    double width = 0;
+    for (;; --points) {
+        printer.setFont(face, points);
+        width = printer.textWidth(text);
+        if (width <= field || points == 1)
+            break;
+    }
+    double x = left;
+    if (align == FieldAlign::Right)
+        x = left + field - width;
+    else if (align == FieldAlign::Centre)
+        x = left + (field - width) / 2;
+    const qint64 top = y + qRound64(ascent - printer.textAscent());
+    PrintAt(text, qRound64(x), top);
+}
+
 } // namespace
 
 qint16 Twips16(qint64 value)
@@ -80,6 +116,42 @@ void SetPrinterFont(const QString& fontName, qint16 fontSize)
 void PrintAt(const QString& text, qint64 x, qint64 y)
 {
     platform::currentPrinter().drawText(Twips16(x), Twips16(y), text);
+}
+
+void PrintFitted(const QString& text, qint64 x, qint64 y, qint64 fieldWidth, FieldAlign align)
+{
+    if (text.isEmpty())
+        return;
+    const qint16 left = Twips16(x);
+    const qint16 field = Twips16(fieldWidth);
+    const double width = platform::currentPrinter().textWidth(text);
+    if (width > field) {
+        printShrunk(text, left, y, field, align);
+        return;
+    }
+    switch (align) {
+    case FieldAlign::Left:
+        PrintAt(text, left, y);
+        break;
+    case FieldAlign::Centre:
+        PrintAt(text, left + qRound64((field - width) / 2), y);
+        break;
+    case FieldAlign::Right:
+        PrintAt(text, left + qRound64(field - width), y);
+        break;
+    }
+}
+
+void PrintFigure(const QString& figure, qint64 x, qint64 y, int width)
+{
+    if (characters(figure).size() <= width) {
+        PrintAt(figure, x, y);
+        return;
+    }
+    // The field is as wide as width digits of the current font: the forms' figures are digits,
+    // separators and blanks of one half-width pitch.
+    const double field = platform::currentPrinter().textWidth(QString(std::max(width, 0), u'0'));
+    printShrunk(figure, Twips16(x), y, field, FieldAlign::Right);
 }
 
 void PrintRightAligned(const QString& text, qint64 xRight, qint64 y, qint64 pitch)

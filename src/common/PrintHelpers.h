@@ -28,6 +28,23 @@ void SetPrinterFont(const QString& fontName, qint16 fontSize);
 // The text with its top-left corner at (x, y), as one line in the current font.
 void PrintAt(const QString& text, qint64 x, qint64 y);
 
+// Where a text stands in its field.
+enum class FieldAlign { Left, Centre, Right };
+
+// The text in a field of fieldWidth twips whose left edge is x, the line's top at y, in the
+// current font, placed by the alignment. No text is ever cut: one wider than the field prints
+// whole in the largest smaller whole point size of the same font at which it fits (size 1 at
+// least), on the same baseline, placed in the field by the same alignment. The font in force is
+// restored afterwards.
+void PrintFitted(const QString& text, qint64 x, qint64 y, qint64 fieldWidth, FieldAlign align);
+
+// A figure formatted for a field of width characters (FormatFixed's width), printed with its
+// top-left corner at (x, y) as PrintAt prints it. A figure of more characters than the field
+// (FormatFixed gives such a figure whole) prints in a smaller size of the same font that fits
+// the field's width in the current font, its right edge on the field's right edge, so that it
+// never runs into the next column. The font in force is restored afterwards.
+void PrintFigure(const QString& figure, qint64 x, qint64 y, int width);
+
 // One character at a time on a fixed pitch, so digits and letters fall into a form's boxes.
 // Character k of n starts at xRight - (n - k) x pitch: the last one at xRight.
 void PrintRightAligned(const QString& text, qint64 xRight, qint64 y, qint64 pitch);

@@ -80,6 +80,11 @@ double PrintSurface::textHeight(const QString&) const
     return twipsMetrics().height();
 }
 
+double PrintSurface::textAscent() const
+{
+    return twipsMetrics().ascent();
+}
+
 bool PrintSurface::setPaperSize(int code)
 {
     if (code != paper::User && !pageSizeForPaperCode(code))

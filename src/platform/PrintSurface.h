@@ -109,6 +109,8 @@ public:
     // device), so a layout measured before the job begins holds on every printer.
     double textWidth(const QString& text) const;
     double textHeight(const QString& text) const;
+    // Distance from the top of a line of text to its baseline, in twips, in the current font.
+    double textAscent() const;
 
     void drawLine(double x1, double y1, double x2, double y2, const QColor& colour = Qt::black);
     // Outline of the rectangle with the two points as opposite corners, not filled.

@@ -49,6 +49,135 @@ TEST_F(PrintHelpers, PrintAtPlacesTheWholeTextInTheCurrentFont)
     EXPECT_EQ(positions(), QList<QPointF>({{6100, 2000}}));
 }
 
+// Widths and ascents measured on a printer of its own, so that the one under test records
+// nothing while the test measures.
+struct Ruler {
+    double width(const QString& text, int points)
+    {
+        m_printer.setFont(QStringLiteral("ＭＳ 明朝"), points);
+        return m_printer.textWidth(text);
+    }
+    double ascent(int points)
+    {
+        m_printer.setFont(QStringLiteral("ＭＳ 明朝"), points);
+        return m_printer.textAscent();
+    }
+    RecordingPrinter m_printer;
+};
+
+TEST_F(PrintHelpers, FigureThatFitsItsFieldPrintsAsPrintAtWould)
+{
+    const struct {
+        const char* name;
+        QString figure;
+        int width;
+    } cases[] = {
+        {"Padded", QStringLiteral("    1,234"), 9},
+        {"ExactlyTheField", QStringLiteral("1,234,567"), 9},
+        {"NegativeFillsTheField", QStringLiteral("-1,234,567"), 10},
+    };
+    common::SetPrinterFont(QStringLiteral("ＭＳ 明朝"), 10);
+    for (const auto& c : cases) {
+        m_printer->clear();
+        common::PrintFigure(c.figure, 6790, 1940, c.width);
+        const auto texts = m_printer->texts();
+        ASSERT_EQ(texts.size(), 1) << c.name;
+        EXPECT_EQ(texts[0].text, c.figure) << c.name;
+        EXPECT_EQ(texts[0].fontSize, 10) << c.name;
+        EXPECT_EQ(positions(), QList<QPointF>({{6790, 1940}})) << c.name;
+    }
+}
+
+// An amount of ten digits in a nine-character field: whole, smaller, flush with the field's right
+// edge and on the line's baseline, in the largest size that fits.
+TEST_F(PrintHelpers, FigureWiderThanItsFieldPrintsWholeInASmallerSizeThatFits)
+{
+    const struct {
+        const char* name;
+        QString figure;
+        int width;
+        int points;
+    } cases[] = {
+        {"TenDigitsInNine", QStringLiteral("1,234,567,890"), 9, 10},
+        {"OneCharacterOver", QStringLiteral("-12,345,678"), 10, 10},
+        {"LargeFont", QStringLiteral("123,456,789"), 7, 14},
+    };
+    Ruler ruler;
+    for (const auto& c : cases) {
+        m_printer->clear();
+        common::SetPrinterFont(QStringLiteral("ＭＳ 明朝"), c.points);
+        common::PrintFigure(c.figure, 6790, 1940, c.width);
+        const auto texts = m_printer->texts();
+        ASSERT_EQ(texts.size(), 1) << c.name;
+        const RecordingPrinter::Op& op = texts[0];
+        EXPECT_EQ(op.text, c.figure) << c.name << ": a figure is never cut";
+        EXPECT_EQ(op.fontName, QStringLiteral("ＭＳ 明朝")) << c.name;
+        ASSERT_LT(op.fontSize, c.points) << c.name;
+        const double fieldRight = 6790 + ruler.width(QString(c.width, u'0'), c.points);
+        EXPECT_LE(ruler.width(c.figure, op.fontSize), fieldRight - 6790) << c.name;
+        EXPECT_GT(ruler.width(c.figure, op.fontSize + 1), fieldRight - 6790)
+            << c.name << ": not the largest size that fits";
+        EXPECT_NEAR(op.x1 + ruler.width(c.figure, op.fontSize), fieldRight, 0.5) << c.name;
+        EXPECT_NEAR(op.y1 + ruler.ascent(op.fontSize), 1940 + ruler.ascent(c.points), 0.5)
+            << c.name << ": off the baseline";
+        // The next text is back in the font of the form.
+        EXPECT_EQ(m_printer->fontSize(), c.points) << c.name;
+        common::PrintAt(QStringLiteral("x"), 0, 0);
+        EXPECT_EQ(m_printer->texts().last().fontSize, c.points) << c.name;
+    }
+}
+
+TEST_F(PrintHelpers, FittedTextStandsInItsFieldByTheAlignment)
+{
+    using common::FieldAlign;
+    Ruler ruler;
+    const QString shortText = QStringLiteral("12,000");
+    const double w = ruler.width(shortText, 10);
+    const struct {
+        const char* name;
+        FieldAlign align;
+        double x;
+    } cases[] = {
+        {"Left", FieldAlign::Left, 2000},
+        {"Centre", FieldAlign::Centre, 2000 + qRound((1500 - w) / 2)},
+        {"Right", FieldAlign::Right, 2000 + qRound(1500 - w)},
+    };
+    common::SetPrinterFont(QStringLiteral("ＭＳ 明朝"), 10);
+    for (const auto& c : cases) {
+        m_printer->clear();
+        common::PrintFitted(shortText, 2000, 500, 1500, c.align);
+        ASSERT_EQ(m_printer->texts().size(), 1) << c.name;
+        EXPECT_EQ(m_printer->texts()[0].fontSize, 10) << c.name;
+        EXPECT_EQ(positions(), QList<QPointF>({{c.x, 500}})) << c.name;
+    }
+
+    // Too wide: smaller, and still placed by the alignment within the field.
+    const QString longText = QStringLiteral("介護保険第2号被保険者");
+    for (const FieldAlign align : {FieldAlign::Left, FieldAlign::Right}) {
+        m_printer->clear();
+        common::PrintFitted(longText, 2000, 500, 1500, align);
+        const RecordingPrinter::Op op = m_printer->texts().value(0);
+        EXPECT_EQ(op.text, longText);
+        ASSERT_LT(op.fontSize, 10);
+        const double width = ruler.width(longText, op.fontSize);
+        EXPECT_LE(width, 1500);
+        EXPECT_NEAR(op.x1, align == FieldAlign::Left ? 2000 : 3500 - width, 0.5);
+    }
+    EXPECT_EQ(m_printer->fontSize(), 10);
+}
+
+TEST_F(PrintHelpers, FittedTextKeepsTheFontWhenItsPositionOverflows)
+{
+    common::SetPrinterFont(QStringLiteral("ＭＳ 明朝"), 10);
+    // The shrunk text lands beyond 16 bits only after the font has been changed.
+    EXPECT_THROW(common::PrintFitted(QStringLiteral("1,234,567,890"), 32000, 32760, 700,
+                                     common::FieldAlign::Right),
+                 RuntimeError);
+    EXPECT_EQ(m_printer->fontSize(), 10);
+    EXPECT_THROW(common::PrintFigure(QStringLiteral("1,234"), 40000, 0, 9), RuntimeError);
+    EXPECT_TRUE(m_printer->texts().isEmpty());
+}
+
 struct PitchCase {
     const char* name;
     QString text;
