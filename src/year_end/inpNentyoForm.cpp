@@ -10,6 +10,8 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QTableView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -37,6 +39,26 @@ const char* const kKojyoLabels[KojyoCount] = {
 };
 
 // The result fields, overwritten by every calculation (and field 6, filled from the statements).
+// A sheet grid as large as its cells, without scroll bars (measured before it is shown, from the
+// widths set on it and the default row height).
+void fitToCells(SheetGrid* g)
+{
+    QTableView* v = g->view();
+    v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    v->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const QHeaderView* rows = v->verticalHeader();
+    const QHeaderView* columns = v->horizontalHeader();
+    int width = 2 * v->frameWidth() + 2;
+    if (!rows->isHidden())
+        width += rows->maximumWidth() < QWIDGETSIZE_MAX ? rows->maximumWidth() : rows->sizeHint().width();
+    for (int c = 0; c < g->columnCount(); ++c)
+        width += v->columnWidth(c);
+    int height = 2 * v->frameWidth() + 2 + g->rowCount() * rows->defaultSectionSize();
+    if (!columns->isHidden())
+        height += columns->sizeHint().height();
+    g->setFixedSize(width, height);
+}
+
 bool isResult(int k)
 {
     return k == PayAfterDeduction || k == SocialFromPay || (k >= LifeDeduction && k <= ComputedTax)
@@ -55,6 +77,7 @@ NumberField* amount(QWidget* parent, const QString& name, const char* caption, d
     f->setObjectName(name);
     f->setLabelWidth(labelWidth);
     f->setMinimumWidth(labelWidth + 95);
+    f->setMaximumWidth(labelWidth + 120);
     return f;
 }
 
@@ -119,6 +142,7 @@ SheetGrid* personGrid(QWidget* parent, const char* name, const char* firstRows, 
     g->setColumnWidthChars(1, 20);
     g->setColumnWidthChars(2, 20);
     g->setColumnWidthChars(3, 15);
+    fitToCells(g);
     return g;
 }
 
@@ -142,11 +166,11 @@ QWidget* buildTab0(QWidget* tabs, NentyoControls& c)
     c.spLastYear->setColumnKind(1, CellKind::text(10));
     c.spLastYear->setColumnKind(2, CellKind::number(-9999999, 9999999));
     c.spLastYear->setColumnKind(3, CellKind::number(-999999, 999999));
-    c.spLastYear->setColumnWidthChars(0, 3);
+    c.spLastYear->setColumnWidthChars(0, 4);
     c.spLastYear->setColumnWidthChars(1, 10);
     c.spLastYear->setColumnWidthChars(2, 20);
     c.spLastYear->setColumnWidthChars(3, 12);
-    c.spLastYear->setMaximumHeight(95);
+    fitToCells(c.spLastYear);
     carried->addWidget(c.spLastYear);
     carried->addStretch();
     grid->addLayout(carried, 0, 0, 2, 1);
@@ -215,9 +239,10 @@ QWidget* buildTab1(QWidget* tabs, NentyoControls& c)
     c.spHaigusya->setCellKind(1, 1, CellKind::text(20, CharClass::Any, ImeMode::On));
     c.spHaigusya->setCellKind(2, 1, CellKind::text(20, CharClass::Any, ImeMode::On));
     c.spHaigusya->setCellKind(3, 1, CellKind::text(12, CharClass::Digits, ImeMode::Off));
+    c.spHaigusya->view()->horizontalHeader()->setVisible(false);
     c.spHaigusya->setColumnWidthChars(0, 20);
     c.spHaigusya->setColumnWidthChars(1, 22);
-    c.spHaigusya->setMaximumHeight(110);
+    fitToCells(c.spHaigusya);
     s->addWidget(c.spHaigusya, 1, 0, 1, 3);
     row->addWidget(spouse, 0, Qt::AlignTop);
 
@@ -398,8 +423,11 @@ void buildNentyoForm(QWidget* window, NentyoControls& c)
     }
     c.flxNentyo->setHighlight(false);
     c.flxNentyo->setFocusPolicy(Qt::NoFocus);
-    c.flxNentyo->setFixedSize(platform::FormBase::twipsToPixelsX(1150 + 2 * 1015) + 6,
-                              platform::FormBase::twipsToPixelsY(5 * 300) + 6);
+    c.flxNentyo->setRowHeightsTwips(0, 330);
+    c.flxNentyo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    c.flxNentyo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    c.flxNentyo->setFixedSize(platform::FormBase::twipsToPixelsX(1150 + 2 * 1015) + 2 * c.flxNentyo->frameWidth() + 2,
+                              platform::FormBase::twipsToPixelsY(5 * 330) + 2 * c.flxNentyo->frameWidth() + 2);
     result->addWidget(c.flxNentyo, 0, Qt::AlignTop);
 
     auto* amounts = new QGroupBox(QStringLiteral("年末調整"), window);
@@ -417,7 +445,8 @@ void buildNentyoForm(QWidget* window, NentyoControls& c)
             const int k = layout[col][r];
             if (k < 0)
                 continue;
-            auto* f = amount(amounts, arrayName("txtKojyo", k), kKojyoLabels[k], 99999999, "##,###,##0", 180);
+            auto* f = amount(amounts, arrayName("txtKojyo", k), kKojyoLabels[k], 99999999, "##,###,##0",
+                             col == 2 ? 205 : 180);
             if (isResult(k)) {
                 f->setBackgroundColor(resultColour());
                 f->setTabStop(false);
@@ -431,6 +460,7 @@ void buildNentyoForm(QWidget* window, NentyoControls& c)
     // The tax with the surtax keeps its decimals.
     c.txtKojyo[TaxAfterCredit]->setDecimals(3);
     c.txtKojyo[TaxAfterCredit]->setDisplayFormat(QStringLiteral("##,###,##0.###"));
+    ag->setColumnStretch(3, 1);
     result->addWidget(amounts, 1);
     root->addLayout(result);
 
