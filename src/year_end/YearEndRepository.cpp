@@ -49,7 +49,9 @@ QVariantList months(const QString& year)
 // conversion error the caller reports.
 Amount amountOf(const QVariant& value)
 {
-    const std::optional<Amount> a = Amount::fromDouble(common::NullToNum(value));
+    // Stored numbers come back as doubles; anything else goes through the general conversion.
+    const double number = value.typeId() == QMetaType::Double ? value.toDouble() : common::NullToNum(value);
+    const std::optional<Amount> a = Amount::fromDouble(number);
     if (!a)
         throw common::RuntimeError::overflow();
     return *a;

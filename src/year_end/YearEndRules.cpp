@@ -49,6 +49,9 @@ std::optional<Amount> Amount::fromDouble(double value)
 {
     if (!std::isfinite(value) || std::fabs(value) >= kLargestAmount)
         return std::nullopt;
+    // Whole yen, by far the most common, are exact in a double: no digits to read.
+    if (value == std::trunc(value))
+        return Amount::yen(static_cast<qint64>(value));
     // The 15 significant digits the double stands for: d.dddddddddddddd x 10^e.
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
