@@ -2,6 +2,7 @@
 
 #include "YearEndRecord.h"
 #include "YearEndRepository.h"
+#include "inpNentyoFields.h"
 #include "inpNentyoForm.h"
 
 #include "platform/FormBase.h"
@@ -64,8 +65,6 @@ private:
     void cmbJyugyoin_Click();
     void txtYear_LostFocus();
     void opHaigusya_Click();
-    // What choosing a spouse option does to the spouse inputs: "無し" empties and locks them.
-    void applySpouseOption();
     void opNentyo_Click();
     void txtKurikosi_LostFocus(int index);
     void residenceYearLeft(platform::TextField* year);
@@ -80,15 +79,8 @@ private:
     QString listedCode() const;
     YearEndRepository::Key key() const;
 
-    Figures figuresOnScreen() const;
-    void showResults(const Figures& f, bool clearsInputs);
-    // Everything on the screen as the record to store; empty when a value cannot be read.
-    std::optional<YearEndRecord> recordOnScreen() const;
-    void showRecord(const YearEndRecord& r);
-    void showCarriedDeclarations(const YearEndRecord& r);
-    void setTotalsRow(int row, const PayAndTax& amounts);
-
     NentyoControls m_c;
+    NentyoFields m_fields{m_c};
     QString m_shownYear;
     QString m_shownCode;
     bool m_loadRun = false;
