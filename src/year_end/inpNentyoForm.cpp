@@ -46,7 +46,8 @@ void fitToCells(SheetGrid* g)
     QTableView* v = g->view();
     v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     v->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const QHeaderView* rows = v->verticalHeader();
+    QHeaderView* rows = v->verticalHeader();
+    rows->setDefaultSectionSize(qMax(22, v->fontMetrics().height() + 6));
     const QHeaderView* columns = v->horizontalHeader();
     int width = 2 * v->frameWidth() + 2;
     if (!rows->isHidden())
