@@ -12,6 +12,7 @@
 #include "platform/TextField.h"
 #include "platform/WindowRegistry.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -302,7 +303,9 @@ void inpNentyo::residenceDayLeft(platform::TextField* year, platform::TextField*
 
 bool inpNentyo::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_c.spLastYear->view() && event->type() == QEvent::KeyPress) {
+    // Only the grid itself: a cell's editor ends its edit with Enter and keeps the grid.
+    if (watched == m_c.spLastYear->view() && event->type() == QEvent::KeyPress
+        && QApplication::focusWidget() == m_c.spLastYear->view()) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
             && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {

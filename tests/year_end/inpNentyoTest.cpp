@@ -308,6 +308,28 @@ private Q_SLOTS:
         QVERIFY(platform::isImeOpen(view));
     }
 
+    // Enter leaves the carried-over grid for the next field when no cell is being edited, and
+    // ends a cell's edit when one is; Esc on the save button stays there.
+    void enterAndEscapeMoveThroughTheScreen()
+    {
+        open();
+        control<QTabWidget>(QStringLiteral("SSTab1"))->setCurrentIndex(0);
+        auto* grid = sheet(QStringLiteral("spLastYear"));
+        grid->view()->setFocus();
+        grid->setActiveCell(1, 1);
+        QTest::keyClick(grid->view(), Qt::Key_4);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents(); // the edit ends once the event loop turns
+        QCOMPARE(grid->text(1, 1), QStringLiteral("4"));
+        QCOMPARE(QApplication::focusWidget(), grid->view());
+        QTest::keyClick(grid->view(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), number(QStringLiteral("txtKurikosi(1)")));
+        auto* save = control<QPushButton>(QStringLiteral("cmdWrite"));
+        save->setFocus();
+        QTest::keyClick(save, Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), save);
+    }
+
     // Save with the December write-back, load (the stored totals win over statements entered
     // later), delete (the December amount stays), all through the window.
     void saveLoadAndDeleteRoundTrip()
@@ -507,6 +529,7 @@ private Q_SLOTS:
         for (const QChar c : QStringLiteral("12.5x"))
             QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
         QCOMPARE(grid->text(1, 2), QStringLiteral("12"));
 
         grid->setText(1, 2, QStringLiteral("abc"));
