@@ -1,0 +1,366 @@
+#include "YearEndRules.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace year_end {
+namespace {
+
+// Quotient and remainder toward zero are C++'s own; these name the other modes.
+qint64 divideHalfEven(qint64 value, qint64 unit)
+{
+    const bool negative = value < 0;
+    const qint64 magnitude = negative ? -value : value;
+    qint64 q = magnitude / unit;
+    const qint64 r = magnitude % unit;
+    if (2 * r > unit || (2 * r == unit && q % 2 != 0))
+        ++q;
+    return negative ? -q : q;
+}
+
+qint64 divideHalfAway(qint64 value, qint64 unit)
+{
+    const bool negative = value < 0;
+    const qint64 magnitude = negative ? -value : value;
+    qint64 q = magnitude / unit;
+    if (2 * (magnitude % unit) >= unit)
+        ++q;
+    return negative ? -q : q;
+}
+
+// Rounded down (toward minus infinity) to a multiple of unit.
+qint64 floorDivide(qint64 value, qint64 unit)
+{
+    qint64 q = value / unit;
+    if (value % unit != 0 && value < 0)
+        --q;
+    return q;
+}
+
+// Beyond this a double no longer holds its thousandths faithfully; no amount of the program
+// comes near it.
+constexpr double kLargestAmount = 1e12;
+
+} // namespace
+
+std::optional<Amount> Amount::fromDouble(double value)
+{
+    if (!std::isfinite(value) || std::fabs(value) >= kLargestAmount)
+        return std::nullopt;
+    // Whole yen, by far the most common, are exact in a double: no digits to read.
+    if (value == std::trunc(value))
+        return Amount::yen(static_cast<qint64>(value));
+    // The 15 significant digits the double stands for: d.dddddddddddddd x 10^e.
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
+    std::string digits;
+    const char* p = buf;
+    for (; *p && *p != 'e'; ++p) {
+        if (*p >= '0' && *p <= '9')
+            digits.push_back(*p);
+    }
+    const int exponent = (*p == 'e') ? std::atoi(p + 1) : 0;
+    // value = digits x 10^(exponent - 14); in thousandths: digits x 10^(exponent - 11).
+    qint64 mantissa = std::stoll(digits);
+    const int shift = exponent - 11;
+    qint64 milli = 0;
+    if (shift >= 0) {
+        milli = mantissa;
+        for (int i = 0; i < shift; ++i)
+            milli *= 10;
+    } else if (shift > -18) {
+        qint64 unit = 1;
+        for (int i = 0; i < -shift; ++i)
+            unit *= 10;
+        milli = divideHalfEven(mantissa, unit);
+    }
+    return Amount{value < 0 ? -milli : milli};
+}
+
+double Amount::toDouble() const
+{
+    // Both operands are exact doubles and the division is correctly rounded: the result is the
+    // double nearest to the decimal amount.
+    return static_cast<double>(milli) / 1000.0;
+}
+
+QString decimalText(Amount amount)
+{
+    const qint64 magnitude = amount.milli < 0 ? -amount.milli : amount.milli;
+    QString text = QString::number(magnitude / 1000);
+    if (const qint64 fraction = magnitude % 1000; fraction != 0) {
+        QString digits = QString::number(fraction).rightJustified(3, QLatin1Char('0'));
+        while (digits.endsWith(QLatin1Char('0')))
+            digits.chop(1);
+        text += QLatin1Char('.') + digits;
+    }
+    return amount.milli < 0 ? QLatin1Char('-') + text : text;
+}
+
+qint64 wholeYenHalfEven(Amount amount)
+{
+    return divideHalfEven(amount.milli, 1000);
+}
+
+qint64 wholeYenHalfAway(Amount amount)
+{
+    return divideHalfAway(amount.milli, 1000);
+}
+
+StatementTotals sumStatements(const std::vector<StatementAmounts>& statements)
+{
+    Amount pay[2];
+    Amount tax[2];
+    Amount insurance[2];
+    for (const StatementAmounts& s : statements) {
+        const int k = s.bonus ? 1 : 0;
+        for (const Amount& item : s.payItems)
+            pay[k] = pay[k] + item;
+        pay[k] = pay[k] - s.absence;
+        tax[k] = tax[k] + s.tax;
+        insurance[k] = insurance[k] + s.health + s.pension + s.employment;
+    }
+    StatementTotals t;
+    // The cells show the sums "#,###": to whole yen, a half away from zero.
+    t.salary = {wholeYenHalfAway(pay[0]), wholeYenHalfAway(tax[0])};
+    t.bonus = {wholeYenHalfAway(pay[1]), wholeYenHalfAway(tax[1])};
+    // The salary's insurance to whole yen, the bonuses' added and the sum to whole yen again.
+    const qint64 salaryInsurance = wholeYenHalfEven(insurance[0]);
+    t.socialInsurance = wholeYenHalfEven(Amount::yen(salaryInsurance) + insurance[1]);
+    return t;
+}
+
+qint64 employmentTableStep(qint64 pay)
+{
+    if (pay <= 1618999 || pay >= 6600000)
+        return pay;
+    if (pay <= 1619999)
+        return 1619000;
+    if (pay <= 1623999)
+        return pay - (pay - 1620000) % 2000;
+    return pay - (pay - 1624000) % 4000;
+}
+
+qint64 payAfterEmploymentDeduction(qint64 pay)
+{
+    const qint64 a = employmentTableStep(pay);
+    // a x 0.6, 0.7, 0.8 with the fraction dropped toward zero (the steps are positive here).
+    const auto tenths = [a](qint64 rate) { return a * rate / 10; };
+    if (a <= 550999)
+        return 0;
+    if (a <= 1618999)
+        return a - 550000;
+    if (a <= 1619999)
+        return tenths(6) + 97600;
+    if (a <= 1621999)
+        return tenths(6) + 98000;
+    if (a <= 1623999)
+        return tenths(6) + 98800;
+    if (a <= 1627999)
+        return tenths(6) + 99600;
+    if (a <= 1799999)
+        return tenths(6) + 100000;
+    if (a <= 3599999)
+        return tenths(7) - 80000;
+    if (a <= 6599999)
+        return tenths(8) - 440000;
+    if (a <= 8499999)
+        // 0.9 x a - 1,100,000 has at most one decimal; rounded down to whole yen.
+        return floorDivide(9 * a - 11000000, 10);
+    return a - 1950000;
+}
+
+void calc_kyuyo_syotoku(Figures& f)
+{
+    f.total.pay = f.salary.pay + f.bonus.pay + f.previous.pay;
+    f.total.tax = f.salary.tax + f.bonus.tax + f.previous.tax;
+    if (!f.adjust)
+        return;
+    f.kojyo[PayAfterDeduction] = Amount::yen(payAfterEmploymentDeduction(f.total.pay));
+}
+
+qint64 calc_tyousei_kojyo(const Figures& f)
+{
+    const qint64 pay = f.total.pay;
+    if (!f.incomeAdjustmentApplies || pay <= 8500000)
+        return 0;
+    if (pay > 10000000)
+        return 150000;
+    // (pay - 8,500,000) x 0.1 to the nearest yen, a half to the even neighbour.
+    return divideHalfEven(pay - 8500000, 10);
+}
+
+qint64 get_haigusya_kojyo(const Figures& f)
+{
+    if (!f.spousePresent)
+        return 0;
+    const qint64 pay = f.total.pay;
+    const Amount income = f.kojyo[SpouseIncome];
+    if (pay > 10000000)
+        return 0;
+    const int column = pay <= 9000000 ? 0 : (pay <= 9500000 ? 1 : 2);
+    if (income <= Amount::yen(480000)) {
+        static constexpr qint64 ordinary[3] = {380000, 260000, 130000};
+        static constexpr qint64 elderly[3] = {480000, 320000, 160000};
+        return f.elderlySpouse ? elderly[column] : ordinary[column];
+    }
+    struct Row {
+        qint64 limit;
+        qint64 amounts[3];
+    };
+    static constexpr Row special[] = {
+        {950000, {380000, 260000, 130000}},  {1000000, {360000, 240000, 120000}},
+        {1050000, {310000, 210000, 110000}}, {1100000, {260000, 180000, 90000}},
+        {1150000, {210000, 140000, 70000}},  {1200000, {160000, 110000, 60000}},
+        {1250000, {110000, 80000, 40000}},   {1300000, {60000, 40000, 20000}},
+        {1330000, {30000, 20000, 10000}},
+    };
+    for (const Row& row : special) {
+        if (income <= Amount::yen(row.limit))
+            return row.amounts[column];
+    }
+    return 0;
+}
+
+qint64 oldLifeStep(qint64 premium)
+{
+    if (premium <= 25000)
+        return premium;
+    if (premium <= 50000)
+        return premium / 2 + 12500;
+    if (premium <= 100000)
+        return premium / 4 + 25000;
+    return 50000;
+}
+
+qint64 newLifeStep(qint64 premium)
+{
+    if (premium <= 20000)
+        return premium;
+    if (premium <= 40000)
+        return premium / 2 + 10000;
+    if (premium <= 80000)
+        return premium / 4 + 20000;
+    return 40000;
+}
+
+qint64 combinedLife(qint64 oldAmount, qint64 newAmount)
+{
+    qint64 combined = oldAmount + newAmount <= 40000 ? oldAmount + newAmount : 40000;
+    if (oldAmount > combined)
+        combined = oldAmount;
+    return combined;
+}
+
+qint64 oldLongTermDamageStep(qint64 premium)
+{
+    if (premium <= 10000)
+        return premium;
+    if (premium <= 20000)
+        return premium / 2 + 5000;
+    return 15000;
+}
+
+qint64 computedTax(qint64 taxable)
+{
+    // taxable x rate - constant, in hundredths of the rate; the chain's taxable amounts are
+    // multiples of 1,000, so every product is whole yen.
+    const auto band = [taxable](qint64 ratePercent, qint64 constant) {
+        return taxable * ratePercent / 100 - constant;
+    };
+    if (taxable <= 1950000)
+        return band(5, 0);
+    if (taxable <= 3300000)
+        return band(10, 97500);
+    if (taxable <= 6950000)
+        return band(20, 427500);
+    if (taxable <= 9000000)
+        return band(23, 636000);
+    if (taxable <= 18000000)
+        return band(33, 1536000);
+    if (taxable <= kLastTaxBand)
+        return band(40, 2796000);
+    return 0;
+}
+
+Amount taxWithSurtax(qint64 computed, qint64 housingCredit)
+{
+    const qint64 base = computed - housingCredit;
+    if (base < 0)
+        return Amount{};
+    // base x 1.021 yen = base x 1,021 thousandths, exactly.
+    return Amount{base * 1021};
+}
+
+qint64 finalTax(Amount taxAfterCredit)
+{
+    return floorDivide(taxAfterCredit.milli, 100000) * 100;
+}
+
+void calculate_data(Figures& f)
+{
+    auto& k = f.kojyo;
+    if (!f.adjust) {
+        k[PayAfterDeduction] = Amount{};
+        for (int i = SocialDeclared; i <= Difference; ++i)
+            k[static_cast<size_t>(i)] = Amount{};
+        return;
+    }
+    const auto yen = [&k](Kojyo i) { return k[static_cast<size_t>(i)].truncatedYen(); };
+    const auto set = [&k](Kojyo i, qint64 value) { k[static_cast<size_t>(i)] = Amount::yen(value); };
+
+    qint64 life = combinedLife(oldLifeStep(yen(OldLife)), newLifeStep(yen(NewLife)));
+    life += newLifeStep(yen(MedicalCare));
+    life += combinedLife(oldLifeStep(yen(OldPension)), newLifeStep(yen(NewPension)));
+    set(LifeDeduction, life);
+
+    qint64 damage = oldLongTermDamageStep(yen(OldLongTermDamage));
+    if (yen(Earthquake) <= 50000)
+        damage += yen(Earthquake);
+    else
+        damage = 50000;
+    set(EarthquakeDeduction, qMin<qint64>(damage, 50000));
+
+    const qint64 spouse = get_haigusya_kojyo(f);
+    set(SpouseDeduction, spouse);
+
+    const auto& dep = f.dependants;
+    const auto& dis = f.disabled;
+    // Disabled persons count here besides any count they have among the dependants.
+    const qint64 heads = dep[0] + dep[1] + dep[2] + dep[3] + dis[0] + dis[1] + dis[2];
+    qint64 personal = spouse + 380000 * heads + 480000;
+    personal += 250000 * dep[1] + 200000 * dep[2] + 100000 * dep[3];
+    personal += 270000 * dis[0] + 400000 * dis[1] + 750000 * dis[2];
+    if (f.singleParent)
+        personal += 350000;
+    if (f.widow)
+        personal += 270000;
+    if (f.workingStudent)
+        personal += 270000;
+    set(PersonalDeductions, personal);
+
+    const Amount totalDeductions = k[SocialFromPay] + k[SocialDeclared] + k[MutualAid] + k[LifeDeduction]
+        + k[EarthquakeDeduction] + k[PersonalDeductions];
+    k[TotalDeductions] = totalDeductions;
+
+    // To the thousand, toward zero: it may be negative when the deductions exceed the income.
+    const Amount beforeRounding = k[PayAfterDeduction] - totalDeductions - Amount::yen(calc_tyousei_kojyo(f));
+    const qint64 taxable = beforeRounding.milli / 1000000 * 1000;
+    set(TaxableIncome, taxable);
+
+    const qint64 computed = computedTax(taxable);
+    set(ComputedTax, computed);
+    k[TaxAfterCredit] = taxWithSurtax(computed, yen(HousingCredit));
+    const qint64 final = finalTax(k[TaxAfterCredit]);
+    set(FinalTax, final);
+    set(Difference, f.total.tax - final);
+}
+
+bool beyondTaxBands(const Figures& f)
+{
+    return f.adjust && f.kojyo[TaxableIncome] > Amount::yen(kLastTaxBand);
+}
+
+} // namespace year_end

@@ -1,0 +1,660 @@
+#include "YearEndScene.h"
+#include "support/QTestMain.h"
+#include "support/TestDatabase.h"
+
+#include "common/Log.h"
+#include "platform/Ime.h"
+#include "platform/ListGrid.h"
+#include "platform/NumberField.h"
+#include "platform/SheetGrid.h"
+#include "platform/TextField.h"
+#include "year_end/inpNentyo.h"
+
+#include <QTableView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace year_end_test;
+using platform::MsgAnswer;
+using testing_support::ScriptedMessages;
+using testing_support::TestDatabase;
+
+namespace {
+
+// The window opens on the current year.
+const QString kYear = QString::number(QDate::currentDate().year());
+const QString kLastYear = QString::number(QDate::currentDate().year() - 1);
+const QString kFirst = QStringLiteral("00001");
+const QString kSecond = QStringLiteral("00002");
+
+QString month(const QString& year, int m)
+{
+    return year + QString::number(m).rightJustified(2, QLatin1Char('0'));
+}
+
+// Twelve salary statements of 300,000 with 42,900 of social insurance and 7,000 of tax: a year
+// of 3,600,000, 514,800 and 84,000. The adjustment then gives a difference of 10,300.
+void addSalaryYear(const QString& code, const QString& year)
+{
+    for (int m = 1; m <= 12; ++m)
+        QVERIFY(addStatement(code, month(year, m), QStringLiteral("1"),
+                             {{QStringLiteral("KIHONKYU"), QStringLiteral("300000")},
+                              {QStringLiteral("TUKINTEATE"), QStringLiteral("10000")},
+                              {QStringLiteral("HEALTH"), QStringLiteral("15000")},
+                              {QStringLiteral("NENKIN"), QStringLiteral("27000")},
+                              {QStringLiteral("KOYOHOKEN"), QStringLiteral("900")},
+                              {QStringLiteral("TAX"), QStringLiteral("7000")}}));
+}
+
+const QString kYearMessage = QStringLiteral("支給年を入力した後、「登録」ボタンを押して下さい。");
+const QString kEmployeeMessage = QStringLiteral("従業員を決めた後、「登録」ボタンを押して下さい。");
+
+} // namespace
+
+class inpNentyoTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestDatabase> m_scene;
+    QPointer<year_end::inpNentyo> m_form;
+
+    year_end::inpNentyo* open()
+    {
+        m_form = new year_end::inpNentyo;
+        m_form->show();
+        m_form->activateWindow();
+        if (!QTest::qWaitForWindowActive(m_form))
+            qWarning("window not active");
+        return m_form;
+    }
+
+    template <typename T>
+    T* control(const QString& name)
+    {
+        T* w = m_form->findChild<T*>(name);
+        if (!w)
+            qFatal("no control %s", qPrintable(name));
+        return w;
+    }
+    platform::NumberField* kojyo(int k) { return control<platform::NumberField>(QStringLiteral("txtKojyo(%1)").arg(k)); }
+    platform::NumberField* number(const QString& name) { return control<platform::NumberField>(name); }
+    platform::TextField* textField(const QString& name) { return control<platform::TextField>(name); }
+    platform::ListGrid* totals() { return control<platform::ListGrid>(QStringLiteral("flxNentyo")); }
+    platform::SheetGrid* sheet(const QString& name) { return control<platform::SheetGrid>(name); }
+    QComboBox* employees() { return control<QComboBox>(QStringLiteral("cmbJyugyoin")); }
+    QRadioButton* radio(const QString& name) { return control<QRadioButton>(name); }
+    QCheckBox* box(const QString& name) { return control<QCheckBox>(name); }
+
+    // The user types into a field (which keeps the focus) and, when asked, leaves it by Tab.
+    void type(QWidget* field, const QString& text, bool leave = true)
+    {
+        field->setFocus();
+        QCoreApplication::processEvents();
+        if (auto* line = qobject_cast<QLineEdit*>(field))
+            line->selectAll();
+        QTest::keyClicks(field, text);
+        if (leave) {
+            control<QPushButton>(QStringLiteral("cmdCancel"))->setFocus();
+            QCoreApplication::processEvents();
+        }
+    }
+
+    void chooseEmployee(int index)
+    {
+        employees()->setCurrentIndex(index);
+        Q_EMIT employees()->activated(index);
+    }
+
+    void pressKey(Qt::Key key)
+    {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : m_form.data();
+        QTest::keyClick(target, key);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_scene = std::make_unique<TestDatabase>();
+        m_scene->addCompany(kCid, QStringLiteral("テスト商事"));
+        common::shared().CurrentCid = kCid;
+        common::shared().CompanyName = QStringLiteral("テスト商事");
+        QVERIFY(addEmployee(kFirst, QStringLiteral("山田 太郎")));
+        QVERIFY(addEmployee(kSecond, QStringLiteral("鈴木 一郎")));
+        addSalaryYear(kFirst, kYear);
+        QVERIFY(addStatement(kSecond, month(kYear, 7), QStringLiteral("2"),
+                             {{QStringLiteral("KIHONKYU"), QStringLiteral("500000")},
+                              {QStringLiteral("HEALTH"), QStringLiteral("25000")},
+                              {QStringLiteral("TAX"), QStringLiteral("20000")}}));
+    }
+
+    void cleanup()
+    {
+        delete m_form;
+        m_scene.reset();
+    }
+
+    void opensOnTheFirstEmployeeWithTheYearsTotals()
+    {
+        open();
+        QCOMPARE(m_form->windowTitle(), QStringLiteral("年末調整 - テスト商事"));
+        QCOMPARE(textField(QStringLiteral("txtYear"))->text(), kYear);
+        QCOMPARE(employees()->count(), 2);
+        QCOMPARE(employees()->currentText(), QStringLiteral("00001 山田 太郎"));
+        QCOMPARE(m_form->ShownCode(), kFirst);
+        QVERIFY(radio(QStringLiteral("opYousi(1)"))->isChecked());
+        QVERIFY(radio(QStringLiteral("opNentyo(0)"))->isChecked());
+        QVERIFY(radio(QStringLiteral("opHaigusya(1)"))->isChecked());
+        QVERIFY(!control<QPushButton>(QStringLiteral("cmdPrint"))->isEnabled());
+        // The commuting allowance is in no total.
+        QCOMPARE(totals()->text(1, 1), QStringLiteral("3,600,000"));
+        QCOMPARE(totals()->text(1, 2), QStringLiteral("84,000"));
+        QCOMPARE(totals()->text(2, 1), QString());
+        QCOMPARE(totals()->text(3, 1), QStringLiteral("0"));
+        QCOMPARE(totals()->text(4, 1), QStringLiteral("3,600,000"));
+        QCOMPARE(kojyo(6)->value(), 514800.0);
+        QCOMPARE(kojyo(5)->value(), 2440000.0);
+        QCOMPARE(kojyo(12)->value(), 480000.0);
+        QCOMPARE(kojyo(14)->value(), 1445000.0);
+        QCOMPARE(kojyo(15)->value(), 72250.0);
+        QCOMPARE(kojyo(17)->value(), 73767.25);
+        QCOMPARE(kojyo(17)->text(), QStringLiteral("73,767.25"));
+        QCOMPARE(kojyo(18)->value(), 73700.0);
+        QCOMPARE(kojyo(19)->value(), 10300.0);
+        QVERIFY(!kojyo(19)->tabStop());
+        QVERIFY(kojyo(7)->tabStop());
+    }
+
+    void aYearWithoutStatementsShowsNothingOfTheOldYear()
+    {
+        open();
+        auto* year = textField(QStringLiteral("txtYear"));
+        type(year, QStringLiteral("98"));
+        QCOMPARE(year->text(), QStringLiteral("0098"));
+        QCOMPARE(m_form->ShownYear(), QStringLiteral("0098"));
+        QCOMPARE(employees()->count(), 0);
+        QCOMPARE(m_form->ShownCode(), QString());
+        QCOMPARE(totals()->text(1, 1), QStringLiteral("0"));
+        QCOMPARE(kojyo(6)->value(), 0.0);
+        QCOMPARE(kojyo(19)->value(), 0.0);
+    }
+
+    void leavingTheYearUnchangedKeepsTheScreen()
+    {
+        open();
+        kojyo(7)->setValue(12345);
+        type(textField(QStringLiteral("txtYear")), kYear);
+        QCOMPARE(kojyo(7)->value(), 12345.0);
+    }
+
+    void choosingAnotherEmployeeShowsTheirTotalsWithDeclarationsCleared()
+    {
+        open();
+        kojyo(7)->setValue(100000);
+        box(QStringLiteral("chkSyogaisya(3)"))->setChecked(true);
+        chooseEmployee(0);
+        QCOMPARE(kojyo(7)->value(), 100000.0); // the same employee: not loaded again
+        chooseEmployee(1);
+        QCOMPARE(m_form->ShownCode(), kSecond);
+        QCOMPARE(kojyo(7)->value(), 0.0);
+        QVERIFY(!box(QStringLiteral("chkSyogaisya(3)"))->isChecked());
+        QCOMPARE(totals()->text(1, 1), QString());
+        QCOMPARE(totals()->text(2, 1), QStringLiteral("500,000"));
+        QCOMPARE(totals()->text(4, 1), QStringLiteral("500,000"));
+        QCOMPARE(kojyo(6)->value(), 25000.0);
+    }
+
+    void guardRefusesWithoutYearAndEmployee()
+    {
+        QVERIFY(common::db().execute(QStringLiteral("DELETE FROM MEISAI")));
+        open();
+        QCOMPARE(employees()->count(), 0);
+        auto* year = textField(QStringLiteral("txtYear"));
+        year->setFocus();
+        year->setText(QString());
+        ScriptedMessages messages;
+        messages.expect(kYearMessage).expect(kEmployeeMessage);
+        pressKey(Qt::Key_F1);
+        QVERIFY(messages.allShown());
+        QCOMPARE(QApplication::focusWidget(), employees());
+        QCOMPARE(m_scene->count(QStringLiteral("NENTYO")), 0);
+    }
+
+    void residenceDatesAreNormalisedOnLeaving_data()
+    {
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<QString>("day");
+        QTest::addColumn<QString>("shownYear");
+        QTest::addColumn<QString>("shownMonth");
+        QTest::addColumn<QString>("shownDay");
+        QTest::newRow("month above 12") << "2020" << "13" << "" << "2020" << "12" << "";
+        QTest::newRow("month 0") << "2020" << "0" << "" << "2020" << "01" << "";
+        QTest::newRow("one digit month") << "2020" << "2" << "" << "2020" << "02" << "";
+        QTest::newRow("leap February") << "2024" << "2" << "31" << "2024" << "02" << "29";
+        QTest::newRow("April") << "2023" << "4" << "31" << "2023" << "04" << "30";
+        QTest::newRow("short year") << "98" << "1" << "5" << "0098" << "01" << "05";
+    }
+
+    void residenceDatesAreNormalisedOnLeaving()
+    {
+        QFETCH(QString, year);
+        QFETCH(QString, month);
+        QFETCH(QString, day);
+        open();
+        control<QTabWidget>(QStringLiteral("SSTab1"))->setCurrentIndex(3);
+        type(textField(QStringLiteral("txtsYear2")), year);
+        type(textField(QStringLiteral("txtsMonth2")), month);
+        type(textField(QStringLiteral("txtsDay2")), day);
+        QTEST(textField(QStringLiteral("txtsYear2"))->text(), "shownYear");
+        QTEST(textField(QStringLiteral("txtsMonth2"))->text(), "shownMonth");
+        QTEST(textField(QStringLiteral("txtsDay2"))->text(), "shownDay");
+    }
+
+    void spouseOptionLocksAndEmptiesTheSpouseInputs()
+    {
+        open();
+        auto* grid = sheet(QStringLiteral("spHaigusya"));
+        auto* elderly = box(QStringLiteral("chkOldHaigusya"));
+        QVERIFY(!grid->isEnabled());
+        QVERIFY(!elderly->isEnabled());
+        radio(QStringLiteral("opHaigusya(0)"))->click();
+        QVERIFY(grid->isEnabled());
+        QVERIFY(elderly->isEnabled());
+        QCOMPARE(kojyo(11)->value(), 380000.0);
+        grid->setText(1, 1, QStringLiteral("山田 花子"));
+        grid->setText(3, 1, QStringLiteral("123456789012"));
+        elderly->setChecked(true);
+        QCOMPARE(kojyo(11)->value(), 480000.0);
+        radio(QStringLiteral("opHaigusya(1)"))->click();
+        QCOMPARE(grid->text(1, 1), QString());
+        QCOMPARE(grid->text(3, 1), QString());
+        QVERIFY(!elderly->isChecked());
+        QVERIFY(!grid->isEnabled());
+        QCOMPARE(kojyo(11)->value(), 0.0);
+        radio(QStringLiteral("opHaigusya(0)"))->click();
+        QCOMPARE(grid->text(1, 1), QString());
+    }
+
+    void previousEmployerEntersTheTotals()
+    {
+        open();
+        type(number(QStringLiteral("txtKurikosi(1)")), QStringLiteral("1200000"));
+        type(number(QStringLiteral("txtKurikosi(2)")), QStringLiteral("30000"));
+        QCOMPARE(totals()->text(3, 1), QStringLiteral("1,200,000"));
+        QCOMPARE(totals()->text(3, 2), QStringLiteral("30,000"));
+        QCOMPARE(totals()->text(4, 1), QStringLiteral("4,800,000"));
+        QCOMPARE(totals()->text(4, 2), QStringLiteral("114,000"));
+        QCOMPARE(kojyo(5)->value(), 3400000.0);
+        type(number(QStringLiteral("txtKurikosi(1)")), QStringLiteral("0"));
+        QCOMPARE(totals()->text(3, 1), QString());
+    }
+
+    void personalNumberCellsSwitchTheInputMethodOff()
+    {
+        open();
+        control<QTabWidget>(QStringLiteral("SSTab1"))->setCurrentIndex(2);
+        auto* grid = sheet(QStringLiteral("spFuyo"));
+        QAbstractItemView* view = grid->view();
+        view->setFocus();
+        grid->setActiveCell(1, 1);
+        QTest::keyClick(view, Qt::Key_Right);
+        QTest::keyClick(view, Qt::Key_Right);
+        QCOMPARE(grid->activeColumn(), 3);
+        QVERIFY(!platform::isImeOpen(view));
+        QTest::keyClick(view, Qt::Key_Left);
+        QVERIFY(platform::isImeOpen(view));
+    }
+
+    // Enter leaves the carried-over grid for the next field when no cell is being edited, and
+    // ends a cell's edit when one is; Esc on the save button stays there.
+    void enterAndEscapeMoveThroughTheScreen()
+    {
+        open();
+        control<QTabWidget>(QStringLiteral("SSTab1"))->setCurrentIndex(0);
+        auto* grid = sheet(QStringLiteral("spLastYear"));
+        grid->view()->setFocus();
+        grid->setActiveCell(1, 1);
+        QTest::keyClick(grid->view(), Qt::Key_4);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents(); // the edit ends once the event loop turns
+        QCOMPARE(grid->text(1, 1), QStringLiteral("4"));
+        QCOMPARE(QApplication::focusWidget(), grid->view());
+        QTest::keyClick(grid->view(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), number(QStringLiteral("txtKurikosi(1)")));
+        auto* save = control<QPushButton>(QStringLiteral("cmdWrite"));
+        save->setFocus();
+        QTest::keyClick(save, Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), save);
+    }
+
+    // Save with the December write-back, load (the stored totals win over statements entered
+    // later), delete (the December amount stays), all through the window.
+    void saveLoadAndDeleteRoundTrip()
+    {
+        open();
+        type(kojyo(20), QStringLiteral("30000"));
+        type(number(QStringLiteral("txtFuyo(0)")), QStringLiteral("1"));
+        radio(QStringLiteral("opHaigusya(0)"))->click();
+        sheet(QStringLiteral("spHaigusya"))->setText(1, 1, QStringLiteral("山田 花子"));
+        sheet(QStringLiteral("spHaigusya"))->setText(3, 1, QStringLiteral("123456789012"));
+        textField(QStringLiteral("txtTekiyo(0)"))->setText(QStringLiteral("前年度分's"));
+        sheet(QStringLiteral("spLastYear"))->setText(1, 2, QStringLiteral("100.5"));
+        const double difference = kojyo(19)->value();
+        // 25,000 life, 380,000 spouse, 380,000 dependant: taxable 660,000, final tax 33,600.
+        QCOMPARE(difference, 84000.0 - 33600.0);
+        pressKey(Qt::Key_F1);
+        QCOMPARE(nentyoRows(kYear, kFirst), 1);
+        QCOMPARE(decemberAmount(kYear, kFirst), QVariant(difference));
+        QCOMPARE(nentyo(QStringLiteral("HAIGUSYAMYNUM"), kYear, kFirst).toString(), QStringLiteral("123456789012"));
+        QCOMPARE(nentyo(QStringLiteral("TKMONEY1"), kYear, kFirst), QVariant(100.0));
+        QCOMPARE(nentyo(QStringLiteral("kyuryo"), kYear, kFirst), QVariant(3600000.0));
+        QCOMPARE(QApplication::focusWidget(), employees());
+
+        // A statement entered after the save does not reach a stored record.
+        QVERIFY(addStatement(kFirst, month(kYear, 12), QStringLiteral("2"),
+                             {{QStringLiteral("KIHONKYU"), QStringLiteral("900000")}}));
+        chooseEmployee(1);
+        chooseEmployee(0);
+        QCOMPARE(totals()->text(1, 1), QStringLiteral("3,600,000"));
+        QCOMPARE(totals()->text(2, 1), QString());
+        QCOMPARE(kojyo(20)->value(), 30000.0);
+        QVERIFY(radio(QStringLiteral("opHaigusya(0)"))->isChecked());
+        QCOMPARE(sheet(QStringLiteral("spHaigusya"))->text(1, 1), QStringLiteral("山田 花子"));
+        QCOMPARE(textField(QStringLiteral("txtTekiyo(0)"))->text(), QStringLiteral("前年度分's"));
+        QCOMPARE(sheet(QStringLiteral("spLastYear"))->text(1, 3), QStringLiteral("-100"));
+        QCOMPARE(kojyo(19)->value(), difference);
+
+        ScriptedMessages messages;
+        messages.expect(QStringLiteral("選択されたデータを削除してもよろしいですか？"), MsgAnswer::Yes);
+        pressKey(Qt::Key_F3);
+        QVERIFY(messages.allShown());
+        QCOMPARE(nentyoRows(kYear, kFirst), 0);
+        QCOMPARE(decemberAmount(kYear, kFirst), QVariant(difference));
+        // The list shows its first employee, loaded afresh from the statements.
+        QCOMPARE(m_form->ShownCode(), kFirst);
+        QCOMPARE(totals()->text(2, 1), QStringLiteral("900,000"));
+        QCOMPARE(kojyo(20)->value(), 0.0);
+    }
+
+    void deleteAnsweredNoKeepsTheRecord()
+    {
+        open();
+        pressKey(Qt::Key_F1);
+        ScriptedMessages messages;
+        messages.expect(QStringLiteral("削除してもよろしいですか"), MsgAnswer::No);
+        pressKey(Qt::Key_F3);
+        QCOMPARE(nentyoRows(kYear, kFirst), 1);
+    }
+
+    // After a delete the list shows its first employee: that employee's own record is on the
+    // screen, so F1 stores it again rather than blanks with a December amount of 0.
+    void saveAfterDeletingAnotherEmployeeKeepsTheFirstOnesRecord()
+    {
+        addSalaryYear(kSecond, kYear);
+        open();
+        type(kojyo(7), QStringLiteral("50000"));
+        pressKey(Qt::Key_F1);
+        const QVariant firstDifference = decemberAmount(kYear, kFirst);
+        QCOMPARE(nentyo(QStringLiteral("HOKEN2"), kYear, kFirst), QVariant(50000.0));
+        chooseEmployee(1);
+        pressKey(Qt::Key_F1);
+        ScriptedMessages messages;
+        messages.expect(QStringLiteral("削除してもよろしいですか"), MsgAnswer::Yes);
+        pressKey(Qt::Key_F3);
+        QCOMPARE(m_form->ShownCode(), kFirst);
+        QCOMPARE(kojyo(7)->value(), 50000.0);
+        pressKey(Qt::Key_F1);
+        QCOMPARE(nentyo(QStringLiteral("HOKEN2"), kYear, kFirst), QVariant(50000.0));
+        QCOMPARE(decemberAmount(kYear, kFirst), firstDifference);
+    }
+
+    // An amount typed and saved with F1 without leaving the field is stored recalculated.
+    void functionKeyCommitsTheFocusedAmount()
+    {
+        open();
+        type(kojyo(7), QStringLiteral("400000"), false);
+        QCOMPARE(QApplication::focusWidget(), kojyo(7));
+        pressKey(Qt::Key_F1);
+        QCOMPARE(nentyo(QStringLiteral("HOKEN2"), kYear, kFirst), QVariant(400000.0));
+        QCOMPARE(nentyo(QStringLiteral("SASIMONEY"), kYear, kFirst), QVariant(1045000.0));
+        QCOMPARE(nentyo(QStringLiteral("SASIHIKI"), kYear, kFirst), decemberAmount(kYear, kFirst));
+        QCOMPARE(decemberAmount(kYear, kFirst), QVariant(84000.0 - 53300.0));
+    }
+
+    // A name typed into a cell and saved with F1 before the cell's edit ended is stored.
+    void functionKeyEndsAnOpenCellEdit()
+    {
+        open();
+        radio(QStringLiteral("opHaigusya(0)"))->click();
+        control<QTabWidget>(QStringLiteral("SSTab1"))->setCurrentIndex(1);
+        auto* grid = sheet(QStringLiteral("spHaigusya"));
+        grid->view()->setFocus();
+        grid->setActiveCell(1, 1);
+        for (const QChar c : QStringLiteral("Hanako"))
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        QVERIFY(QApplication::focusWidget() != grid->view());
+        pressKey(Qt::Key_F1);
+        QCOMPARE(nentyo(QStringLiteral("HAIGUSYANAME"), kYear, kFirst).toString(), QStringLiteral("Hanako"));
+    }
+
+    // A year typed and F1 pressed without leaving it brings that year's list up and stores
+    // nothing: neither the old figures under the new year nor anything else.
+    void functionKeyAfterAChangedYearStopsAtTheNewYear()
+    {
+        addSalaryYear(kSecond, kLastYear);
+        open();
+        type(textField(QStringLiteral("txtYear")), kLastYear, false);
+        pressKey(Qt::Key_F1);
+        QCOMPARE(m_form->ShownYear(), kLastYear);
+        QCOMPARE(m_form->ShownCode(), kSecond);
+        QCOMPARE(m_scene->count(QStringLiteral("NENTYO")), 0);
+        QCOMPARE(totals()->text(1, 1), QStringLiteral("3,600,000"));
+        pressKey(Qt::Key_F1);
+        QCOMPARE(nentyoRows(kLastYear, kSecond), 1);
+        QCOMPARE(nentyoRows(kYear, kSecond), 0);
+    }
+
+    void notAdjustedThenAdjustedBringsThePayAfterDeductionBack()
+    {
+        open();
+        kojyo(7)->setValue(1000);
+        radio(QStringLiteral("opNentyo(1)"))->click();
+        QCOMPARE(kojyo(5)->value(), 0.0);
+        QCOMPARE(kojyo(7)->value(), 0.0);
+        QCOMPARE(kojyo(19)->value(), 0.0);
+        QCOMPARE(totals()->text(4, 1), QStringLiteral("3,600,000"));
+        radio(QStringLiteral("opNentyo(0)"))->click();
+        QCOMPARE(kojyo(5)->value(), 2440000.0);
+        QCOMPARE(kojyo(19)->value(), 10300.0);
+    }
+
+    // Above a taxable 18,050,000 the year cannot be adjusted: F1 refuses until "しない" is chosen,
+    // and then stores the year as not adjusted, December 0.
+    void aboveTheTaxBandsTheSaveWaitsForNotAdjusted()
+    {
+        QVERIFY(addStatement(kFirst, month(kYear, 12), QStringLiteral("2"),
+                             {{QStringLiteral("KIHONKYU"), QStringLiteral("18000000")},
+                              {QStringLiteral("TAX"), QStringLiteral("3000000")}}));
+        QVERIFY(common::db().execute(QStringLiteral("UPDATE MEISAI SET NENTYOMONEY = 55 WHERE SIKYUKBN = '1'")));
+        open();
+        QVERIFY(kojyo(14)->value() > 18050000.0);
+        {
+            ScriptedMessages messages;
+            messages.expect(QStringLiteral("課税給与所得金額が1,805万円を超えるため、年末調整の対象になりません。"
+                                           "「しない」を選択してください。"));
+            pressKey(Qt::Key_F1);
+            QVERIFY(messages.allShown());
+        }
+        QCOMPARE(nentyoRows(kYear, kFirst), 0);
+        QCOMPARE(decemberAmount(kYear, kFirst), QVariant(55.0));
+        // The option is the user's to change.
+        QVERIFY(radio(QStringLiteral("opNentyo(0)"))->isChecked());
+        radio(QStringLiteral("opNentyo(1)"))->click();
+        pressKey(Qt::Key_F1);
+        QCOMPARE(nentyo(QStringLiteral("NETYOKBN"), kYear, kFirst), QVariant(0.0));
+        QCOMPARE(nentyo(QStringLiteral("KAKUTETAX"), kYear, kFirst), QVariant(0.0));
+        QCOMPARE(decemberAmount(kYear, kFirst), QVariant(0.0));
+    }
+
+    void withoutADecemberStatementTheUserIsTold()
+    {
+        open();
+        chooseEmployee(1);
+        QVERIFY(kojyo(19)->value() != 0.0);
+        {
+            ScriptedMessages messages;
+            messages.expect(QStringLiteral("12月分の給与明細が登録されていないため、過不足額を給与明細に反映できませんでした。"));
+            pressKey(Qt::Key_F1);
+            QVERIFY(messages.allShown());
+        }
+        QCOMPARE(nentyoRows(kYear, kSecond), 1);
+        // With nothing to write back there is nothing to tell.
+        radio(QStringLiteral("opNentyo(1)"))->click();
+        pressKey(Qt::Key_F1);
+        QCOMPARE(nentyo(QStringLiteral("NETYOKBN"), kYear, kSecond), QVariant(0.0));
+    }
+
+    // The carry-over cells take whole numbers only; a value that still cannot be read (put there
+    // past the cell's checks) makes the save report and store nothing.
+    void unreadableCarryOverIsReportedAndNothingStored()
+    {
+        open();
+        control<QTabWidget>(QStringLiteral("SSTab1"))->setCurrentIndex(0);
+        auto* grid = sheet(QStringLiteral("spLastYear"));
+        grid->view()->setFocus();
+        grid->setActiveCell(1, 2);
+        for (const QChar c : QStringLiteral("12.5x"))
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(grid->text(1, 2), QStringLiteral("12"));
+
+        grid->setText(1, 2, QStringLiteral("abc"));
+        {
+            ScriptedMessages messages;
+            messages.expect(kErrorReport);
+            pressKey(Qt::Key_F1);
+            QVERIFY(messages.allShown());
+        }
+        QCOMPARE(nentyoRows(kYear, kFirst), 0);
+        QCOMPARE(decemberAmount(kYear, kFirst), QVariant(0.0));
+        QVERIFY(common::logState().LogLines.join(QLatin1Char('\n')).contains(QStringLiteral("InpNentyo.write_nentyo_data")));
+    }
+
+    // Last year's declarations come over; this year's amounts and choices stay.
+    void takeOverCopiesLastYearsDeclarationsOnly()
+    {
+        QVERIFY(addRow(QStringLiteral("NENTYO"),
+                       {{QStringLiteral("CID"), kCid},
+                        {QStringLiteral("SIKYUYEAR"), kLastYear},
+                        {QStringLiteral("JGICODE"), kFirst},
+                        {QStringLiteral("TEKIYO2"), QStringLiteral("前年の摘要")},
+                        {QStringLiteral("FAMINUM"), QStringLiteral("2")},
+                        {QStringLiteral("FAMINUM4"), QStringLiteral("1")},
+                        {QStringLiteral("HAIGUKBN"), QStringLiteral("1")},
+                        {QStringLiteral("OLDHAIGU"), QStringLiteral("1")},
+                        {QStringLiteral("HAIGUSYANAME"), QStringLiteral("山田 花子")},
+                        {QStringLiteral("HAIGUSYAMYNUM"), QStringLiteral("123456789012")},
+                        {QStringLiteral("GAKUSEI"), QStringLiteral("1")},
+                        {QStringLiteral("RESTARTDATE"), QStringLiteral("20190401")},
+                        {QStringLiteral("JYUTAKUKARIFLAG1"), QStringLiteral("認")},
+                        {QStringLiteral("JYUTAKUKARIZAN1"), QStringLiteral("25000000")},
+                        {QStringLiteral("FAMINAME1"), QStringLiteral("山田 一郎")},
+                        {QStringLiteral("FAMI5"), QStringLiteral("五人目")},
+                        {QStringLiteral("NESYOMYNUM2"), QStringLiteral("300000000002")},
+                        {QStringLiteral("HAIGUMONEY"), QStringLiteral("900000")},
+                        {QStringLiteral("NETYOKBN"), QStringLiteral("0")},
+                        {QStringLiteral("TYOUSEISW"), QStringLiteral("1")},
+                        {QStringLiteral("KKMNENKIN"), QStringLiteral("190000")},
+                        {QStringLiteral("TOKUKOJYO"), QStringLiteral("40000")},
+                        {QStringLiteral("MAETEX"), QStringLiteral("777")},
+                        {QStringLiteral("SEMEHOKEN"), QStringLiteral("60000")}}));
+        open();
+        kojyo(0)->setValue(50000);
+        kojyo(16)->setValue(1000);
+        number(QStringLiteral("txtKKMNenkin"))->setValue(12000);
+        const QString code = m_form->ShownCode();
+        pressKey(Qt::Key_F2);
+        QCOMPARE(textField(QStringLiteral("txtTekiyo(1)"))->text(), QStringLiteral("前年の摘要"));
+        QCOMPARE(number(QStringLiteral("txtFuyo(0)"))->value(), 2.0);
+        QCOMPARE(number(QStringLiteral("txtFuyo(4)"))->value(), 1.0);
+        QVERIFY(radio(QStringLiteral("opHaigusya(0)"))->isChecked());
+        QVERIFY(box(QStringLiteral("chkOldHaigusya"))->isChecked());
+        QCOMPARE(sheet(QStringLiteral("spHaigusya"))->text(1, 1), QStringLiteral("山田 花子"));
+        QCOMPARE(sheet(QStringLiteral("spHaigusya"))->text(3, 1), QStringLiteral("123456789012"));
+        QVERIFY(box(QStringLiteral("chkSyogaisya(3)"))->isChecked());
+        QCOMPARE(textField(QStringLiteral("txtsYear"))->text(), QStringLiteral("2019"));
+        QCOMPARE(textField(QStringLiteral("txtsDay"))->text(), QStringLiteral("01"));
+        QCOMPARE(control<QComboBox>(QStringLiteral("cmbJyutakuKariFlag1"))->currentText(), QStringLiteral("認"));
+        QCOMPARE(number(QStringLiteral("txtJyutakuKariZan1"))->value(), 25000000.0);
+        QCOMPARE(sheet(QStringLiteral("spFuyo"))->text(1, 1), QStringLiteral("山田 一郎"));
+        QCOMPARE(sheet(QStringLiteral("spFuyo"))->text(5, 1), QStringLiteral("五人目"));
+        QCOMPARE(sheet(QStringLiteral("spFuyo16"))->text(2, 3), QStringLiteral("300000000002"));
+        // Not taken over: the spouse's income, the choice, the adjustment box, the pension, the
+        // credit, the carried-over tax and the premiums.
+        QCOMPARE(kojyo(0)->value(), 50000.0);
+        QVERIFY(radio(QStringLiteral("opNentyo(0)"))->isChecked());
+        QVERIFY(!box(QStringLiteral("chkTyouseiOn"))->isChecked());
+        QCOMPARE(number(QStringLiteral("txtKKMNenkin"))->value(), 12000.0);
+        QCOMPARE(kojyo(16)->value(), 1000.0);
+        QCOMPARE(number(QStringLiteral("txtKurikosi(0)"))->value(), 0.0);
+        QCOMPARE(kojyo(3)->value(), 0.0);
+        QCOMPARE(m_form->ShownCode(), code);
+        // Recalculated: elderly spouse, two dependants and the working student.
+        QCOMPARE(kojyo(12)->value(), 480000.0 + 2 * 380000.0 + 480000.0 + 270000.0);
+        // Nothing is stored by the take-over.
+        QCOMPARE(m_scene->count(QStringLiteral("NENTYO")), 1);
+
+        // The second employee has no record last year: nothing changes, nothing is said.
+        chooseEmployee(1);
+        kojyo(7)->setValue(333);
+        pressKey(Qt::Key_F2);
+        QCOMPARE(kojyo(7)->value(), 333.0);
+        QCOMPARE(number(QStringLiteral("txtFuyo(0)"))->value(), 0.0);
+    }
+
+    void takeOverOfARecordWithoutSpouseClearsTheShownSpouse()
+    {
+        QVERIFY(addRow(QStringLiteral("NENTYO"), {{QStringLiteral("CID"), kCid},
+                                                  {QStringLiteral("SIKYUYEAR"), kLastYear},
+                                                  {QStringLiteral("JGICODE"), kFirst},
+                                                  {QStringLiteral("HAIGUKBN"), QStringLiteral("0")},
+                                                  {QStringLiteral("HAIGUSYANAME"), QStringLiteral("旧配偶者")}}));
+        open();
+        radio(QStringLiteral("opHaigusya(0)"))->click();
+        sheet(QStringLiteral("spHaigusya"))->setText(1, 1, QStringLiteral("今の配偶者"));
+        pressKey(Qt::Key_F2);
+        QVERIFY(radio(QStringLiteral("opHaigusya(1)"))->isChecked());
+        QCOMPARE(sheet(QStringLiteral("spHaigusya"))->text(1, 1), QString());
+        QVERIFY(!sheet(QStringLiteral("spHaigusya"))->isEnabled());
+    }
+
+    void storedCategoryAndChoicesShowOnLoad()
+    {
+        QVERIFY(addRow(QStringLiteral("NENTYO"), {{QStringLiteral("CID"), kCid},
+                                                  {QStringLiteral("SIKYUYEAR"), kYear},
+                                                  {QStringLiteral("JGICODE"), kFirst},
+                                                  {QStringLiteral("kyuryo"), QStringLiteral("1000000")},
+                                                  {QStringLiteral("JYUTAKUKARIFLAG2"), QStringLiteral("増（特）")},
+                                                  {QStringLiteral("HAIGUKBN"), QStringLiteral("3")},
+                                                  {QStringLiteral("HAIGUSYANAME"), QStringLiteral("表示しない")},
+                                                  {QStringLiteral("NETYOKBN"), QStringLiteral("2")},
+                                                  {QStringLiteral("HOKEN1"), QStringLiteral("1000")},
+                                                  {QStringLiteral("MAEHOKEN"), QStringLiteral("234")}}));
+        open();
+        QCOMPARE(control<QComboBox>(QStringLiteral("cmbJyutakuKariFlag2"))->currentText(), QStringLiteral("増（特）"));
+        QCOMPARE(control<QComboBox>(QStringLiteral("cmbJyutakuKariFlag1"))->currentText(), QString());
+        QVERIFY(radio(QStringLiteral("opHaigusya(1)"))->isChecked());
+        QCOMPARE(sheet(QStringLiteral("spHaigusya"))->text(1, 1), QString());
+        QVERIFY(radio(QStringLiteral("opNentyo(1)"))->isChecked());
+        QCOMPARE(kojyo(6)->value(), 1234.0);
+        QCOMPARE(totals()->text(1, 1), QStringLiteral("1,000,000"));
+        QCOMPARE(totals()->text(2, 1), QString());
+    }
+};
+
+ARDO_QTEST_MAIN(inpNentyoTest)
+#include "inpNentyoTest.moc"
