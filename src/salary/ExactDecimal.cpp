@@ -15,7 +15,25 @@ Int128 tenTo(int n)
     return r;
 }
 
+constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+
 } // namespace
+
+std::optional<ShortDecimal> shortDecimal(double value)
+{
+    if (!std::isfinite(value) || std::fabs(value) >= 1e15)
+        return std::nullopt;
+    for (int k = 0; k <= 8; ++k) {
+        const double scaled = value * kPowers[k];
+        if (std::fabs(scaled) >= 1e15)
+            return std::nullopt;
+        const double n = std::nearbyint(scaled);
+        // n / 10^k is correctly rounded: equal means the value is the double nearest that decimal.
+        if (n / kPowers[k] == value)
+            return ShortDecimal{static_cast<long long>(n), k};
+    }
+    return std::nullopt;
+}
 
 Int128 unitsPerWhole()
 {
@@ -29,6 +47,8 @@ std::optional<Int128> toUnits(double value)
         return std::nullopt;
     if (value == 0)
         return Int128(0);
+    if (const std::optional<ShortDecimal> d = shortDecimal(value))
+        return Int128(d->digits) * tenTo(kScale - d->decimals);
     // "d.dddddddddddddde±XX": fifteen significant digits and the power of ten of the first.
     char text[40];
     std::snprintf(text, sizeof text, "%.14e", std::fabs(value));

@@ -16,6 +16,15 @@ Int128 unitsPerWhole();
 // |value| below 10^15 as its 15 significant digits in units; empty beyond that or when not finite.
 std::optional<Int128> toUnits(double value);
 
+// The shortest decimal n / 10^k (k up to 8, n of at most 15 digits) that the double is the
+// nearest double to, found without formatting: most amounts are whole or have a few decimals.
+// Empty when there is none; the caller then reads the 15 significant digits.
+struct ShortDecimal {
+    long long digits; // n, with the value's sign
+    int decimals;     // k
+};
+std::optional<ShortDecimal> shortDecimal(double value);
+
 // A count of units to whole numbers, halves to the even neighbour.
 Int128 wholeTiesToEven(Int128 units);
 

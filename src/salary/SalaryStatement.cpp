@@ -1,5 +1,7 @@
 #include "SalaryStatement.h"
 
+#include "ExactDecimal.h"
+
 #include <QChar>
 
 #include <cmath>
@@ -11,6 +13,16 @@ QString plainNumberText(double value)
 {
     if (!std::isfinite(value) || value == 0)
         return QStringLiteral("0");
+    if (const std::optional<exact::ShortDecimal> d = exact::shortDecimal(value)) {
+        // n / 10^k written out: the digits of |n| with the point k places from the right.
+        QString digits = QString::number(d->digits < 0 ? -d->digits : d->digits);
+        if (d->decimals > 0) {
+            if (digits.size() <= d->decimals)
+                digits.prepend(QString(d->decimals - digits.size() + 1, QLatin1Char('0')));
+            digits.insert(digits.size() - d->decimals, QLatin1Char('.'));
+        }
+        return d->digits < 0 ? QLatin1Char('-') + digits : digits;
+    }
     // Fifteen significant digits, written out without an exponent.
     const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(value))));
     const int decimals = std::max(0, 14 - magnitude);
