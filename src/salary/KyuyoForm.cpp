@@ -53,7 +53,9 @@ NumberField* makeNumber(QWidget* parent, const QString& name, const QString& cap
         n->setBackgroundColor(colour);
     if (labelWidth > 0)
         n->setLabelWidth(labelWidth);
-    n->setMinimumWidth(n->labelWidth() + 90);
+    // As wide as the caption and the widest figure the format shows, no wider.
+    const int figure = n->fontMetrics().horizontalAdvance(QString(int(qstrlen(f.pattern)) + 1, QLatin1Char('0'))) + 14;
+    n->setFixedWidth(n->labelWidth() + figure);
     if (role == Role::Shown) {
         // Display-only and off the tab order; the mouse still reaches it.
         n->setReadOnly(true);
@@ -150,8 +152,8 @@ void buildKyuyoForm(QWidget* w, KyuyoControls& c)
     c.flxTeate->setColumnCount(2);
     c.flxTeate->setFixedRows(1);
     c.flxTeate->setFixedColumns(0);
-    c.flxTeate->setColumnWidthTwips(0, 2200);
-    c.flxTeate->setColumnWidthTwips(1, 1500);
+    c.flxTeate->setColumnWidthTwips(0, 1800);
+    c.flxTeate->setColumnWidthTwips(1, 1750);
     c.flxTeate->setColumnAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     c.flxTeate->setHighlight(false);
     c.flxTeate->setFocusPolicy(Qt::NoFocus);
@@ -192,7 +194,7 @@ void buildKyuyoForm(QWidget* w, KyuyoControls& c)
         auto* l = new QHBoxLayout(box);
         l->setContentsMargins(4, 2, 4, 2);
         c.txtJiq[k + 1] = makeNumber(box, N("txtJiq%1").arg(k + 1), QString(), kAmount6, Role::Shown, kLoaded);
-        c.timeHours[k] = makeNumber(box, N(hourNames[k]), S("×1.25×時間数"), kHours, Role::Typed, QColor(), 100);
+        c.timeHours[k] = makeNumber(box, N(hourNames[k]), S("×1.25×時間数"), kHours, Role::Typed, QColor(), 92);
         c.timePay[k] = makeNumber(box, N(payNames[k]), S("="), kAmount6, Role::Shown, kLoaded);
         l->addWidget(c.txtJiq[k + 1]);
         l->addWidget(c.timeHours[k]);
@@ -243,7 +245,7 @@ void buildKyuyoForm(QWidget* w, KyuyoControls& c)
     auto* ded = frame(w, S("控除"));
     auto* d = new QVBoxLayout(ded);
     d->setSpacing(2);
-    const int dw = 130;
+    const int dw = 150;
     c.txtHealth = makeNumber(ded, N("txtHealth"), S("健康保険料"), kAmount11, Role::Shown, kInsurance, dw);
     c.txtNenkin = makeNumber(ded, N("txtNenkin"), S("厚生年金保険料"), kAmount11, Role::Shown, kInsurance, dw);
     c.txtKoyoHoken = makeNumber(ded, N("txtKoyoHoken"), S(kKoyoHokenCaption), kPremium, Role::Shown, kInsurance, dw);
@@ -275,6 +277,12 @@ void buildKyuyoForm(QWidget* w, KyuyoControls& c)
         t->addWidget(f);
     right->addWidget(totals);
     right->addStretch();
+    // The deductions and totals line up as one column of figures.
+    int widest = 0;
+    for (NumberField* f : ded->findChildren<NumberField*>() + totals->findChildren<NumberField*>())
+        widest = qMax(widest, f->width());
+    for (NumberField* f : ded->findChildren<NumberField*>() + totals->findChildren<NumberField*>())
+        f->setFixedWidth(widest);
     body->addLayout(right);
 
     auto* buttons = new QHBoxLayout;

@@ -381,6 +381,40 @@ private Q_SLOTS:
         QCOMPARE(form->calculationCount(), runs + 1);
     }
 
+    // Each field takes what its format and range take, and refuses the rest keystroke by keystroke.
+    void fieldsRefuseWhatTheirRangeAndFormatRefuse_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("basic pay, eight digits") << "txtKihonQ" << "123456789" << 12345678.0;
+        // The digits after a refused point are refused too: 12.5 never becomes 125.
+        QTest::newRow("basic pay, no decimals") << "txtKihonQ" << "12.5" << 12.0;
+        QTest::newRow("commuting, six digits") << "txtTukin" << "1234567" << 123456.0;
+        QTest::newRow("hours below 1000") << "txtGTime" << "1000" << 100.0;
+        QTest::newRow("hours, two decimals") << "txtGTime" << "7.555" << 7.55;
+        QTest::newRow("absence hours") << "txtKTSTime" << "12.25" << 12.25;
+        QTest::newRow("holiday days, two digits") << "txtQjituDay" << "123" << 12.0;
+        QTest::newRow("working days") << "txtKinmuDay" << "31" << 31.0;
+        QTest::newRow("non-working hours") << "txtFusyutime" << "1.5" << 1.5;
+    }
+
+    void fieldsRefuseWhatTheirRangeAndFormatRefuse()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(double, expected);
+        ScriptedMessages none;
+        open();
+        auto* f = num(field.toLatin1().constData());
+        f->setFocus();
+        QCoreApplication::processEvents();
+        f->selectAll();
+        QTest::keyClicks(f, typed);
+        QTest::keyClick(f, Qt::Key_Tab);
+        QCOMPARE(f->value(), expected);
+    }
+
     void payMonthFieldsAreNormalisedAndReload_data()
     {
         QTest::addColumn<QString>("year");
