@@ -169,8 +169,13 @@ void inpKyuyo::set_jyugyoin_combo()
     const bool ok = repo::set_jyugyoin_combo(cid(), list);
     for (const repo::EmployeeEntry& e : list)
         c.cmbJyugyoin->addItem(e.code + QLatin1Char(' ') + e.name);
-    if (ok && c.cmbJyugyoin->count() > 0)
+    if (ok && c.cmbJyugyoin->count() > 0) {
         selectFirstEmployee();
+    } else if (!ok) {
+        // The list shows an employee whose statement was never loaded: nothing is stored under
+        // it until one is chosen and loaded.
+        m_loadSucceeded = false;
+    }
 }
 
 void inpKyuyo::selectFirstEmployee()

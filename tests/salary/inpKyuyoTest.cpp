@@ -168,6 +168,7 @@ private Q_SLOTS:
         ScriptedMessages none;
         auto* form = open();
         QCOMPARE(form->windowTitle(), QStringLiteral("給与明細登録 - テスト商事"));
+        QVERIFY(!control<QPushButton>(form, "cmdPrint")->isEnabled()); // the slip comes later
         QCOMPARE(textField(form, "txtYear")->text(), today("yyyy"));
         QCOMPARE(textField(form, "txtMonth")->text(), today("MM"));
         QCOMPARE(employees()->count(), 3);
@@ -352,6 +353,37 @@ private Q_SLOTS:
         QTest::keyClicks(hours, QStringLiteral("9"));
         QCOMPARE(value("txtKihonQ"), 9000.0);
         QCOMPARE(form->calculationCount(), runs + 1);
+    }
+
+    // A stored statement keeps the kind and dependants stored with it, and its time pay is worked
+    // out again at the coefficients the screen read when it opened.
+    void storedStatementKeepsItsKindAndTakesTodaysCoefficients()
+    {
+        QVERIFY(addRow(QStringLiteral("MEISAI"), kCid, QStringLiteral("00001"),
+                       {{QStringLiteral("SIKYUBI"), QStringLiteral("202404")}, {QStringLiteral("SIKYUKBN"), QStringLiteral("1")},
+                        {QStringLiteral("JGIKBN"), QStringLiteral("4")}, {QStringLiteral("TIMEOUT1"), QStringLiteral("10")},
+                        {QStringLiteral("TIMETEATE1"), QStringLiteral("999")}, {QStringLiteral("TIMEMONEY"), QStringLiteral("1000")},
+                        {QStringLiteral("KIHONKYU"), QStringLiteral("150000")}, {QStringLiteral("FAMINUM"), QStringLiteral("3")},
+                        {QStringLiteral("KEHOKBN"), QString()}, {QStringLiteral("NENTYOMONEY"), QStringLiteral("-3000")}}));
+        common::db().execute(QStringLiteral("UPDATE COMPANY SET JKGNOMAL = 1.5 WHERE CID = ?"), {kCid});
+        ScriptedMessages none;
+        auto* form = open();
+        QCOMPARE(num("txtGTime")->caption(), QStringLiteral("×1.5×時間数"));
+        april2024();
+        QCOMPARE(form->employeeKind(), QStringLiteral("4"));
+        QVERIFY(num("txtBTime")->isVisible());
+        QCOMPARE(form->dependantCount(), 3);
+        QCOMPARE(form->kehoKbn(), QStringLiteral("0"));
+        QCOMPARE(value("txtGTMoney"), 15000.0);
+        QCOMPARE(value("txtNentyo"), -3000.0);
+        // Saved again, the stored kind, dependants and year-end amount go back unchanged.
+        form->handleFunctionKey(1);
+        const QStringList row = storedRow(QStringLiteral("202404"), QStringLiteral("00001"));
+        QCOMPARE(row.value(4), QStringLiteral("4"));
+        QCOMPARE(row.value(19), QStringLiteral("15000"));
+        QCOMPARE(row.value(70), QStringLiteral("3"));
+        QCOMPARE(row.value(71), QStringLiteral("-3000"));
+        QCOMPARE(row.value(72), QStringLiteral("0"));
     }
 
     // One edit runs the chain once, however many fields the chain itself writes.
