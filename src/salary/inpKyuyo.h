@@ -72,7 +72,6 @@ private:
     void get_sonota_kojyo();
     void setPremiumCaptions();
     StatementInput gatherInput(const QString& code) const;
-    void showResult(const StatementResult& r);
 
     KyuyoControls c;
     std::array<float, kTimeKinds> m_premiumRate{};
