@@ -405,7 +405,7 @@ bool inpKyuyo::settleFocusedField()
             txtYear_LostFocus();
         else
             txtMonth_LostFocus();
-        return payMonth() + employeeCode() == shown;
+        return m_shownKey == shown;
     }
     if (auto* field = qobject_cast<platform::NumberField*>(focus))
         Q_EMIT field->left(); // its own leave step: a recalculation where the field has one

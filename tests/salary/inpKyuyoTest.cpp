@@ -514,7 +514,6 @@ private Q_SLOTS:
     // is recalculated before it is stored. With Shift held the key does nothing.
     void functionKeysSettleTheFieldAndNeedNoModifier()
     {
-        ScriptedMessages none;
         auto* form = open();
         april2024();
         auto* basic = num("txtKihonQ");
@@ -542,6 +541,18 @@ private Q_SLOTS:
         QCOMPARE(value("txtKihonQ"), 200000.0);
         QTest::keyClick(year, Qt::Key_F1);
         QCOMPARE(storedRow(QStringLiteral("202304"), QStringLiteral("00001")).value(6), QStringLiteral("200000"));
+
+        // An emptied year reloads nothing, so F1 goes on to say what is missing.
+        QVERIFY(employees()->hasFocus()); // where the save left it
+        year->setFocus();
+        QCoreApplication::processEvents();
+        year->selectAll();
+        QTest::keyClick(year, Qt::Key_Delete);
+        ScriptedMessages m;
+        m.expect(QStringLiteral("支給年を入力した後、「登録」ボタンを押して下さい。"));
+        QTest::keyClick(year, Qt::Key_F1);
+        QVERIFY(m.allShown());
+        QVERIFY(year->hasFocus());
     }
 
     // A statement that failed to load is never replaced by the defaults shown over it.
