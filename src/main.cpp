@@ -13,6 +13,9 @@
 #ifdef ARDO_HAVE_COMMON_PRINT
 #include "common/SetUsePrinter.h"
 #endif
+#ifdef ARDO_HAVE_SALARY
+#include "salary/SalaryWindows.h"
+#endif
 #ifdef ARDO_HAVE_YEAR_END
 #include "year_end/YearEndWindows.h"
 #endif
@@ -31,6 +34,9 @@ int main(int argc, char** argv)
 #endif
 #ifdef ARDO_HAVE_MASTERS
     masters::registerWindows();
+#endif
+#ifdef ARDO_HAVE_SALARY
+    salary::registerWindows();
 #endif
 #ifdef ARDO_HAVE_YEAR_END
     year_end::registerWindows();
