@@ -262,6 +262,14 @@ bool check_company(const QString& folder, const QString& cid)
 
 namespace {
 
+void refuseFieldCount(const QString& fileName, int line, int fieldCount)
+{
+    refuse(QStringLiteral("%1 の %2 行目から項目数が正しくありません（%3 項目ずつの行になっていません）ので、復旧処理を中止します。")
+               .arg(fileName)
+               .arg(line)
+               .arg(fieldCount));
+}
+
 // Reads one file and inserts its rows; reports its own failures.
 bool write_data_to_table(const QString& path, const BackupItem& item, const QString& cid)
 {
@@ -277,16 +285,18 @@ bool write_data_to_table(const QString& path, const BackupItem& item, const QStr
     QStringList values = common::emptyRow(item.table->name);
     BackupFieldReader reader(text);
     int i = 1;
-    qint64 row = 0;
+    // Rows are formed by counting fields; the line of a row's first field names a fault.
+    qsizetype rowStart = 0;
     while (reader.next(&values[i])) {
+        if (i == 1)
+            rowStart = reader.fieldStart();
         if (i == n) {
-            ++row;
             // Every row must be the current company's: a file of another company's data never
             // enters under this company's code.
             if (values[1].trimmed() != cid) {
                 refuse(QStringLiteral("%1 の %2 行目は他の会社（会社コード %3）のデータですので、復旧処理を中止します。")
                            .arg(fileName)
-                           .arg(row)
+                           .arg(reader.lineAt(rowStart))
                            .arg(values[1].trimmed()));
                 return false;
             }
@@ -298,11 +308,15 @@ bool write_data_to_table(const QString& path, const BackupItem& item, const QStr
         }
         ++i;
     }
+    if (reader.unclosedLine() != 0) {
+        refuse(QStringLiteral("%1 の %2 行目の項目は引用符が閉じていません（ファイルが途中で切れています）ので、復旧処理を中止します。")
+                   .arg(fileName)
+                   .arg(reader.unclosedLine()));
+        return false;
+    }
     if (i != 1) {
         // Fields that do not fill a row mean a damaged file; nothing of it is taken.
-        refuse(QStringLiteral("%1 の項目数が正しくありません（%2 項目ずつの行になっていません）ので、復旧処理を中止します。")
-                   .arg(fileName)
-                   .arg(n));
+        refuseFieldCount(fileName, reader.lineAt(rowStart), n);
         return false;
     }
     return true;

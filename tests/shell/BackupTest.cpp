@@ -270,12 +270,32 @@ TEST_F(BackupTest, FieldsThatDoNotFillARowAreRefused)
     scene.exec(QStringLiteral("DELETE FROM MEISAI WHERE CID = '51'"));
     const auto changed = snapshot(QStringLiteral("51"));
     ScriptedMessages m;
-    m.expect(QStringLiteral("T_007.txt の項目数が正しくありません"));
+    m.expect(QStringLiteral("T_007.txt の 3 行目から項目数が正しくありません"));
     chooseFolder(target.path());
     backup->cmdLoalBack_Click();
     EXPECT_TRUE(m.allShown());
     EXPECT_EQ(snapshot(QStringLiteral("51")), changed);
     EXPECT_NE(changed, before);
+}
+
+// A file cut off inside its last field once restored as a success with the value shortened.
+TEST_F(BackupTest, FileCutInsideItsLastFieldIsRefusedAndRolledBack)
+{
+    backUpTo(target.path());
+    const QString path = target.path() + QLatin1Char('/') + fileName(3);
+    QByteArray bytes = readBytes(path);
+    bytes.chop(3); // the closing quote and the line end
+    writeBytes(path, bytes);
+    scene.exec(QStringLiteral("DELETE FROM MEISAI WHERE CID = '51'"));
+    scene.exec(QStringLiteral("UPDATE COMPANY SET COMPANY = '改名後' WHERE CID = '51'"));
+    const auto changed = snapshot(QStringLiteral("51"));
+    ScriptedMessages m;
+    m.expect(QStringLiteral("T_003.txt の 2 行目の項目は引用符が閉じていません（ファイルが途中で切れています）ので、"
+                            "復旧処理を中止します。"));
+    chooseFolder(target.path());
+    backup->cmdLoalBack_Click();
+    EXPECT_TRUE(m.allShown());
+    EXPECT_EQ(snapshot(QStringLiteral("51")), changed) << "the tables restored before it are rolled back";
 }
 
 TEST_F(BackupTest, CancelledChooserChangesAndShowsNothing)
