@@ -180,16 +180,39 @@ bool writeTableFile(const BackupItem& item, const QString& cid, const QString& p
     return true;
 }
 
-bool readWholeFile(const QString& path, QString* text)
+// Why a backup file could not be read: what the error report carries.
+struct ReadFailure {
+    int number = 0;
+    QString description;
+};
+
+bool readWholeFile(const QString& path, QString* text, ReadFailure* failure)
 {
+    const QString name = QFileInfo(path).fileName();
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.exists()) {
+        *failure = {53, QStringLiteral("ファイルが見つかりません。") + name};
         return false;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        *failure = {75, QStringLiteral("パス名が無効です。") + name + QStringLiteral(": ") + file.errorString()};
+        return false;
+    }
     const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    if (file.error() != QFileDevice::NoError) {
+        *failure = {57, QStringLiteral("デバイス I/O エラーです。") + name + QStringLiteral(": ") + file.errorString()};
         return false;
+    }
     Cp932Codec codec;
-    return codec.decode(bytes, text);
+    qsizetype badAt = 0;
+    if (!codec.decode(bytes, text, &badAt)) {
+        const qsizetype line = bytes.left(badAt).count('\n') + 1;
+        *failure = {321, QStringLiteral("ファイル形式が不正です。%1 の %2 行目に Shift_JIS の文字として読めないバイトがあります。")
+                             .arg(name)
+                             .arg(line)};
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -243,7 +266,8 @@ bool check_company(const QString& folder, const QString& cid)
 {
     QString text;
     QStringList slots;
-    bool ok = readWholeFile(withSeparator(folder) + QStringLiteral("T_001.txt"), &text);
+    ReadFailure failure;
+    bool ok = readWholeFile(withSeparator(folder) + QStringLiteral("T_001.txt"), &text, &failure);
     if (ok) {
         BackupFieldReader reader(text);
         QString field;
@@ -270,14 +294,23 @@ void refuseFieldCount(const QString& fileName, int line, int fieldCount)
                .arg(fieldCount));
 }
 
+// The restore's own report after a writer's: the writer has just reported through LogError,
+// which leaves its number and text in LogEntry, so the second line names the same cause.
+void reportWriterFailure(const QString& place)
+{
+    const common::LogRecord& writerReport = common::logState().LogEntry;
+    reportError(writerReport.Code.toInt(), writerReport.Message, place);
+}
+
 // Reads one file and inserts its rows; reports its own failures.
 bool write_data_to_table(const QString& path, const BackupItem& item, const QString& cid)
 {
     const QString place = QStringLiteral("RunBackUp.write_data_to_table");
     const QString fileName = item.textName + QStringLiteral(".txt");
     QString text;
-    if (!readWholeFile(path, &text)) {
-        reportError(53, QStringLiteral("ファイルが見つかりません。") + fileName, place);
+    ReadFailure failure;
+    if (!readWholeFile(path, &text, &failure)) {
+        reportError(failure.number, failure.description, place);
         return false;
     }
     common::TableWriter writer = common::writerFor(item.table->name);
@@ -285,23 +318,36 @@ bool write_data_to_table(const QString& path, const BackupItem& item, const QStr
     QStringList values = common::emptyRow(item.table->name);
     BackupFieldReader reader(text);
     int i = 1;
-    // Rows are formed by counting fields; the line of a row's first field names a fault.
+    // Rows are formed by counting fields. Whether they also begin and end with the lines only
+    // tells a file whose fields have shifted from one holding another company's rows.
     qsizetype rowStart = 0;
+    bool previousEndedLine = true;
+    bool rowStartedLine = true;
+    qsizetype shiftStart = -1; // the first row that parts from the lines
     while (reader.next(&values[i])) {
-        if (i == 1)
+        if (i == 1) {
             rowStart = reader.fieldStart();
+            rowStartedLine = previousEndedLine;
+        }
+        previousEndedLine = reader.endedLine();
         if (i == n) {
+            if (shiftStart < 0 && !(rowStartedLine && reader.endedLine()))
+                shiftStart = rowStart;
             // Every row must be the current company's: a file of another company's data never
             // enters under this company's code.
             if (values[1].trimmed() != cid) {
-                refuse(QStringLiteral("%1 の %2 行目は他の会社（会社コード %3）のデータですので、復旧処理を中止します。")
-                           .arg(fileName)
-                           .arg(reader.lineAt(rowStart))
-                           .arg(values[1].trimmed()));
+                if (shiftStart >= 0) {
+                    refuseFieldCount(fileName, reader.lineAt(shiftStart), n);
+                } else {
+                    refuse(QStringLiteral("%1 の %2 行目は他の会社（会社コード %3）のデータですので、復旧処理を中止します。")
+                               .arg(fileName)
+                               .arg(reader.lineAt(rowStart))
+                               .arg(values[1].trimmed()));
+                }
                 return false;
             }
             if (!writer(values, item.table->name)) {
-                reportError(common::db().lastError().number, common::db().lastError().description, place);
+                reportWriterFailure(place);
                 return false;
             }
             i = 0;
@@ -316,7 +362,7 @@ bool write_data_to_table(const QString& path, const BackupItem& item, const QStr
     }
     if (i != 1) {
         // Fields that do not fill a row mean a damaged file; nothing of it is taken.
-        refuseFieldCount(fileName, reader.lineAt(rowStart), n);
+        refuseFieldCount(fileName, reader.lineAt(shiftStart >= 0 ? shiftStart : rowStart), n);
         return false;
     }
     return true;

@@ -170,7 +170,11 @@ TEST(Cp932, EncodesJapaneseAndRefusesWhatItCannotHold)
     EXPECT_EQ(back, QStringLiteral("\"ソ表\",\"12\"\r\n"));
     ASSERT_TRUE(codec.decode(QByteArray("\xb1\xb2"), &back));
     EXPECT_EQ(back, QStringLiteral("ｱｲ"));
-    EXPECT_FALSE(codec.decode(QByteArray("ab\x83"), &back)) << "a lead byte without its second byte";
+    qsizetype badAt = -1;
+    EXPECT_FALSE(codec.decode(QByteArray("ab\x83"), &back, &badAt)) << "a lead byte without its second byte";
+    EXPECT_EQ(badAt, 2);
+    EXPECT_FALSE(codec.decode(QByteArray("ab\r\n\xFF"), &back, &badAt)) << "no character of the code page";
+    EXPECT_EQ(badAt, 4);
     // The Windows variant: the circled digit and the wave dash as Windows writes them.
     ASSERT_TRUE(codec.encode(QStringLiteral("①～"), &out));
     EXPECT_EQ(out, QByteArray("\x87\x40\x81\x60"));

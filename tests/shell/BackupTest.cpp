@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <functional>
 
 using shell_testing::ShellScene;
 using testing_support::ScriptedMessages;
@@ -296,6 +297,63 @@ TEST_F(BackupTest, FileCutInsideItsLastFieldIsRefusedAndRolledBack)
     backup->cmdLoalBack_Click();
     EXPECT_TRUE(m.allShown());
     EXPECT_EQ(snapshot(QStringLiteral("51")), changed) << "the tables restored before it are rolled back";
+}
+
+// A damaged file is refused with its own reason: a file the code page cannot read is no missing
+// file, a writer's refusal is reported twice with its number and text, and a file whose fields
+// have shifted is no other company's data. Nothing of the restore stays.
+TEST_F(BackupTest, DamagedFilesAreRefusedWithTheirRealReason)
+{
+    // The statements' file: four lines of plain quoted fields without commas inside.
+    auto editLine = [](const QByteArray& bytes, int line, const std::function<void(QList<QByteArray>&)>& edit) {
+        QList<QByteArray> lines = bytes.split('\n');
+        QList<QByteArray> fields = lines[line - 1].chopped(1).split(',');
+        edit(fields);
+        lines[line - 1] = fields.join(',') + '\r';
+        return lines.join('\n');
+    };
+    struct Case {
+        const char* name;
+        std::function<QByteArray(const QByteArray&)> damage;
+        QString message;
+        QStringList logged; // in this order, after the lines already there
+    };
+    const QString errorBox = QStringLiteral("エラーが発生しました。ログファイルを確認してください。");
+    const Case cases[] = {
+        {"BytesOutsideTheCodePage",
+         [](const QByteArray& b) { return QByteArray(b).insert(b.indexOf('\n') + 1, "\xFF"); }, errorBox,
+         {QStringLiteral(" 321 ファイル形式が不正です。T_004.txt の 2 行目に Shift_JIS の文字として読めないバイトがあります。 "
+                         "[RunBackUp.write_data_to_table]")}},
+        {"TextInANumberColumn",
+         [&](const QByteArray& b) { return editLine(b, 1, [](QList<QByteArray>& f) { f[5] = "\"abc\""; }); }, errorBox,
+         {QStringLiteral(" 13 型が一致しません。 [Publish.WriteMeisaiTable]"),
+          QStringLiteral(" 13 型が一致しません。 [RunBackUp.write_data_to_table]")}},
+        {"FieldMissingAtALineEnd",
+         [&](const QByteArray& b) { return editLine(b, 1, [](QList<QByteArray>& f) { f.removeLast(); }); },
+         QStringLiteral("T_004.txt の 1 行目から項目数が正しくありません（73 項目ずつの行になっていません）"), {}},
+    };
+    backUpTo(target.path());
+    const QString path = target.path() + QLatin1Char('/') + fileName(4);
+    const QByteArray intact = readBytes(path);
+    ASSERT_EQ(intact.count('\n'), 4);
+    scene.exec(QStringLiteral("DELETE FROM JYUGYOIN WHERE CID = '51'"));
+    const auto changed = snapshot(QStringLiteral("51"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(path, c.damage(intact));
+        const QStringList logBefore = scene.logLines();
+        ScriptedMessages m;
+        for (int i = 0; i < std::max<int>(1, c.logged.size()); ++i)
+            m.expect(c.message);
+        chooseFolder(target.path());
+        backup->cmdLoalBack_Click();
+        EXPECT_TRUE(m.allShown());
+        const QStringList added = scene.logLines().mid(logBefore.size());
+        ASSERT_EQ(added.size(), c.logged.size()) << added.join(QLatin1Char('\n')).toStdString();
+        for (int i = 0; i < added.size(); ++i)
+            EXPECT_TRUE(added[i].contains(c.logged[i])) << added[i].toStdString();
+        EXPECT_EQ(snapshot(QStringLiteral("51")), changed);
+    }
 }
 
 TEST_F(BackupTest, CancelledChooserChangesAndShowsNothing)
