@@ -198,8 +198,16 @@ bool readWholeFile(const QString& path, QString* text, ReadFailure* failure)
         *failure = {75, QStringLiteral("パス名が無効です。") + name + QStringLiteral(": ") + file.errorString()};
         return false;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
+    const qint64 size = file.size();
+    if (size > kMaxBackupFileBytes) {
+        *failure = {321, QStringLiteral("ファイル形式が不正です。%1 は %2 MB を超えています。")
+                             .arg(name)
+                             .arg(kMaxBackupFileBytes / (1024 * 1024))};
+        return false;
+    }
+    // Never more than the size seen: a file that grows meanwhile is not followed.
+    const QByteArray bytes = file.read(size);
+    if (file.error() != QFileDevice::NoError || bytes.size() != size) {
         *failure = {57, QStringLiteral("デバイス I/O エラーです。") + name + QStringLiteral(": ") + file.errorString()};
         return false;
     }
@@ -256,6 +264,21 @@ bool writeBackupFiles(const QString& folder, const QString& cid)
         const QString name = item.textName + QStringLiteral(".txt");
         if (!replaceFile(QDir(staging.path()).filePath(name), target + name)) {
             reportError(70, QStringLiteral("書き込みできません。") + target + name, place);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool checkBackupSet(const QString& folder)
+{
+    const QString f = withSeparator(folder);
+    for (int seq = 1; seq <= 8; ++seq) {
+        const QString name = QStringLiteral("T_%1.txt").arg(seq, 3, 10, QLatin1Char('0'));
+        if (QFileInfo(f + name).size() > kMaxBackupFileBytes) {
+            refuse(QStringLiteral("%1 は大きすぎます（%2 MB を超えています）ので、復旧処理を中止します。")
+                       .arg(name)
+                       .arg(kMaxBackupFileBytes / (1024 * 1024)));
             return false;
         }
     }

@@ -16,6 +16,14 @@ QString automaticBackupFolder(const QString& companyName);
 // leaves the earlier set as it was. Files are readable by their owner only.
 bool writeBackupFiles(const QString& folder, const QString& cid);
 
+// The largest backup file a restore reads. A file is read whole, so a larger one (damaged, or
+// not a backup at all) is refused before it is read: it would exhaust the memory. A statement
+// takes a few hundred bytes, so the limit holds well over a million of them.
+constexpr qint64 kMaxBackupFileBytes = qint64(512) * 1024 * 1024;
+
+// Whether the folder's eight files can be restored as one backup; shows its own message when not.
+bool checkBackupSet(const QString& folder);
+
 // True when the folder's T_001.txt is the backup of company cid. Shows its own message when the
 // file cannot be read.
 bool check_company(const QString& folder, const QString& cid);

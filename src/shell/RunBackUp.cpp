@@ -179,6 +179,8 @@ void RunBackUp::cmdLoalBack_Click()
         return;
     }
     const QString folder = chooser->folderPath();
+    if (!checkBackupSet(folder))
+        return;
     const common::SharedState& st = common::shared();
     if (!check_company(folder, st.CurrentCid)) {
         refuse(QStringLiteral("復旧しようとするデータは現在使用中の") + st.CompanyName

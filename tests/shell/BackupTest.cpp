@@ -3,6 +3,7 @@
 
 #include "support/ScriptedMessages.h"
 
+#include "shell/BackupStore.h"
 #include "shell/Cp932.h"
 #include "shell/FileDialog.h"
 #include "shell/MainMenu.h"
@@ -354,6 +355,23 @@ TEST_F(BackupTest, DamagedFilesAreRefusedWithTheirRealReason)
             EXPECT_TRUE(added[i].contains(c.logged[i])) << added[i].toStdString();
         EXPECT_EQ(snapshot(QStringLiteral("51")), changed);
     }
+}
+
+// A hostile file of any size was read whole and exhausted the memory. The file here is sparse:
+// it takes no disk space, and a restore that read it would take the limit's worth of memory.
+TEST_F(BackupTest, FileBeyondTheSizeLimitIsRefusedUnread)
+{
+    backUpTo(target.path());
+    QFile big(target.path() + QLatin1Char('/') + fileName(5));
+    ASSERT_TRUE(big.resize(shell::kMaxBackupFileBytes + 1));
+    const auto before = snapshot(QStringLiteral("51"));
+    ScriptedMessages m;
+    m.expect(QStringLiteral("T_005.txt は大きすぎます（512 MB を超えています）ので、復旧処理を中止します。"));
+    chooseFolder(target.path());
+    backup->cmdLoalBack_Click();
+    EXPECT_TRUE(m.allShown());
+    EXPECT_EQ(m.shown().size(), 1);
+    EXPECT_EQ(snapshot(QStringLiteral("51")), before);
 }
 
 TEST_F(BackupTest, CancelledChooserChangesAndShowsNothing)
