@@ -15,6 +15,10 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QCryptographicHash>
+#include <cerrno>
+#include <fcntl.h>
+#include <stdio.h>
 #include <cstdio>
 #include <vector>
 
@@ -24,6 +28,9 @@ namespace {
 constexpr QFileDevice::Permissions kOwnerFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 constexpr QFileDevice::Permissions kOwnerFolder =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+
+// A backup's files are written into a folder of this prefix first and moved into place.
+const QString kStagingPrefix = QStringLiteral(".kyuyo_backup_");
 
 // The eight backed-up tables by SEQNO; the pairing is part of the file format.
 const char* const kTablesBySeq[] = {"COMPANY", "FUKAKYU", "JYUGYOIN", "MEISAI",
@@ -109,8 +116,44 @@ bool replaceFile(const QString& source, const QString& target)
     return std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) == 0;
 }
 
+// Writes a small file whole, flushed, readable by its owner only.
+bool writeSmallFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    file.setPermissions(kOwnerFile);
+    return file.write(bytes) == bytes.size() && file.flush();
+}
+
+// Puts the staged folder in the place of target as a whole. Where the file system can swap two
+// folders in one step, there is never a moment without a complete set; the old set then lies in
+// the staging folder, which goes with it. Elsewhere the old folder is moved aside first.
+bool replaceFolder(const QString& staged, const QString& target)
+{
+    const QByteArray from = QFile::encodeName(staged);
+    const QByteArray to = QFile::encodeName(target);
+    if (!QFileInfo(target).exists())
+        return std::rename(from.constData(), to.constData()) == 0;
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_EXCHANGE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+        return false;
+    const QString aside = staged + QStringLiteral(".old");
+    const QByteArray asideName = QFile::encodeName(aside);
+    if (std::rename(to.constData(), asideName.constData()) != 0)
+        return false;
+    if (std::rename(from.constData(), to.constData()) != 0) {
+        std::rename(asideName.constData(), to.constData());
+        return false;
+    }
+    QDir(aside).removeRecursively();
+    return true;
+}
+
 // Writes one table's rows of the company to path.
-bool writeTableFile(const BackupItem& item, const QString& cid, const QString& path, Cp932Codec& codec)
+bool writeTableFile(const BackupItem& item, const QString& cid, const QString& path, Cp932Codec& codec,
+                    QCryptographicHash* hash)
 {
     const QString place = QStringLiteral("RunBackUp.cmdBackUp_Click");
     QFile file(path);
@@ -164,6 +207,7 @@ bool writeTableFile(const BackupItem& item, const QString& cid, const QString& p
         }
         buffer += encoded;
         if (buffer.size() >= (1 << 20)) {
+            hash->addData(buffer);
             if (file.write(buffer) != buffer.size()) {
                 reportError(61, QStringLiteral("ディスクの空き容量が不足しています。"),
                             QStringLiteral("publish.write_data_to_text"));
@@ -172,6 +216,7 @@ bool writeTableFile(const BackupItem& item, const QString& cid, const QString& p
             buffer.clear();
         }
     }
+    hash->addData(buffer);
     if (file.write(buffer) != buffer.size() || !file.flush()) {
         reportError(61, QStringLiteral("ディスクの空き容量が不足しています。"), QStringLiteral("publish.write_data_to_text"));
         return false;
@@ -241,7 +286,7 @@ QString automaticBackupFolder(const QString& companyName)
     return withSeparator(folder);
 }
 
-bool writeBackupFiles(const QString& folder, const QString& cid)
+bool writeBackupFiles(const QString& folder, const QString& cid, BackupTarget kind)
 {
     const QString place = QStringLiteral("RunBackUp.cmdBackUp_Click");
     std::vector<BackupItem> items;
@@ -249,19 +294,44 @@ bool writeBackupFiles(const QString& folder, const QString& cid)
         return false;
 
     const QString target = withSeparator(folder);
-    QTemporaryDir staging(target + QStringLiteral(".kyuyo_backup_XXXXXX"));
+    // The program's own folder is replaced as a whole, so its set is staged beside it; in the
+    // user's folder only the set's files are replaced.
+    const QString stagingParent = kind == BackupTarget::OwnFolder
+        ? withSeparator(QFileInfo(QDir::cleanPath(target)).absolutePath())
+        : target;
+    QTemporaryDir staging(stagingParent + kStagingPrefix + QStringLiteral("XXXXXX"));
     if (!staging.isValid()) {
         reportError(75, QStringLiteral("パス名が無効です。") + staging.errorString(), place);
         return false;
     }
     Cp932Codec codec;
-    for (const BackupItem& item : items) {
-        const QString path = QDir(staging.path()).filePath(item.textName + QStringLiteral(".txt"));
-        if (!writeTableFile(item, cid, path, codec))
-            return false; // the staging folder goes; the earlier set stays as it was
-    }
+    QByteArray manifest;
     for (const BackupItem& item : items) {
         const QString name = item.textName + QStringLiteral(".txt");
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        if (!writeTableFile(item, cid, QDir(staging.path()).filePath(name), codec, &hash))
+            return false; // the staging folder goes; the earlier set stays as it was
+        manifest += hash.result().toHex() + "  " + name.toLatin1() + '\n';
+    }
+    const QString stagedManifest = QDir(staging.path()).filePath(kManifestName);
+    if (!writeSmallFile(stagedManifest, manifest)) {
+        reportError(61, QStringLiteral("ディスクの空き容量が不足しています。") + kManifestName, place);
+        return false;
+    }
+
+    if (kind == BackupTarget::OwnFolder) {
+        if (!replaceFolder(staging.path(), QDir::cleanPath(target))) {
+            reportError(70, QStringLiteral("書き込みできません。") + target, place);
+            return false;
+        }
+        return true;
+    }
+    // The manifest goes first: from then on, until the last file is in place, the folder holds
+    // files that do not match it, and a restore refuses them instead of mixing two backups.
+    QStringList names{kManifestName};
+    for (const BackupItem& item : items)
+        names << item.textName + QStringLiteral(".txt");
+    for (const QString& name : names) {
         if (!replaceFile(QDir(staging.path()).filePath(name), target + name)) {
             reportError(70, QStringLiteral("書き込みできません。") + target + name, place);
             return false;
@@ -270,11 +340,62 @@ bool writeBackupFiles(const QString& folder, const QString& cid)
     return true;
 }
 
+namespace {
+
+// The SHA-256 of a file, read in pieces; empty when it cannot be read.
+QByteArray fileDigest(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    return hash.addData(&file) ? hash.result().toHex() : QByteArray();
+}
+
+// Whether the eight files are the set their manifest records; true when there is no manifest.
+// mismatch receives the first file that does not match, or the manifest's own name when it
+// cannot be read as one.
+bool matchesManifest(const QString& f, const QStringList& names, QString* mismatch)
+{
+    QFile file(f + kManifestName);
+    if (!file.exists())
+        return true;
+    QMap<QString, QByteArray> recorded;
+    *mismatch = kManifestName;
+    if (!file.open(QIODevice::ReadOnly) || file.size() > 64 * 1024)
+        return false;
+    static const QRegularExpression line(QStringLiteral("^([0-9a-f]{64}) [ *](\\S+)$"));
+    for (const QByteArray& l : file.readAll().split('\n')) {
+        const QString text = QString::fromLatin1(l).trimmed();
+        if (text.isEmpty())
+            continue;
+        const QRegularExpressionMatch m = line.match(text);
+        if (!m.hasMatch())
+            return false;
+        recorded.insert(m.captured(2), m.captured(1).toLatin1());
+    }
+    for (const QString& name : names) {
+        if (!recorded.contains(name))
+            return false;
+    }
+    for (const QString& name : names) {
+        if (fileDigest(f + name) != recorded.value(name)) {
+            *mismatch = name;
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 bool checkBackupSet(const QString& folder)
 {
     const QString f = withSeparator(folder);
-    for (int seq = 1; seq <= 8; ++seq) {
-        const QString name = QStringLiteral("T_%1.txt").arg(seq, 3, 10, QLatin1Char('0'));
+    QStringList names;
+    for (int seq = 1; seq <= 8; ++seq)
+        names << QStringLiteral("T_%1.txt").arg(seq, 3, 10, QLatin1Char('0'));
+    for (const QString& name : names) {
         if (QFileInfo(f + name).size() > kMaxBackupFileBytes) {
             refuse(QStringLiteral("%1 は大きすぎます（%2 MB を超えています）ので、復旧処理を中止します。")
                        .arg(name)
@@ -282,6 +403,17 @@ bool checkBackupSet(const QString& folder)
             return false;
         }
     }
+    QString mismatch;
+    if (matchesManifest(f, names, &mismatch))
+        return true;
+    if (mismatch == kManifestName) {
+        refuse(QStringLiteral("バックアップの組の記録 %1 が読めませんので、復旧処理を中止します。").arg(kManifestName));
+    } else {
+        refuse(QStringLiteral("このフォルダのバックアップファイルは一度のバックアップで揃ったものではありません"
+                              "（%1 が %2 の記録と一致しません）ので、復旧処理を中止します。")
+                   .arg(mismatch, kManifestName));
+    }
+    return false;
     return true;
 }
 

@@ -11,10 +11,20 @@ namespace shell {
 // created (owner-only) when missing. Empty when it cannot be created (reported).
 QString automaticBackupFolder(const QString& companyName);
 
-// Writes the company's eight files into folder. They are written into a temporary folder
-// beside them first and moved into place only when all eight are complete, so a failed backup
-// leaves the earlier set as it was. Files are readable by their owner only.
-bool writeBackupFiles(const QString& folder, const QString& cid);
+// The record of one backup set written beside its eight files: each file's SHA-256 and name,
+// one a line, as sha256sum writes them. A restore refuses a folder whose files do not match it
+// (a backup interrupted while its files were moved into place); a folder without one restores
+// as it always did.
+inline const QString kManifestName = QStringLiteral("T_SET.sha256");
+
+// Where a backup goes: a folder of the user's, where only the set's files are replaced and
+// everything else stays as it is, or a folder the program owns, replaced as a whole.
+enum class BackupTarget { UserFolder, OwnFolder };
+
+// Writes the company's eight files and their manifest into folder. They are written into a
+// temporary folder first and moved into place only when all eight are complete, so a failed
+// backup leaves the earlier set as it was. Files are readable by their owner only.
+bool writeBackupFiles(const QString& folder, const QString& cid, BackupTarget kind = BackupTarget::UserFolder);
 
 // The largest backup file a restore reads. A file is read whole, so a larger one (damaged, or
 // not a backup at all) is refused before it is read: it would exhaust the memory. A statement

@@ -154,7 +154,7 @@ bool RunBackUp::BackUpData(QWidget* window, const QString& caller)
     bool ok = false;
     {
         BusyScope busy(window);
-        ok = writeBackupFiles(folder, st.CurrentCid);
+        ok = writeBackupFiles(folder, st.CurrentCid, manual ? BackupTarget::UserFolder : BackupTarget::OwnFolder);
     }
     const QWidget* mainMenu = platform::existingWindow(QStringLiteral("MainMenu"));
     if (ok && !(mainMenu && mainMenu->isVisible()) && caller != QLatin1String("cmdCompact"))

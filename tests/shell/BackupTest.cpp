@@ -120,6 +120,14 @@ protected:
         ASSERT_TRUE(m.allShown());
     }
 
+    // A set as earlier versions wrote it, without a manifest: damage done to its files reaches the
+    // reader, which must refuse it on its own.
+    void backUpWithoutManifest(const QString& folder)
+    {
+        backUpTo(folder);
+        ASSERT_TRUE(QFile::remove(folder + QStringLiteral("/T_SET.sha256")));
+    }
+
     ShellScene scene;
     shell::MainMenu* menu = nullptr;
     shell::RunBackUp* backup = nullptr;
@@ -195,7 +203,60 @@ TEST_F(BackupTest, ManualBackupIntoAnEarlierBackupReplacesItsFiles)
     scene.exec(QStringLiteral("DELETE FROM JYUGYOIN WHERE CID = '51' AND JGICODE = '00002'"));
     backUpTo(target.path());
     EXPECT_EQ(readBytes(target.path() + QLatin1Char('/') + fileName(3)).count("\r\n"), 1);
-    EXPECT_EQ(QDir(target.path()).entryList(QDir::Files).size(), 8);
+    EXPECT_EQ(QDir(target.path()).entryList(QDir::Files).size(), 9) << "the eight files and their manifest";
+}
+
+// A crash while the new files were moved into place left a mixed set (some new, some old) that
+// restored without complaint. The manifest written with each set tells. A user's folder with a
+// backup that has no manifest restores as before.
+TEST_F(BackupTest, MixedSetIsRefusedWhileASetWithoutManifestRestoresAsBefore)
+{
+    QTemporaryDir newer;
+    backUpTo(target.path());
+    scene.exec(QStringLiteral("DELETE FROM JYUGYOIN WHERE CID = '51' AND JGICODE = '00002'"));
+    scene.exec(QStringLiteral("DELETE FROM SONOTA WHERE CID = '51' AND JGICODE = '00002'"));
+    backUpTo(newer.path());
+    const QString manifest = QStringLiteral("/T_SET.sha256");
+    // The manifest moves first, then the files: a crash leaves the new manifest over a mix.
+    auto mixed = [&](const QString& folder, bool withManifest) {
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        for (int i = 1; i <= 8; ++i)
+            QFile::copy((i <= 4 ? newer.path() : target.path()) + QLatin1Char('/') + fileName(i),
+                        folder + QLatin1Char('/') + fileName(i));
+        if (withManifest)
+            QFile::copy(newer.path() + manifest, folder + manifest);
+    };
+    const QString folder = target.path() + QStringLiteral("/mixed");
+    const auto before = snapshot(QStringLiteral("51"));
+
+    mixed(folder, true);
+    {
+        ScriptedMessages m;
+        m.expect(QStringLiteral("このフォルダのバックアップファイルは一度のバックアップで揃ったものではありません"
+                                "（T_007.txt が T_SET.sha256 の記録と一致しません）ので、復旧処理を中止します。"));
+        chooseFolder(folder);
+        backup->cmdLoalBack_Click();
+        EXPECT_TRUE(m.allShown());
+        EXPECT_EQ(snapshot(QStringLiteral("51")), before);
+    }
+    // A manifest that is no manifest is no proof of a whole set either.
+    writeBytes(folder + manifest, "not a list of digests\n");
+    {
+        ScriptedMessages m;
+        m.expect(QStringLiteral("バックアップの組の記録 T_SET.sha256 が読めませんので、復旧処理を中止します。"));
+        chooseFolder(folder);
+        backup->cmdLoalBack_Click();
+        EXPECT_TRUE(m.allShown());
+    }
+    mixed(folder, false);
+    {
+        ScriptedMessages m;
+        m.expect(QStringLiteral("復旧処理が終了しました"));
+        chooseFolder(folder);
+        backup->cmdLoalBack_Click();
+        EXPECT_TRUE(m.allShown());
+    }
 }
 
 TEST_F(BackupTest, CompanyWithoutEmployeesGivesEmptyFilesAndRestoresToNoEmployees)
@@ -242,7 +303,7 @@ TEST_F(BackupTest, SevenOfEightFilesAreNoBackup)
 
 TEST_F(BackupTest, ForeignCompanyCodeInsideAFileRollsTheRestoreBack)
 {
-    backUpTo(target.path());
+    backUpWithoutManifest(target.path());
     scene.exec(QStringLiteral("DELETE FROM SONOTA WHERE CID = '51'"));
     const auto before51 = snapshot(QStringLiteral("51"));
     const auto before52 = snapshot(QStringLiteral("52"));
@@ -265,7 +326,7 @@ TEST_F(BackupTest, ForeignCompanyCodeInsideAFileRollsTheRestoreBack)
 
 TEST_F(BackupTest, FieldsThatDoNotFillARowAreRefused)
 {
-    backUpTo(target.path());
+    backUpWithoutManifest(target.path());
     const auto before = snapshot(QStringLiteral("51"));
     const QString path = target.path() + QLatin1Char('/') + fileName(7);
     writeBytes(path, readBytes(path) + "\"51\",\"00001\"\r\n");
@@ -283,7 +344,7 @@ TEST_F(BackupTest, FieldsThatDoNotFillARowAreRefused)
 // A file cut off inside its last field once restored as a success with the value shortened.
 TEST_F(BackupTest, FileCutInsideItsLastFieldIsRefusedAndRolledBack)
 {
-    backUpTo(target.path());
+    backUpWithoutManifest(target.path());
     const QString path = target.path() + QLatin1Char('/') + fileName(3);
     QByteArray bytes = readBytes(path);
     bytes.chop(3); // the closing quote and the line end
@@ -333,7 +394,7 @@ TEST_F(BackupTest, DamagedFilesAreRefusedWithTheirRealReason)
          [&](const QByteArray& b) { return editLine(b, 1, [](QList<QByteArray>& f) { f.removeLast(); }); },
          QStringLiteral("T_004.txt の 1 行目から項目数が正しくありません（73 項目ずつの行になっていません）"), {}},
     };
-    backUpTo(target.path());
+    backUpWithoutManifest(target.path());
     const QString path = target.path() + QLatin1Char('/') + fileName(4);
     const QByteArray intact = readBytes(path);
     ASSERT_EQ(intact.count('\n'), 4);

@@ -380,14 +380,26 @@ TEST(Shutdown, TwoExitsOverwriteTheSameBackup)
     ASSERT_TRUE(first.open(QIODevice::ReadOnly));
     const QByteArray before = first.readAll();
     first.close();
+    // The program owns the folder and replaces it as a whole, so nothing of the earlier one mixes
+    // with the new set.
+    QFile stray(folder + QStringLiteral("T_009.txt"));
+    ASSERT_TRUE(stray.open(QIODevice::WriteOnly));
+    stray.close();
     platform::destroyAllWindows();
     menu = scene.start();
     menu->cmdEnd_Click();
     QFile second(folder + QStringLiteral("T_001.txt"));
     ASSERT_TRUE(second.open(QIODevice::ReadOnly));
     EXPECT_EQ(second.readAll(), before);
-    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 8) << "no staging leftovers";
+    QStringList expected;
+    for (int i = 1; i <= 8; ++i)
+        expected << QStringLiteral("T_%1.txt").arg(i, 3, 10, QLatin1Char('0'));
+    expected << QStringLiteral("T_SET.sha256");
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
     EXPECT_EQ(QDir(folder).entryList(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden).size(), 0);
+    // No staging folder is left beside it either.
+    EXPECT_EQ(QDir(scene.kyuyoFolder() + QStringLiteral("Data")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{common::shared().CompanyName});
 }
 
 } // namespace
