@@ -116,6 +116,29 @@ bool replaceFile(const QString& source, const QString& target)
     return std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) == 0;
 }
 
+// Removes what interrupted backups left in folder: their staging folders, which hold personal
+// data. A folder of that name that holds anything but a backup's files is not ours and stays.
+void removeStaleStaging(const QString& folder)
+{
+    static const QRegularExpression ours(QStringLiteral("^T_\\d{3}\\.txt$"));
+    const QDir dir(folder);
+    const QStringList found = dir.entryList({kStagingPrefix + QLatin1Char('*')},
+                                            QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    for (const QString& name : found) {
+        QDir staging(dir.filePath(name));
+        bool onlyBackupFiles = true;
+        for (const QFileInfo& entry : staging.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+            if (!entry.isFile() || entry.isSymLink()
+                || !(ours.match(entry.fileName()).hasMatch() || entry.fileName() == kManifestName)) {
+                onlyBackupFiles = false;
+                break;
+            }
+        }
+        if (onlyBackupFiles)
+            staging.removeRecursively();
+    }
+}
+
 // Writes a small file whole, flushed, readable by its owner only.
 bool writeSmallFile(const QString& path, const QByteArray& bytes)
 {
@@ -299,6 +322,7 @@ bool writeBackupFiles(const QString& folder, const QString& cid, BackupTarget ki
     const QString stagingParent = kind == BackupTarget::OwnFolder
         ? withSeparator(QFileInfo(QDir::cleanPath(target)).absolutePath())
         : target;
+    removeStaleStaging(stagingParent);
     QTemporaryDir staging(stagingParent + kStagingPrefix + QStringLiteral("XXXXXX"));
     if (!staging.isValid()) {
         reportError(75, QStringLiteral("パス名が無効です。") + staging.errorString(), place);

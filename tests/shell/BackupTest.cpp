@@ -512,6 +512,34 @@ TEST_F(BackupTest, AutomaticBackupFolderStaysUnderData)
     EXPECT_FALSE(QFileInfo::exists(scene.dataHome() + QStringLiteral("/Ardo/evil")));
 }
 
+// A backup killed before its files were moved left its staging folder, full of personal data,
+// for ever. The next backup into the same place removes it; a folder of that name holding
+// anything else is not the program's and stays.
+TEST_F(BackupTest, NextBackupRemovesStagingFoldersOfInterruptedOnes)
+{
+    auto leaveStaging = [](const QString& parent, const QString& name, const QString& file) {
+        ASSERT_TRUE(QDir(parent).mkpath(name));
+        writeBytes(parent + QLatin1Char('/') + name + QLatin1Char('/') + file, "\"51\",\"個人データ\"\r\n");
+    };
+    leaveStaging(target.path(), QStringLiteral(".kyuyo_backup_a1B2c3"), fileName(3));
+    leaveStaging(target.path(), QStringLiteral(".kyuyo_backup_notours"), QStringLiteral("memo.doc"));
+    const QString data = scene.kyuyoFolder() + QStringLiteral("Data");
+    leaveStaging(data, QStringLiteral(".kyuyo_backup_x9Y8z7"), fileName(1));
+    leaveStaging(data, QStringLiteral(".kyuyo_backup_x9Y8z7.old"), QStringLiteral("T_SET.sha256"));
+
+    backUpTo(target.path());
+    EXPECT_EQ(QDir(target.path()).entryList(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral(".kyuyo_backup_notours")});
+
+    backup->close();
+    platform::existingWindow(QStringLiteral("InOutMenu"))->close();
+    QApplication::processEvents();
+    ScriptedMessages none;
+    ASSERT_TRUE(shell::RunBackUp::BackUpData(menu, QString()));
+    EXPECT_EQ(QDir(data).entryList(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral("山田商店")});
+}
+
 TEST_F(BackupTest, CompactionReplacesTheFileAndKeepsWorking)
 {
     const auto before = snapshot(QStringLiteral("51"));
