@@ -143,14 +143,27 @@ void pvt2_LogOut()
         bytes += encoded;
         bytes += "\r\n";
     }
-    // Written beside the log and renamed over it, so a crash never leaves half a log.
-    QSaveFile file(s.LogPath);
-    if (!file.open(QIODevice::WriteOnly))
-        LogFailure(QStringLiteral("pvt2_LogOut"), 75, QStringLiteral("パス名が無効です。") + file.errorString());
-    if (file.write(bytes) != bytes.size())
-        LogFailure(QStringLiteral("pvt2_LogOut"), 61, QStringLiteral("ディスクの空き容量が不足しています。"));
-    if (!file.commit())
-        LogFailure(QStringLiteral("pvt2_LogOut"), 70, QStringLiteral("書き込みできません。") + file.errorString());
+    // Written beside the log and renamed over it, so a crash never leaves half a log. The
+    // written bytes are flushed and checked before the rename: a write that fails only when its
+    // buffer goes out (a full disk) must never replace the log by a shorter one.
+    int code = 0;
+    QString message;
+    {
+        QSaveFile file(s.LogPath);
+        if (!file.open(QIODevice::WriteOnly)) {
+            code = 75;
+            message = QStringLiteral("パス名が無効です。") + file.errorString();
+        } else if (file.write(bytes) != bytes.size() || !file.flush()) {
+            code = 61;
+            message = QStringLiteral("ディスクの空き容量が不足しています。") + file.errorString();
+            file.cancelWriting();
+        } else if (!file.commit()) {
+            code = 70;
+            message = QStringLiteral("書き込みできません。") + file.errorString();
+        }
+    } // an unfinished temporary file goes here, before the program ends
+    if (code != 0)
+        LogFailure(QStringLiteral("pvt2_LogOut"), code, message);
 }
 
 } // namespace

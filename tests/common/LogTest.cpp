@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 using platform::MsgAnswer;
@@ -427,6 +429,46 @@ TEST_F(LogTest, UnwritableLogEndsTheProgramAtTheNextEntry)
     if (permissionsHold) {
         EXPECT_EQ(fileBytes(), before);
     }
+}
+
+// A full disk. The process may write no file beyond a few bytes (the way a full disk refuses the
+// next block), and the signal that would end it for trying is ignored: the write fails instead.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_saved{};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+// The buffered write's failure went unseen and the log was replaced by an empty file. The entry
+// now ends the program through the log failure, and the log keeps its lines.
+TEST_F(LogTest, FullDiskEndsTheProgramAndKeepsTheLog)
+{
+    openLog();
+    for (int i = 0; i < 5; ++i)
+        common::pbc2_LogSet(record(QStringLiteral("kept")));
+    const QByteArray before = fileBytes();
+    {
+        FullDisk full(64);
+        expectLogFailure(QStringLiteral("pvt2_LogOut"), [] { common::pbc2_LogSet(record(QStringLiteral("lost"))); });
+    }
+    EXPECT_EQ(fileBytes(), before);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("kyuyo.log")})
+        << "nothing half written is left beside it";
 }
 
 } // namespace
