@@ -3,6 +3,7 @@
 #include "SharedState.h"
 
 #include "platform/MessageBox.h"
+#include "platform/SpecialFolders.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -149,17 +150,25 @@ void pvt2_LogOut()
     int code = 0;
     QString message;
     {
+        // The log names the people whose errors it records: for its owner only, also a log an
+        // earlier version left readable by others.
+        platform::OwnerOnlyCreation ownerOnly;
         QSaveFile file(s.LogPath);
         if (!file.open(QIODevice::WriteOnly)) {
             code = 75;
             message = QStringLiteral("パス名が無効です。") + file.errorString();
-        } else if (file.write(bytes) != bytes.size() || !file.flush()) {
-            code = 61;
-            message = QStringLiteral("ディスクの空き容量が不足しています。") + file.errorString();
-            file.cancelWriting();
-        } else if (!file.commit()) {
-            code = 70;
-            message = QStringLiteral("書き込みできません。") + file.errorString();
+        } else {
+            // The new file takes the old one's mode at open; a file system without modes keeps
+            // its own, which is no reason to stop.
+            file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            if (file.write(bytes) != bytes.size() || !file.flush()) {
+                code = 61;
+                message = QStringLiteral("ディスクの空き容量が不足しています。") + file.errorString();
+                file.cancelWriting();
+            } else if (!file.commit()) {
+                code = 70;
+                message = QStringLiteral("書き込みできません。") + file.errorString();
+            }
         }
     } // an unfinished temporary file goes here, before the program ends
     if (code != 0)
@@ -202,6 +211,7 @@ void pbc2_LogOpen(int maxLines, const QString& fileName)
 
     QFile file(s.LogPath);
     if (!file.exists()) {
+        platform::OwnerOnlyCreation ownerOnly;
         if (!file.open(QIODevice::WriteOnly))
             LogFailure(QStringLiteral("pbc2_LogOpen"), 76, QStringLiteral("パスが見つかりません。") + file.errorString());
         return;

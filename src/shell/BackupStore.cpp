@@ -9,6 +9,7 @@
 #include "common/TableWriters.h"
 #include "platform/Database.h"
 #include "platform/MessageBox.h"
+#include "platform/SpecialFolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -295,6 +296,7 @@ bool readWholeFile(const QString& path, QString* text, ReadFailure* failure)
 
 QString automaticBackupFolder(const QString& companyName)
 {
+    platform::OwnerOnlyCreation ownerOnly;
     const QString data = common::shared().DataFolder + QStringLiteral("Data");
     const QString folder = QDir(data).filePath(companyFolderName(companyName));
     for (const QString& f : {data, folder}) {
@@ -316,6 +318,7 @@ bool writeBackupFiles(const QString& folder, const QString& cid, BackupTarget ki
     if (!readBackupList(&items, place))
         return false;
 
+    platform::OwnerOnlyCreation ownerOnly;
     const QString target = withSeparator(folder);
     // The program's own folder is replaced as a whole, so its set is staged beside it; in the
     // user's folder only the set's files are replaced.

@@ -543,6 +543,8 @@ TEST_F(BackupTest, NextBackupRemovesStagingFoldersOfInterruptedOnes)
 TEST_F(BackupTest, CompactionReplacesTheFileAndKeepsWorking)
 {
     const auto before = snapshot(QStringLiteral("51"));
+    // A database an earlier version left readable by others: the compacted one is not.
+    QFile::setPermissions(scene.databasePath(), QFile::permissions(scene.databasePath()) | QFileDevice::ReadOther);
     ScriptedMessages m;
     m.expect(QStringLiteral("DB最適化処理を行ないます。\r\nまず、データのパックアップを取ってください。\r\nデータのバックアップは取りましたか？"),
              platform::MsgAnswer::Yes);
@@ -555,6 +557,8 @@ TEST_F(BackupTest, CompactionReplacesTheFileAndKeepsWorking)
     EXPECT_FALSE(QFileInfo::exists(scene.kyuyoFolder() + QStringLiteral("bak_Kyuyo.mdb")));
     EXPECT_EQ(snapshot(QStringLiteral("51")), before);
     EXPECT_TRUE(QFileInfo::exists(scene.kyuyoFolder() + QStringLiteral("kyuyo.log")));
+    EXPECT_EQ(QFile::permissions(scene.databasePath()) & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+              QFileDevice::Permissions());
 }
 
 TEST_F(BackupTest, CompactionAnsweredNoChangesNothing)
