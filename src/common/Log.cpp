@@ -327,7 +327,9 @@ void pbc2_LogSet(const LogRecord& rec)
     pvt2_LogOut();
 }
 
-void LogError(int errNo, const QString& errDesc, const QString& procName)
+namespace {
+
+void writeErrorLine(int errNo, const QString& errDesc, const QString& procName)
 {
     LogState& s = logState();
     s.LogEntry.DateTime = logTimestamp();
@@ -337,9 +339,22 @@ void LogError(int errNo, const QString& errDesc, const QString& procName)
     s.LogEntry.Step = s.CurrentStep;
     s.LogEntry.Flag = s.ErrorFlag;
     pbc2_LogSet(s.LogEntry);
+}
+
+} // namespace
+
+void LogError(int errNo, const QString& errDesc, const QString& procName)
+{
+    writeErrorLine(errNo, errDesc, procName);
     platform::showMessage(QStringLiteral("エラーが発生しました。ログファイルを確認してください。"), kProductName,
                           platform::MsgIcon::None, platform::MsgButtons::Ok);
-    s.CurrentStep = QStringLiteral("0");
+    logState().CurrentStep = QStringLiteral("0");
+}
+
+void LogErrorLine(int errNo, const QString& errDesc, const QString& procName)
+{
+    writeErrorLine(errNo, errDesc, procName);
+    logState().CurrentStep = QStringLiteral("0");
 }
 
 void LogFailure(const QString& proc, int code, const QString& msg)

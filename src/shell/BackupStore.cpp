@@ -224,6 +224,14 @@ bool writeTableFile(const BackupItem& item, const QString& cid, const QString& p
                     }
                 }
             }
+            // The log keeps the reason, also of the automatic backup at the exit; the character
+            // itself has no place in the log's code page, its code point has.
+            common::logState().CurrentStep = QStringLiteral("1");
+            common::LogErrorLine(5,
+                                 QStringLiteral("バックアップできない文字 (U+%1) が含まれています。テーブル: %2 行: %3 項目: %4")
+                                     .arg(QString::number(character.toUcs4().value(0), 16).toUpper().rightJustified(4, QLatin1Char('0')),
+                                          t.name, rowKey(t, *rs), column),
+                                 QStringLiteral("publish.write_data_to_text"));
             refuse(QStringLiteral("バックアップできない文字「%1」が含まれていますので、バックアップ処理を中止します。\r\n"
                                   "テーブル: %2\r\n行: %3\r\n項目: %4")
                        .arg(character, t.name, rowKey(t, *rs), column));

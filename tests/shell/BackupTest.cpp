@@ -479,6 +479,11 @@ TEST_F(BackupTest, CharacterOutsideTheCodePageStopsTheBackupAndKeepsTheEarlierSe
     chooseFolder(target.path());
     backup->cmdBackUp_Click();
     EXPECT_TRUE(m.allShown());
+    EXPECT_EQ(m.shown().size(), 1);
+    // The reason is in the log too, where the automatic backup at the exit leaves it.
+    EXPECT_EQ(scene.logCount(QStringLiteral(" 5 バックアップできない文字 (U+20BB7) が含まれています。テーブル: JYUGYOIN "
+                                            "行: CID=51, JGICODE=00002 項目: JGINAME [publish.write_data_to_text] Step:1_0")),
+              1);
     EXPECT_EQ(readBytes(target.path() + QLatin1Char('/') + fileName(3)), earlier);
     EXPECT_EQ(QDir(target.path()).entryList(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden).size(), 0);
 }
