@@ -1,5 +1,6 @@
 #include "BackupStore.h"
 
+#include "BackupFolder.h"
 #include "BackupFormat.h"
 #include "Cp932.h"
 
@@ -17,10 +18,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QCryptographicHash>
-#include <cerrno>
-#include <fcntl.h>
-#include <stdio.h>
-#include <cstdio>
 #include <vector>
 
 namespace shell {
@@ -29,9 +26,6 @@ namespace {
 constexpr QFileDevice::Permissions kOwnerFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 constexpr QFileDevice::Permissions kOwnerFolder =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
-
-// A backup's files are written into a folder of this prefix first and moved into place.
-const QString kStagingPrefix = QStringLiteral(".kyuyo_backup_");
 
 // The eight backed-up tables by SEQNO; the pairing is part of the file format.
 const char* const kTablesBySeq[] = {"COMPANY", "FUKAKYU", "JYUGYOIN", "MEISAI",
@@ -109,70 +103,6 @@ QString rowKey(const common::TableDef& t, const platform::DbRecordset& rs)
     for (const QString& k : t.key)
         parts << k + QLatin1Char('=') + rs.value(k).toString();
     return parts.join(QStringLiteral(", "));
-}
-
-// Replaces target by source in one step: there is never a moment without the file.
-bool replaceFile(const QString& source, const QString& target)
-{
-    return std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) == 0;
-}
-
-// Removes what interrupted backups left in folder: their staging folders, which hold personal
-// data. A folder of that name that holds anything but a backup's files is not ours and stays.
-void removeStaleStaging(const QString& folder)
-{
-    static const QRegularExpression ours(QStringLiteral("^T_\\d{3}\\.txt$"));
-    const QDir dir(folder);
-    const QStringList found = dir.entryList({kStagingPrefix + QLatin1Char('*')},
-                                            QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
-    for (const QString& name : found) {
-        QDir staging(dir.filePath(name));
-        bool onlyBackupFiles = true;
-        for (const QFileInfo& entry : staging.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-            if (!entry.isFile() || entry.isSymLink()
-                || !(ours.match(entry.fileName()).hasMatch() || entry.fileName() == kManifestName)) {
-                onlyBackupFiles = false;
-                break;
-            }
-        }
-        if (onlyBackupFiles)
-            staging.removeRecursively();
-    }
-}
-
-// Writes a small file whole, flushed, readable by its owner only.
-bool writeSmallFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    file.setPermissions(kOwnerFile);
-    return file.write(bytes) == bytes.size() && file.flush();
-}
-
-// Puts the staged folder in the place of target as a whole. Where the file system can swap two
-// folders in one step, there is never a moment without a complete set; the old set then lies in
-// the staging folder, which goes with it. Elsewhere the old folder is moved aside first.
-bool replaceFolder(const QString& staged, const QString& target)
-{
-    const QByteArray from = QFile::encodeName(staged);
-    const QByteArray to = QFile::encodeName(target);
-    if (!QFileInfo(target).exists())
-        return std::rename(from.constData(), to.constData()) == 0;
-    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_EXCHANGE) == 0)
-        return true;
-    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
-        return false;
-    const QString aside = staged + QStringLiteral(".old");
-    const QByteArray asideName = QFile::encodeName(aside);
-    if (std::rename(to.constData(), asideName.constData()) != 0)
-        return false;
-    if (std::rename(from.constData(), to.constData()) != 0) {
-        std::rename(asideName.constData(), to.constData());
-        return false;
-    }
-    QDir(aside).removeRecursively();
-    return true;
 }
 
 // Writes one table's rows of the company to path.
@@ -340,16 +270,15 @@ bool writeBackupFiles(const QString& folder, const QString& cid, BackupTarget ki
         return false;
     }
     Cp932Codec codec;
-    QByteArray manifest;
+    BackupManifest manifest;
     for (const BackupItem& item : items) {
         const QString name = item.textName + QStringLiteral(".txt");
         QCryptographicHash hash(QCryptographicHash::Sha256);
         if (!writeTableFile(item, cid, QDir(staging.path()).filePath(name), codec, &hash))
             return false; // the staging folder goes; the earlier set stays as it was
-        manifest += hash.result().toHex() + "  " + name.toLatin1() + '\n';
+        manifest.add(name, hash.result());
     }
-    const QString stagedManifest = QDir(staging.path()).filePath(kManifestName);
-    if (!writeSmallFile(stagedManifest, manifest)) {
+    if (!manifest.write(withSeparator(staging.path()))) {
         reportError(61, QStringLiteral("ディスクの空き容量が不足しています。") + kManifestName, place);
         return false;
     }
@@ -374,55 +303,6 @@ bool writeBackupFiles(const QString& folder, const QString& cid, BackupTarget ki
     }
     return true;
 }
-
-namespace {
-
-// The SHA-256 of a file, read in pieces; empty when it cannot be read.
-QByteArray fileDigest(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    return hash.addData(&file) ? hash.result().toHex() : QByteArray();
-}
-
-// Whether the eight files are the set their manifest records; true when there is no manifest.
-// mismatch receives the first file that does not match, or the manifest's own name when it
-// cannot be read as one.
-bool matchesManifest(const QString& f, const QStringList& names, QString* mismatch)
-{
-    QFile file(f + kManifestName);
-    if (!file.exists())
-        return true;
-    QMap<QString, QByteArray> recorded;
-    *mismatch = kManifestName;
-    if (!file.open(QIODevice::ReadOnly) || file.size() > 64 * 1024)
-        return false;
-    static const QRegularExpression line(QStringLiteral("^([0-9a-f]{64}) [ *](\\S+)$"));
-    for (const QByteArray& l : file.readAll().split('\n')) {
-        const QString text = QString::fromLatin1(l).trimmed();
-        if (text.isEmpty())
-            continue;
-        const QRegularExpressionMatch m = line.match(text);
-        if (!m.hasMatch())
-            return false;
-        recorded.insert(m.captured(2), m.captured(1).toLatin1());
-    }
-    for (const QString& name : names) {
-        if (!recorded.contains(name))
-            return false;
-    }
-    for (const QString& name : names) {
-        if (fileDigest(f + name) != recorded.value(name)) {
-            *mismatch = name;
-            return false;
-        }
-    }
-    return true;
-}
-
-} // namespace
 
 bool checkBackupSet(const QString& folder)
 {
@@ -449,7 +329,6 @@ bool checkBackupSet(const QString& folder)
                    .arg(mismatch, kManifestName));
     }
     return false;
-    return true;
 }
 
 bool check_company(const QString& folder, const QString& cid)

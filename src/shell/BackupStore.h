@@ -11,12 +11,6 @@ namespace shell {
 // created (owner-only) when missing. Empty when it cannot be created (reported).
 QString automaticBackupFolder(const QString& companyName);
 
-// The record of one backup set written beside its eight files: each file's SHA-256 and name,
-// one a line, as sha256sum writes them. A restore refuses a folder whose files do not match it
-// (a backup interrupted while its files were moved into place); a folder without one restores
-// as it always did.
-inline const QString kManifestName = QStringLiteral("T_SET.sha256");
-
 // Where a backup goes: a folder of the user's, where only the set's files are replaced and
 // everything else stays as it is, or a folder the program owns, replaced as a whole.
 enum class BackupTarget { UserFolder, OwnFolder };
