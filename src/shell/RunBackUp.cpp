@@ -154,7 +154,7 @@ bool RunBackUp::BackUpData(QWidget* window, const QString& caller)
     bool ok = false;
     {
         BusyScope busy(window);
-        ok = writeBackupFiles(folder, st.CurrentCid);
+        ok = writeBackupFiles(folder, st.CurrentCid, manual ? BackupTarget::UserFolder : BackupTarget::OwnFolder);
     }
     const QWidget* mainMenu = platform::existingWindow(QStringLiteral("MainMenu"));
     if (ok && !(mainMenu && mainMenu->isVisible()) && caller != QLatin1String("cmdCompact"))
@@ -179,6 +179,8 @@ void RunBackUp::cmdLoalBack_Click()
         return;
     }
     const QString folder = chooser->folderPath();
+    if (!checkBackupSet(folder))
+        return;
     const common::SharedState& st = common::shared();
     if (!check_company(folder, st.CurrentCid)) {
         refuse(QStringLiteral("復旧しようとするデータは現在使用中の") + st.CompanyName
