@@ -98,6 +98,18 @@ bool load(const QString& cid, const QString& code, std::optional<EmployeeRecord>
     }
 }
 
+std::optional<bool> exists(const QString& cid, const QString& code, const QString& place)
+{
+    auto rs = common::db().query(QStringLiteral("SELECT COUNT(*) FROM ") + tableName("JYUGYOIN")
+                                     + QStringLiteral(" WHERE CID = ? AND JGICODE = ?"),
+                                 {cid, code});
+    if (!rs || !rs->next()) {
+        report(common::db().lastError(), place);
+        return std::nullopt;
+    }
+    return rs->value(0).toInt() > 0;
+}
+
 bool deleteRow(const QString& cid, const QString& code)
 {
     if (!common::db().execute(QStringLiteral("DELETE FROM ") + tableName("JYUGYOIN")

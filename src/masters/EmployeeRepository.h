@@ -15,6 +15,9 @@ namespace masters::EmployeeRepository {
 // when there is none. False after a reported error ("mstJyugyoin.read_data").
 bool load(const QString& cid, const QString& code, std::optional<EmployeeRecord>& out);
 
+// Whether the company holds an employee of this code; empty after a reported error (`place`).
+std::optional<bool> exists(const QString& cid, const QString& code, const QString& place);
+
 // Deletes the JYUGYOIN row inside the caller's transaction ("mstJyugyoin.delete_data").
 bool deleteRow(const QString& cid, const QString& code);
 

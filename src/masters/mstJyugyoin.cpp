@@ -405,15 +405,36 @@ void mstJyugyoin::settleFocusedField()
     }
 }
 
-bool mstJyugyoin::holdsRecordOfCode()
+bool mstJyugyoin::settleFocusedFieldKeepsRecord()
 {
     settleFocusedField();
-    // The code field's whole leave step, load included, whether or not it has the focus: a code
-    // typed over the record shown (a function key reaches the window without the field being
-    // left) brings up its own record, or the empty one, before anything is saved or deleted
-    // under it. After a load that failed the screen holds something else, and nothing is written.
+    if (normalizeEmployeeCode(m_txtCode->text()) == m_loadedCode)
+        return true;
+    // A code typed without leaving its field (or one whose load failed) is loaded as leaving
+    // would load it; that changes the record shown, so the key does nothing more.
     txtCode_LostFocus();
-    return m_txtCode->text() == m_loadedCode;
+    return false;
+}
+
+bool mstJyugyoin::mayReplaceStoredRecord()
+{
+    const QString code = m_txtCode->text();
+    if (code == m_loadedCode)
+        return true;
+    std::optional<bool> stored = EmployeeRepository::exists(common::shared().CurrentCid, code,
+                                                            QStringLiteral("mstJyugyoin.cmdWrite_Click"));
+    if (!stored)
+        return false;
+    if (!*stored)
+        return true;
+    platform::MessageRequest ask;
+    ask.text = QStringLiteral("従業員番号[ ") + code + QStringLiteral(" ]は登録済みです。置き換えてもよろしいですか？");
+    ask.title = QStringLiteral("確認");
+    ask.icon = platform::MsgIcon::Exclamation;
+    ask.buttons = platform::MsgButtons::YesNo;
+    ask.defaultAnswer = platform::MsgAnswer::No;
+    ask.hasDefault = true;
+    return platform::showMessage(ask) == platform::MsgAnswer::Yes;
 }
 
 void mstJyugyoin::clear_data(bool keepCode)
@@ -623,14 +644,12 @@ void mstJyugyoin::cmdWrite_Click()
         m_txtCode->setFocus();
         return;
     }
-    // F1 can reach the window while a code typed over a record on screen was never left: that
-    // code's record (or the empty one for a new code) is brought up first and the save waits for
-    // the next F1, so nothing is stored that the user has not seen. A code typed into a screen
-    // that held no record is saved at once, and a click on the button leaves the field before it
-    // arrives here, so it saves at once too.
-    const bool codeRetyped =
-        !m_loadedCode.isEmpty() && normalizeEmployeeCode(m_txtCode->text()) != m_loadedCode;
-    if (!holdsRecordOfCode() || codeRetyped)
+    // F1 saves without leaving the code field: the code is not loaded, and what the screen shows
+    // is stored under the code as leaving would normalise it. Only when that code belongs to a
+    // stored employee other than the one the screen loaded is the user asked first.
+    settleFocusedField();
+    m_txtCode->setText(normalizeEmployeeCode(m_txtCode->text()));
+    if (!mayReplaceStoredRecord())
         return;
     if (!EmployeeRepository::save(common::shared().CurrentCid, gatherRecord()))
         return;
@@ -646,8 +665,9 @@ void mstJyugyoin::cmdDelete_Click()
         m_txtCode->setFocus();
         return;
     }
-    // The question is asked over the record that will go.
-    if (!holdsRecordOfCode())
+    // The question is asked over the record that will go: a code typed without leaving its
+    // field is loaded first, and then the key does nothing more.
+    if (!settleFocusedFieldKeepsRecord())
         return;
     if (platform::showMessage(QStringLiteral("選択されたデータを削除してもよろしいですか？"), QStringLiteral("確認"),
                               platform::MsgIcon::Exclamation, platform::MsgButtons::YesNo)

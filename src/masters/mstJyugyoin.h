@@ -70,10 +70,12 @@ private:
     // Runs the leave step of the field that still has the focus (the code field apart), as
     // leaving it would, so a function key saves what a mouse click would.
     void settleFocusedField();
-    // Settles the focused field and makes sure the screen holds the record of the code it shows
-    // (loading it when the code was changed without leaving the field), so that a save or delete
-    // acts on exactly what is shown. False when that record could not be loaded.
-    bool holdsRecordOfCode();
+    // The leave step of the focused field, the code field's load included. False when the code
+    // shown was not the one loaded: it is loaded now, and a function key does nothing more.
+    bool settleFocusedFieldKeepsRecord();
+    // True when the code shown is the one loaded, is not stored, or the user agrees to replace
+    // the stored employee of that code with what the screen shows.
+    bool mayReplaceStoredRecord();
     void fillRecord(const EmployeeRecord& record);
     EmployeeRecord gatherRecord() const;
     void markChanged();
