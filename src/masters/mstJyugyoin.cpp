@@ -408,10 +408,12 @@ void mstJyugyoin::settleFocusedField()
 bool mstJyugyoin::settleFocusedFieldKeepsRecord()
 {
     settleFocusedField();
-    if (normalizeEmployeeCode(m_txtCode->text()) == m_loadedCode)
+    const QString code = normalizeEmployeeCode(m_txtCode->text());
+    // A read that failed has been reported; it is tried again only when the field is left.
+    if (code == m_loadedCode || code == m_failedReadCode)
         return true;
-    // A code typed without leaving its field (or one whose load failed) is loaded as leaving
-    // would load it; that changes the record shown, so the key does nothing more.
+    // A code typed without leaving its field is loaded as leaving would load it; that changes
+    // the record shown, so the key does nothing more.
     txtCode_LostFocus();
     return false;
 }
@@ -421,8 +423,11 @@ bool mstJyugyoin::mayReplaceStoredRecord()
     const QString code = m_txtCode->text();
     if (code == m_loadedCode)
         return true;
-    std::optional<bool> stored = EmployeeRepository::exists(common::shared().CurrentCid, code,
-                                                            QStringLiteral("mstJyugyoin.cmdWrite_Click"));
+    // After a read of this code that failed (and was reported) the screen does not hold what may
+    // be stored under it: the code counts as stored, and is not read again.
+    const std::optional<bool> stored = code == m_failedReadCode
+        ? std::optional<bool>(true)
+        : EmployeeRepository::exists(common::shared().CurrentCid, code, QStringLiteral("mstJyugyoin.cmdWrite_Click"));
     if (!stored)
         return false;
     if (!*stored)
@@ -442,6 +447,7 @@ void mstJyugyoin::clear_data(bool keepCode)
     if (!keepCode) {
         m_txtCode->setText(QString());
         m_loadedCode.clear();
+        m_failedReadCode.clear();
     }
     for (platform::TextField* t : {m_txtName, m_txtKana, m_txtTel, m_txtYubin, m_txtAdd1, m_txtAdd2, m_txtSyokumu,
                                    m_txtMyNumber, m_txtsYear, m_txtsMonth, m_txtsDay, m_txtYear, m_txtMonth,
@@ -473,8 +479,11 @@ void mstJyugyoin::read_data()
     clear_data(true);
     const QString code = m_txtCode->text();
     std::optional<EmployeeRecord> record;
-    if (!EmployeeRepository::load(common::shared().CurrentCid, code, record))
+    if (!EmployeeRepository::load(common::shared().CurrentCid, code, record)) {
+        m_failedReadCode = code;
         return;
+    }
+    m_failedReadCode.clear();
     if (record)
         fillRecord(*record);
     // Found or not, the screen now holds this code: a save can only replace the record shown,

@@ -132,6 +132,8 @@ private:
     ReadingCollector* m_nameReading = nullptr;
 
     QString m_loadedCode;
+    // The code whose last read failed, until a read succeeds or the record is cleared.
+    QString m_failedReadCode;
     bool m_dataChanged = false;
     bool m_loadRun = false;
     bool m_closing = false;

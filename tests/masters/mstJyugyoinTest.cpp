@@ -347,6 +347,40 @@ private Q_SLOTS:
         QCOMPARE(stored("00001"), first);
     }
 
+    void aFailedReadIsReportedOnceWhateverKeyFollows_data()
+    {
+        QTest::addColumn<QString>("breakage");
+        QTest::newRow("value the read cannot take") << "UPDATE JYUGYOIN SET KIHONKYU = 'x' WHERE JGICODE = '00001'";
+        QTest::newRow("table the read cannot reach") << "ALTER TABLE JYUGYOIN RENAME TO JYUGYOIN_GONE";
+    }
+
+    void aFailedReadIsReportedOnceWhateverKeyFollows()
+    {
+        // Before: F1 or F3 after a read that failed read the code again and showed the same
+        // error box a second time.
+        QFETCH(QString, breakage);
+        QVERIFY(addRow(QStringLiteral("JYUGYOIN"), kCid, QStringLiteral("00001"),
+                       {{QStringLiteral("JGINAME"), QStringLiteral("一郎")}}));
+        QVERIFY(common::db().execute(breakage));
+        auto* form = open();
+        ScriptedMessages m;
+        m.expect(kErrorReport);
+        typeCode(QStringLiteral("1"));
+        QVERIFY(m.allShown());
+        m.expect(QStringLiteral("従業員番号[ 00001 ]は登録済みです。置き換えてもよろしいですか？"), MsgAnswer::No);
+        form->handleFunctionKey(1);
+        m.expect(QStringLiteral("選択されたデータを削除してもよろしいですか？"), MsgAnswer::No);
+        form->handleFunctionKey(3);
+        QVERIFY(m.allShown());
+        QCOMPARE(m.shown().size(), 3);
+        // Leaving the code field again is how the read is tried once more.
+        auto* code = textField(form, "txtCode");
+        code->setFocus();
+        m.expect(kErrorReport);
+        textField(form, "txtName")->setFocus();
+        QVERIFY(m.allShown());
+    }
+
     void saveAndDeleteRefuseAnEmptyCode()
     {
         auto* form = open();
