@@ -1,4 +1,5 @@
 #include "CompanyRepository.h"
+#include "EmployeeRules.h"
 
 
 #include "common/Conversions.h"
@@ -9,7 +10,6 @@
 #include "common/TableWriters.h"
 #include "platform/Database.h"
 
-#include <QLocale>
 
 namespace masters {
 namespace {
@@ -24,11 +24,6 @@ void report(const platform::DbError& error, const QString& place)
 {
     common::logState().CurrentStep = QStringLiteral("1");
     common::LogError(error.number, error.description, place);
-}
-
-QString numberText(double value)
-{
-    return QString::number(value == 0.0 ? 0.0 : value, 'f', QLocale::FloatingPointShortest);
 }
 
 } // namespace
@@ -115,7 +110,7 @@ bool insert(const QString& cid, const CompanyRecord& r)
     values[11] = r.representative;
     values[12] = r.representativeFurigana;
     for (size_t i = 0; i < r.numbers.size(); ++i)
-        values[13 + static_cast<int>(i)] = numberText(r.numbers[i]);
+        values[13 + static_cast<int>(i)] = storedNumberText(r.numbers[i]);
     values[26] = r.registeredOn;
     values[27] = r.corporateNumber;
     return common::WriteCompanyTable(values, companyTable());

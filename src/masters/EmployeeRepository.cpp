@@ -50,8 +50,9 @@ bool load(const QString& cid, const QString& code, std::optional<EmployeeRecord>
         const auto text = [&](const char* column) {
             return common::NullToStr(rs->value(QString::fromLatin1(column))).trimmed();
         };
+        // Numbers as stored, fractions and all: a save with no edit writes them back unchanged.
         const auto yen = [&](const char* column) {
-            return toWholeYen(common::NullToNum(rs->value(QString::fromLatin1(column))));
+            return common::NullToNum(rs->value(QString::fromLatin1(column)));
         };
         // Flags read as the integers 1 (ticked) or 0; any other text counts as not ticked.
         const auto tick = [&](const char* column) { return text(column) == QStringLiteral("1"); };

@@ -215,6 +215,26 @@ private Q_SLOTS:
         QCOMPARE(storedRow(QStringLiteral("A0012")), expected);
     }
 
+    void storedFractionsComeBackAndAreSavedUnchanged()
+    {
+        // Before: an hourly wage stored as 1362.5 came back as 1362 (and a pay as its nearest
+        // even yen) and was saved so by a save with no edit.
+        QVERIFY(addRow(QStringLiteral("JYUGYOIN"), kCid, QStringLiteral("00001"),
+                       {{QStringLiteral("TIMEMONEY"), QStringLiteral("1362.5")}, {QStringLiteral("KIHONKYU"), QStringLiteral("200000.5")},
+                        {QStringLiteral("SIMIZEI"), QStringLiteral("-0.25")}, {QStringLiteral("FAMINUM"), QStringLiteral("1.5")}}));
+        const auto numbers = [] {
+            return readValue(QStringLiteral("SELECT KIHONKYU || '|' || SIMIZEI || '|' || TIMEMONEY || '|' || FAMINUM FROM JYUGYOIN"))
+                .toString();
+        };
+        QCOMPARE(numbers(), QStringLiteral("200000.5|-0.25|1362.5|1.5"));
+        auto* form = open();
+        typeCode(QStringLiteral("1"));
+        QVERIFY(!form->dataChanged());
+        form->cmdWrite_Click();
+        QCOMPARE(text("txtCode"), QString());
+        QCOMPARE(numbers(), QStringLiteral("200000.5|-0.25|1362.5|1.5"));
+    }
+
     void unknownCodeShowsTheEmptyRecordWithoutAMessage()
     {
         auto* form = open();
