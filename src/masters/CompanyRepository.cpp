@@ -136,15 +136,12 @@ bool update(const QString& cid, const CompanyRecord& r)
     return true;
 }
 
-bool remove(const QString& cid)
+std::optional<platform::DbError> remove(const QString& cid)
 {
-    static const QString place = QStringLiteral("InpKaisyaJoho.cmdDelete_Click");
     platform::DbConnection& conn = common::db();
     platform::Transaction tx(conn);
-    if (!tx.isActive()) {
-        report(conn.lastError(), place);
-        return false;
-    }
+    if (!tx.isActive())
+        return conn.lastError();
     // This order, the company row first: a failure anywhere rolls every table back.
     for (const char* name : {"COMPANY", "JYUGYOIN", "FUKAKYU", "SIKAKU", "MEISAI", "NENTYO", "SONOTA",
                              "SONOTAKOJYO"}) {
@@ -152,15 +149,12 @@ bool remove(const QString& cid)
         if (!conn.execute(QStringLiteral("DELETE FROM ") + tableName + QStringLiteral(" WHERE CID = ?"), {cid})) {
             const platform::DbError error = conn.lastError();
             tx.rollback();
-            report(error, place);
-            return false;
+            return error;
         }
     }
-    if (!tx.commit()) {
-        report(conn.lastError(), place);
-        return false;
-    }
-    return true;
+    if (!tx.commit())
+        return conn.lastError();
+    return std::nullopt;
 }
 
 } // namespace CompanyRepository

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Database.h"
+
 #include <QString>
 #include <array>
 #include <optional>
@@ -47,9 +49,10 @@ bool insert(const QString& cid, const CompanyRecord& record);
 // Rewrites every column but CID in place, texts exactly as given ("InpKaisyaJoho.update_data").
 bool update(const QString& cid, const CompanyRecord& record);
 
-// Deletes the company's rows from the eight data tables in one transaction; on a failure the
-// transaction is rolled back first and then the error reported ("InpKaisyaJoho.cmdDelete_Click").
-bool remove(const QString& cid);
+// Deletes the company's rows from the eight data tables in one transaction. On a failure the
+// transaction is rolled back and the error given back unreported, so the caller can end its
+// hourglass before the error box shows.
+std::optional<platform::DbError> remove(const QString& cid);
 
 } // namespace CompanyRepository
 } // namespace masters

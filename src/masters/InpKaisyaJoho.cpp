@@ -3,6 +3,7 @@
 #include "CompanyRepository.h"
 #include "CompanyRules.h"
 #include "ReadingCollector.h"
+#include "StorageErrors.h"
 #include "WindowSize.h"
 
 #include "common/ScreenHelpers.h"
@@ -390,9 +391,17 @@ void InpKaisyaJoho::cmdDelete_Click()
     if (platform::showMessage(ask) != platform::MsgAnswer::Ok)
         return;
     {
-        platform::WaitCursor wait;
-        if (!CompanyRepository::remove(cid))
+        std::optional<platform::DbError> failure;
+        {
+            platform::WaitCursor wait;
+            failure = CompanyRepository::remove(cid);
+        }
+        // Rolled back, and the normal pointer is back before the error box shows.
+        if (failure) {
+            reportStorageError(*failure, QStringLiteral("InpKaisyaJoho.cmdDelete_Click"));
             return;
+        }
+        platform::WaitCursor wait;
         auto& directory = common::CompanyDirectory::instance();
         directory.remove(cid);
         QString firstName;

@@ -110,7 +110,7 @@ TEST(CompanyRepository, DeleteEmptiesAllEightTablesForThatCompanyOnly)
     scene.addCompany(QStringLiteral("52"), QStringLiteral("残る会社"));
     fillAllTables(QStringLiteral("51"));
     fillAllTables(QStringLiteral("52"));
-    ASSERT_TRUE(masters::CompanyRepository::remove(QStringLiteral("51")));
+    ASSERT_FALSE(masters::CompanyRepository::remove(QStringLiteral("51")).has_value());
     for (const char* name : kDataTables) {
         EXPECT_EQ(scene.count(QString::fromLatin1(name), QStringLiteral("51")), 0) << name;
         EXPECT_EQ(scene.count(QString::fromLatin1(name), QStringLiteral("52")), 1) << name;
@@ -124,12 +124,13 @@ TEST(CompanyRepository, FailingDeleteRollsEveryTableBack)
     fillAllTables(QStringLiteral("51"));
     // The sixth table refuses: the five deletes before it must come back.
     failOn(QStringLiteral("DELETE"), QStringLiteral("NENTYO"));
-    ScriptedMessages messages;
-    messages.expect(kErrorReport);
-    EXPECT_FALSE(masters::CompanyRepository::remove(QStringLiteral("51")));
-    EXPECT_TRUE(messages.allShown());
+    // The failure comes back unreported, the transaction already rolled back.
+    ScriptedMessages none;
+    const std::optional<platform::DbError> failure = masters::CompanyRepository::remove(QStringLiteral("51"));
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_TRUE(failure->description.contains(QStringLiteral("refused for the test")));
+    EXPECT_TRUE(none.shown().isEmpty());
     EXPECT_FALSE(common::db().inTransaction());
     for (const char* name : kDataTables)
         EXPECT_EQ(scene.count(QString::fromLatin1(name), QStringLiteral("51")), 1) << name;
-    EXPECT_TRUE(common::logState().LogLines.join(QLatin1Char('\n')).contains(QStringLiteral("InpKaisyaJoho.cmdDelete_Click")));
 }
