@@ -3,7 +3,7 @@
 #include "CompanyRepository.h"
 #include "CompanyRules.h"
 #include "ReadingCollector.h"
-#include "StorageErrors.h"
+#include "StorageSteps.h"
 #include "WindowSize.h"
 
 #include "common/ScreenHelpers.h"
@@ -230,7 +230,7 @@ void InpKaisyaJoho::Form_Load()
 bool InpKaisyaJoho::set_data_to_form()
 {
     std::optional<CompanyRecord> record;
-    if (!CompanyRepository::load(common::shared().CurrentCid, record))
+    if (!CompanyRepository::load(common::shared().CurrentCid, record, QStringLiteral("InpKaisyaJoho.set_data_to_form")))
         return false;
     if (!record)
         return true;
@@ -276,7 +276,7 @@ bool InpKaisyaJoho::update_data()
 {
     const QString cid = common::shared().CurrentCid;
     const CompanyRecord record = gatherRecord();
-    if (!CompanyRepository::update(cid, record))
+    if (!CompanyRepository::update(cid, record, QStringLiteral("InpKaisyaJoho.update_data")))
         return false;
     const QString shown = record.name.trimmed();
     common::CompanyDirectory::instance().rename(cid, shown);
@@ -286,7 +286,7 @@ bool InpKaisyaJoho::update_data()
 
 bool InpKaisyaJoho::kaisha_num_check()
 {
-    const std::optional<int> n = CompanyRepository::count();
+    const std::optional<int> n = CompanyRepository::count(QStringLiteral("InpKaisyaJoho.kaisha_num_check"));
     if (!n)
         return false;
     if (*n >= kCompanyLimit) {

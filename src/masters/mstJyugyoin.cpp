@@ -29,6 +29,8 @@ namespace masters {
 namespace {
 
 const QString kCaption = QStringLiteral("従業員マスタ保守");
+const SavePlaces kSavePlaces = SavePlaces::ofSaveButton(QStringLiteral("mstJyugyoin"));
+const SavePlaces kDeletePlaces{QStringLiteral("mstJyugyoin.cmdDelete_Click"), QStringLiteral("mstJyugyoin.delete_data")};
 
 const char* const kKinds[] = {"0.役員", "1.正社員", "2.契約社員", "3.パート", "4.アルバイト", "5.海外正社員",
                               "6.海外アルバイト"};
@@ -479,7 +481,7 @@ void mstJyugyoin::read_data()
     clear_data(true);
     const QString code = m_txtCode->text();
     std::optional<EmployeeRecord> record;
-    if (!EmployeeRepository::load(common::shared().CurrentCid, code, record)) {
+    if (!EmployeeRepository::load(common::shared().CurrentCid, code, record, QStringLiteral("mstJyugyoin.read_data"))) {
         m_failedReadCode = code;
         return;
     }
@@ -623,12 +625,13 @@ QString mstJyugyoin::get_fukakyu_item(const QString& code) const
 
 qint64 mstJyugyoin::get_sonota_teate() const
 {
-    return EmployeeRepository::flaggedOtherAllowances(common::shared().CurrentCid, m_txtCode->text());
+    return EmployeeRepository::flaggedOtherAllowances(common::shared().CurrentCid, m_txtCode->text(),
+                                                      QStringLiteral("mstJyugyoin.get_sonota_teate"));
 }
 
 double mstJyugyoin::get_month_time() const
 {
-    return EmployeeRepository::standardMonthlyHours(common::shared().CurrentCid);
+    return EmployeeRepository::standardMonthlyHours(common::shared().CurrentCid, QStringLiteral("mstJyugyoin.get_month_time"));
 }
 
 void mstJyugyoin::calculate_timemoney()
@@ -660,7 +663,7 @@ void mstJyugyoin::cmdWrite_Click()
     m_txtCode->setText(normalizeEmployeeCode(m_txtCode->text()));
     if (!mayReplaceStoredRecord())
         return;
-    if (!EmployeeRepository::save(common::shared().CurrentCid, gatherRecord()))
+    if (!EmployeeRepository::save(common::shared().CurrentCid, gatherRecord(), kSavePlaces))
         return;
     clear_data(false);
     m_txtCode->setFocus();
@@ -683,7 +686,7 @@ void mstJyugyoin::cmdDelete_Click()
         != platform::MsgAnswer::Yes)
         return;
     m_txtCode->setText(normalizeEmployeeCode(m_txtCode->text()));
-    if (!EmployeeRepository::remove(common::shared().CurrentCid, m_txtCode->text()))
+    if (!EmployeeRepository::remove(common::shared().CurrentCid, m_txtCode->text(), kDeletePlaces))
         return;
     clear_data(false);
     m_txtCode->setFocus();

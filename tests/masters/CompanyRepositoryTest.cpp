@@ -13,6 +13,8 @@ using testing_support::TestDatabase;
 
 namespace {
 
+const QString kPlace = QStringLiteral("InpKaisyaJoho.set_data_to_form");
+
 const char* const kDataTables[] = {"COMPANY", "JYUGYOIN", "FUKAKYU", "SIKAKU",
                                    "MEISAI",  "NENTYO",   "SONOTA",  "SONOTAKOJYO"};
 
@@ -59,7 +61,7 @@ TEST(CompanyRepository, InsertedCompanyReadsBackWithEveryColumn)
     TestDatabase scene;
     ASSERT_TRUE(masters::CompanyRepository::insert(QStringLiteral("51"), sampleCompany()));
     std::optional<masters::CompanyRecord> loaded;
-    ASSERT_TRUE(masters::CompanyRepository::load(QStringLiteral("51"), loaded));
+    ASSERT_TRUE(masters::CompanyRepository::load(QStringLiteral("51"), loaded, kPlace));
     ASSERT_TRUE(loaded);
     const masters::CompanyRecord expected = sampleCompany();
     EXPECT_EQ(loaded->name, expected.name);
@@ -76,7 +78,7 @@ TEST(CompanyRepository, MissingCompanyIsNoRowAndNoError)
 {
     TestDatabase scene;
     std::optional<masters::CompanyRecord> loaded;
-    EXPECT_TRUE(masters::CompanyRepository::load(QStringLiteral("77"), loaded));
+    EXPECT_TRUE(masters::CompanyRepository::load(QStringLiteral("77"), loaded, kPlace));
     EXPECT_FALSE(loaded);
 }
 
@@ -88,7 +90,7 @@ TEST(CompanyRepository, UpdateRewritesInPlaceWithTextsAsTyped)
     changed.name = QStringLiteral(" 新社名 ");
     changed.numbers[4] = 160;
     changed.registeredOn = QStringLiteral("2025/01/02");
-    ASSERT_TRUE(masters::CompanyRepository::update(QStringLiteral("51"), changed));
+    ASSERT_TRUE(masters::CompanyRepository::update(QStringLiteral("51"), changed, kPlace));
     EXPECT_EQ(scene.count(QStringLiteral("COMPANY"), QStringLiteral("51")), 1);
     EXPECT_EQ(readValue(QStringLiteral("SELECT COMPANY FROM COMPANY WHERE CID = '51'")).toString(), QStringLiteral(" 新社名 "));
     EXPECT_EQ(readValue(QStringLiteral("SELECT KIJYUNTIME FROM COMPANY WHERE CID = '51'")).toDouble(), 160.0);
@@ -100,7 +102,7 @@ TEST(CompanyRepository, CountIncludesThePresets)
     TestDatabase scene;
     const int presets = scene.count(QStringLiteral("COMPANY"));
     scene.addCompany(QStringLiteral("51"), QStringLiteral("A"));
-    EXPECT_EQ(masters::CompanyRepository::count(), presets + 1);
+    EXPECT_EQ(masters::CompanyRepository::count(kPlace), presets + 1);
 }
 
 TEST(CompanyRepository, DeleteEmptiesAllEightTablesForThatCompanyOnly)
