@@ -66,7 +66,8 @@ private:
     // leaving it would, so a function key saves what a mouse click would.
     void settleFocusedField();
     // The leave step of the focused field, the code field's load included. False when the code
-    // shown was not the one loaded: it is loaded now, and a function key does nothing more.
+    // shown was neither the one loaded nor one whose read failed: it is loaded now, and a
+    // function key does nothing more.
     bool settleFocusedFieldKeepsRecord();
     // True when the code shown is the one loaded, is not stored, or the user agrees to replace
     // the stored employee of that code with what the screen shows.
