@@ -191,7 +191,7 @@ bool CodeMasterForm::save()
     }
     platform::WaitCursor wait;
     return CodeListRepository::replaceAll(m_design.kind, common::shared().CurrentCid, rows,
-                                         SavePlaces::ofSaveButton(m_design.placeWindow));
+                                         listSavePlaces(m_design.placeWindow));
 }
 
 void CodeMasterForm::showCodeCell(int row)

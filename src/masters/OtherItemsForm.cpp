@@ -217,7 +217,7 @@ bool OtherItemsForm::save()
     }
     platform::WaitCursor wait;
     return OtherItemsRepository::replaceAll(m_design.kind, common::shared().CurrentCid, employeeCode(), rows,
-                                           SavePlaces::ofSaveButton(m_design.placeWindow));
+                                           listSavePlaces(m_design.placeWindow));
 }
 
 void OtherItemsForm::cmdWrite_Click()

@@ -27,13 +27,6 @@ void reportStorageError(const common::RuntimeError& error, const QString& place)
 struct SavePlaces {
     QString save;
     QString deleteRows;
-
-    // The places of a window's save button and its delete step ("MstSikaku.cmdWrite_Click",
-    // "MstSikaku.delete_data").
-    static SavePlaces ofSaveButton(const QString& window)
-    {
-        return {window + QStringLiteral(".cmdWrite_Click"), window + QStringLiteral(".delete_data")};
-    }
 };
 
 // One row for a table writer, its columns placed by the table's one description.

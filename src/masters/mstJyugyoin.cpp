@@ -25,7 +25,7 @@ namespace masters {
 namespace {
 
 const QString kCaption = QStringLiteral("従業員マスタ保守");
-const SavePlaces kSavePlaces = SavePlaces::ofSaveButton(QStringLiteral("mstJyugyoin"));
+const SavePlaces kSavePlaces{QStringLiteral("mstJyugyoin.cmdWrite_Click"), QStringLiteral("mstJyugyoin.delete_data")};
 const SavePlaces kDeletePlaces{QStringLiteral("mstJyugyoin.cmdDelete_Click"), QStringLiteral("mstJyugyoin.delete_data")};
 
 // The first character of a list's text: what the record keeps of the kind and code lists.
