@@ -51,6 +51,9 @@ constexpr Heading kHeadings[] = {
 // Column lines from the top of the frame to its bottom.
 constexpr double kFullColumns[] = {2000, 5300, 6700, 7700, 8700, 9700, 10700, 11700, 12700, 13700, 14700, 15250};
 
+// From the kind's x to just short of the line that ends its cell at 5300.
+constexpr int kKindWidth = 1080;
+
 const QString kPrintDataPlace = QStringLiteral("prtJyugyoin.print_data");
 
 bool isOne(const RegisterRepository::RegisterRow& row, const char* column)
@@ -185,7 +188,9 @@ void RegisterPrint::printBlock(const RegisterRepository::RegisterRow& row, const
     at(text("JGICODE"), 1100, 650);
     at(date("BIRTHDAY"), 2160, 650);
     at(text("SEX"), 3500, 650);
-    at(kindNameOfStored(text("JGIKBN")), 4200, 650);
+    // The longest kind names (kinds 5 and 6) are wider than the kind's cell: they print smaller.
+    common::PrintFitted(kindNameOfStored(text("JGIKBN")), m_originX + 4200, bandY(650), kKindWidth,
+                        common::FieldAlign::Left);
     at(text("SYOKUMU"), 5520, 650);
     amountAt(amount("KIHONKYU"), 6790, 650);
     amountAt(amount("YHOSYU"), 7800, 650);

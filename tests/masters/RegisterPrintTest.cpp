@@ -309,15 +309,25 @@ TEST_F(RegisterPrintTest, EveryStoredKindPrintsItsNameOrNothing)
     ScriptedMessages none;
     print(codes);
     EXPECT_TRUE(none.shown().isEmpty());
+    platform::RecordingPrinter ruler;
     i = 0;
     for (const auto& c : cases) {
         const int slot = i % 7 + 1;
+        const int page = i / 7 + 1;
         ++i;
-        QStringList atKind;
+        QList<RecordingPrinter::Op> atKind;
         for (const auto& op : m_printer->texts())
-            if (op.x1 == 4200 && op.page == (i - 1) / 7 + 1 && op.y1 == 1290 * slot + 650)
-                atKind << op.text;
-        EXPECT_EQ(atKind, c.printed ? QStringList{QString::fromUtf8(c.printed)} : QStringList{}) << c.stored;
+            if (op.x1 == 4200 && op.page == page && std::abs(op.y1 - (1290 * slot + 650)) < 100)
+                atKind << op;
+        if (!c.printed) {
+            EXPECT_TRUE(atKind.isEmpty()) << c.stored;
+        } else {
+            ASSERT_EQ(atKind.size(), 1) << c.stored;
+            EXPECT_EQ(atKind[0].text, QString::fromUtf8(c.printed));
+            // Within the kind's cell, which ends at 5300.
+            ruler.setFont(RegisterPrint::kFont, atKind[0].fontSize);
+            EXPECT_LE(4200 + ruler.textWidth(atKind[0].text), 5300) << c.stored;
+        }
         // The block goes on after the kind.
         EXPECT_EQ(m_printer->textsEqual(QStringLiteral("tel-") + codeOf(i)).size(), 1) << c.stored;
     }
