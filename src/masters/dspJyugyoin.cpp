@@ -12,10 +12,14 @@
 #include "platform/ListGrid.h"
 #include "platform/WindowRegistry.h"
 
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace masters {
 namespace {
@@ -142,10 +146,16 @@ void dspJyugyoin::showEvent(QShowEvent* event)
 
 void dspJyugyoin::Form_Load()
 {
-    centreOnScreen(kCentreAllowance);
     setCaptionWithCompany(kCaption, common::shared().CompanyName);
     set_grid_header();
     display_data();
+    // As wide as the register, within the screen.
+    int gridWidth = 0;
+    for (int c = 0; c < kColumns; ++c)
+        gridWidth += twipsToPixelsX(m_grdDisplay->columnWidthTwips(c));
+    if (const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen())
+        resize(std::min(gridWidth + 40, s->availableGeometry().width() * 9 / 10), height());
+    centreOnScreen(kCentreAllowance);
 }
 
 void dspJyugyoin::set_grid_header()
@@ -198,7 +208,24 @@ void dspJyugyoin::display_data()
         writeRow(row);
     }
     g.setRowHeightsTwips(kHeaderRows, kDataRowTwips);
+    widenColumnsToTheirText();
     g.setRedraw(true);
+}
+
+void dspJyugyoin::widenColumnsToTheirText()
+{
+    platform::ListGrid& g = *m_grdDisplay;
+    const QFontMetrics metrics(g.font());
+    const double twipsPerPixel = 1440.0 / std::max(1.0, double(g.logicalDpiX()));
+    for (int c = 0; c < kColumns; ++c) {
+        int widest = 0;
+        for (int r = 0; r < g.rowCount(); ++r)
+            for (const QString& line : g.text(r, c).split(u'\n'))
+                widest = std::max(widest, metrics.horizontalAdvance(line));
+        const int needed = int(std::ceil((widest + 10) * twipsPerPixel));
+        if (needed > g.columnWidthTwips(c))
+            g.setColumnWidthTwips(c, needed);
+    }
 }
 
 void dspJyugyoin::setCell(int column, const QString& text, Qt::Alignment horizontal)

@@ -53,6 +53,9 @@ private:
     QStringList chosenCodes() const;
     void writeRow(const RegisterRepository::RegisterRow& row);
     void setCell(int column, const QString& text, Qt::Alignment horizontal = Qt::AlignHCenter);
+    // The design's widths fit the design's font; a text this screen draws wider widens its column
+    // so that no date or amount shows cut.
+    void widenColumnsToTheirText();
     bool displayEntries(OtherItemsKind kind, const QString& code, int firstColumn, const QString& place);
 
     platform::ListGrid* m_grdDisplay = nullptr;

@@ -57,6 +57,7 @@ prtJyugyoin::prtJyugyoin(QWidget* parent)
 
     m_picker = new common::EmployeePicker(QStringLiteral("prtJyugyoin"), common::EmployeePicker::RangeInput::EmployeeCode,
                                           this);
+    m_picker->setMinimumHeight(twipsToPixelsY(5200)); // some twenty rows of each list in sight
     root->addWidget(m_picker, 1);
 
     auto* buttons = new QHBoxLayout;
