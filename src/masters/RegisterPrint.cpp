@@ -90,6 +90,14 @@ void RegisterPrint::print(const QStringList& codes)
     m_originY = 0;
     m_pageNo = 1;
     m_blockNo = 1;
+    // Everything the run prints, read at once; when that fails, each employee is read (and each
+    // failure reported) as the block is printed.
+    RegisterRepository::RegisterBatch batch;
+    m_batch = batch.load(common::shared().CurrentCid, codes) ? &batch : nullptr;
+    struct Forget {
+        const RegisterRepository::RegisterBatch*& batch;
+        ~Forget() { batch = nullptr; }
+    } forget{m_batch};
     for (const QString& code : codes) {
         if (m_blockNo == 1) {
             print_frame();
@@ -162,9 +170,15 @@ void RegisterPrint::amountAt(const QVariant& value, qint64 x, qint64 yOffset)
 void RegisterPrint::print_data(const QString& code)
 {
     common::SetPrinterFont(kFont, 10);
-    std::optional<RegisterRepository::RegisterRow> row;
-    if (!RegisterRepository::loadEmployee(common::shared().CurrentCid, code, row, kPrintDataPlace))
-        return;
+    std::optional<RegisterRepository::RegisterRow> read;
+    const RegisterRepository::RegisterRow* row = nullptr;
+    if (m_batch) {
+        row = m_batch->employee(code);
+    } else {
+        if (!RegisterRepository::loadEmployee(common::shared().CurrentCid, code, read, kPrintDataPlace))
+            return;
+        row = read ? &*read : nullptr;
+    }
     if (!row)
         return; // deleted since it was chosen: its slot stays empty
     // A value that cannot be read or placed ends this block; the run goes on with the next. A
@@ -196,10 +210,10 @@ void RegisterPrint::printBlock(const RegisterRepository::RegisterRow& row, const
     amountAt(amount("YHOSYU"), 7800, 650);
     amountAt(amount("FOODTEATE"), 8800, 650);
     amountAt(amount("TUKINTEATE"), 9800, 650);
-    amountAt(dspJyugyoin::Get_Sikaku_Teate(text("SIKACODE")), 10800, 650);
+    amountAt(qualificationAllowance(text("SIKACODE")), 10800, 650);
     amountAt(amount("HOMETEATE"), 11800, 650);
     amountAt(amount("FAMITEATE"), 12800, 650);
-    amountAt(dspJyugyoin::Get_Fukakyu(text("FUKACODE")), 13800, 650);
+    amountAt(extraPay(text("FUKACODE")), 13800, 650);
     if (isOne(row, "HAIGUKBN"))
         at(QStringLiteral("有"), 14890, 650);
     if (isOne(row, "GAIJINKBN"))
@@ -260,16 +274,34 @@ void RegisterPrint::printBlock(const RegisterRepository::RegisterRow& row, const
     }
 }
 
+qint32 RegisterPrint::qualificationAllowance(const QString& code) const
+{
+    if (!m_batch)
+        return dspJyugyoin::Get_Sikaku_Teate(code);
+    return dspJyugyoin::sikakuTeate(m_batch->amount(RegisterRepository::CodeAmount::Qualification, code));
+}
+
+QString RegisterPrint::extraPay(const QString& code) const
+{
+    if (!m_batch)
+        return dspJyugyoin::Get_Fukakyu(code);
+    return dspJyugyoin::fukakyuText(m_batch->amount(RegisterRepository::CodeAmount::ExtraPay, code));
+}
+
 bool RegisterPrint::get_sonota_teate(const QString& code, RegisterRepository::Entries& entries)
 {
-    return RegisterRepository::loadEntries(OtherItemsKind::Allowances, common::shared().CurrentCid, code, entries,
-                                           QStringLiteral("prtJyugyoin.get_sonota_teate"));
+    static const QString place = QStringLiteral("prtJyugyoin.get_sonota_teate");
+    if (m_batch)
+        return RegisterRepository::packEntries(m_batch->items(OtherItemsKind::Allowances, code), entries, place);
+    return RegisterRepository::loadEntries(OtherItemsKind::Allowances, common::shared().CurrentCid, code, entries, place);
 }
 
 bool RegisterPrint::get_sonota_kojyo(const QString& code, RegisterRepository::Entries& entries)
 {
-    return RegisterRepository::loadEntries(OtherItemsKind::Deductions, common::shared().CurrentCid, code, entries,
-                                           QStringLiteral("prtJyugyoin.get_sonota_kojyo"));
+    static const QString place = QStringLiteral("prtJyugyoin.get_sonota_kojyo");
+    if (m_batch)
+        return RegisterRepository::packEntries(m_batch->items(OtherItemsKind::Deductions, code), entries, place);
+    return RegisterRepository::loadEntries(OtherItemsKind::Deductions, common::shared().CurrentCid, code, entries, place);
 }
 
 } // namespace masters

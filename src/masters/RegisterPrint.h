@@ -36,10 +36,14 @@ private:
     // Text and figures of a block at (x, offset within the block's band).
     void at(const QString& text, qint64 x, qint64 yOffset);
     void amountAt(const QVariant& value, qint64 x, qint64 yOffset);
+    // The lookups of the register, from the run's batch when it has one.
+    qint32 qualificationAllowance(const QString& code) const;
+    QString extraPay(const QString& code) const;
     void printBlock(const RegisterRepository::RegisterRow& row, const QString& code);
     qint64 bandY(qint64 offset) const;
 
     QString m_companyName;
+    const RegisterRepository::RegisterBatch* m_batch = nullptr; // the run's reading, when it could be read
     qint16 m_originX = 0;
     qint16 m_originY = 0;
     qint16 m_pageNo = 1;

@@ -110,6 +110,11 @@ QString dspJyugyoin::Get_Fukakyu(const QString& code)
     if (!RegisterRepository::codeAmount(RegisterRepository::CodeAmount::ExtraPay, common::shared().CurrentCid, code,
                                         amount, QStringLiteral("dspJyugyoin.Get_Fukakyu")))
         return QString();
+    return fukakyuText(amount);
+}
+
+QString dspJyugyoin::fukakyuText(const std::optional<double>& amount)
+{
     return amount ? plainAmountText(*amount) : QStringLiteral("0");
 }
 
@@ -120,15 +125,20 @@ QString dspJyugyoin::Get_Zaiseki(qint16 kind)
 
 qint32 dspJyugyoin::Get_Sikaku_Teate(const QString& code)
 {
-    static const QString place = QStringLiteral("dspJyugyoin.Get_Sikaku_Teate");
     std::optional<double> amount;
     if (!RegisterRepository::codeAmount(RegisterRepository::CodeAmount::Qualification, common::shared().CurrentCid,
-                                        code, amount, place)
-        || !amount)
+                                        code, amount, QStringLiteral("dspJyugyoin.Get_Sikaku_Teate")))
+        return 0;
+    return sikakuTeate(amount);
+}
+
+qint32 dspJyugyoin::sikakuTeate(const std::optional<double>& amount)
+{
+    if (!amount)
         return 0;
     const std::optional<qint32> whole = toLong(*amount);
     if (!whole) {
-        report(common::RuntimeError::overflow(), place);
+        report(common::RuntimeError::overflow(), QStringLiteral("dspJyugyoin.Get_Sikaku_Teate"));
         return 0;
     }
     return *whole;

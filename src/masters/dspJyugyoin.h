@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class QPushButton;
 
@@ -35,6 +36,10 @@ public:
     // The company's qualification allowance of the code, halves to even; 0 when the code has no
     // row and after a reported failure.
     static qint32 Get_Sikaku_Teate(const QString& code);
+    // What the two amount lookups give for an amount found (or not) by other means, such as a
+    // print run that read every code of the company at once.
+    static QString fukakyuText(const std::optional<double>& amount);
+    static qint32 sikakuTeate(const std::optional<double>& amount);
 
     void Form_Load();
     void set_grid_header();

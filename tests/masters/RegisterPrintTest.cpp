@@ -403,6 +403,23 @@ TEST_F(RegisterPrintTest, FailedReadOfOneEmployeeIsReportedAndTheRunGoesOn)
     common::db().execute(QStringLiteral("ALTER TABLE JYUGYOIN_GONE RENAME TO JYUGYOIN"));
 }
 
+// When the run cannot read its employees at once, each is read as its block prints: a reader
+// that fails reports under its own place for every employee, and the rest of each block prints.
+TEST_F(RegisterPrintTest, RunThatCannotReadAtOnceReadsEachEmployeeAndReportsEachFailure)
+{
+    addEmployee(codeOf(1), {{QStringLiteral("HEALTH"), QStringLiteral("14000")}});
+    addEmployee(codeOf(2), {{QStringLiteral("HEALTH"), QStringLiteral("15000")}});
+    ASSERT_TRUE(common::db().execute(QStringLiteral("DROP TABLE SONOTAKOJYO")));
+    ScriptedMessages messages;
+    messages.expect(masters_test::kErrorReport).expect(masters_test::kErrorReport);
+    print({codeOf(1), codeOf(2)});
+    EXPECT_TRUE(messages.allShown());
+    EXPECT_TRUE(lastLogLine().contains(QStringLiteral("prtJyugyoin.get_sonota_kojyo"))) << lastLogLine().toStdString();
+    EXPECT_EQ(only(QStringLiteral("   14,000")).y1, 1290 + 1610);
+    EXPECT_EQ(only(QStringLiteral("   15,000")).y1, 2 * 1290 + 1610);
+    EXPECT_EQ(m_printer->finishedDocuments(), 1);
+}
+
 // An amount too long for its nine characters prints whole, smaller, inside its column.
 TEST_F(RegisterPrintTest, AmountWiderThanItsFieldPrintsWholeInASmallerSize)
 {
