@@ -208,6 +208,23 @@ private Q_SLOTS:
         QVERIFY(w->isVisible());
     }
 
+    // A function key first runs the leave step of the range field it interrupts; when that moved
+    // employees, the key has done its work.
+    void functionKeyAfterARangeTypedMovesTheRangeFirst()
+    {
+        auto* w = openPrint();
+        platform::RecordingPrinterScope printer;
+        auto* end = w->picker()->txtEndNo();
+        end->setFocus();
+        QTRY_VERIFY(end->hasFocus());
+        end->setText(QStringLiteral("a0003"));
+        QVERIFY(w->handleFunctionKey(5));
+        QCOMPARE(w->picker()->rightCount(), qint16(2));
+        QVERIFY(printer->pages().isEmpty());
+        QVERIFY(w->handleFunctionKey(5));
+        QCOMPARE(printer->finishedDocuments(), 1);
+    }
+
     // The queue breaks at the page break of the eighth employee: nothing reaches it as if
     // complete, the window is as before and the failure is reported once.
     void printerFailureDropsTheDocumentAndReports()
