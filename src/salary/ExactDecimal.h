@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+
+// The decimal a double stands for, as an exact count of small units, so that a rounding to whole
+// yen sees the figures the user and the tables mean (0.05105 x 10,000 is exactly 510.5) rather
+// than the nearest binary fraction.
+namespace salary::exact {
+
+using Int128 = __int128;
+
+// Units of 10^-20: the fifteen significant digits of any amount the statement holds fit.
+constexpr int kScale = 20;
+Int128 unitsPerWhole();
+
+// |value| below 10^15 as its 15 significant digits in units; empty beyond that or when not finite.
+std::optional<Int128> toUnits(double value);
+
+// A count of units to whole numbers, halves to the even neighbour.
+Int128 wholeTiesToEven(Int128 units);
+
+} // namespace salary::exact
