@@ -13,6 +13,9 @@
 #ifdef ARDO_HAVE_COMMON_PRINT
 #include "common/SetUsePrinter.h"
 #endif
+#ifdef ARDO_HAVE_BONUS
+#include "bonus/BonusWindows.h"
+#endif
 
 #include <QApplication>
 
@@ -28,6 +31,9 @@ int main(int argc, char** argv)
 #endif
 #ifdef ARDO_HAVE_MASTERS
     masters::registerWindows();
+#endif
+#ifdef ARDO_HAVE_BONUS
+    bonus::registerWindows();
 #endif
 
     auto* menu = platform::windowAs<shell::MainMenu>(QStringLiteral("MainMenu"));
