@@ -33,7 +33,9 @@ const QString kIncomeTax = QStringLiteral("所得税");
 const QString kTypedSuffix = QStringLiteral("（修正可）");
 // Shown when the statement of the key could not be brought up: the screen holds no statement
 // that may replace the stored one.
-const QString kLoadFailed = QStringLiteral("明細データの読み込みに失敗したため、登録できません。");
+const QString kLoadFailed = QStringLiteral("賞与データを正しく読み込めなかったため、登録できません。");
+// Shown when an amount leaves what the calculation can hold (a company rate far out of range).
+const QString kCannotCalculate = QStringLiteral("金額が大きすぎるため、計算できません。入力内容を確認して下さい。");
 
 // Display-only amounts keep a grey ground, apart from the fields the user types into.
 const QColor kDisplayOnly(236, 236, 236);
@@ -204,7 +206,7 @@ void inpSyoyo::buildForm()
         });
     connect(m_txtYear, &TextField::left, this, &inpSyoyo::txtYear_LostFocus);
     connect(m_txtMonth, &TextField::left, this, &inpSyoyo::txtMonth_LostFocus);
-    connect(m_cmbJyugyoin, &QComboBox::activated, this, &inpSyoyo::loadWhenKeyChanged);
+    connect(m_cmbJyugyoin, &QComboBox::activated, this, &inpSyoyo::loadStatement);
 
     connect(m_cmdWrite, &QPushButton::clicked, this, &inpSyoyo::cmdWrite_Click);
     connect(m_cmdDelete, &QPushButton::clicked, this, &inpSyoyo::cmdDelete_Click);
@@ -225,13 +227,19 @@ void inpSyoyo::Form_Load()
 {
     centreOnScreen(kCentreAllowance);
     setCaptionWithCompany(kCaption, common::shared().CompanyName);
-    set_jyugyoin_combo();
+    const bool listed = set_jyugyoin_combo();
     clear_data(0);
     get_syakaihokenritu();
     // The first employee is brought up only now, on a cleared screen and with the company's
     // rates read, so that what shows is that employee's statement with its own kind, dependants
     // and premiums.
-    loadStatement();
+    if (listed) {
+        loadStatement();
+    } else {
+        // A list that could not be read shows no statement that was loaded: nothing is stored
+        // until an employee is chosen and brought up.
+        m_loadFailed = true;
+    }
     m_cmbJyugyoin->setFocus();
 }
 
@@ -250,14 +258,15 @@ QString inpSyoyo::shownKey() const
     return payMonth() + QLatin1Char('\t') + employeeCode();
 }
 
-void inpSyoyo::set_jyugyoin_combo()
+bool inpSyoyo::set_jyugyoin_combo()
 {
     m_cmbJyugyoin->clear();
     QList<salary::SalaryRepository::EmployeeEntry> entries;
-    BonusRepository::set_jyugyoin_combo(common::shared().CurrentCid, entries);
+    const bool ok = BonusRepository::set_jyugyoin_combo(common::shared().CurrentCid, entries);
     for (const auto& e : entries)
         m_cmbJyugyoin->addItem(e.code + QLatin1Char(' ') + e.name.trimmed());
     selectFirstEmployee();
+    return ok;
 }
 
 void inpSyoyo::selectFirstEmployee()
@@ -281,6 +290,7 @@ void inpSyoyo::clear_data(int flag)
         f->setValue(0);
     m_txtKojyoNM1->setText(salary::defaultDeductionCaption(1));
     m_txtKojyoNM2->setText(salary::defaultDeductionCaption(2));
+    m_calculationFailed = false;
 }
 
 void inpSyoyo::get_syakaihokenritu()
@@ -290,19 +300,10 @@ void inpSyoyo::get_syakaihokenritu()
 
 void inpSyoyo::loadStatement()
 {
-    ++m_loadCount;
     m_loadFailed = false;
     m_loadedKey = shownKey();
     if (!read_meisai_data())
         read_data();
-}
-
-void inpSyoyo::loadWhenKeyChanged()
-{
-    // Only another key replaces what is on screen (or a retry after a failed load): passing
-    // through the key fields keeps the amounts typed so far.
-    if (shownKey() != m_loadedKey || m_loadFailed)
-        loadStatement();
 }
 
 bool inpSyoyo::read_meisai_data()
@@ -396,6 +397,7 @@ void inpSyoyo::calc_syoyo()
             cid, previousPayMonth(m_txtYear->text(), m_txtMonth->text()), code);
 
     const BonusResult r = bonus::calc_syoyo(in);
+    m_calculationFailed = !r.complete();
     if (r.steps >= 2) {
         showAmount(m_txtHealth, r.health);
         showAmount(m_txtNenkin, r.pension);
@@ -412,6 +414,8 @@ void inpSyoyo::calc_syoyo()
         showAmount(m_txtKojoKei, r.deductionsTotal);
     if (r.steps >= 8)
         showAmount(m_txtSasiSiq, r.netPay);
+    if (m_calculationFailed)
+        refuse(kCannotCalculate);
 }
 
 void inpSyoyo::txtYear_LostFocus()
@@ -422,7 +426,7 @@ void inpSyoyo::txtYear_LostFocus()
     const int year = m_txtYear->text().trimmed().toInt(&ok);
     if (ok)
         m_txtYear->setText(QStringLiteral("%1").arg(year, 4, 10, QLatin1Char('0')));
-    loadWhenKeyChanged();
+    loadStatement();
 }
 
 void inpSyoyo::txtMonth_LostFocus()
@@ -430,12 +434,12 @@ void inpSyoyo::txtMonth_LostFocus()
     if (m_closing)
         return;
     m_txtMonth->setText(common::NormalizeMonth(m_txtMonth->text()));
-    loadWhenKeyChanged();
+    loadStatement();
 }
 
 bool inpSyoyo::settleFocusedField()
 {
-    const int loads = m_loadCount;
+    const QString shown = m_loadedKey;
     QWidget* focus = focusWidget();
     if (focus == m_txtYear)
         txtYear_LostFocus();
@@ -443,7 +447,8 @@ bool inpSyoyo::settleFocusedField()
         txtMonth_LostFocus();
     else if (focus == m_txtKojyo1 || focus == m_txtKojyo2)
         calc_syoyo();
-    return m_loadCount != loads;
+    // Another pay month brought up: the user sees it first.
+    return m_loadedKey != shown;
 }
 
 bool inpSyoyo::check_input(const QString& buttonName)
@@ -493,6 +498,10 @@ void inpSyoyo::cmdWrite_Click()
     if (m_loadFailed) {
         refuse(kLoadFailed);
         m_cmbJyugyoin->setFocus();
+        return;
+    }
+    if (m_calculationFailed) {
+        refuse(kCannotCalculate);
         return;
     }
     m_cmdWrite->setEnabled(false);

@@ -27,7 +27,8 @@ public:
     ~inpSyoyo() override;
 
     void Form_Load();
-    void set_jyugyoin_combo();
+    // False when the list could not be read.
+    bool set_jyugyoin_combo();
     // 0: also the current year and month, and the statement's kind, dependants and care flag
     // reset; any flag: the amounts and the deduction names.
     void clear_data(int flag);
@@ -60,7 +61,6 @@ private:
     QString shownKey() const;
     // Brings up the statement of the key shown: the stored bonus, else the employee's defaults.
     void loadStatement();
-    void loadWhenKeyChanged();
     void txtYear_LostFocus();
     void txtMonth_LostFocus();
     // Runs the leave step of the field that has the focus, as leaving it would; true when that
@@ -97,10 +97,11 @@ private:
     PremiumRates m_rates;
 
     // The key (pay month and employee) of the statement on screen, and whether bringing it up
-    // failed: a screen that holds a failed load is never saved over the stored statement.
+    // failed: a screen that holds a failed load is never saved over the stored statement, nor one
+    // whose amounts could not be worked out.
     QString m_loadedKey;
     bool m_loadFailed = false;
-    int m_loadCount = 0;
+    bool m_calculationFailed = false;
     bool m_calculating = false;
     bool m_loadRun = false;
     bool m_closing = false;
