@@ -2,19 +2,11 @@
 
 #include "BonusRules.h"
 #include "BonusStatement.h"
+#include "SyoyoForm.h"
 
 #include "platform/FormBase.h"
 
 #include <QString>
-
-class QComboBox;
-class QLabel;
-class QPushButton;
-
-namespace platform {
-class NumberField;
-class TextField;
-} // namespace platform
 
 namespace bonus {
 
@@ -68,26 +60,7 @@ private:
     bool settleFocusedField();
     void selectFirstEmployee();
 
-    platform::TextField* m_txtYear = nullptr;
-    platform::TextField* m_txtMonth = nullptr;
-    QComboBox* m_cmbJyugyoin = nullptr;
-    platform::NumberField* m_txtQyoSogaku = nullptr;
-    platform::NumberField* m_txtHealth = nullptr;
-    platform::NumberField* m_txtNenkin = nullptr;
-    platform::NumberField* m_txtKoyoHoken = nullptr;
-    platform::NumberField* m_txtSyakaiKei = nullptr;
-    platform::NumberField* m_txtSasiQyoKojo = nullptr;
-    platform::NumberField* m_txtSyotoku = nullptr;
-    platform::TextField* m_txtKojyoNM1 = nullptr;
-    platform::NumberField* m_txtKojyo1 = nullptr;
-    platform::TextField* m_txtKojyoNM2 = nullptr;
-    platform::NumberField* m_txtKojyo2 = nullptr;
-    platform::NumberField* m_txtKojoKei = nullptr;
-    platform::NumberField* m_txtSasiSiq = nullptr;
-    QPushButton* m_cmdWrite = nullptr;
-    QPushButton* m_cmdDelete = nullptr;
-    QPushButton* m_cmdPrint = nullptr;
-    QPushButton* m_cmdCancel = nullptr;
+    SyoyoControls c;
 
     // What the statement records of the employee, and whether its premiums are computed.
     QString m_jgiKbn;
