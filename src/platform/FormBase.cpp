@@ -30,6 +30,10 @@ public:
         auto* form = qobject_cast<FormBase*>(widget->window());
         if (!form)
             return false;
+        // A window the user cannot work in (disabled behind a dialog it opened, or hidden behind
+        // the window it opened) takes no key: the key goes on to Qt, which drops it there.
+        if (!form->isEnabled() || !form->isVisible())
+            return false;
         auto* key = static_cast<QKeyEvent*>(event);
         const int k = key->key();
         const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;

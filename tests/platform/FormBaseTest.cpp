@@ -4,6 +4,7 @@
 #include "platform/MessageBox.h"
 #include "platform/WindowRegistry.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -52,6 +53,29 @@ private Q_SLOTS:
         QTest::keyClick(form.second, Qt::Key_F1, Qt::ShiftModifier);
         QTest::keyClick(form.second, Qt::Key_F5, Qt::ControlModifier);
         QCOMPARE(form.keys, (QList<int>{1, 6}));
+    }
+
+    // Before: F6 on the main menu behind the start-up password ended the program unasked.
+    void disabledOrHiddenWindowTakesNoFunctionKey()
+    {
+        ProbeForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.activateWindow();
+        form.second->setFocus();
+        form.setEnabled(false);
+        QKeyEvent f6(QEvent::KeyPress, Qt::Key_F6, Qt::NoModifier);
+        QApplication::sendEvent(&form, &f6);
+        QApplication::sendEvent(form.second, &f6);
+        form.setEnabled(true);
+        form.hide();
+        QApplication::sendEvent(&form, &f6);
+        QCOMPARE(form.keys, QList<int>());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.second->setFocus();
+        QTest::keyClick(form.second, Qt::Key_F6);
+        QCOMPARE(form.keys, QList<int>{6});
     }
 
     void enterMovesForwardAndEscapeBack()

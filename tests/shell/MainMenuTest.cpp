@@ -241,6 +241,12 @@ TEST_F(MainMenuTest, SettingsMenuPasswordButtonDisablesTheMenu)
     EXPECT_FALSE(settings->isEnabled());
     EXPECT_TRUE(settings->isVisible());
     EXPECT_EQ(platform::existingWindow(QStringLiteral("Password"))->windowTitle(), QStringLiteral("パスワード設定"));
+    // The disabled menu takes no X key while the password window is open.
+    QKeyEvent x(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    QApplication::sendEvent(settings, &x);
+    QApplication::processEvents();
+    EXPECT_TRUE(shown("SyokiSetMenu"));
+    EXPECT_TRUE(shown("Password"));
 }
 
 TEST_F(MainMenuTest, ActivationRecordsTheOpenerAndEndsARefusedRun)

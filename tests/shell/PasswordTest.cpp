@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -149,6 +150,23 @@ TEST_F(StartupCheck, LeavingThePasswordFieldAnswers)
     QApplication::processEvents();
     EXPECT_EQ(passwordWindow(), nullptr);
     EXPECT_TRUE(menu->isEnabled());
+}
+
+// Before: F6 on the main menu behind the start-up check ended the program as a normal run and
+// wrote the automatic backup with no password typed.
+TEST_F(StartupCheck, MainMenuTakesNoFunctionKeyWhileThePasswordIsAsked)
+{
+    startWith(shell::hashPassword(QStringLiteral("ABC12")));
+    ScriptedMessages none;
+    menu->activateWindow();
+    QApplication::setActiveWindow(menu);
+    QKeyEvent f6(QEvent::KeyPress, Qt::Key_F6, Qt::NoModifier);
+    QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : menu, &f6);
+    QApplication::sendEvent(menu, &f6);
+    QApplication::processEvents();
+    EXPECT_EQ(scene.endCount(), 0);
+    EXPECT_NE(passwordWindow(), nullptr);
+    EXPECT_FALSE(QFileInfo::exists(scene.kyuyoFolder() + QStringLiteral("Data")));
 }
 
 // The settings modes, opened from the initial-settings menu.
