@@ -64,6 +64,7 @@ QComboBox* makeList(QWidget* parent, const char* name)
     combo->setObjectName(QString::fromLatin1(name));
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
+    platform::applyCharClass(combo->lineEdit(), platform::CharClass::Any);
     return combo;
 }
 

@@ -102,9 +102,7 @@ public:
         // The window's Enter / Esc focus moves must not take the keys that end a cell's edit.
         edit->setProperty("ardoKeepEnter", true);
         if (kind.type == CellKind::Type::Text) {
-            auto* validator = new CharClassValidator(kind.chars, edit, edit);
-            QObject::connect(validator, &CharClassValidator::refused, edit, [] { QApplication::beep(); });
-            edit->setValidator(validator);
+            applyCharClass(edit, kind.chars);
             if (kind.maxLength > 0)
                 edit->setMaxLength(kind.maxLength);
         } else {

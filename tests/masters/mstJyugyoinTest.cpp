@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 
@@ -524,6 +525,16 @@ private Q_SLOTS:
         convert(name, QStringLiteral("すずき"), QStringLiteral("鈴木"));
         convert(name, QStringLiteral("いちろう"), QStringLiteral("一郎"));
         QCOMPARE(text("txtKana"), QStringLiteral("スズキイチロウ"));
+    }
+
+    // Before: a list's text took characters the backup's code page cannot hold.
+    void listTextRefusesWhatTheCodePageCannotHold()
+    {
+        open();
+        QComboBox* sex = list("cmbSeibetu");
+        sex->lineEdit()->clear();
+        sex->lineEdit()->insert(QStringLiteral("女♡"));
+        QCOMPARE(sex->currentText(), QStringLiteral("女"));
     }
 };
 

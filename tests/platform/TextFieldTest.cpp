@@ -128,6 +128,18 @@ private Q_SLOTS:
         QCOMPARE(field.cursorPosition(), 5);
     }
 
+    void pastedTextOutsideTheCodePageIsRefusedWithABeep()
+    {
+        TextField field(QStringLiteral("住所１"), CharClass::Any, 40, ImeMode::On);
+        QSignalSpy refused(&field, &TextField::inputRefused);
+        field.insert(QStringLiteral("東京都♡港区"));
+        QCOMPARE(field.text(), QStringLiteral("東京都港区"));
+        QCOMPARE(refused.count(), 1);
+        sendCommit(&field, QStringLiteral("𠮷"));
+        QCOMPARE(field.text(), QStringLiteral("東京都港区"));
+        QCOMPARE(refused.count(), 2);
+    }
+
     void passwordCharacterMasksTheText()
     {
         TextField field;
