@@ -51,6 +51,10 @@ public:
         if (widget->property("ardoKeepEnter").toBool())
             return false;
         if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            if (qobject_cast<QPushButton*>(widget) && form->enterMovesFromButtons()) {
+                form->moveFocus(true);
+                return true;
+            }
             if (qobject_cast<QPushButton*>(widget) || qobject_cast<QTextEdit*>(widget)
                 || qobject_cast<QPlainTextEdit*>(widget) || qobject_cast<QAbstractItemView*>(widget))
                 return false;

@@ -28,6 +28,11 @@ public:
     // Enter and Esc move the focus; a window can switch that off.
     void setEnterMovesFocus(bool on) { m_enterMovesFocus = on; }
     bool enterMovesFocus() const { return m_enterMovesFocus; }
+    // A button takes Enter itself (pressed when it is an auto-default button, as the command
+    // buttons and the menu buttons are). A window whose every key moves on sets this: Enter on
+    // its buttons then moves the focus too.
+    void setEnterMovesFromButtons(bool on) { m_enterMovesFromButtons = on; }
+    bool enterMovesFromButtons() const { return m_enterMovesFromButtons; }
 
     static int twipsToPixelsX(int twips);
     static int twipsToPixelsY(int twips);
@@ -44,6 +49,7 @@ protected:
 
 private:
     bool m_enterMovesFocus = true;
+    bool m_enterMovesFromButtons = false;
 };
 
 // The hourglass for the length of a scope (a save, a load, a print run).

@@ -92,6 +92,10 @@ FileDialog::FileDialog(QWidget* parent)
     ok->setObjectName(QStringLiteral("cmdOk"));
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setObjectName(QStringLiteral("cmdCancle"));
+    // Enter moves on from the buttons as from every other control; a click or the space bar
+    // presses them.
+    for (QPushButton* b : {ok, cancel})
+        b->setAutoDefault(false);
     buttons->addStretch();
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
@@ -245,10 +249,6 @@ void FileDialog::keyPressEvent(QKeyEvent* event)
 {
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
-        if (qobject_cast<QPushButton*>(focusWidget())) {
-            QDialog::keyPressEvent(event);
-            return;
-        }
         focusNextChild();
         return;
     }

@@ -35,6 +35,7 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
     b->setObjectName(QString::fromLatin1(name));
     b->setToolTip(tip);
     b->setMinimumHeight(36);
+    b->setAutoDefault(true); // Enter presses the button that has the focus
     return b;
 }
 

@@ -33,6 +33,7 @@ MenuWindow::MenuWindow(const QString& designCaption, const QString& heading, con
         b->setObjectName(QString::fromLatin1(item.objectName));
         b->setToolTip(item.tip);
         b->setMinimumHeight(32);
+        b->setAutoDefault(true); // Enter presses the button that has the focus
         b->setEnabled(platform::isWindowRegistered(item.window));
         const QString name = b->objectName();
         connect(b, &QPushButton::clicked, this, [this, name] { open(name); });
@@ -43,6 +44,7 @@ MenuWindow::MenuWindow(const QString& designCaption, const QString& heading, con
     back->setObjectName(QStringLiteral("cmdBack"));
     back->setToolTip(QStringLiteral("メインメニューへ戻ります。"));
     back->setMinimumHeight(32);
+    back->setAutoDefault(true);
     connect(back, &QPushButton::clicked, this, &MenuWindow::cmdBack_Click);
     layout->addWidget(back);
     auto* readMeLabel = new QLabel(readMe, this);

@@ -53,6 +53,7 @@ Password::Password(QWidget* parent)
     m_lblTital->setFont(heading);
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOk"));
+    ok->setAutoDefault(true); // Enter on the button presses it
     auto* grid = new QGridLayout(this);
     grid->addWidget(m_lblTital, 0, 0);
     grid->addWidget(m_txtPassword0, 1, 0);

@@ -92,6 +92,8 @@ RunBackUp::RunBackUp(QWidget* parent)
     , m_cmdQuestion(makeButton(this, "cmdQuestion", QStringLiteral("？"), QStringLiteral("ヘルプを表示します。")))
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    // The window sees every key first: Enter moves on, from the buttons as well.
+    setEnterMovesFromButtons(true);
     auto* label1 = new QLabel(kCaption, this);
     label1->setObjectName(QStringLiteral("Label1"));
     QFont heading = label1->font();

@@ -13,6 +13,7 @@
 #include "platform/WindowRegistry.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -412,6 +413,26 @@ TEST_F(BackupTest, CopyLeftByAnInterruptedCompactionDoesNotBlockTheNext)
     EXPECT_FALSE(QFileInfo::exists(scene.kyuyoFolder() + QStringLiteral("bak_Kyuyo.mdb")));
 }
 
+// The backup window sees every key first: Enter moves on from a button instead of pressing it.
+TEST_F(BackupTest, EnterMovesOnFromTheButtons)
+{
+    ScriptedMessages none;
+    bool chooserOpened = false;
+    shell_testing::onNextModal([&chooserOpened](QWidget* w) {
+        chooserOpened = true;
+        qobject_cast<shell::FileDialog*>(w)->cmdCancle_Click();
+    });
+    auto* first = backup->findChild<QPushButton*>(QStringLiteral("cmdBackUp"));
+    backup->activateWindow();
+    QApplication::setActiveWindow(backup);
+    first->setFocus(Qt::TabFocusReason);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(first, &enter);
+    QApplication::processEvents();
+    EXPECT_FALSE(chooserOpened);
+    EXPECT_EQ(QApplication::focusWidget(), backup->findChild<QPushButton*>(QStringLiteral("cmdLoalBack")));
+}
+
 TEST_F(BackupTest, BackButtonReturnsToTheInputOutputMenu)
 {
     backup->findChild<QPushButton*>(QStringLiteral("cmdBack"))->click();
@@ -421,6 +442,23 @@ TEST_F(BackupTest, BackButtonReturnsToTheInputOutputMenu)
 }
 
 } // namespace
+
+// The chooser sees every key first: Enter moves the focus on, from its buttons as well.
+TEST(FolderChooser, EnterMovesOnFromTheButtons)
+{
+    shell::FileDialog chooser;
+    chooser.show();
+    chooser.activateWindow();
+    QApplication::setActiveWindow(&chooser);
+    auto* ok = chooser.findChild<QPushButton*>(QStringLiteral("cmdOk"));
+    ok->setFocus(Qt::TabFocusReason);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(ok, &enter);
+    EXPECT_TRUE(chooser.isVisible());
+    EXPECT_TRUE(chooser.Result.isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), chooser.findChild<QPushButton*>(QStringLiteral("cmdCancle")));
+    chooser.hide();
+}
 
 TEST(FolderChooser, TheFolderMovedToWithTheKeyboardIsTheOneOkTakes)
 {

@@ -230,6 +230,42 @@ TEST_F(MainMenuTest, XKeyLeavesEitherMenuButShiftXDoesNot)
     }
 }
 
+// Sends Enter to a button that has the focus in its active window.
+void pressEnterOn(QPushButton* b)
+{
+    b->window()->activateWindow();
+    QApplication::setActiveWindow(b->window());
+    b->setFocus(Qt::TabFocusReason);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(b, &enter);
+    QApplication::processEvents();
+}
+
+// Before: only the function-key buttons took Enter; on a menu button it did nothing.
+TEST_F(MainMenuTest, EnterPressesTheFocusedButtonOfEachMenu)
+{
+    ScriptedMessages none;
+    common::CompanyDirectory::instance().requestSelect(QStringLiteral("51"));
+    menu->show();
+    pressEnterOn(button(menu, "cmdSyokiSet"));
+    ASSERT_TRUE(shown("SyokiSetMenu"));
+    EXPECT_FALSE(menu->isVisible());
+    QWidget* settings = platform::existingWindow(QStringLiteral("SyokiSetMenu"));
+    pressEnterOn(button(settings, "cmdPassword"));
+    EXPECT_TRUE(shown("Password"));
+    platform::existingWindow(QStringLiteral("Password"))->close();
+    QApplication::processEvents();
+    ASSERT_TRUE(settings->isEnabled());
+    pressEnterOn(button(settings, "cmdBack"));
+    EXPECT_FALSE(shown("SyokiSetMenu"));
+    EXPECT_TRUE(menu->isVisible());
+    pressEnterOn(button(menu, "cmdInOutsyori"));
+    ASSERT_TRUE(shown("InOutMenu"));
+    pressEnterOn(button(platform::existingWindow(QStringLiteral("InOutMenu")), "cmdBack"));
+    EXPECT_FALSE(shown("InOutMenu"));
+    EXPECT_TRUE(menu->isVisible());
+}
+
 TEST_F(MainMenuTest, SettingsMenuPasswordButtonDisablesTheMenu)
 {
     ScriptedMessages none;

@@ -214,7 +214,13 @@ TEST_F(PasswordSettings, SetModeStoresTheHashOfTheUpperCasedPassword)
     ScriptedMessages none;
     field("txtPassword1")->setText(QStringLiteral("new1"));
     field("txtPassword2")->setText(QStringLiteral(" NEW1"));
-    passwordWindow()->close();
+    // Enter on the OK button presses it (before: Enter there did nothing).
+    auto* ok = passwordWindow()->findChild<QPushButton*>(QStringLiteral("cmdOk"));
+    passwordWindow()->activateWindow();
+    QApplication::setActiveWindow(passwordWindow());
+    ok->setFocus(Qt::TabFocusReason);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(ok, &enter);
     QApplication::processEvents();
     EXPECT_EQ(passwordWindow(), nullptr);
     EXPECT_TRUE(settings->isEnabled());
