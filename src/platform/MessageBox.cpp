@@ -32,6 +32,7 @@ MsgAnswer firstButton(MsgButtons buttons)
     case MsgButtons::OkCancel: return MsgAnswer::Ok;
     case MsgButtons::YesNo:
     case MsgButtons::YesNoCancel: return MsgAnswer::Yes;
+    case MsgButtons::RetryCancel: return MsgAnswer::Retry;
     }
     return MsgAnswer::Ok;
 }
@@ -57,6 +58,10 @@ MsgAnswer showReal(const MessageRequest& request)
     case MsgButtons::YesNoCancel:
         choices = {{MsgAnswer::Yes, QStringLiteral("はい"), QMessageBox::YesRole},
                    {MsgAnswer::No, QStringLiteral("いいえ"), QMessageBox::NoRole},
+                   {MsgAnswer::Cancel, QStringLiteral("キャンセル"), QMessageBox::RejectRole}};
+        break;
+    case MsgButtons::RetryCancel:
+        choices = {{MsgAnswer::Retry, QStringLiteral("再試行"), QMessageBox::AcceptRole},
                    {MsgAnswer::Cancel, QStringLiteral("キャンセル"), QMessageBox::RejectRole}};
         break;
     }

@@ -187,8 +187,8 @@ void FileDialog::driveChanged(int index)
         }
         const platform::MsgAnswer a = platform::showMessage(
             QStringLiteral("選択されたドライブにアクセスすることができません。"), common::kProductName,
-            platform::MsgIcon::Exclamation, platform::MsgButtons::OkCancel);
-        if (a != platform::MsgAnswer::Ok) {
+            platform::MsgIcon::Exclamation, platform::MsgButtons::RetryCancel);
+        if (a != platform::MsgAnswer::Retry) {
             setFolder(previous);
             return;
         }

@@ -13,6 +13,7 @@
 #include "platform/WindowRegistry.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QDir>
 #include <QFile>
@@ -442,6 +443,31 @@ TEST_F(BackupTest, BackButtonReturnsToTheInputOutputMenu)
 }
 
 } // namespace
+
+// Before: the box offered OK and Cancel.
+TEST(FolderChooser, UnreadableDriveOffersRetryUntilCancelledAndGoesBack)
+{
+    QTemporaryDir root;
+    shell::FileDialog chooser;
+    chooser.setFolder(root.path());
+    auto* drives = chooser.findChild<QComboBox*>(QStringLiteral("DriveList"));
+    ASSERT_NE(drives, nullptr);
+    const QString previousDrive = drives->currentText();
+    drives->addItem(root.filePath(QStringLiteral("not-mounted")));
+    const int missing = drives->count() - 1;
+    ScriptedMessages m;
+    m.expect(QStringLiteral("選択されたドライブにアクセスすることができません。"), platform::MsgAnswer::Retry);
+    m.expect(QStringLiteral("選択されたドライブにアクセスすることができません。"), platform::MsgAnswer::Cancel);
+    drives->setCurrentIndex(missing);
+    Q_EMIT drives->activated(missing);
+    EXPECT_TRUE(m.allShown());
+    ASSERT_EQ(m.shown().size(), 2);
+    EXPECT_EQ(m.shown().at(0).buttons, platform::MsgButtons::RetryCancel);
+    EXPECT_EQ(m.shown().at(0).icon, platform::MsgIcon::Exclamation);
+    EXPECT_EQ(m.shown().at(0).title, common::kProductName);
+    EXPECT_EQ(QDir(chooser.folderPath()).absolutePath(), QDir(root.path()).absolutePath());
+    EXPECT_EQ(drives->currentText(), previousDrive);
+}
 
 // The chooser sees every key first: Enter moves the focus on, from its buttons as well.
 TEST(FolderChooser, EnterMovesOnFromTheButtons)
