@@ -14,8 +14,12 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using shell_testing::ShellScene;
@@ -283,6 +287,46 @@ TEST_F(MainMenuTest, SettingsMenuPasswordButtonDisablesTheMenu)
     QApplication::processEvents();
     EXPECT_TRUE(shown("SyokiSetMenu"));
     EXPECT_TRUE(shown("Password"));
+}
+
+// Before: with no browser to start, the link did nothing on screen. The desktop's opener is
+// played by a script that records the address and ends with the status of each case.
+TEST_F(MainMenuTest, ProductPageLinkSaysSoWhenNoBrowserStarts)
+{
+    struct Case {
+        int status;
+        bool reported;
+    };
+    QTemporaryDir bin;
+    ASSERT_TRUE(bin.isValid());
+    const QByteArray oldPath = qgetenv("PATH");
+    const QString marker = bin.filePath(QStringLiteral("opened"));
+    for (const Case c : {Case{3, true}, Case{0, false}}) {
+        QFile::remove(marker);
+        QFile script(bin.filePath(QStringLiteral("xdg-open")));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        script.write(QStringLiteral("#!/bin/sh\necho \"$1\" > '%1'\nexit %2\n").arg(marker).arg(c.status).toUtf8());
+        script.close();
+        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        qputenv("PATH", bin.path().toUtf8());
+        ScriptedMessages m;
+        if (c.reported)
+            m.expect(QStringLiteral("ブラウザを起動できませんでした。"));
+        menu->lblHomePageLink_Click();
+        qputenv("PATH", oldPath);
+        QElapsedTimer waited;
+        waited.start();
+        while (!(QFileInfo::exists(marker) && m.allShown()) && waited.elapsed() < 10000)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        // The end of the opener arrives just after its last write.
+        QElapsedTimer after;
+        after.start();
+        while (after.elapsed() < 500)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_TRUE(QFileInfo::exists(marker)) << c.status;
+        EXPECT_TRUE(m.allShown()) << c.status;
+        EXPECT_EQ(m.shown().size(), c.reported ? 1 : 0) << c.status;
+    }
 }
 
 TEST_F(MainMenuTest, ActivationRecordsTheOpenerAndEndsARefusedRun)
