@@ -65,6 +65,8 @@ QComboBox* makeList(QWidget* parent, const char* name)
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     platform::applyCharClass(combo->lineEdit(), platform::CharClass::Any);
+    // A chosen entry shows from its start, where its code stands, however long its name.
+    QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [combo] { combo->lineEdit()->setCursorPosition(0); });
     return combo;
 }
 
