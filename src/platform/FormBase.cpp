@@ -4,8 +4,11 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -14,12 +17,31 @@
 namespace platform {
 namespace {
 
+bool takesCaptionBackground(const QWidget* widget)
+{
+    if (qobject_cast<const QLabel*>(widget) || qobject_cast<const QCheckBox*>(widget)
+        || qobject_cast<const QGroupBox*>(widget))
+        return true;
+    // A plain frame that groups controls; not a line, and not the many widgets built on frames.
+    if (widget->metaObject() != &QFrame::staticMetaObject)
+        return false;
+    const QFrame::Shape shape = static_cast<const QFrame*>(widget)->frameShape();
+    return shape != QFrame::NoFrame && shape != QFrame::HLine && shape != QFrame::VLine;
+}
+
 // One filter for the whole application: it sees a key before the focused field does, the way a
-// window with key preview does, and hands it to the field's FormBase window.
+// window with key preview does, and hands it to the field's FormBase window. It also gives the
+// labels, frames and check boxes of those windows their caption background as they are polished.
 class KeyPreview : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() == QEvent::Polish) {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (widget && !widget->isWindow() && qobject_cast<FormBase*>(widget->window()))
+                applyCaptionBackground(widget);
+            return false;
+        }
         if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
             return false;
         auto* widget = qobject_cast<QWidget*>(watched);
@@ -84,6 +106,22 @@ void installKeyPreview()
 }
 
 } // namespace
+
+void applyCaptionBackground(QWidget* widget)
+{
+    if (!widget || !takesCaptionBackground(widget))
+        return;
+    QPalette p = widget->palette();
+    p.setColor(QPalette::Window, captionColour());
+    widget->setPalette(p);
+    widget->setAutoFillBackground(true);
+}
+
+void applyFormLook(QWidget* window)
+{
+    for (QWidget* w : window->findChildren<QWidget*>())
+        applyCaptionBackground(w);
+}
 
 FormBase::FormBase(QWidget* parent)
     : QWidget(parent, Qt::Window)

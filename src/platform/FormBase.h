@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QWidget>
 
@@ -8,8 +9,22 @@ class QPushButton;
 
 namespace platform {
 
+// Light yellow of captions: labels, frames, check boxes, grid header cells and the captions of
+// entry fields.
+inline QColor captionColour()
+{
+    return QColor(255, 255, 128);
+}
+
+// Gives labels, frames and check boxes the caption background: every widget of a working window
+// as it is first shown (FormBase does that itself), or every widget under another window of ours
+// (the folder chooser) once it is built.
+void applyCaptionBackground(QWidget* widget);
+void applyFormLook(QWidget* window);
+
 // Base of every working window: centring in twips, the caption with the company name, function
-// keys F1 to F6 seen before the focused field, and Enter / Esc moving the focus forward / back.
+// keys F1 to F6 seen before the focused field, Enter / Esc moving the focus forward / back, and
+// the caption background of its labels, frames and check boxes.
 class FormBase : public QWidget {
     Q_OBJECT
 public:

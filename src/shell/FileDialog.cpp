@@ -120,6 +120,7 @@ FileDialog::FileDialog(QWidget* parent)
 
     // A fresh chooser starts in the program's current working folder.
     setFolder(QDir::currentPath());
+    platform::applyFormLook(this);
 }
 
 bool FileDialog::choose()

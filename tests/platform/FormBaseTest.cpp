@@ -5,6 +5,9 @@
 #include "platform/WindowRegistry.h"
 
 #include <QKeyEvent>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -94,6 +97,31 @@ private Q_SLOTS:
         form.second->setProperty("ardoKeepEnter", true);
         QTest::keyClick(form.second, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), form.second);
+    }
+
+    // Before: only the captions of the fields and the grid headers were light yellow.
+    void labelsFramesAndCheckBoxesTakeTheCaptionBackground()
+    {
+        ProbeForm form;
+        auto* group = new QGroupBox(QStringLiteral("控除"), &form);
+        auto* box = new QFrame(&form);
+        box->setFrameShape(QFrame::Box);
+        auto* line = new QFrame(&form);
+        line->setFrameShape(QFrame::HLine);
+        auto* label = new QLabel(QStringLiteral("会社データ選択"), group);
+        auto* check = new QCheckBox(QStringLiteral("外国人"), box);
+        auto* button = new QPushButton(QStringLiteral("OK"), &form);
+        for (QWidget* w : std::initializer_list<QWidget*>{group, box, line, button})
+            form.layout()->addWidget(w);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        for (QWidget* w : std::initializer_list<QWidget*>{group, box, label, check}) {
+            QVERIFY2(w->autoFillBackground(), w->metaObject()->className());
+            QCOMPARE(w->palette().color(QPalette::Window), platform::captionColour());
+        }
+        for (QWidget* w : std::initializer_list<QWidget*>{line, button, form.first})
+            QVERIFY2(!w->autoFillBackground(), w->metaObject()->className());
+        QVERIFY(form.palette().color(QPalette::Window) != platform::captionColour());
     }
 
     void captionCarriesTheCompanyName()
