@@ -9,7 +9,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -164,6 +167,42 @@ private Q_SLOTS:
         QVERIFY(platform::showWindow(QStringLiteral("Probe")));
         QCOMPARE(made, 2);
         platform::destroyAllWindows();
+    }
+
+    // Before: a line wider than half the screen wrapped between two characters of a word
+    // ("行いま" / "す。").
+    void messageBoxKeepsEachLineWhole()
+    {
+        // A line wider than Qt's wrapping width (500 pixels) that still fits the screen.
+        const QFontMetrics metrics(QApplication::font());
+        const QString words = QStringLiteral("データの処理を行います。");
+        QString line;
+        while (metrics.horizontalAdvance(line) < 540)
+            line += words.at(line.size() % words.size());
+        QVERIFY(metrics.horizontalAdvance(line) < QGuiApplication::primaryScreen()->availableGeometry().width() - 200);
+        int lineWidth = 0;
+        int labelWidth = 0;
+        QTimer answer;
+        answer.setInterval(10);
+        connect(&answer, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            answer.stop();
+            auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            if (label) {
+                lineWidth = QFontMetrics(label->font()).horizontalAdvance(line);
+                labelWidth = label->contentsRect().width();
+            }
+            box->buttons().first()->click();
+        });
+        answer.start();
+        const platform::MessageHandler scripted = platform::setMessageHandler({});
+        platform::showMessage(line + QStringLiteral("\r\n") + line.left(5), QStringLiteral("確認"),
+                              platform::MsgIcon::Information);
+        platform::setMessageHandler(scripted);
+        QVERIFY(lineWidth > 0);
+        QVERIFY2(labelWidth >= lineWidth, qPrintable(QStringLiteral("%1 < %2").arg(labelWidth).arg(lineWidth)));
     }
 
     void scriptedAnswersReachTheCaller()
