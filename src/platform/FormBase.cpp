@@ -111,9 +111,16 @@ void applyCaptionBackground(QWidget* widget)
 {
     if (!widget || !takesCaptionBackground(widget))
         return;
+    // Inside a frame that is yellow already, a label or a check box shows the frame through.
+    for (const QWidget* p = widget->parentWidget(); p && !p->isWindow(); p = p->parentWidget()) {
+        if (takesCaptionBackground(p))
+            return;
+    }
     QPalette p = widget->palette();
     p.setColor(QPalette::Window, captionColour());
     widget->setPalette(p);
+    // Buttons, check boxes among them, fill with the button colour unless told otherwise.
+    widget->setBackgroundRole(QPalette::Window);
     widget->setAutoFillBackground(true);
 }
 

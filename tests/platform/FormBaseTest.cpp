@@ -111,18 +111,21 @@ private Q_SLOTS:
         box->setFrameShape(QFrame::Box);
         auto* line = new QFrame(&form);
         line->setFrameShape(QFrame::HLine);
-        auto* label = new QLabel(QStringLiteral("会社データ選択"), group);
-        auto* check = new QCheckBox(QStringLiteral("外国人"), box);
+        auto* label = new QLabel(QStringLiteral("会社データ選択"), &form);
+        auto* check = new QCheckBox(QStringLiteral("外国人"), &form);
+        auto* labelInGroup = new QLabel(QStringLiteral("家族手当"), group);
+        auto* checkInFrame = new QCheckBox(QStringLiteral("配偶者"), box);
         auto* button = new QPushButton(QStringLiteral("OK"), &form);
-        for (QWidget* w : std::initializer_list<QWidget*>{group, box, line, button})
+        for (QWidget* w : std::initializer_list<QWidget*>{label, check, group, box, line, button})
             form.layout()->addWidget(w);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         for (QWidget* w : std::initializer_list<QWidget*>{group, box, label, check}) {
             QVERIFY2(w->autoFillBackground(), w->metaObject()->className());
-            QCOMPARE(w->palette().color(QPalette::Window), platform::captionColour());
+            QCOMPARE(w->palette().color(w->backgroundRole()), platform::captionColour());
         }
-        for (QWidget* w : std::initializer_list<QWidget*>{line, button, form.first})
+        // Inside a yellow frame the frame shows through; lines, buttons and fields keep their look.
+        for (QWidget* w : std::initializer_list<QWidget*>{labelInGroup, checkInFrame, line, button, form.first})
             QVERIFY2(!w->autoFillBackground(), w->metaObject()->className());
         QVERIFY(form.palette().color(QPalette::Window) != platform::captionColour());
     }
