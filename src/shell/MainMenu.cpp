@@ -101,6 +101,7 @@ void MainMenu::buildLayout()
     m_cmbKaisya->setMinimumWidth(280);
     m_lblReadMe->setObjectName(QStringLiteral("lblReadMe"));
     m_lblReadMe->setFrameShape(QFrame::Box);
+    m_lblReadMe->setMargin(6); // the text keeps clear of its frame
     m_lblReadMe->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_lblMessage->setObjectName(QStringLiteral("lblMessage"));
     m_lblMessage->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));

@@ -28,6 +28,7 @@ MenuWindow::MenuWindow(const QString& designCaption, const QString& heading, con
     auto* product = new QLabel(QStringLiteral("ポルカン　給与"), this);
     product->setObjectName(QStringLiteral("lblProduct"));
     layout->addWidget(product);
+    layout->addSpacing(6);
     for (const Item& item : m_items) {
         auto* b = new QPushButton(item.caption, this);
         b->setObjectName(QString::fromLatin1(item.objectName));
@@ -51,9 +52,16 @@ MenuWindow::MenuWindow(const QString& designCaption, const QString& heading, con
     readMeLabel->setObjectName(QStringLiteral("lblReadMe"));
     readMeLabel->setWordWrap(true);
     readMeLabel->setFrameShape(QFrame::Box);
+    readMeLabel->setMargin(6); // the text keeps clear of its frame
     layout->addWidget(readMeLabel);
+    // The labels keep their own height; room beyond the content goes below it.
+    for (QLabel* label : {title, product, readMeLabel})
+        label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    layout->addStretch();
 
-    resize(460, 520);
+    // As wide as designed, as high as its content.
+    constexpr int kWidth = 460;
+    resize(kWidth, layout->hasHeightForWidth() ? layout->totalHeightForWidth(kWidth) : layout->totalSizeHint().height());
     centreOnScreen(kCentreAllowanceSmall);
     setCaptionWithCompany(designCaption, common::shared().CompanyName);
     // A restore may rename the current company while the menu waits hidden; the caption follows.

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -268,6 +269,38 @@ TEST_F(MainMenuTest, EnterPressesTheFocusedButtonOfEachMenu)
     pressEnterOn(button(platform::existingWindow(QStringLiteral("InOutMenu")), "cmdBack"));
     EXPECT_FALSE(shown("InOutMenu"));
     EXPECT_TRUE(menu->isVisible());
+}
+
+// Before: the settings menu showed a large empty band under its heading, the read-me text of
+// the input/output menu touched its frame, and the password heading stood in a tall band.
+TEST_F(MainMenuTest, MenusAndThePasswordWindowShowNoEmptyBands)
+{
+    ScriptedMessages none;
+    common::CompanyDirectory::instance().requestSelect(QStringLiteral("51"));
+    for (const char* name : {"SyokiSetMenu", "InOutMenu"}) {
+        menu->hide();
+        ASSERT_TRUE(platform::showWindow(QString::fromLatin1(name)));
+        QWidget* w = platform::existingWindow(QString::fromLatin1(name));
+        QApplication::processEvents();
+        for (const char* labelName : {"lblHeading", "lblProduct"}) {
+            auto* label = w->findChild<QLabel*>(QString::fromLatin1(labelName));
+            ASSERT_NE(label, nullptr) << labelName;
+            EXPECT_LE(label->height(), label->sizeHint().height() + 2) << name << " " << labelName;
+        }
+        auto* readMe = w->findChild<QLabel*>(QStringLiteral("lblReadMe"));
+        EXPECT_GE(readMe->margin(), 4) << name;
+        EXPECT_GE(readMe->height(), readMe->heightForWidth(readMe->width())) << name << ": the text is cut";
+        w->close();
+        QApplication::processEvents();
+    }
+    ASSERT_TRUE(platform::showWindow(QStringLiteral("SyokiSetMenu")));
+    QWidget* settings = platform::existingWindow(QStringLiteral("SyokiSetMenu"));
+    button(settings, "cmdPassword")->click();
+    QWidget* password = platform::existingWindow(QStringLiteral("Password"));
+    ASSERT_NE(password, nullptr);
+    QApplication::processEvents();
+    auto* heading = password->findChild<QLabel*>(QStringLiteral("lblTital"));
+    EXPECT_LE(heading->height(), heading->sizeHint().height() + 2);
 }
 
 TEST_F(MainMenuTest, SettingsMenuPasswordButtonDisablesTheMenu)
