@@ -434,6 +434,18 @@ TEST_F(BackupTest, EnterMovesOnFromTheButtons)
     EXPECT_EQ(QApplication::focusWidget(), backup->findChild<QPushButton*>(QStringLiteral("cmdLoalBack")));
 }
 
+// Before: the help button was half the window wide and the reminder wrapped inside a word.
+TEST_F(BackupTest, HelpButtonIsASmallSquareAndTheReminderFitsItsLine)
+{
+    QApplication::processEvents();
+    auto* help = backup->findChild<QPushButton*>(QStringLiteral("cmdQuestion"));
+    EXPECT_LE(help->width(), help->height() + 2);
+    EXPECT_LT(help->width(), backup->width() / 8);
+    auto* reminder = backup->findChild<QLabel*>(QStringLiteral("lblReadMe"));
+    const QString firstLine = reminder->text().section(QStringLiteral("\r\n"), 0, 0);
+    EXPECT_LE(reminder->fontMetrics().horizontalAdvance(firstLine), reminder->contentsRect().width() - 2 * reminder->margin());
+}
+
 TEST_F(BackupTest, BackButtonReturnsToTheInputOutputMenu)
 {
     backup->findChild<QPushButton*>(QStringLiteral("cmdBack"))->click();
