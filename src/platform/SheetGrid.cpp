@@ -240,8 +240,9 @@ SheetGrid::SheetGrid(QWidget* parent)
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->horizontalHeader()->setHighlightSections(false);
     m_table->verticalHeader()->setHighlightSections(false);
-    m_table->setStyleSheet(QStringLiteral("QHeaderView::section { background-color: rgb(255, 255, 128); "
-                                          "border: 1px solid gray; padding: 1px; }"));
+    m_table->setStyleSheet(QStringLiteral("QHeaderView::section { background-color: %1; "
+                                          "border: 1px solid gray; padding: 1px; }")
+                               .arg(captionColour().name()));
     connect(m_table, &QTableWidget::itemChanged, this, &SheetGrid::onItemChanged);
 }
 
