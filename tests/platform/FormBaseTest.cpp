@@ -82,6 +82,11 @@ private Q_SLOTS:
         form.second->setFocus();
         QTest::keyClick(form.second, Qt::Key_F6);
         QCOMPARE(form.keys, QList<int>{6});
+        // A disabled button does not stop its key: the window decides, as the company window does.
+        auto* save = new QPushButton(QStringLiteral("[f・1] 登 録"), &form);
+        save->setEnabled(false);
+        QTest::keyClick(form.second, Qt::Key_F1);
+        QCOMPARE(form.keys, (QList<int>{6, 1}));
     }
 
     void enterMovesForwardAndEscapeBack()
