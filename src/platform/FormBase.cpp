@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -160,6 +161,16 @@ void FormBase::centreOnScreen(int allowanceTwips)
     const int left = (area.width() - size.width()) / 2;
     const int top = (area.height() - size.height() - twipsToPixelsY(allowanceTwips)) / 2;
     move(area.x() + left, area.y() + qMax(0, top));
+}
+
+void FormBase::resizeToContent(int width)
+{
+    const QLayout* l = layout();
+    if (!l) {
+        resize(width, height());
+        return;
+    }
+    resize(width, l->hasHeightForWidth() ? l->totalHeightForWidth(width) : l->totalSizeHint().height());
 }
 
 void FormBase::setCaptionWithCompany(const QString& designCaption, const QString& companyName)

@@ -37,6 +37,9 @@ public:
 
     // left = (screen width - width) / 2, top = (screen height - height - allowance) / 2.
     void centreOnScreen(int allowanceTwips = kCentreAllowance);
+    // Takes the given width and the height its layout needs at that width: no empty band below
+    // or between the controls.
+    void resizeToContent(int width);
     // "caption - company"; an empty company name leaves " - " as the original does.
     void setCaptionWithCompany(const QString& designCaption, const QString& companyName);
 

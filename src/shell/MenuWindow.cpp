@@ -59,9 +59,7 @@ MenuWindow::MenuWindow(const QString& designCaption, const QString& heading, con
         label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     layout->addStretch();
 
-    // As wide as designed, as high as its content.
-    constexpr int kWidth = 460;
-    resize(kWidth, layout->hasHeightForWidth() ? layout->totalHeightForWidth(kWidth) : layout->totalSizeHint().height());
+    resizeToContent(460);
     centreOnScreen(kCentreAllowanceSmall);
     setCaptionWithCompany(designCaption, common::shared().CompanyName);
     // A restore may rename the current company while the menu waits hidden; the caption follows.

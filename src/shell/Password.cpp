@@ -87,7 +87,7 @@ Password::Password(QWidget* parent)
         m_txtPassword2->show();
     }
     // As high as the fields of the mode.
-    resize(380, grid->totalSizeHint().height());
+    resizeToContent(380);
     centreOnScreen(kCentreAllowance);
 }
 

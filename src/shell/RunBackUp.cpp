@@ -139,7 +139,7 @@ RunBackUp::RunBackUp(QWidget* parent)
     const QMargins margins = layout->contentsMargins();
     const int width = qMax(460, m_lblReadMe->fontMetrics().horizontalAdvance(reminder) + 2 * m_lblReadMe->margin()
                                     + margins.left() + margins.right() + 8);
-    resize(width, layout->hasHeightForWidth() ? layout->totalHeightForWidth(width) : layout->totalSizeHint().height());
+    resizeToContent(width);
     centreOnScreen(kCentreAllowanceSmall);
     updateCaption();
 }
