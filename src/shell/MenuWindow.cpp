@@ -103,10 +103,12 @@ void MenuWindow::cmdBack_Click()
 
 void MenuWindow::keyPressEvent(QKeyEvent* event)
 {
-    // The buttons pass other keys on to the window; X alone goes back.
+    // The buttons pass other keys on to the window; X alone goes back, from a menu the user can
+    // work in (not one hidden or disabled behind the window it opened).
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (plain && event->key() == Qt::Key_X) {
-        cmdBack_Click();
+        if (isVisible() && isEnabled())
+            cmdBack_Click();
         return;
     }
     FormBase::keyPressEvent(event);

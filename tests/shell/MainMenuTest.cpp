@@ -227,7 +227,14 @@ TEST_F(MainMenuTest, XKeyLeavesEitherMenuButShiftXDoesNot)
         QKeyEvent shiftX(QEvent::KeyPress, Qt::Key_X, Qt::ShiftModifier, QStringLiteral("X"));
         QApplication::sendEvent(w, &shiftX);
         EXPECT_TRUE(w->isVisible()) << name;
+        // Hidden behind a window it opened, the menu takes no X.
         QKeyEvent x(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+        w->hide();
+        QApplication::sendEvent(w, &x);
+        QApplication::processEvents();
+        ASSERT_EQ(platform::existingWindow(QString::fromLatin1(name)), w) << name;
+        EXPECT_FALSE(menu->isVisible()) << name;
+        w->show();
         QApplication::sendEvent(w, &x);
         QApplication::processEvents();
         EXPECT_FALSE(shown(name)) << name;
