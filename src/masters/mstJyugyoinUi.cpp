@@ -1,6 +1,7 @@
 #include "mstJyugyoinUi.h"
 
 #include "platform/FormBase.h"
+#include "platform/InputRules.h"
 #include "platform/NumberField.h"
 #include "platform/TextField.h"
 
@@ -9,6 +10,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -27,6 +29,9 @@ QComboBox* makeList(QWidget* parent, const char* name)
     combo->setObjectName(QString::fromLatin1(name));
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
+    platform::applyCharClass(combo->lineEdit(), platform::CharClass::Any);
+    // A chosen entry shows from its start, where its code stands, however long its name.
+    QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [combo] { combo->lineEdit()->setCursorPosition(0); });
     return combo;
 }
 

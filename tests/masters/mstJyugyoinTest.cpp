@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 
@@ -610,6 +611,25 @@ private Q_SLOTS:
         convert(name, QStringLiteral("すずき"), QStringLiteral("鈴木"));
         convert(name, QStringLiteral("いちろう"), QStringLiteral("一郎"));
         QCOMPARE(text("txtKana"), QStringLiteral("スズキイチロウ"));
+    }
+
+    // Before: a long qualification name opened scrolled to its end and hid the code; a list's
+    // text took characters the backup's code page cannot hold.
+    void listTextShowsItsCodeAndRefusesWhatTheCodePageCannotHold()
+    {
+        QVERIFY(addRow(QStringLiteral("SIKAKU"), kCid, QString(),
+                       {{QStringLiteral("SIKACODE"), QStringLiteral("3")},
+                        {QStringLiteral("SIKANAME"), QStringLiteral("一級建築施工管理技士兼衛生管理者")},
+                        {QStringLiteral("SIKAMONEY"), QStringLiteral("25000")}}));
+        open();
+        QComboBox* sikaku = list("cmbSikaku");
+        sikaku->setCurrentIndex(2);
+        QVERIFY(sikaku->currentText().startsWith(QStringLiteral("3 ")));
+        QCOMPARE(sikaku->lineEdit()->cursorPosition(), 0);
+        QComboBox* sex = list("cmbSeibetu");
+        sex->lineEdit()->clear();
+        sex->lineEdit()->insert(QStringLiteral("女♡"));
+        QCOMPARE(sex->currentText(), QStringLiteral("女"));
     }
 };
 
