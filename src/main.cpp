@@ -7,12 +7,8 @@
 #include "platform/Fonts.h"
 #include "platform/WindowRegistry.h"
 
-#ifdef ARDO_HAVE_MASTERS
-#include "masters/MastersWindows.h"
-#endif
-#ifdef ARDO_HAVE_COMMON_PRINT
 #include "common/SetUsePrinter.h"
-#endif
+#include "masters/MastersWindows.h"
 
 #include <QApplication>
 
@@ -22,13 +18,10 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("ArdoKyuyo"));
     platform::installJapaneseFontSubstitutes();
 
+    // Every subsystem's windows, known by the names the menus open.
     shell::registerWindows();
-#ifdef ARDO_HAVE_COMMON_PRINT
     common::registerPrinterChoiceWindow();
-#endif
-#ifdef ARDO_HAVE_MASTERS
     masters::registerWindows();
-#endif
 
     auto* menu = platform::windowAs<shell::MainMenu>(QStringLiteral("MainMenu"));
     if (!menu->Form_load())
