@@ -35,6 +35,26 @@ protected:
     }
 };
 
+// A window whose handler of its field's edit end notes each call outside the window, so that a
+// call made while the window is being destroyed shows without touching what is left of it.
+class EditEndProbe : public platform::FormBase {
+public:
+    explicit EditEndProbe(int* calls)
+    {
+        auto* layout = new QVBoxLayout(this);
+        field = new QLineEdit(this);
+        layout->addWidget(field);
+        connect(field, &QLineEdit::editingFinished, this, [this, calls] {
+            ++*calls;
+            m_lastText = field->text();
+        });
+    }
+    QLineEdit* field;
+
+private:
+    QString m_lastText;
+};
+
 } // namespace
 
 class FormBaseTest : public QObject {
@@ -70,6 +90,21 @@ private Q_SLOTS:
         form.second->setProperty("ardoKeepEnter", true);
         QTest::keyClick(form.second, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), form.second);
+    }
+
+    // Destroying a window hides it and so ends the edit of its focused field: the window's own
+    // handler must not run then, on a window whose own class is already gone.
+    void destroyingAWindowInMidEditRunsNoHandlerOfIt()
+    {
+        int calls = 0;
+        auto* form = new EditEndProbe(&calls);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        form->field->setFocus();
+        QTest::keyClicks(form->field, QStringLiteral("12"));
+        QCOMPARE(calls, 0);
+        delete form;
+        QCOMPARE(calls, 0);
     }
 
     void captionCarriesTheCompanyName()
