@@ -22,7 +22,9 @@ configure: deps
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+# The program alone (with the template database it copies at first start).
+run: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target ArdoKyuyo
 	./$(BUILD_DIR)/src/ArdoKyuyo
 
 test: build
