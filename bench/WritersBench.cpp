@@ -1,7 +1,9 @@
-// Inserts 100,000 statement rows (or the count given) (73 columns) through the statement writer in one transaction,
-// and the same values through SQLite's own C interface (one prepared insert, values bound as they
-// are stored: numbers as doubles, texts as UTF-8), which is as fast as an insert can be. Both
-// get their rows built before the clock starts; prints both figures and the ratio.
+// Inserts 100,000 statement rows of 73 columns (or the count given) through the statement writer
+// in one transaction, and the same values through SQLite's own C interface (one prepared insert,
+// values bound as they are stored: numbers as doubles, texts as UTF-8), which is as fast as an
+// insert can be. Both get their rows built before the clock starts; prints both figures and the
+// ratio. The writer takes every value as a text, as its callers hold them, so it also reads and
+// converts 53 number texts a row that SQLite's interface gets as doubles already in place.
 #include "common/Schema.h"
 #include "common/SharedState.h"
 #include "common/TableWriters.h"
@@ -94,6 +96,8 @@ double viaWriter(const QString& path, const std::vector<QStringList>& rows)
 double viaSqlite(const QString& path, const std::vector<std::vector<RawValue>>& rows)
 {
     sqlite3* db = nullptr;
+    // Opened as Qt's driver opens the program's connection: without SQLite's own locking, one
+    // thread to a connection.
     if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
         std::fprintf(stderr, "sqlite open: %s\n", sqlite3_errmsg(db));
         sqlite3_close(db);
