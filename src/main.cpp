@@ -7,21 +7,11 @@
 #include "platform/Fonts.h"
 #include "platform/WindowRegistry.h"
 
-#ifdef ARDO_HAVE_MASTERS
-#include "masters/MastersWindows.h"
-#endif
-#ifdef ARDO_HAVE_COMMON_PRINT
 #include "common/SetUsePrinter.h"
-#endif
-#ifdef ARDO_HAVE_SALARY
+#include "masters/MastersWindows.h"
 #include "salary/SalaryWindows.h"
-#endif
-#ifdef ARDO_HAVE_BONUS
 #include "bonus/BonusWindows.h"
-#endif
-#ifdef ARDO_HAVE_YEAR_END
 #include "year_end/YearEndWindows.h"
-#endif
 
 #include <QApplication>
 
@@ -31,22 +21,13 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("ArdoKyuyo"));
     platform::installJapaneseFontSubstitutes();
 
+    // Every subsystem's windows, known by the names the menus open.
     shell::registerWindows();
-#ifdef ARDO_HAVE_COMMON_PRINT
     common::registerPrinterChoiceWindow();
-#endif
-#ifdef ARDO_HAVE_MASTERS
     masters::registerWindows();
-#endif
-#ifdef ARDO_HAVE_SALARY
     salary::registerWindows();
-#endif
-#ifdef ARDO_HAVE_BONUS
     bonus::registerWindows();
-#endif
-#ifdef ARDO_HAVE_YEAR_END
     year_end::registerWindows();
-#endif
 
     auto* menu = platform::windowAs<shell::MainMenu>(QStringLiteral("MainMenu"));
     if (!menu->Form_load())

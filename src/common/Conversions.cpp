@@ -41,17 +41,19 @@ double leadingNumber(const QString& text)
 // Plain decimal text ("-1234.5": an optional minus, digits, an optional point with digits) read
 // directly; stored values and backup files hold numbers in this form, and the locale's reader,
 // needed for grouped or signed forms, is many times slower. Empty when the text is not plain.
-std::optional<double> plainDecimal(const QString& text)
+std::optional<double> plainDecimal(QStringView text)
 {
     const qsizetype n = text.size();
     if (n == 0 || n > 40)
         return std::nullopt;
+    if (const std::optional<double> whole = WholeNumber(text))
+        return whole;
+    const char16_t* p = text.utf16();
     char buf[48];
-    qsizetype i = 0;
     int digits = 0;
     bool point = false;
-    for (; i < n; ++i) {
-        const char16_t c = text.at(i).unicode();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = p[i];
         const bool digit = c >= u'0' && c <= u'9';
         const bool firstPoint = c == u'.' && !point && digits > 0 && i + 1 < n;
         const bool leadingMinus = c == u'-' && i == 0 && n > 1;
@@ -69,6 +71,42 @@ std::optional<double> plainDecimal(const QString& text)
 }
 
 } // namespace
+
+std::optional<double> TryTextToNum(QStringView value)
+{
+    if (const std::optional<double> plain = plainDecimal(value))
+        return plain;
+    const QStringView text = TrimmedSpaces(value);
+    if (text.isEmpty())
+        return 0.0;
+    if (const std::optional<double> plain = plainDecimal(text))
+        return plain;
+    // The Japanese locale reads "." as the decimal point and "," as the thousands separator.
+    const QLocale c = QLocale::c();
+    bool ok = false;
+    double v = c.toDouble(text, &ok);
+    if (!ok) {
+        // Grouping in any place ("1,2345") is accepted, as the platform's conversion does.
+        QString plain = text.toString();
+        plain.remove(QLatin1Char(','));
+        v = c.toDouble(plain, &ok);
+        if (!ok || text.startsWith(QLatin1Char(',')))
+            return std::nullopt;
+    }
+    if (!std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+double TextToNum(QStringView text)
+{
+    if (const std::optional<double> whole = WholeNumber(text))
+        return *whole;
+    const std::optional<double> v = TryTextToNum(text);
+    if (!v)
+        throw RuntimeError::typeMismatch();
+    return *v;
+}
 
 std::optional<double> TryNullToNum(const QVariant& value)
 {
@@ -88,27 +126,7 @@ std::optional<double> TryNullToNum(const QVariant& value)
     default:
         break;
     }
-    QString text = value.toString();
-    text = TrimSpaces(text);
-    if (text.isEmpty())
-        return 0.0;
-    if (const std::optional<double> plain = plainDecimal(text))
-        return plain;
-    // The Japanese locale reads "." as the decimal point and "," as the thousands separator.
-    const QLocale c = QLocale::c();
-    bool ok = false;
-    double v = c.toDouble(text, &ok);
-    if (!ok) {
-        // Grouping in any place ("1,2345") is accepted, as the platform's conversion does.
-        QString plain = text;
-        plain.remove(QLatin1Char(','));
-        v = c.toDouble(plain, &ok);
-        if (!ok || text.startsWith(QLatin1Char(',')))
-            return std::nullopt;
-    }
-    if (!std::isfinite(v))
-        return std::nullopt;
-    return v;
+    return TryTextToNum(value.toString());
 }
 
 double NullToNum(const QVariant& value)
@@ -199,15 +217,21 @@ QString NormalizeDate(const QString& date)
     return year + QLatin1Char('/') + month + QLatin1Char('/') + day;
 }
 
-QString TrimSpaces(const QString& text)
+QStringView TrimmedSpaces(QStringView text)
 {
-    int begin = 0;
-    int end = text.size();
+    qsizetype begin = 0;
+    qsizetype end = text.size();
     while (begin < end && (text[begin] == QLatin1Char(' ') || text[begin] == QChar(0x3000)))
         ++begin;
     while (end > begin && (text[end - 1] == QLatin1Char(' ') || text[end - 1] == QChar(0x3000)))
         --end;
-    return text.mid(begin, end - begin);
+    return text.sliced(begin, end - begin);
+}
+
+QString TrimSpaces(const QString& text)
+{
+    const QStringView trimmed = TrimmedSpaces(text);
+    return trimmed.size() == text.size() ? text : trimmed.toString();
 }
 
 } // namespace common

@@ -14,6 +14,30 @@ namespace common {
 double NullToNum(const QVariant& value);
 // The same, without the exception: empty when the text is not a number.
 std::optional<double> TryNullToNum(const QVariant& value);
+// A text read as NullToNum reads it, with and without the exception.
+double TextToNum(QStringView text);
+std::optional<double> TryTextToNum(QStringView text);
+
+// A whole number of up to 15 digits with an optional minus (most stored values): exact as a
+// double and read at once, where the writers convert hundreds of thousands of values. Empty for
+// any other text.
+inline std::optional<double> WholeNumber(QStringView text)
+{
+    const qsizetype n = text.size();
+    const char16_t* p = text.utf16();
+    const qsizetype first = n > 1 && p[0] == u'-' ? 1 : 0;
+    if (n == 0 || n - first > 15)
+        return std::nullopt;
+    qint64 whole = 0;
+    for (qsizetype i = first; i < n; ++i) {
+        const unsigned digit = unsigned(p[i]) - u'0';
+        if (digit > 9)
+            return std::nullopt;
+        whole = whole * 10 + digit;
+    }
+    const double v = static_cast<double>(whole);
+    return first ? -v : v;
+}
 
 // A missing value reads as the empty text; anything else as its text form.
 QString NullToStr(const QVariant& value);
@@ -43,5 +67,7 @@ QString NormalizeDate(const QString& date);
 
 // Trims ASCII spaces and ideographic (full-width) spaces at both ends.
 QString TrimSpaces(const QString& text);
+// The same, as a view into the text.
+QStringView TrimmedSpaces(QStringView text);
 
 } // namespace common

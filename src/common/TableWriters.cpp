@@ -9,7 +9,6 @@
 #include "platform/Database.h"
 
 #include <QHash>
-#include <QVariantList>
 
 namespace common {
 namespace {
@@ -28,36 +27,32 @@ QString insertStatement(const TableDef& def)
     return *it;
 }
 
-bool writeRow(const QString& ownTable, const QString& place, const QStringList& values,
-              const QString& tableName)
+bool writeRow(const TableDef& def, const QString& place, const QStringList& values, const QString& tableName)
 {
     try {
-        const TableDef& def = table(ownTable);
         // The table name reaches the statement only from the fixed list, and only when it is
         // the writer's own table.
-        const TableDef* target = findTable(tableName);
-        if (target != &def) {
+        if (tableName != def.name && findTable(tableName) != &def) {
             throw RuntimeError(-2147217865,
                                QStringLiteral("テーブル '%1' が見つかりません。").arg(tableName));
         }
         const int n = def.columnCount();
         if (values.size() < n + 1)
             throw RuntimeError::subscriptOutOfRange();
-        static const int torokubi = table(QStringLiteral("COMPANY")).indexOf(u"TOROKUBI");
-        const bool isCompany = &def == &table(QStringLiteral("COMPANY"));
-        QVariantList params;
-        params.reserve(n);
+        static const TableDef& company = table(u"COMPANY");
+        static const int torokubi = company.indexOf(u"TOROKUBI");
+        const bool isCompany = &def == &company;
+        platform::DbValues params;
         for (int k = 0; k < n; ++k) {
             const QString& v = values.at(k + 1);
             if (def.columns[k].kind == ColumnKind::Number) {
-                params.append(NullToNum(v));
-                continue;
+                const std::optional<double> whole = WholeNumber(v);
+                params.addNumber(whole ? *whole : TextToNum(v));
             }
-            QString text = isCompany && k == torokubi ? NormalizeDate(v) : TrimSpaces(v);
-            // An empty text is stored as an empty text; a null QString would bind as NULL.
-            if (text.isNull())
-                text = QStringLiteral("");
-            params.append(text);
+            else if (isCompany && k == torokubi)
+                params.addText(NormalizeDate(v));
+            else
+                params.addText(TrimmedSpaces(v));
         }
         platform::DbConnection& conn = db();
         if (!conn.execute(insertStatement(def), params))
@@ -74,43 +69,50 @@ bool writeRow(const QString& ownTable, const QString& place, const QStringList& 
 
 bool WriteCompanyTable(const QStringList& values, const QString& tableName)
 {
-    return writeRow(QStringLiteral("COMPANY"), QStringLiteral("Publish.WriteCompanyTable"), values, tableName);
+    static const TableDef& def = table(u"COMPANY");
+    return writeRow(def, QStringLiteral("Publish.WriteCompanyTable"), values, tableName);
 }
 
 bool WriteJyugyoinTable(const QStringList& values, const QString& tableName)
 {
-    return writeRow(QStringLiteral("JYUGYOIN"), QStringLiteral("Publish.WriteJyugyoinTable"), values, tableName);
+    static const TableDef& def = table(u"JYUGYOIN");
+    return writeRow(def, QStringLiteral("Publish.WriteJyugyoinTable"), values, tableName);
 }
 
 bool WriteMeisaiTable(const QStringList& values, const QString& tableName)
 {
-    return writeRow(QStringLiteral("MEISAI"), QStringLiteral("Publish.WriteMeisaiTable"), values, tableName);
+    static const TableDef& def = table(u"MEISAI");
+    return writeRow(def, QStringLiteral("Publish.WriteMeisaiTable"), values, tableName);
 }
 
 bool WriteNentyoTable(const QStringList& values, const QString& tableName)
 {
-    return writeRow(QStringLiteral("NENTYO"), QStringLiteral("Publish.WriteNentyoTable"), values, tableName);
+    static const TableDef& def = table(u"NENTYO");
+    return writeRow(def, QStringLiteral("Publish.WriteNentyoTable"), values, tableName);
 }
 
 bool WriteSikakuTable(const QStringList& values, const QString& tableName)
 {
-    return writeRow(QStringLiteral("SIKAKU"), QStringLiteral("Publish.WriteSikakuTable"), values, tableName);
+    static const TableDef& def = table(u"SIKAKU");
+    return writeRow(def, QStringLiteral("Publish.WriteSikakuTable"), values, tableName);
 }
 
 bool WriteFukakyuTable(const QStringList& values, const QString& tableName)
 {
-    return writeRow(QStringLiteral("FUKAKYU"), QStringLiteral("Publish.WriteFukakyuTable"), values, tableName);
+    static const TableDef& def = table(u"FUKAKYU");
+    return writeRow(def, QStringLiteral("Publish.WriteFukakyuTable"), values, tableName);
 }
 
 bool WriteSonotaTable(const QStringList& values, const QString& tableName)
 {
-    return writeRow(QStringLiteral("SONOTA"), QStringLiteral("Publish.WriteSonotaTable"), values, tableName);
+    static const TableDef& def = table(u"SONOTA");
+    return writeRow(def, QStringLiteral("Publish.WriteSonotaTable"), values, tableName);
 }
 
 bool WriteSonotaKojyoTable(const QStringList& values, const QString& tableName)
 {
-    return writeRow(QStringLiteral("SONOTAKOJYO"), QStringLiteral("Publish.WriteSonotaKojyoTable"), values,
-                    tableName);
+    static const TableDef& def = table(u"SONOTAKOJYO");
+    return writeRow(def, QStringLiteral("Publish.WriteSonotaKojyoTable"), values, tableName);
 }
 
 TableWriter writerFor(const QString& tableName)

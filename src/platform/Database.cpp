@@ -58,6 +58,110 @@ QString DbRecordset::fieldName(int index) const
     return m_query.record().fieldName(index);
 }
 
+DbValues::DbValues()
+{
+    m_buffer.resize(m_buffer.capacity());
+}
+
+void DbValues::clear()
+{
+    m_slots.clear();
+    m_used = 0;
+}
+
+void DbValues::addNull()
+{
+    m_slots.append({Kind::Null, 0, 0, 0.0, 0});
+}
+
+void DbValues::addInteger(qint64 value)
+{
+    m_slots.append({Kind::Integer, 0, 0, 0.0, value});
+}
+
+void DbValues::addText(QStringView text)
+{
+    // UTF-16 to UTF-8 in place: at most three bytes for each UTF-16 unit. An unpaired surrogate
+    // becomes U+FFFD, as Qt's own conversion makes it.
+    const qsizetype offset = m_used;
+    if (offset + 3 * text.size() > m_buffer.size())
+        m_buffer.resize(qMax(2 * m_buffer.size(), offset + 3 * text.size()));
+    auto* out = reinterpret_cast<unsigned char*>(m_buffer.data() + offset);
+    const char16_t* in = text.utf16();
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        char32_t c = in[i];
+        if (c < 0x80) {
+            *out++ = static_cast<unsigned char>(c);
+            continue;
+        }
+        if (c < 0x800) {
+            *out++ = static_cast<unsigned char>(0xC0 | (c >> 6));
+            *out++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
+            continue;
+        }
+        if (QChar::isSurrogate(c)) {
+            if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(in[i + 1])) {
+                c = QChar::surrogateToUcs4(char16_t(c), in[++i]);
+                *out++ = static_cast<unsigned char>(0xF0 | (c >> 18));
+                *out++ = static_cast<unsigned char>(0x80 | ((c >> 12) & 0x3F));
+                *out++ = static_cast<unsigned char>(0x80 | ((c >> 6) & 0x3F));
+                *out++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
+                continue;
+            }
+            c = QChar::ReplacementCharacter;
+        }
+        *out++ = static_cast<unsigned char>(0xE0 | (c >> 12));
+        *out++ = static_cast<unsigned char>(0x80 | ((c >> 6) & 0x3F));
+        *out++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
+    }
+    m_used = reinterpret_cast<char*>(out) - m_buffer.data();
+    m_slots.append({Kind::Text, int(offset), int(m_used - offset), 0.0, 0});
+}
+
+void DbValues::addBytes(const QByteArray& bytes)
+{
+    const qsizetype offset = m_used;
+    if (offset + bytes.size() > m_buffer.size())
+        m_buffer.resize(qMax(2 * m_buffer.size(), offset + bytes.size()));
+    std::copy(bytes.cbegin(), bytes.cend(), m_buffer.data() + offset);
+    m_used += bytes.size();
+    m_slots.append({Kind::Bytes, int(offset), int(bytes.size()), 0.0, 0});
+}
+
+void DbValues::add(const QVariant& v)
+{
+    // Only an empty QVariant is NULL: a text, even a null QString, is stored as a text, so a text
+    // column never holds NULL by accident.
+    if (!v.isValid() || (v.isNull() && v.typeId() != QMetaType::QString)) {
+        addNull();
+        return;
+    }
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        addNumber(v.toDouble());
+        break;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::Long:
+    case QMetaType::Short:
+    case QMetaType::Bool:
+        addInteger(v.toLongLong());
+        break;
+    case QMetaType::QByteArray:
+        addBytes(v.toByteArray());
+        break;
+    case QMetaType::QString:
+        addText(*static_cast<const QString*>(v.constData()));
+        break;
+    default:
+        addText(v.toString());
+        break;
+    }
+}
+
 DbConnection::DbConnection()
 {
     static QAtomicInt counter;
@@ -94,6 +198,7 @@ bool DbConnection::open(const QString& filePath)
         }
     }
     m_filePath = filePath;
+    m_native = nativeHandle();
     // A file that is not a database opens without complaint; the first read tells.
     auto check = query(QStringLiteral("SELECT count(*) FROM sqlite_master"));
     if (!check) {
@@ -108,6 +213,7 @@ bool DbConnection::open(const QString& filePath)
 void DbConnection::close()
 {
     finalizeStatements();
+    m_native = nullptr;
     if (!QSqlDatabase::contains(m_name))
         return;
     {
@@ -148,81 +254,87 @@ bool DbConnection::prepare(QSqlQuery& q, const QString& sql, const QVariantList&
 
 bool DbConnection::execute(const QString& sql, const QVariantList& params, int* rowsAffected)
 {
-    sqlite3* db = isOpen() ? nativeHandle() : nullptr;
-    if (!db) {
+    DbValues values;
+    for (const QVariant& v : params)
+        values.add(v);
+    return execute(sql, values, rowsAffected);
+}
+
+sqlite3_stmt* DbConnection::statement(const QString& sql)
+{
+    if (m_lastStatement && sql.constData() == m_lastSql.constData() && sql.size() == m_lastSql.size())
+        return m_lastStatement;
+    auto it = m_statements.constFind(sql);
+    if (it != m_statements.constEnd()) {
+        m_lastSql = sql;
+        m_lastStatement = *it;
+        return *it;
+    }
+    sqlite3_stmt* stmt = nullptr;
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_prepare_v2(m_native, text.constData(), int(text.size()), &stmt, nullptr) != SQLITE_OK || !stmt) {
+        takeNativeError(m_native);
+        sqlite3_finalize(stmt);
+        return nullptr;
+    }
+    m_statements.insert(sql, stmt);
+    m_lastSql = sql;
+    m_lastStatement = stmt;
+    return stmt;
+}
+
+bool DbConnection::execute(const QString& sql, const DbValues& values, int* rowsAffected)
+{
+    if (!m_native) {
         setError(3704, QStringLiteral("オブジェクトが閉じている場合は、操作は許可されません。"));
         return false;
     }
-    auto it = m_statements.find(sql);
-    if (it == m_statements.end()) {
-        sqlite3_stmt* stmt = nullptr;
-        const QByteArray text = sql.toUtf8();
-        if (sqlite3_prepare_v2(db, text.constData(), int(text.size()), &stmt, nullptr) != SQLITE_OK || !stmt) {
-            takeNativeError(db);
-            sqlite3_finalize(stmt);
-            return false;
-        }
-        it = m_statements.insert(sql, stmt);
+    sqlite3_stmt* stmt = statement(sql);
+    if (!stmt)
+        return false;
+    if (values.size() != sqlite3_bind_parameter_count(stmt)) {
+        setError(SQLITE_RANGE, QStringLiteral("パラメータの数がステートメントと一致しません。"));
+        return false;
     }
-    sqlite3_stmt* stmt = *it;
-    const int slots = sqlite3_bind_parameter_count(stmt);
+    // Every placeholder is bound on every run, so no value of an earlier run can stay behind.
+    // The texts stay in the values' buffer until the step is done.
     int rc = SQLITE_OK;
-    for (int i = 0; i < params.size() && i < slots && rc == SQLITE_OK; ++i) {
-        const QVariant& v = params.at(i);
-        // Only an empty QVariant is NULL: a text, even a null QString, is stored as a text, so
-        // a text column never holds NULL by accident.
-        if (!v.isValid() || (v.isNull() && v.typeId() != QMetaType::QString)) {
+    const char* buffer = values.m_buffer.constData();
+    for (int i = 0; i < values.size() && rc == SQLITE_OK; ++i) {
+        const DbValues::Slot& v = values.m_slots[i];
+        switch (v.kind) {
+        case DbValues::Kind::Null:
             rc = sqlite3_bind_null(stmt, i + 1);
-            continue;
-        }
-        switch (v.typeId()) {
-        case QMetaType::Double:
-        case QMetaType::Float:
-            rc = sqlite3_bind_double(stmt, i + 1, v.toDouble());
             break;
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::LongLong:
-        case QMetaType::Long:
-        case QMetaType::Short:
-        case QMetaType::Bool:
-            rc = sqlite3_bind_int64(stmt, i + 1, v.toLongLong());
+        case DbValues::Kind::Number:
+            rc = sqlite3_bind_double(stmt, i + 1, v.number);
             break;
-        case QMetaType::QByteArray: {
-            const QByteArray bytes = v.toByteArray();
-            rc = sqlite3_bind_blob(stmt, i + 1, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+        case DbValues::Kind::Integer:
+            rc = sqlite3_bind_int64(stmt, i + 1, v.integer);
             break;
-        }
-        case QMetaType::QString: {
-            const QString& t = *static_cast<const QString*>(v.constData());
-            rc = sqlite3_bind_text16(stmt, i + 1, t.utf16(), int(t.size() * sizeof(QChar)), SQLITE_TRANSIENT);
+        case DbValues::Kind::Text:
+            rc = sqlite3_bind_text(stmt, i + 1, buffer + v.offset, v.size, SQLITE_STATIC);
             break;
-        }
-        default: {
-            const QString t = v.toString();
-            rc = sqlite3_bind_text16(stmt, i + 1, t.utf16(), int(t.size() * sizeof(QChar)), SQLITE_TRANSIENT);
+        case DbValues::Kind::Bytes:
+            rc = sqlite3_bind_blob(stmt, i + 1, buffer + v.offset, v.size, SQLITE_STATIC);
             break;
-        }
         }
     }
-    if (rc == SQLITE_OK && params.size() != slots)
-        rc = SQLITE_RANGE;
     if (rc == SQLITE_OK) {
         do {
             rc = sqlite3_step(stmt);
         } while (rc == SQLITE_ROW);
     }
     const bool ok = rc == SQLITE_DONE;
-    if (!ok) {
-        if (rc == SQLITE_RANGE)
-            setError(SQLITE_RANGE, QStringLiteral("パラメータの数がステートメントと一致しません。"));
-        else
-            takeNativeError(db);
-    }
+    if (!ok)
+        takeNativeError(m_native);
     sqlite3_reset(stmt);
-    sqlite3_clear_bindings(stmt);
+    // What stays bound points into the caller's buffer; no run steps before binding every
+    // placeholder anew, and a run that failed forgets its values at once.
+    if (!ok)
+        sqlite3_clear_bindings(stmt);
     if (ok && rowsAffected)
-        *rowsAffected = sqlite3_changes(db);
+        *rowsAffected = sqlite3_changes(m_native);
     return ok;
 }
 
@@ -246,6 +358,8 @@ void DbConnection::takeNativeError(sqlite3* db)
 
 void DbConnection::finalizeStatements()
 {
+    m_lastStatement = nullptr;
+    m_lastSql.clear();
     for (sqlite3_stmt* stmt : std::as_const(m_statements))
         sqlite3_finalize(stmt);
     m_statements.clear();

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QByteArray>
 #include <QSqlDatabase>
 #include <QHash>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
+#include <QVarLengthArray>
 #include <QVariantList>
 #include <optional>
 
@@ -35,6 +37,41 @@ private:
     QSqlQuery m_query;
 };
 
+// The values of one run of a statement, in placeholder order, typed as SQLite stores them. Texts
+// are kept as UTF-8 side by side in one buffer; a text (an empty or null one too) is always a
+// text, never NULL. The table writers fill one per row without going through QVariant; a row of
+// the widest table fits without a single allocation.
+class DbValues {
+public:
+    DbValues();
+    void clear();
+    int size() const { return int(m_slots.size()); }
+
+    void addNull();
+    void addNumber(double value) { m_slots.append({Kind::Number, 0, 0, value, 0}); }
+    void addInteger(qint64 value);
+    void addText(QStringView text);
+    void addBytes(const QByteArray& bytes);
+    // An empty QVariant is NULL, a QString (a null one too) a text, numbers and bytes as such,
+    // anything else its text.
+    void add(const QVariant& value);
+
+private:
+    friend class DbConnection;
+    enum class Kind : unsigned char { Null, Number, Integer, Text, Bytes };
+    struct Slot {
+        Kind kind;
+        int offset; // text and bytes: where they start in the buffer, and their length
+        int size;
+        double number;
+        qint64 integer;
+    };
+    QVarLengthArray<Slot, 80> m_slots;
+    // The texts' bytes fill the buffer up to m_used; the buffer itself only ever grows.
+    QVarLengthArray<char, 2048> m_buffer;
+    qsizetype m_used = 0;
+};
+
 // The program's one database connection, on an SQLite file. Values always travel as bound
 // parameters; statement text never holds user input.
 class DbConnection {
@@ -54,6 +91,7 @@ public:
     // match their number. An empty QVariant binds NULL; any QString (a null one too) binds a
     // text. rowsAffected receives the count of changed rows.
     bool execute(const QString& sql, const QVariantList& params = {}, int* rowsAffected = nullptr);
+    bool execute(const QString& sql, const DbValues& values, int* rowsAffected = nullptr);
     // Runs a query; empty on error (see lastError()).
     std::optional<DbRecordset> query(const QString& sql, const QVariantList& params = {});
 
@@ -73,6 +111,7 @@ private:
     bool prepare(QSqlQuery& q, const QString& sql, const QVariantList& params);
     void takeError(const QSqlError& error, const QString& fallback);
     sqlite3* nativeHandle() const;
+    sqlite3_stmt* statement(const QString& sql);
     void takeNativeError(sqlite3* db);
     void finalizeStatements();
 
@@ -82,6 +121,12 @@ private:
     // prepared once and reused: the writers and the restore run them hundreds of thousands of
     // times, and the per-value work of the Qt layer was most of their cost.
     QHash<QString, sqlite3_stmt*> m_statements;
+    // The statement run last, found again without a look-up: a writer runs one statement row
+    // after row. The text is held so that its buffer cannot be reused for another text.
+    QString m_lastSql;
+    sqlite3_stmt* m_lastStatement = nullptr;
+    // SQLite's handle under the Qt connection, taken once at opening.
+    sqlite3* m_native = nullptr;
     DbError m_lastError;
     bool m_inTransaction = false;
 };

@@ -137,6 +137,17 @@ FormBase::FormBase(QWidget* parent)
     installKeyPreview();
 }
 
+FormBase::~FormBase()
+{
+    // The window's own class is gone by now, but QWidget's teardown is still to hide the window;
+    // a field or grid cell in mid-edit then loses the focus, ends its edit and signals. None of
+    // the window's handlers may run on what is left of it, so its controls' signals to it are
+    // cut here, for every window alike.
+    const QList<QObject*> controls = findChildren<QObject*>();
+    for (QObject* control : controls)
+        QObject::disconnect(control, nullptr, this, nullptr);
+}
+
 int FormBase::twipsToPixelsX(int twips)
 {
     const QScreen* s = QGuiApplication::primaryScreen();

@@ -34,6 +34,7 @@ public:
     static constexpr int kCentreAllowanceSmall = 405;
 
     explicit FormBase(QWidget* parent = nullptr);
+    ~FormBase() override;
 
     // left = (screen width - width) / 2, top = (screen height - height - allowance) / 2.
     void centreOnScreen(int allowanceTwips = kCentreAllowance);

@@ -4,6 +4,7 @@
 #include <QDate>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 using common::RuntimeError;
@@ -32,21 +33,33 @@ TEST(NullToNum, ReadsMissingEmptyNumbersAndGroupedTexts)
         {"FullWidthBlanksAroundAccepted", QVariant(QStringLiteral("\u3000250\u3000")), 250},
         {"DecimalText", QVariant(QStringLiteral("0.004")), 0.004},
         {"NegativeText", QVariant(QStringLiteral("-3000")), -3000},
+        {"LeadingZeros", QVariant(QStringLiteral("007")), 7},
+        {"FifteenDigitsExactly", QVariant(QStringLiteral("-999999999999999")), -999999999999999.0},
+        {"SixteenDigitsThroughTheDecimalReader", QVariant(QStringLiteral("1234567890123456")), 1234567890123456.0},
+        {"LongDecimalText", QVariant(QStringLiteral("1234567.125")), 1234567.125},
     };
     for (const NumCase& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_DOUBLE_EQ(common::NullToNum(c.value), c.expected);
         ASSERT_TRUE(common::TryNullToNum(c.value).has_value());
         EXPECT_DOUBLE_EQ(*common::TryNullToNum(c.value), c.expected);
+        // The writers read their texts the same way.
+        if (c.value.typeId() == QMetaType::QString) {
+            EXPECT_DOUBLE_EQ(common::TextToNum(c.value.toString()), c.expected);
+        }
     }
+    // Minus zero stays minus zero, as the decimal reader gives it.
+    EXPECT_TRUE(std::signbit(common::TextToNum(u"-0")));
 }
 
 TEST(NullToNum, TextThatIsNoNumberIsATypeMismatch)
 {
-    for (const char* text : {"abc", "12a", "1.2.3", ",5"}) {
+    for (const char* text : {"abc", "12a", "1.2.3", ",5", "-", "--5", "1-2"}) {
         SCOPED_TRACE(text);
         const QVariant v(QString::fromLatin1(text));
         EXPECT_FALSE(common::TryNullToNum(v).has_value());
+        EXPECT_FALSE(common::TryTextToNum(v.toString()).has_value());
+        EXPECT_THROW(common::TextToNum(v.toString()), RuntimeError);
         try {
             common::NullToNum(v);
             ADD_FAILURE() << "no error raised";

@@ -152,6 +152,62 @@ TEST(DbConnection, ParametersMustMatchThePlaceholdersAndNullStaysApartFromEmpty)
     EXPECT_FALSE(rs->next());
 }
 
+// Texts reach SQLite as UTF-8 through one buffer per row: characters outside the basic plane, a
+// lone surrogate, a row of texts longer than the buffer's first size, and each statement found
+// again after another ran and after the connection was reopened.
+TEST(DbConnection, TextsOfEveryKindAndLengthReadBackAsStored)
+{
+    QTemporaryDir dir;
+    const QString path = makeDatabase(dir);
+    platform::DbConnection db;
+    ASSERT_TRUE(db.open(path));
+    const QString insert = QStringLiteral("INSERT INTO T VALUES (?, ?, ?)");
+    const QString update = QStringLiteral("UPDATE T SET MONEY = ? WHERE CODE = ?");
+    const QString supplementary = QStringLiteral("𠮷野家 é ü");
+    const QString loneSurrogate = QString(QChar(0xD842)) + QStringLiteral("x");
+    const QString longText = QString(3000, QChar(0x3042));
+    ASSERT_TRUE(db.execute(insert, {QStringLiteral("S"), supplementary, 1}));
+    ASSERT_TRUE(db.execute(update, {2, QStringLiteral("S")}));
+    ASSERT_TRUE(db.execute(insert, {QStringLiteral("L"), loneSurrogate, 3}));
+    platform::DbValues values;
+    values.addText(QStringLiteral("長").repeated(700));
+    values.addText(longText);
+    values.addNumber(4.5);
+    ASSERT_TRUE(db.execute(insert, values));
+    values.clear();
+    values.addText(u"Z");
+    values.addText(u"");
+    values.addInteger(7);
+    ASSERT_TRUE(db.execute(insert, values));
+    db.close();
+    ASSERT_TRUE(db.open(path));
+    ASSERT_TRUE(db.execute(insert, {QStringLiteral("R"), QStringLiteral("再"), 8}));
+
+    auto rs = db.query(QStringLiteral("SELECT CODE, NAME, MONEY, typeof(NAME) FROM T ORDER BY CODE"));
+    ASSERT_TRUE(rs);
+    QStringList codes;
+    QHash<QString, QString> names;
+    QHash<QString, double> money;
+    while (rs->next()) {
+        const QString code = rs->value(0).toString();
+        codes << code;
+        names.insert(code, rs->value(1).toString());
+        money.insert(code, rs->value(2).toDouble());
+        EXPECT_EQ(rs->value(3).toString(), QStringLiteral("text")) << qPrintable(code);
+    }
+    const QString longCode = QStringLiteral("長").repeated(700);
+    EXPECT_EQ(codes, (QStringList{QStringLiteral("L"), QStringLiteral("R"), QStringLiteral("S"), QStringLiteral("Z"),
+                                  longCode}));
+    EXPECT_EQ(names.value(QStringLiteral("S")), supplementary);
+    EXPECT_EQ(money.value(QStringLiteral("S")), 2.0);
+    EXPECT_EQ(names.value(QStringLiteral("L")), QString(QChar(QChar::ReplacementCharacter)) + QStringLiteral("x"));
+    EXPECT_EQ(names.value(longCode), longText);
+    EXPECT_EQ(money.value(longCode), 4.5);
+    EXPECT_EQ(names.value(QStringLiteral("Z")), QString());
+    EXPECT_EQ(money.value(QStringLiteral("Z")), 7.0);
+    EXPECT_EQ(names.value(QStringLiteral("R")), QStringLiteral("再"));
+}
+
 TEST(DbConnection, ChangesAreSeenByQueriesAndSurviveReopening)
 {
     QTemporaryDir dir;

@@ -42,6 +42,26 @@ protected:
     }
 };
 
+// A window whose handler of its field's edit end notes each call outside the window, so that a
+// call made while the window is being destroyed shows without touching what is left of it.
+class EditEndProbe : public platform::FormBase {
+public:
+    explicit EditEndProbe(int* calls)
+    {
+        auto* layout = new QVBoxLayout(this);
+        field = new QLineEdit(this);
+        layout->addWidget(field);
+        connect(field, &QLineEdit::editingFinished, this, [this, calls] {
+            ++*calls;
+            m_lastText = field->text();
+        });
+    }
+    QLineEdit* field;
+
+private:
+    QString m_lastText;
+};
+
 } // namespace
 
 class FormBaseTest : public QObject {
@@ -133,6 +153,21 @@ private Q_SLOTS:
         for (QWidget* w : std::initializer_list<QWidget*>{labelInGroup, checkInFrame, line, button, form.first})
             QVERIFY2(!w->autoFillBackground(), w->metaObject()->className());
         QVERIFY(form.palette().color(QPalette::Window) != platform::captionColour());
+    }
+
+    // Destroying a window hides it and so ends the edit of its focused field: the window's own
+    // handler must not run then, on a window whose own class is already gone.
+    void destroyingAWindowInMidEditRunsNoHandlerOfIt()
+    {
+        int calls = 0;
+        auto* form = new EditEndProbe(&calls);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        form->field->setFocus();
+        QTest::keyClicks(form->field, QStringLiteral("12"));
+        QCOMPARE(calls, 0);
+        delete form;
+        QCOMPARE(calls, 0);
     }
 
     void captionCarriesTheCompanyName()

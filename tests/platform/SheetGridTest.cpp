@@ -1,5 +1,6 @@
 #include "support/QTestMain.h"
 
+#include "platform/FormBase.h"
 #include "platform/Ime.h"
 #include "platform/SheetGrid.h"
 
@@ -302,6 +303,40 @@ private Q_SLOTS:
         QCOMPARE(m_grid->text(3, 2), QStringLiteral("1234"));
         m_grid->setCellSpan(5, 1, 1, 3);
         QCOMPARE(m_grid->view()->columnSpan(4, 0), 3);
+    }
+
+    // A window with a cell in mid-edit is destroyed: the teardown hides the window, which ends the
+    // edit, and the edit's end must not reach the window's handler (its class is already gone).
+    void destroyingTheWindowInMidEditRunsNoHandlerOfIt()
+    {
+        class GridWindow : public platform::FormBase {
+        public:
+            explicit GridWindow(int* calls)
+            {
+                grid = new SheetGrid(this);
+                (new QVBoxLayout(this))->addWidget(grid);
+                grid->setColumnCount(1);
+                grid->setRowCount(2);
+                connect(grid, &SheetGrid::editEnded, this, [this, calls](int, int, bool changed) {
+                    ++*calls;
+                    m_changed = m_changed || changed;
+                });
+            }
+            SheetGrid* grid;
+
+        private:
+            bool m_changed = false;
+        };
+        int calls = 0;
+        auto* window = new GridWindow(&calls);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        window->grid->setActiveCell(1, 1);
+        window->grid->view()->setFocus();
+        type(QStringLiteral("ab"));
+        QVERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+        delete window;
+        QCOMPARE(calls, 0);
     }
 
     void widthsInCharactersAndRedraw()
