@@ -16,6 +16,9 @@
 #ifdef ARDO_HAVE_SALARY
 #include "salary/SalaryWindows.h"
 #endif
+#ifdef ARDO_HAVE_WITHHOLDING_SLIP
+#include "withholding_slip/WithholdingWindows.h"
+#endif
 #ifdef ARDO_HAVE_YEAR_END
 #include "year_end/YearEndWindows.h"
 #endif
@@ -37,6 +40,9 @@ int main(int argc, char** argv)
 #endif
 #ifdef ARDO_HAVE_SALARY
     salary::registerWindows();
+#endif
+#ifdef ARDO_HAVE_WITHHOLDING_SLIP
+    withholding_slip::registerWindows();
 #endif
 #ifdef ARDO_HAVE_YEAR_END
     year_end::registerWindows();
