@@ -16,6 +16,9 @@
 #ifdef ARDO_HAVE_SALARY
 #include "salary/SalaryWindows.h"
 #endif
+#ifdef ARDO_HAVE_BONUS
+#include "bonus/BonusWindows.h"
+#endif
 #ifdef ARDO_HAVE_WITHHOLDING_SLIP
 #include "withholding_slip/WithholdingWindows.h"
 #endif
@@ -40,6 +43,9 @@ int main(int argc, char** argv)
 #endif
 #ifdef ARDO_HAVE_SALARY
     salary::registerWindows();
+#endif
+#ifdef ARDO_HAVE_BONUS
+    bonus::registerWindows();
 #endif
 #ifdef ARDO_HAVE_WITHHOLDING_SLIP
     withholding_slip::registerWindows();

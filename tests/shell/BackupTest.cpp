@@ -14,6 +14,8 @@
 #include "platform/WindowRegistry.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -606,6 +608,38 @@ TEST_F(BackupTest, CopyLeftByAnInterruptedCompactionDoesNotBlockTheNext)
     EXPECT_FALSE(QFileInfo::exists(scene.kyuyoFolder() + QStringLiteral("bak_Kyuyo.mdb")));
 }
 
+// The backup window sees every key first: Enter moves on from a button instead of pressing it.
+TEST_F(BackupTest, EnterMovesOnFromTheButtons)
+{
+    ScriptedMessages none;
+    bool chooserOpened = false;
+    shell_testing::onNextModal([&chooserOpened](QWidget* w) {
+        chooserOpened = true;
+        qobject_cast<shell::FileDialog*>(w)->cmdCancle_Click();
+    });
+    auto* first = backup->findChild<QPushButton*>(QStringLiteral("cmdBackUp"));
+    backup->activateWindow();
+    QApplication::setActiveWindow(backup);
+    first->setFocus(Qt::TabFocusReason);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(first, &enter);
+    QApplication::processEvents();
+    EXPECT_FALSE(chooserOpened);
+    EXPECT_EQ(QApplication::focusWidget(), backup->findChild<QPushButton*>(QStringLiteral("cmdLoalBack")));
+}
+
+// Before: the help button was half the window wide and the reminder wrapped inside a word.
+TEST_F(BackupTest, HelpButtonIsASmallSquareAndTheReminderFitsItsLine)
+{
+    QApplication::processEvents();
+    auto* help = backup->findChild<QPushButton*>(QStringLiteral("cmdQuestion"));
+    EXPECT_LE(help->width(), help->height() + 2);
+    EXPECT_LT(help->width(), backup->width() / 8);
+    auto* reminder = backup->findChild<QLabel*>(QStringLiteral("lblReadMe"));
+    const QString firstLine = reminder->text().section(QStringLiteral("\r\n"), 0, 0);
+    EXPECT_LE(reminder->fontMetrics().horizontalAdvance(firstLine), reminder->contentsRect().width() - 2 * reminder->margin());
+}
+
 TEST_F(BackupTest, BackButtonReturnsToTheInputOutputMenu)
 {
     backup->findChild<QPushButton*>(QStringLiteral("cmdBack"))->click();
@@ -615,6 +649,48 @@ TEST_F(BackupTest, BackButtonReturnsToTheInputOutputMenu)
 }
 
 } // namespace
+
+// Before: the box offered OK and Cancel.
+TEST(FolderChooser, UnreadableDriveOffersRetryUntilCancelledAndGoesBack)
+{
+    QTemporaryDir root;
+    shell::FileDialog chooser;
+    chooser.setFolder(root.path());
+    auto* drives = chooser.findChild<QComboBox*>(QStringLiteral("DriveList"));
+    ASSERT_NE(drives, nullptr);
+    const QString previousDrive = drives->currentText();
+    drives->addItem(root.filePath(QStringLiteral("not-mounted")));
+    const int missing = drives->count() - 1;
+    ScriptedMessages m;
+    m.expect(QStringLiteral("選択されたドライブにアクセスすることができません。"), platform::MsgAnswer::Retry);
+    m.expect(QStringLiteral("選択されたドライブにアクセスすることができません。"), platform::MsgAnswer::Cancel);
+    drives->setCurrentIndex(missing);
+    Q_EMIT drives->activated(missing);
+    EXPECT_TRUE(m.allShown());
+    ASSERT_EQ(m.shown().size(), 2);
+    EXPECT_EQ(m.shown().at(0).buttons, platform::MsgButtons::RetryCancel);
+    EXPECT_EQ(m.shown().at(0).icon, platform::MsgIcon::Exclamation);
+    EXPECT_EQ(m.shown().at(0).title, common::kProductName);
+    EXPECT_EQ(QDir(chooser.folderPath()).absolutePath(), QDir(root.path()).absolutePath());
+    EXPECT_EQ(drives->currentText(), previousDrive);
+}
+
+// The chooser sees every key first: Enter moves the focus on, from its buttons as well.
+TEST(FolderChooser, EnterMovesOnFromTheButtons)
+{
+    shell::FileDialog chooser;
+    chooser.show();
+    chooser.activateWindow();
+    QApplication::setActiveWindow(&chooser);
+    auto* ok = chooser.findChild<QPushButton*>(QStringLiteral("cmdOk"));
+    ok->setFocus(Qt::TabFocusReason);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(ok, &enter);
+    EXPECT_TRUE(chooser.isVisible());
+    EXPECT_TRUE(chooser.Result.isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), chooser.findChild<QPushButton*>(QStringLiteral("cmdCancle")));
+    chooser.hide();
+}
 
 TEST(FolderChooser, TheFolderMovedToWithTheKeyboardIsTheOneOkTakes)
 {
