@@ -8,6 +8,7 @@ target_link_libraries(ArdoKyuyo PRIVATE
     masters
     salary
     bonus
+    withholding_slip
     year_end
 )
 add_dependencies(ArdoKyuyo template_database)

@@ -11,6 +11,7 @@
 #include "masters/MastersWindows.h"
 #include "salary/SalaryWindows.h"
 #include "bonus/BonusWindows.h"
+#include "withholding_slip/WithholdingWindows.h"
 #include "year_end/YearEndWindows.h"
 
 #include <QApplication>
@@ -27,6 +28,7 @@ int main(int argc, char** argv)
     masters::registerWindows();
     salary::registerWindows();
     bonus::registerWindows();
+    withholding_slip::registerWindows();
     year_end::registerWindows();
 
     auto* menu = platform::windowAs<shell::MainMenu>(QStringLiteral("MainMenu"));

@@ -11,6 +11,7 @@
 #include "platform/SheetGrid.h"
 #include "platform/TextField.h"
 #include "platform/WindowRegistry.h"
+#include "withholding_slip/SlipPrint.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -43,8 +44,6 @@ inpNentyo::inpNentyo(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(kCaption);
     buildNentyoForm(this, m_c);
-    // The slip printed from this screen comes with the withholding slips; until then it rests.
-    m_c.cmdPrint->setEnabled(false);
     connectHandlers();
     resize(sizeHint().expandedTo(minimumSizeHint()));
 }
@@ -491,8 +490,25 @@ void inpNentyo::cmdPrint_Click()
         return;
     if (!check_input(QStringLiteral("印刷")))
         return;
-    // The slip of the shown year and employee is printed through the withholding-slip screen's
-    // printing procedures, which the print button waits for (it stays disabled until then).
+    // The slip shows the screen as it stands, saved or not; the remarks keep the blanks typed.
+    const std::optional<YearEndRecord> record = m_fields.record();
+    const QString place = QStringLiteral("inpNentyo.cmdPrint_Click");
+    const auto paper = m_c.opYousi[0]->isChecked() ? withholding_slip::SlipPaper::Preprinted
+                                                   : withholding_slip::SlipPaper::Plain;
+    platform::WaitCursor wait;
+    withholding_slip::printSlips(
+        paper, m_shownYear, {m_shownCode},
+        [&record, &place](const QString&, withholding_slip::GensenData& data) {
+            if (!record) {
+                const common::RuntimeError e = common::RuntimeError::typeMismatch();
+                common::logState().CurrentStep = QStringLiteral("1");
+                common::LogError(e.number(), e.description(), place);
+                return false;
+            }
+            withholding_slip::set_gensen_data(*record, data);
+            return true;
+        },
+        place);
 }
 
 void inpNentyo::cmdCancel_Click()

@@ -147,7 +147,7 @@ private Q_SLOTS:
         QVERIFY(radio(QStringLiteral("opYousi(1)"))->isChecked());
         QVERIFY(radio(QStringLiteral("opNentyo(0)"))->isChecked());
         QVERIFY(radio(QStringLiteral("opHaigusya(1)"))->isChecked());
-        QVERIFY(!control<QPushButton>(QStringLiteral("cmdPrint"))->isEnabled());
+        QVERIFY(control<QPushButton>(QStringLiteral("cmdPrint"))->isEnabled());
         // The commuting allowance is in no total.
         QCOMPARE(totals()->text(1, 1), QStringLiteral("3,600,000"));
         QCOMPARE(totals()->text(1, 2), QStringLiteral("84,000"));

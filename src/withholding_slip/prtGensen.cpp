@@ -1,0 +1,224 @@
+#include "prtGensen.h"
+
+#include "SlipPrint.h"
+
+#include "common/EmployeePicker.h"
+#include "common/Log.h"
+#include "common/SharedState.h"
+#include "platform/ListGrid.h"
+#include "platform/MessageBox.h"
+#include "platform/TextField.h"
+#include "platform/WindowRegistry.h"
+#include "year_end/YearEndRepository.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDate>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace withholding_slip {
+namespace {
+
+const QString kCaption = QStringLiteral("源泉徴収票印刷");
+const QString kNothingChosen = QStringLiteral("印刷可能なデータを決めた後、印刷ボタンを押して下さい。");
+const QString kNoRecord = QStringLiteral("従業員番号 %1 の年末調整データがないため、源泉徴収票を印刷しませんでした。");
+
+// The candidates: the company's employees with a year-end record for the year, by code.
+const QString kCandidates = QStringLiteral(
+    "SELECT J.JGICODE, J.JGINAME FROM JYUGYOIN J WHERE J.CID = ? AND EXISTS (SELECT 1 FROM NENTYO N "
+    "WHERE N.CID = J.CID AND N.JGICODE = J.JGICODE AND N.SIKYUYEAR = ?) ORDER BY J.JGICODE");
+
+} // namespace
+
+prtGensen::prtGensen(QWidget* parent)
+    : FormBase(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(kCaption);
+    auto* root = new QVBoxLayout(this);
+
+    auto* title = new QLabel(kCaption, this);
+    title->setObjectName(QStringLiteral("lblTitle"));
+    QFont titleFont = title->font();
+    titleFont.setPointSize(titleFont.pointSize() + 4);
+    titleFont.setBold(true);
+    title->setFont(titleFont);
+    title->setAutoFillBackground(true);
+    QPalette titlePalette = title->palette();
+    titlePalette.setColor(QPalette::Window, QColor(0, 0, 128));
+    titlePalette.setColor(QPalette::WindowText, Qt::white);
+    title->setPalette(titlePalette);
+    title->setContentsMargins(8, 4, 8, 4);
+    root->addWidget(title);
+
+    auto* top = new QHBoxLayout;
+    m_txtYear = new platform::TextField(QStringLiteral("支給年(西暦)"), platform::CharClass::Digits, 4,
+                                        platform::ImeMode::Disabled, this);
+    m_txtYear->setObjectName(QStringLiteral("txtYear"));
+    m_txtYear->setMaximumWidth(m_txtYear->labelWidth() + 60);
+    top->addWidget(m_txtYear);
+    top->addWidget(new QLabel(QStringLiteral("年"), this));
+    top->addSpacing(24);
+    auto* paper = new QGroupBox(QStringLiteral("印刷用紙選択"), this);
+    auto* pl = new QHBoxLayout(paper);
+    const char* const papers[] = {"原紙", "普通紙"};
+    for (int i = 0; i < 2; ++i) {
+        auto* b = new QRadioButton(QString::fromUtf8(papers[i]), paper);
+        b->setObjectName(QStringLiteral("opYousi(%1)").arg(i));
+        pl->addWidget(b);
+        m_opYousi[static_cast<size_t>(i)] = b;
+    }
+    top->addWidget(paper);
+    top->addStretch();
+    root->addLayout(top);
+
+    m_picker = new common::EmployeePicker(QStringLiteral("PrtGensen"), common::EmployeePicker::RangeInput::EmployeeCode,
+                                          this);
+    root->addWidget(m_picker);
+
+    m_fmMsg = new QFrame(this);
+    m_fmMsg->setObjectName(QStringLiteral("fmMsg"));
+    m_fmMsg->setFrameShape(QFrame::Box);
+    auto* ml = new QHBoxLayout(m_fmMsg);
+    m_lbMsg = new QLabel(QStringLiteral("データ抽出中・・・　しばらくお待ち下さい"), m_fmMsg);
+    m_lbMsg->setObjectName(QStringLiteral("lbMsg"));
+    ml->addWidget(m_lbMsg);
+    m_fmMsg->hide();
+    root->addWidget(m_fmMsg, 0, Qt::AlignHCenter);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    m_cmdPrint = platform::addCommandButton(buttons, this, QStringLiteral("cmdPrint"), QStringLiteral("[f・5] 印 刷 "),
+                                            QStringLiteral("源泉徴収票の印刷を行います。"));
+    m_cmdCancel = platform::addCommandButton(buttons, this, QStringLiteral("cmdCancel"), QStringLiteral("[f・6] 戻 る"),
+                                             QStringLiteral("前の画面に戻ります。"));
+    root->addLayout(buttons);
+
+    connect(m_txtYear, &platform::TextField::left, this, &prtGensen::txtYear_LostFocus);
+    connect(m_cmdPrint, &QPushButton::clicked, this, &prtGensen::cmdPrint_Click);
+    connect(m_cmdCancel, &QPushButton::clicked, this, &QWidget::close);
+    resize(sizeHint().expandedTo(minimumSizeHint()));
+}
+
+prtGensen::~prtGensen() = default;
+
+void prtGensen::showEvent(QShowEvent* event)
+{
+    FormBase::showEvent(event);
+    if (m_loadRun)
+        return;
+    m_loadRun = true;
+    Form_Load();
+}
+
+void prtGensen::Form_Load()
+{
+    centreOnScreen(kCentreAllowance);
+    setCaptionWithCompany(kCaption, common::shared().CompanyName);
+    m_txtYear->setText(QDate::currentDate().toString(QStringLiteral("yyyy")));
+    m_opYousi[1]->setChecked(true);
+    set_move_buttons(false);
+    read_data();
+}
+
+void prtGensen::read_data()
+{
+    m_picker->read_data(kCandidates, {common::shared().CurrentCid, m_txtYear->text()});
+}
+
+void prtGensen::set_move_buttons(bool enabled)
+{
+    m_picker->set_move_buttons(enabled);
+}
+
+void prtGensen::txtYear_LostFocus()
+{
+    const QString year = m_txtYear->text();
+    if (year.isEmpty())
+        return;
+    m_txtYear->setText(year.rightJustified(4, QLatin1Char('0')));
+    // Every time, also for the same year: the chosen list starts again from the candidates.
+    read_data();
+}
+
+bool prtGensen::settleFocusedField()
+{
+    QWidget* focus = focusWidget();
+    if (focus == m_txtYear) {
+        txtYear_LostFocus();
+        return false;
+    }
+    if (focus == m_picker->txtStartNo()) {
+        Q_EMIT m_picker->txtStartNo()->left();
+        return false;
+    }
+    if (focus == m_picker->txtEndNo()) {
+        const qint16 before = m_picker->rightCount();
+        Q_EMIT m_picker->txtEndNo()->left();
+        return m_picker->rightCount() != before;
+    }
+    return false;
+}
+
+bool prtGensen::set_gensen_data(const QString& code, GensenData& data)
+{
+    std::optional<year_end::YearEndRecord> record;
+    if (!year_end::YearEndRepository::load({common::shared().CurrentCid, m_txtYear->text(), code}, record,
+                                           QStringLiteral("set_gensen_data()")))
+        return false;
+    if (!record) {
+        platform::showMessage(kNoRecord.arg(code), common::kProductName, platform::MsgIcon::Exclamation);
+        return false;
+    }
+    withholding_slip::set_gensen_data(*record, data);
+    return true;
+}
+
+void prtGensen::cmdPrint_Click()
+{
+    const QString year = m_txtYear->text().trimmed();
+    if (year.isEmpty() || m_picker->rightCount() < 1) {
+        platform::showMessage(kNothingChosen, common::kProductName, platform::MsgIcon::Exclamation);
+        return;
+    }
+    m_fmMsg->show();
+    m_fmMsg->repaint();
+    QStringList codes;
+    for (const common::PickedEmployee& e : m_picker->chosen())
+        codes.append(e.code.trimmed());
+    {
+        platform::WaitCursor wait;
+        printSlips(m_opYousi[0]->isChecked() ? SlipPaper::Preprinted : SlipPaper::Plain, year, codes,
+                   [this](const QString& code, GensenData& data) { return set_gensen_data(code, data); },
+                   QStringLiteral("PrtGensen.cmdPrint_Click"));
+    }
+    m_fmMsg->hide();
+    m_fmMsg->repaint();
+}
+
+bool prtGensen::functionKeyPressed(int number)
+{
+    if (number != 5 && number != 6)
+        return false;
+    if (settleFocusedField())
+        return true;
+    if (number == 5)
+        cmdPrint_Click();
+    else
+        close();
+    return true;
+}
+
+void prtGensen::closeEvent(QCloseEvent* event)
+{
+    FormBase::closeEvent(event);
+    platform::showWindow(QStringLiteral("InOutMenu"));
+}
+
+} // namespace withholding_slip

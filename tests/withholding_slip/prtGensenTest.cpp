@@ -1,0 +1,198 @@
+// The slip print window: its candidates, the year field's leave step, F5 after a typed year, the
+// print run over the chosen employees and an employee whose record went away meanwhile.
+#include "support/QTestMain.h"
+#include "support/ScriptedMessages.h"
+#include "support/TestDatabase.h"
+#include "year_end/YearEndScene.h"
+
+#include "common/EmployeePicker.h"
+#include "platform/ListGrid.h"
+#include "platform/RecordingPrinter.h"
+#include "platform/TextField.h"
+#include "withholding_slip/prtGensen.h"
+#include "year_end/YearEndRepository.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QFrame>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace year_end_test;
+using testing_support::ScriptedMessages;
+using testing_support::TestDatabase;
+using withholding_slip::prtGensen;
+
+namespace {
+
+const QString kYear = QString::number(QDate::currentDate().year());
+const QString kNothingChosen = QStringLiteral("印刷可能なデータを決めた後、印刷ボタンを押して下さい。");
+
+void saveRecord(const QString& code, const QString& year, qint64 pay)
+{
+    year_end::YearEndRecord r;
+    r.figures.salary = {pay, pay / 50};
+    QVERIFY(year_end::YearEndRepository::save({kCid, year, code}, r).saved);
+}
+
+} // namespace
+
+class prtGensenTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestDatabase> m_scene;
+    QPointer<prtGensen> m_form;
+
+    prtGensen* open()
+    {
+        m_form = new prtGensen;
+        m_form->show();
+        m_form->activateWindow();
+        if (!QTest::qWaitForWindowActive(m_form))
+            qWarning("window not active");
+        return m_form;
+    }
+    common::EmployeePicker* picker() { return m_form->picker(); }
+    void chooseAll()
+    {
+        picker()->gdLeft()->setCurrentCell(1, 0);
+        picker()->gdLeft()->setSelectionEnd(picker()->leftCount(), 0);
+        picker()->cmdTORIGHT()->click();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_scene = std::make_unique<TestDatabase>();
+        m_scene->addCompany(kCid, QStringLiteral("テスト商事"));
+        common::shared().CurrentCid = kCid;
+        common::shared().CompanyName = QStringLiteral("テスト商事");
+        QVERIFY(addEmployee(QStringLiteral("00001"), QStringLiteral("山田 太郎")));
+        QVERIFY(addEmployee(QStringLiteral("00002"), QStringLiteral("鈴木 一郎")));
+        QVERIFY(addEmployee(QStringLiteral("00003"), QStringLiteral("佐藤 花子")));
+        saveRecord(QStringLiteral("00001"), kYear, 3600000);
+        saveRecord(QStringLiteral("00002"), kYear, 2400000);
+        saveRecord(QStringLiteral("00003"), QStringLiteral("2001"), 1200000);
+    }
+
+    void cleanup()
+    {
+        delete m_form;
+        m_scene.reset();
+    }
+
+    void opensOnTheYearsCandidates()
+    {
+        open();
+        QCOMPARE(m_form->windowTitle(), QStringLiteral("源泉徴収票印刷 - テスト商事"));
+        QCOMPARE(m_form->txtYear()->text(), kYear);
+        QVERIFY(m_form->opYousi(1)->isChecked());
+        QVERIFY(!m_form->fmMsg()->isVisible());
+        QCOMPARE(picker()->leftCount(), qint16(2));
+        QCOMPARE(picker()->gdLeft()->text(2, 0), QStringLiteral("00002"));
+        QCOMPARE(picker()->rightCount(), qint16(0));
+        // Another year lists its own employees.
+        m_form->txtYear()->setText(QStringLiteral("2001"));
+        Q_EMIT m_form->txtYear()->left();
+        QCOMPARE(picker()->leftCount(), qint16(1));
+        QCOMPARE(picker()->gdLeft()->text(1, 0), QStringLiteral("00003"));
+    }
+
+    void leavingTheSameYearEmptiesTheChosenList()
+    {
+        open();
+        chooseAll();
+        QCOMPARE(picker()->rightCount(), qint16(2));
+        Q_EMIT m_form->txtYear()->left();
+        QCOMPARE(picker()->rightCount(), qint16(0));
+        QCOMPARE(picker()->leftCount(), qint16(2));
+    }
+
+    // F5 with a new year typed and not yet left: the year's leave step runs first, the chosen
+    // list of the old year is gone, and the print refuses instead of printing the old choice.
+    void f5AfterATypedYearPrintsNothing()
+    {
+        open();
+        chooseAll();
+        platform::RecordingPrinterScope rec;
+        m_form->txtYear()->setFocus();
+        QApplication::processEvents();
+        m_form->txtYear()->selectAll();
+        QTest::keyClicks(m_form->txtYear(), QStringLiteral("2001"));
+        ScriptedMessages messages;
+        messages.expect(kNothingChosen);
+        QTest::keyClick(m_form->txtYear(), Qt::Key_F5);
+        QVERIFY(messages.allShown());
+        QCOMPARE(rec->pages().size(), 0);
+        QCOMPARE(picker()->rightCount(), qint16(0));
+        QCOMPARE(picker()->leftCount(), qint16(1));
+    }
+
+    void printsFourPagesPerEmployeeOrOneOnThePreprintedForm()
+    {
+        open();
+        chooseAll();
+        platform::RecordingPrinterScope rec;
+        m_form->cmdPrint()->click();
+        QCOMPARE(rec->pages().size(), 8);
+        QCOMPARE(rec->finishedDocuments(), 1);
+        QVERIFY(!m_form->fmMsg()->isVisible());
+        QVERIFY(!QApplication::overrideCursor());
+        // The payer from the company row on every copy.
+        QCOMPARE(rec->textsEqual(QStringLiteral("テスト商事")).size(), 8);
+
+        rec->clear();
+        m_form->opYousi(0)->setChecked(true);
+        m_form->cmdPrint()->click();
+        QCOMPARE(rec->pages().size(), 2);
+        QCOMPARE(rec->finishedDocuments(), 1);
+    }
+
+    void nothingChosenRefuses()
+    {
+        open();
+        platform::RecordingPrinterScope rec;
+        ScriptedMessages messages;
+        messages.expect(kNothingChosen);
+        m_form->cmdPrint()->click();
+        QVERIFY(messages.allShown());
+        QCOMPARE(rec->pages().size(), 0);
+    }
+
+    // A chosen employee whose record was deleted since the list was built is reported and left
+    // out; the others print.
+    void employeeWithoutRecordIsSkipped()
+    {
+        open();
+        chooseAll();
+        QVERIFY(year_end::YearEndRepository::deleteRecord({kCid, kYear, QStringLiteral("00001")}));
+        platform::RecordingPrinterScope rec;
+        ScriptedMessages messages;
+        messages.expect(QStringLiteral("従業員番号 00001 の年末調整データがない"));
+        m_form->cmdPrint()->click();
+        QVERIFY(messages.allShown());
+        QCOMPARE(rec->pages().size(), 4);
+        QCOMPARE(rec->finishedDocuments(), 1);
+        QCOMPARE(rec->textsEqual(QStringLiteral("鈴木 一郎")).size(), 4);
+        QVERIFY(rec->textsEqual(QStringLiteral("山田 太郎")).isEmpty());
+    }
+
+    // A record that cannot be read is reported under the filler's place and skipped likewise.
+    void unreadableRecordIsSkipped()
+    {
+        open();
+        chooseAll();
+        QVERIFY(common::db().execute(QStringLiteral("UPDATE NENTYO SET kyuryo = 'abc' WHERE JGICODE = '00002'")));
+        platform::RecordingPrinterScope rec;
+        ScriptedMessages messages;
+        messages.expect(kErrorReport);
+        m_form->cmdPrint()->click();
+        QVERIFY(messages.allShown());
+        QCOMPARE(rec->pages().size(), 4);
+        QCOMPARE(rec->textsEqual(QStringLiteral("山田 太郎")).size(), 4);
+    }
+};
+
+ARDO_QTEST_MAIN(prtGensenTest)
+#include "prtGensenTest.moc"
