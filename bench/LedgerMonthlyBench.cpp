@@ -186,7 +186,7 @@ void keepSamples(const QString& folder)
             platform::setCurrentPrinter(std::make_unique<platform::PdfPrinter>());
         else
             platform::setCurrentPrinter(std::make_unique<A4Pdf>());
-        auto* w = printScreen(QStringLiteral("202406"), QStringLiteral("202407"));
+        auto* w = printScreen(QStringLiteral("202401"), QStringLiteral("202407"));
         w->cmdPrint_Click();
         auto* pdf = dynamic_cast<platform::PdfPrinter*>(&platform::currentPrinter());
         const QString target = QDir(folder).filePath(b4 ? QStringLiteral("ledger_b4.pdf") : QStringLiteral("ledger_a4.pdf"));
@@ -225,6 +225,11 @@ int main(int argc, char** argv)
     if (keepAt > 0 && keepAt + 1 < argc) {
         if (!fill(24, 2, true))
             return 1;
+        // One statement with figures wider than their fields, and a negative year-end amount.
+        common::db().execute(QStringLiteral("UPDATE MEISAI SET KIHONKYU = ?, HEALTH = ?, NENKIN = ?, NENTYOMONEY = ?"
+                                            " WHERE JGICODE = ? AND SIKYUBI = ? AND SIKYUKBN = ?"),
+                             {12345678.0, 5600000.0, 5600000.0, -123456.0, QStringLiteral("00003"),
+                              QStringLiteral("202402"), QStringLiteral("1")});
         keepSamples(app.arguments().at(keepAt + 1));
         return 0;
     }

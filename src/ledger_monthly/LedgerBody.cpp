@@ -192,8 +192,7 @@ void LedgerPrintRun::printRow(const LedgerStatement& s, qint64 y, LedgerTotals& 
     amount(r.F, fixed(12408, 0, 7, 8));
     amount(r.G, fixed(13096, 0, 7, 8));
     amount(r.H, fixed(13728, 0, 9, 8));
-    if (!grpTot.addRow(r))
-        throw common::RuntimeError::overflow();
+    grpTot.addRow(r);
 }
 
 } // namespace ledger_monthly

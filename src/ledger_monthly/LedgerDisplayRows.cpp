@@ -82,15 +82,10 @@ bool DisplayTotals::addRow(const DisplayRow& row)
     return true;
 }
 
-bool DisplayTotals::addTotals(const DisplayTotals& other)
+void DisplayTotals::addTotals(const DisplayTotals& other)
 {
-    DisplayTotals sum = *this;
-    for (int i = 0; i < kTotalCount; ++i) {
-        if (!sum.totals[size_t(i)].add(other.totals[size_t(i)].value()))
-            return false;
-    }
-    *this = sum;
-    return true;
+    for (int i = 0; i < kTotalCount; ++i)
+        totals[size_t(i)].addWhole(other.totals[size_t(i)].value());
 }
 
 void DisplayTotals::clear()

@@ -28,10 +28,9 @@ std::optional<DisplayRow> displayRow(const LedgerStatement& s, const QString& cu
 struct DisplayTotals {
     std::array<YenTotal, kTotalCount> totals{};
 
-    // Adds a row's amounts; false, changing nothing, on a 32-bit overflow.
+    // Adds a row's amounts; false, changing nothing, for an amount that is not one.
     bool addRow(const DisplayRow& row);
-    // Adds another set of totals; false, changing nothing, on an overflow.
-    bool addTotals(const DisplayTotals& other);
+    void addTotals(const DisplayTotals& other);
     void clear();
 };
 

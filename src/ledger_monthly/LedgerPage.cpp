@@ -279,8 +279,7 @@ void LedgerPrintRun::print_total_line(int kind, LedgerTotals& grpTot, LedgerTota
     };
     if (kind == 0) {
         printTotals(grpTot, 9760);
-        if (!allTot.addTotals(grpTot))
-            throw common::RuntimeError::overflow();
+        allTot.addTotals(grpTot);
         grpTot.clear();
         return;
     }

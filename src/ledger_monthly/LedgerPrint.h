@@ -54,7 +54,6 @@ public:
     void print_headings(const QString& sikyubi);
     // kind 0: the month's totals into the frame's total boxes, then carried into allTot and
     // grpTot cleared. Any other kind: the grand totals in a second row of thick boxes.
-    // Throws common::RuntimeError::overflow() when a grand total leaves 32 bits.
     void print_total_line(int kind, LedgerTotals& grpTot, LedgerTotals& allTot);
 
     // The body: every statement of the cursor as a two-line row, fifteen to a page, a new page for

@@ -115,31 +115,29 @@ bool YenTotal::add(double amount)
     const std::optional<qint64> units = exactUnits(amount);
     if (!units)
         return false;
-    const std::optional<qint32> sum = wholeYen(qint64(m_value) * kUnit + *units);
-    if (!sum)
-        return false;
-    m_value = *sum;
+    // The whole yen of the amount added (ties to even, as the sum of a whole total and the
+    // amount's fraction).
+    const qint64 whole = *units / kUnit;
+    const qint64 rest = *units % kUnit;
+    qint64 sum = m_value + whole;
+    const qint64 twice = 2 * (rest < 0 ? -rest : rest);
+    if (twice > kUnit || (twice == kUnit && sum % 2 != 0))
+        sum += rest < 0 ? -1 : 1;
+    m_value = sum;
     return true;
 }
 
-bool LedgerTotals::addRow(const LedgerRow& row)
+void LedgerTotals::addRow(const LedgerRow& row)
 {
-    LedgerTotals one;
-    one.values = {0, row.A, row.C, row.D, row.E, row.F, row.H};
-    return addTotals(one);
+    const qint64 figures[6] = {row.A, row.C, row.D, row.E, row.F, row.H};
+    for (size_t i = 0; i < 6; ++i)
+        values[i + 1] += figures[i];
 }
 
-bool LedgerTotals::addTotals(const LedgerTotals& other)
+void LedgerTotals::addTotals(const LedgerTotals& other)
 {
-    std::array<qint32, 7> sum = values;
-    for (size_t i = 1; i < sum.size(); ++i) {
-        const qint64 v = qint64(values[i]) + other.values[i];
-        if (!fits32(v))
-            return false;
-        sum[i] = static_cast<qint32>(v);
-    }
-    values = sum;
-    return true;
+    for (size_t i = 1; i < values.size(); ++i)
+        values[i] += other.values[i];
 }
 
 } // namespace ledger_monthly

@@ -87,27 +87,27 @@ std::optional<qint32> wholeYen(qint64 units);
 // The exact sum of the values as a plain number (for showing a part sum).
 double exactSum(std::initializer_list<double> values);
 
-// A running total of whole yen that refuses to leave the signed 32-bit range.
+// A running total of whole yen. Totals run over a whole company's months, so they are 64-bit: a
+// year of a thousand salaries passes 2^31 yen. An amount is taken to whole yen after it is added
+// (halves to even).
 class YenTotal {
 public:
-    qint32 value() const { return m_value; }
-    // Adds the amount (taken to whole yen after the addition, halves to even); false, leaving the
-    // total as it was, when the result leaves the range.
+    qint64 value() const { return m_value; }
+    // False, leaving the total as it was, for an amount that is not one.
     bool add(double amount);
+    void addWhole(qint64 yen) { m_value += yen; }
     void clear() { m_value = 0; }
 
 private:
-    qint32 m_value = 0;
+    qint64 m_value = 0;
 };
 
 // The six printed totals of the ledger: A, C, D, E, F and H in elements 1 to 6 (element 0 unused).
 struct LedgerTotals {
-    std::array<qint32, 7> values{};
+    std::array<qint64, 7> values{};
 
-    // Adds a row's A, C, D, E, F and H; false, changing nothing, on a 32-bit overflow.
-    bool addRow(const LedgerRow& row);
-    // Adds another set of totals element by element; false, changing nothing, on an overflow.
-    bool addTotals(const LedgerTotals& other);
+    void addRow(const LedgerRow& row);
+    void addTotals(const LedgerTotals& other);
     void clear() { values.fill(0); }
 };
 

@@ -268,10 +268,7 @@ void dspGetuDaityo::display_singledata(const QString& sikyubi, const QString& ki
         }
         nextRow();
         writeTotalsRow(QStringLiteral("小計"), subTot);
-        DisplayTotals all = m_totAll;
-        if (!all.addTotals(subTot))
-            throw common::RuntimeError::overflow();
-        m_totAll = all;
+        m_totAll.addTotals(subTot);
         nextRow();
     } catch (const common::RuntimeError& e) {
         report(e.number(), e.description(), place);

@@ -104,7 +104,7 @@ TEST(LedgerDisplayRows, AttendanceAndOvertimeHours)
     }
 }
 
-TEST(LedgerDisplayRows, TotalsAddEveryAmountColumnAndRefuseAnOverflow)
+TEST(LedgerDisplayRows, TotalsAddEveryAmountColumn)
 {
     const auto a = displayRow(salary());
     LedgerStatement other = salary();
@@ -120,14 +120,16 @@ TEST(LedgerDisplayRows, TotalsAddEveryAmountColumnAndRefuseAnOverflow)
     EXPECT_EQ(sub.totals[17].value(), 266500 + 169500);
 
     DisplayTotals all;
-    ASSERT_TRUE(all.addTotals(sub));
-    ASSERT_TRUE(all.addTotals(sub));
+    all.addTotals(sub);
+    all.addTotals(sub);
     EXPECT_EQ(all.totals[0].value(), 2 * (353000 + 253000));
 
-    DisplayRow huge;
-    huge.amounts.fill(2147000000);
-    DisplayTotals full;
-    ASSERT_TRUE(full.addRow(huge));
-    EXPECT_FALSE(full.addRow(huge));
-    EXPECT_EQ(full.totals[5].value(), 2147000000) << "a refused row adds nothing";
+    // Past 2^31 yen the totals run on.
+    DisplayRow large;
+    large.amounts.fill(2147000000);
+    DisplayTotals year;
+    ASSERT_TRUE(year.addRow(large));
+    ASSERT_TRUE(year.addRow(large));
+    EXPECT_EQ(year.totals[5].value(), 4294000000LL);
+    EXPECT_EQ(amountText(double(year.totals[5].value())), QStringLiteral("4,294,000,000"));
 }

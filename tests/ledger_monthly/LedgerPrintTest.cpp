@@ -250,6 +250,14 @@ TEST_F(LedgerPrint, FiguresWiderThanTheirFieldPrintWhole)
     EXPECT_EQ(inMonthLine, 1);
 }
 
+// A year of a large company: the grand total passes 2^31 yen and prints whole.
+TEST_F(LedgerPrint, GrandTotalsBeyond32Bits)
+{
+    run(Paper::A4, {statement(QStringLiteral("202011"), QStringLiteral("1"), 1500000000, 0),
+                    statement(QStringLiteral("202012"), QStringLiteral("1"), 1500000000, 0)});
+    EXPECT_EQ(m_printer->textsEqual(QStringLiteral("3,000,000,000")).size(), 4) << "A, C, E and H";
+}
+
 TEST_F(LedgerPrint, FifteenRowsFillAPageAndASixteenthOpensTheNext)
 {
     run(Paper::A4, repeat(statement(QStringLiteral("202006")), 15));

@@ -147,21 +147,38 @@ TEST(LedgerRow, FigureBeyond32BitsIsRefusedNeverWrapped)
     EXPECT_EQ(row->H, std::numeric_limits<qint32>::max());
 }
 
-TEST(LedgerRow, TotalsRefuseAnOverflowAndKeepTheirValue)
+// A year of a large company passes 2^31 yen: the totals run on in 64 bits.
+TEST(LedgerRow, TotalsRunBeyond32Bits)
 {
     LedgerTotals t;
     LedgerRow big;
     big.A = 2000000000;
-    big.H = 5;
-    ASSERT_TRUE(t.addRow(big));
-    EXPECT_FALSE(t.addRow(big));
-    EXPECT_EQ(t.values[1], 2000000000);
-    EXPECT_EQ(t.values[6], 5) << "nothing of the refused row is added";
+    big.H = -5;
+    t.addRow(big);
+    t.addRow(big);
+    EXPECT_EQ(t.values[1], 4000000000LL);
+    EXPECT_EQ(t.values[6], -10);
+    LedgerTotals all;
+    all.addTotals(t);
+    all.addTotals(t);
+    EXPECT_EQ(all.values[1], 8000000000LL);
 
-    YenTotal y;
-    ASSERT_TRUE(y.add(2147483000));
-    EXPECT_FALSE(y.add(1000));
-    EXPECT_EQ(y.value(), 2147483000);
-    ASSERT_TRUE(y.add(0.5));
-    EXPECT_EQ(y.value(), 2147483000) << "2,147,483,000.5 goes to the even yen";
+    const struct {
+        const char* name;
+        qint64 start;
+        double amount;
+        qint64 total;
+    } cases[] = {
+        {"WholeYen", 2147483000, 1000, 2147484000},
+        {"HalfToEvenDown", 2147483000, 0.5, 2147483000},
+        {"HalfToEvenUp", 3, 0.5, 4},
+        {"NegativeHalf", 5, -0.5, 4},
+        {"BelowHalf", -3, 0.3, -3},
+    };
+    for (const auto& c : cases) {
+        YenTotal y;
+        y.addWhole(c.start);
+        ASSERT_TRUE(y.add(c.amount)) << c.name;
+        EXPECT_EQ(y.value(), c.total) << c.name;
+    }
 }

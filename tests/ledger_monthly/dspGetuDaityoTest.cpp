@@ -199,13 +199,13 @@ private Q_SLOTS:
         QVERIFY(m_print->isVisible());
     }
 
-    // A block whose sums overflow is reported and left without its subtotal; the total holds the
-    // blocks that were completed.
+    // A block with a figure beyond 32 bits is reported and left without its subtotal; the total
+    // holds the blocks that were completed.
     void overflowingBlockIsReportedAndLeftOut()
     {
         addTwoMonths();
-        QVERIFY(addStatement(QStringLiteral("00001"), QStringLiteral("202008"), QStringLiteral("1"), QStringLiteral("2147483000")));
-        QVERIFY(addStatement(QStringLiteral("00002"), QStringLiteral("202008"), QStringLiteral("1"), QStringLiteral("2147483000")));
+        QVERIFY(addStatement(QStringLiteral("00001"), QStringLiteral("202008"), QStringLiteral("1"), QStringLiteral("2147483647"),
+                             {{QStringLiteral("YHOSYU"), QStringLiteral("1")}}));
         ScriptedMessages boxes;
         boxes.expect(kErrorReport);
         dspGetuDaityo* w = openDisplay(QStringLiteral("2020"), QStringLiteral("06"), QStringLiteral("2020"), QStringLiteral("08"));
