@@ -640,7 +640,12 @@ void ListGrid::paintEvent(QPaintEvent*)
                     p.setFont(f);
                     p.setPen(fore);
                     const Qt::Alignment align = cell.alignment ? *cell.alignment : m_colAlign[ocol];
-                    p.drawText(rect.adjusted(kPadding, 1, -kPadding, -1),
+                    // A block merged across more columns than the view shows places its text in
+                    // the part in sight, so a heading across the whole row stays readable.
+                    QRect textRect = rect;
+                    if (size.width() > 1)
+                        textRect = rect.intersected(clip);
+                    p.drawText(textRect.adjusted(kPadding, 1, -kPadding, -1),
                                int(align) | Qt::TextWordWrap, cell.text);
                 }
             }
