@@ -126,6 +126,9 @@ void dspGetuDaityo::buildForm()
     m_grid->setFixedRows(2);
     m_grid->setFixedColumns(0);
     m_grid->setFixedBackground(platform::captionColour());
+    // The totalled columns are a little wider than the rest: their totals run to ten digits.
+    for (int c = kFirstTotalColumn; c < kDisplayColumns; ++c)
+        m_grid->setColumnWidthTwips(c, 1150);
     m_grid->setMinimumSize(twipsToPixelsX(13995), twipsToPixelsY(7410));
     layout->addWidget(m_grid, 1);
     m_fmMsg = new WaitingFrame(this);

@@ -5,6 +5,7 @@
 
 #include <QKeyEvent>
 #include <algorithm>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -645,8 +646,17 @@ void ListGrid::paintEvent(QPaintEvent*)
                     QRect textRect = rect;
                     if (size.width() > 1)
                         textRect = rect.intersected(clip);
-                    p.drawText(textRect.adjusted(kPadding, 1, -kPadding, -1),
-                               int(align) | Qt::TextWordWrap, cell.text);
+                    textRect.adjust(kPadding, 1, -kPadding, -1);
+                    // A single word wider than its cell (a large amount) is never broken or cut:
+                    // it is drawn whole in a smaller size of the same font.
+                    if (!cell.text.contains(u'\n') && !cell.text.contains(u' ')) {
+                        while (f.pointSizeF() > 4
+                               && QFontMetricsF(f).horizontalAdvance(cell.text) > textRect.width()) {
+                            f.setPointSizeF(f.pointSizeF() - 0.5);
+                            p.setFont(f);
+                        }
+                    }
+                    p.drawText(textRect, int(align) | Qt::TextWordWrap, cell.text);
                 }
             }
         }
