@@ -16,6 +16,18 @@ namespace platform {
 namespace {
 constexpr int kDefaultColumnTwips = 960;
 constexpr int kPadding = 2;
+
+// Digits with separators, a sign or a decimal point: an amount or a count.
+bool isFigure(const QString& text)
+{
+    if (text.isEmpty())
+        return false;
+    for (QChar c : text) {
+        if (!(c.unicode() >= u'0' && c.unicode() <= u'9') && c != u',' && c != u'.' && c != u'-')
+            return false;
+    }
+    return true;
+}
 } // namespace
 
 ListGrid::ListGrid(QWidget* parent)
@@ -647,9 +659,9 @@ void ListGrid::paintEvent(QPaintEvent*)
                     if (size.width() > 1)
                         textRect = rect.intersected(clip);
                     textRect.adjust(kPadding, 1, -kPadding, -1);
-                    // A single word wider than its cell (a large amount) is never broken or cut:
-                    // it is drawn whole in a smaller size of the same font.
-                    if (!cell.text.contains(u'\n') && !cell.text.contains(u' ')) {
+                    // A figure wider than its cell (a large amount) is never broken or cut: it is
+                    // drawn whole in a smaller size of the same font.
+                    if (isFigure(cell.text)) {
                         while (f.pointSizeF() > 4
                                && QFontMetricsF(f).horizontalAdvance(cell.text) > textRect.width()) {
                             f.setPointSizeF(f.pointSizeF() - 0.5);
