@@ -13,6 +13,12 @@
 #ifdef ARDO_HAVE_COMMON_PRINT
 #include "common/SetUsePrinter.h"
 #endif
+#ifdef ARDO_HAVE_SALARY
+#include "salary/SalaryWindows.h"
+#endif
+#ifdef ARDO_HAVE_BONUS
+#include "bonus/BonusWindows.h"
+#endif
 #ifdef ARDO_HAVE_YEAR_END
 #include "year_end/YearEndWindows.h"
 #endif
@@ -34,6 +40,12 @@ int main(int argc, char** argv)
 #endif
 #ifdef ARDO_HAVE_MASTERS
     masters::registerWindows();
+#endif
+#ifdef ARDO_HAVE_SALARY
+    salary::registerWindows();
+#endif
+#ifdef ARDO_HAVE_BONUS
+    bonus::registerWindows();
 #endif
 #ifdef ARDO_HAVE_YEAR_END
     year_end::registerWindows();

@@ -10,6 +10,7 @@
 #include "platform/MessageBox.h"
 #include "platform/TextField.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPointer>
@@ -279,6 +280,19 @@ void EmployeePicker::gdRight_SelChange()
 {
     const int first = qMin(m_gdRight->currentRow(), m_gdRight->selectionEndRow());
     m_cmdToLeft->setEnabled(first >= 1 && first <= m_rightCount);
+}
+
+bool EmployeePicker::settleRangeField()
+{
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus == m_txtStartNo) {
+        txtStartNo_LostFocus();
+    } else if (focus == m_txtEndNo) {
+        const qint16 chosen = m_rightCount;
+        txtEndNo_LostFocus();
+        return m_rightCount != chosen;
+    }
+    return false;
 }
 
 void EmployeePicker::txtStartNo_LostFocus()

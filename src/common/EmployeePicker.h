@@ -58,6 +58,10 @@ public:
     // so that no data row is selected.
     void set_move_buttons(bool enabled);
 
+    // Runs the leave step of the range field that has the focus, as leaving it would: a function
+    // key reaches the window before the field is left. True when that moved employees.
+    bool settleRangeField();
+
     qint16 leftCount() const { return m_leftCount; }
     qint16 rightCount() const { return m_rightCount; }
     // The chosen employees: rows 1 to rightCount of the right-hand list, in that order.

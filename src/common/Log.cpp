@@ -3,9 +3,11 @@
 #include "SharedState.h"
 
 #include "platform/MessageBox.h"
+#include "platform/SpecialFolders.h"
 
 #include <QDateTime>
 #include <QFile>
+#include <QCryptographicHash>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <cerrno>
@@ -88,24 +90,74 @@ struct SequenceLine {
 // in slot order as the newer lines (from slot 1) followed by the older ones they have not yet
 // replaced, and the numbers run on across that seam all the way to the last slot. Taken by the
 // numbers alone, the next entry would go to slot 1 and overwrite the newer lines one by one.
-// The times tell the seam: every newer line was written after the line in the last slot, every
-// older one before it. Only a sequence that fills the ring from slot 1 to the end, whose first
-// line is newer than its last, is taken as wrapped, so a clock set back in a log that has not
-// gone round never moves the resume point.
+//
+// Where the log was written, the place of its newest line is recorded beside it (below). A log
+// without that record (an earlier version's, or one whose record does not match it) is read by
+// its times: every newer line was written no earlier than the line in the last slot, and the
+// older lines no later. The seam lies before the first line older than the last slot's, or, when
+// there is none, before the run of lines of the last slot's second that ends the file; lines of
+// one second on both sides of the seam can only be told apart by that record. Only
+// a sequence that fills the ring from slot 1 to the end, whose first line is not older than its
+// last, is taken as wrapped, so a clock set back in a log that has not gone round never moves
+// the resume point.
 void resumeAfterWrap(LogState& s, const QList<SequenceLine>& sequence, int ringSize)
 {
     if (sequence.size() < 2 || sequence.first().slot != 1 || sequence.last().slot != ringSize)
         return;
     const QDateTime last = sequence.last().time;
-    if (!last.isValid() || !sequence.first().time.isValid() || sequence.first().time <= last)
+    if (!last.isValid() || !sequence.first().time.isValid() || sequence.first().time < last)
         return;
+    auto resumeBefore = [&](int k) {
+        s.LogIndex = sequence[k - 1].slot;
+        s.LogSeq = sequence[k - 1].number;
+    };
     for (int k = 1; k < sequence.size(); ++k) {
-        if (sequence[k].time.isValid() && sequence[k].time <= last) {
-            s.LogIndex = sequence[k - 1].slot;
-            s.LogSeq = sequence[k - 1].number;
+        if (sequence[k].time.isValid() && sequence[k].time < last) {
+            resumeBefore(k);
             return;
         }
     }
+    // No line is older than the last slot's: the older part is the run of lines of its second at
+    // the end. A ring of one second (a run from slot 1) cannot be told by times and keeps the
+    // plain rule.
+    int k = sequence.size() - 1;
+    while (k > 0 && sequence[k - 1].time == last)
+        --k;
+    if (k > 0)
+        resumeBefore(k);
+}
+
+// The record of the newest line, in a small file beside the log: its slot, its number and a
+// digest of its bytes, so that a later run resumes exactly after it whatever the times say.
+QString placePath(const QString& logPath)
+{
+    return logPath + QStringLiteral(".pos");
+}
+
+QByteArray placeRecord(int slot, int seq, const QByteArray& lineBytes)
+{
+    return QByteArray::number(slot) + ' ' + QByteArray::number(seq) + ' '
+        + QCryptographicHash::hash(lineBytes, QCryptographicHash::Sha256).toHex() + "\r\n";
+}
+
+// Takes the recorded place when it names a line of the file as it was written there.
+bool resumeAtRecordedPlace(LogState& s, const QList<QByteArray>& rawLines)
+{
+    QFile file(placePath(s.LogPath));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray recorded = file.read(256).trimmed();
+    const QList<QByteArray> parts = recorded.split(' ');
+    if (parts.size() != 3)
+        return false;
+    const int slot = parts[0].toInt();
+    const int seq = parts[1].toInt();
+    if (slot < 1 || slot > rawLines.size() || slot > s.LogLines.size() || seq < 1 || seq > kMaxSeq
+        || lineNumber(s.LogLines[slot - 1]) != seq || placeRecord(slot, seq, rawLines[slot - 1]).trimmed() != recorded)
+        return false;
+    s.LogIndex = slot;
+    s.LogSeq = seq;
+    return true;
 }
 
 QString formatLine(int seq, const LogRecord& rec)
@@ -120,11 +172,46 @@ QString formatLine(int seq, const LogRecord& rec)
         .arg(rec.Flag);
 }
 
+// Writes bytes beside path and renames them over it, so a crash never leaves half a file. They
+// are flushed and checked before the rename: a write that fails only when its buffer goes out
+// (a full disk) must never replace the file by a shorter one. A failure ends the program.
+void replaceWhole(const QString& path, const QByteArray& bytes)
+{
+    int code = 0;
+    QString message;
+    {
+        // The log names the people whose errors it records: for its owner only, also a log an
+        // earlier version left readable by others.
+        platform::OwnerOnlyCreation ownerOnly;
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly)) {
+            code = 75;
+            message = QStringLiteral("パス名が無効です。") + file.errorString();
+        } else {
+            // The new file takes the old one's mode at open; a file system without modes keeps
+            // its own, which is no reason to stop.
+            file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            if (file.write(bytes) != bytes.size() || !file.flush()) {
+                code = 61;
+                message = QStringLiteral("ディスクの空き容量が不足しています。") + file.errorString();
+                file.cancelWriting();
+            } else if (!file.commit()) {
+                code = 70;
+                message = QStringLiteral("書き込みできません。") + file.errorString();
+            }
+        }
+    } // an unfinished temporary file goes here, before the program ends
+    if (code != 0)
+        LogFailure(QStringLiteral("pvt2_LogOut"), code, message);
+}
+
 void pvt2_LogOut()
 {
     LogState& s = logState();
     QByteArray bytes;
-    for (const QString& line : s.LogLines) {
+    QByteArray newestBytes;
+    for (int i = 0; i < s.LogLines.size(); ++i) {
+        const QString& line = s.LogLines[i];
         if (line.isEmpty())
             break;
         bool ok = false;
@@ -140,17 +227,18 @@ void pvt2_LogOut()
             }
             encoded = toCp932(safe, &ok);
         }
+        if (i + 1 == s.LogIndex)
+            newestBytes = encoded;
         bytes += encoded;
         bytes += "\r\n";
     }
-    // Written beside the log and renamed over it, so a crash never leaves half a log.
-    QSaveFile file(s.LogPath);
-    if (!file.open(QIODevice::WriteOnly))
-        LogFailure(QStringLiteral("pvt2_LogOut"), 75, QStringLiteral("パス名が無効です。") + file.errorString());
-    if (file.write(bytes) != bytes.size())
-        LogFailure(QStringLiteral("pvt2_LogOut"), 61, QStringLiteral("ディスクの空き容量が不足しています。"));
-    if (!file.commit())
-        LogFailure(QStringLiteral("pvt2_LogOut"), 70, QStringLiteral("書き込みできません。") + file.errorString());
+    // The place of the newest line is recorded first: a crash between the two leaves a record
+    // that names a line the log does not hold, which the next start passes over.
+    const int slot = s.LogIndex;
+    const bool recorded = slot >= 1 && slot <= s.LogLines.size() && !s.LogLines[slot - 1].isEmpty();
+    if (recorded)
+        replaceWhole(placePath(s.LogPath), placeRecord(slot, s.LogSeq, newestBytes));
+    replaceWhole(s.LogPath, bytes);
 }
 
 } // namespace
@@ -189,6 +277,7 @@ void pbc2_LogOpen(int maxLines, const QString& fileName)
 
     QFile file(s.LogPath);
     if (!file.exists()) {
+        platform::OwnerOnlyCreation ownerOnly;
         if (!file.open(QIODevice::WriteOnly))
             LogFailure(QStringLiteral("pbc2_LogOpen"), 76, QStringLiteral("パスが見つかりません。") + file.errorString());
         return;
@@ -203,7 +292,7 @@ void pbc2_LogOpen(int maxLines, const QString& fileName)
         raw.removeLast(); // the line end of the last line
     QList<SequenceLine> sequence;
     for (int i = 0; i < raw.size(); ++i) {
-        QByteArray bytes = raw[i];
+        QByteArray& bytes = raw[i];
         if (bytes.endsWith('\r'))
             bytes.chop(1);
         if (i >= maxLines)
@@ -219,7 +308,8 @@ void pbc2_LogOpen(int maxLines, const QString& fileName)
             sequence.append({i + 1, n, lineTime(line)});
         }
     }
-    resumeAfterWrap(s, sequence, maxLines);
+    if (!resumeAtRecordedPlace(s, raw))
+        resumeAfterWrap(s, sequence, maxLines);
 }
 
 void pbc2_LogSet(const LogRecord& rec)
@@ -237,7 +327,9 @@ void pbc2_LogSet(const LogRecord& rec)
     pvt2_LogOut();
 }
 
-void LogError(int errNo, const QString& errDesc, const QString& procName)
+namespace {
+
+void writeErrorLine(int errNo, const QString& errDesc, const QString& procName)
 {
     LogState& s = logState();
     s.LogEntry.DateTime = logTimestamp();
@@ -247,9 +339,22 @@ void LogError(int errNo, const QString& errDesc, const QString& procName)
     s.LogEntry.Step = s.CurrentStep;
     s.LogEntry.Flag = s.ErrorFlag;
     pbc2_LogSet(s.LogEntry);
+}
+
+} // namespace
+
+void LogError(int errNo, const QString& errDesc, const QString& procName)
+{
+    writeErrorLine(errNo, errDesc, procName);
     platform::showMessage(QStringLiteral("エラーが発生しました。ログファイルを確認してください。"), kProductName,
                           platform::MsgIcon::None, platform::MsgButtons::Ok);
-    s.CurrentStep = QStringLiteral("0");
+    logState().CurrentStep = QStringLiteral("0");
+}
+
+void LogErrorLine(int errNo, const QString& errDesc, const QString& procName)
+{
+    writeErrorLine(errNo, errDesc, procName);
+    logState().CurrentStep = QStringLiteral("0");
 }
 
 void LogFailure(const QString& proc, int code, const QString& msg)

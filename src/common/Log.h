@@ -44,6 +44,10 @@ void pbc2_LogSet(const LogRecord& rec);
 // afterwards CurrentStep is "0".
 void LogError(int errNo, const QString& errDesc, const QString& procName);
 
+// The error report's line alone, for a failure that shows a message of its own that tells the user
+// more than the error report's would; afterwards CurrentStep is "0", as after LogError.
+void LogErrorLine(int errNo, const QString& errDesc, const QString& procName);
+
 // Shows what failed in the log access and ends the program at once.
 [[noreturn]] void LogFailure(const QString& proc, int code, const QString& msg);
 

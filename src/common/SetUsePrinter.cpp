@@ -27,11 +27,7 @@ SetUsePrinter::SetUsePrinter(QWidget* parent)
 
     auto* frame = new QFrame(this);
     frame->setObjectName(QStringLiteral("Frame1"));
-    frame->setFrameShape(QFrame::Box);
-    frame->setAutoFillBackground(true);
-    QPalette yellow = frame->palette();
-    yellow.setColor(QPalette::Window, QColor(255, 255, 128));
-    frame->setPalette(yellow);
+    frame->setFrameShape(QFrame::Box); // light yellow, as the window base gives every frame
 
     m_label1 = new QLabel(QStringLiteral("※　使用するプリンタの設定　※"), frame);
     m_label1->setObjectName(QStringLiteral("Label1"));

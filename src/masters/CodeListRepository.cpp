@@ -1,12 +1,11 @@
 #include "CodeListRepository.h"
 
+#include "StorageSteps.h"
 
 #include "common/Conversions.h"
-#include "common/Log.h"
 #include "common/RuntimeError.h"
 #include "common/Schema.h"
 #include "common/SharedState.h"
-#include "common/TableWriters.h"
 #include "platform/Database.h"
 
 namespace masters::CodeListRepository {
@@ -17,20 +16,13 @@ struct Layout {
     const char* code;
     const char* name;
     const char* amount;
-    const char* window; // the error places' window part
 };
 
 const Layout& layout(CodeListKind kind)
 {
-    static const Layout qualification{"SIKAKU", "SIKACODE", "SIKANAME", "SIKAMONEY", "MstSikaku"};
-    static const Layout extra{"FUKAKYU", "FUKACODE", "FUKANAME", "FUKAMONEY", "MstFukakyu"};
+    static const Layout qualification{"SIKAKU", "SIKACODE", "SIKANAME", "SIKAMONEY"};
+    static const Layout extra{"FUKAKYU", "FUKACODE", "FUKANAME", "FUKAMONEY"};
     return kind == CodeListKind::Qualification ? qualification : extra;
-}
-
-void report(const platform::DbError& error, const QString& place)
-{
-    common::logState().CurrentStep = QStringLiteral("1");
-    common::LogError(error.number, error.description, place);
 }
 
 } // namespace
@@ -44,7 +36,7 @@ bool load(CodeListKind kind, const QString& cid, QList<CodeEntry>& out, const QS
                                      + QStringLiteral(" WHERE CID = ? ORDER BY ") + code,
                                  {cid});
     if (!rs) {
-        report(common::db().lastError(), place);
+        reportStorageError(common::db().lastError(), place);
         return false;
     }
     try {
@@ -54,44 +46,28 @@ bool load(CodeListKind kind, const QString& cid, QList<CodeEntry>& out, const QS
                         common::NullToNum(rs->value(QString::fromLatin1(l.amount)))});
         }
     } catch (const common::RuntimeError& e) {
-        report({e.number(), e.description()}, place);
+        reportStorageError(e, place);
         return false;
     }
     return true;
 }
 
-bool replaceAll(CodeListKind kind, const QString& cid, const QList<CodeRow>& rows)
+bool replaceAll(CodeListKind kind, const QString& cid, const QList<CodeRow>& rows, const SavePlaces& places)
 {
     const Layout& l = layout(kind);
-    const QString& tableName = common::table(QString::fromLatin1(l.table)).name;
-    const QString window = QString::fromLatin1(l.window);
-    const auto writer = kind == CodeListKind::Qualification ? &common::WriteSikakuTable : &common::WriteFukakyuTable;
-    platform::DbConnection& conn = common::db();
-    platform::Transaction tx(conn);
-    if (!tx.isActive()) {
-        report(conn.lastError(), window + QStringLiteral(".cmdWrite_Click"));
-        return false;
-    }
-    if (!conn.execute(QStringLiteral("DELETE FROM ") + tableName + QStringLiteral(" WHERE CID = ?"), {cid})) {
-        report(conn.lastError(), window + QStringLiteral(".delete_data"));
-        return false;
-    }
+    const QString tableName = QString::fromLatin1(l.table);
+    QList<QStringList> values;
     for (const CodeRow& row : rows) {
         if (row.code.trimmed().isEmpty())
             continue;
-        QStringList values = common::emptyRow(tableName);
-        values[1] = cid;
-        values[2] = row.code.trimmed();
-        values[3] = row.name;
-        values[4] = row.amountText;
-        if (!writer(values, tableName))
-            return false;
+        values.append(WriterRow(tableName)
+                          .set(u"CID", cid)
+                          .set(QString::fromLatin1(l.code), row.code.trimmed())
+                          .set(QString::fromLatin1(l.name), row.name)
+                          .set(QString::fromLatin1(l.amount), row.amountText)
+                          .values());
     }
-    if (!tx.commit()) {
-        report(conn.lastError(), window + QStringLiteral(".cmdWrite_Click"));
-        return false;
-    }
-    return true;
+    return replaceRows(tableName, {QStringLiteral("CID")}, {cid}, values, places);
 }
 
 } // namespace masters::CodeListRepository

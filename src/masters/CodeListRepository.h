@@ -1,5 +1,7 @@
 #pragma once
 
+#include "StorageSteps.h"
+
 #include <QList>
 #include <QString>
 #include <optional>
@@ -27,13 +29,13 @@ bool load(CodeListKind kind, const QString& cid, QList<CodeEntry>& out, const QS
 // Replaces the company's whole list in one transaction: every stored row of the company is
 // deleted, then one row per entry whose trimmed code is not empty is written in the given order
 // (amounts as the decimal texts given). On a failure everything is rolled back and the old list
-// stays; the failing step has reported it. Other companies' rows are never touched.
+// stays; the failing step has reported it under `places`. Other companies' rows are never touched.
 struct CodeRow {
     QString code;
     QString name;
     QString amountText;
 };
-bool replaceAll(CodeListKind kind, const QString& cid, const QList<CodeRow>& rows);
+bool replaceAll(CodeListKind kind, const QString& cid, const QList<CodeRow>& rows, const SavePlaces& places);
 
 } // namespace CodeListRepository
 } // namespace masters

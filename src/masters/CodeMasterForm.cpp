@@ -117,7 +117,8 @@ void CodeMasterForm::Form_Load()
 void CodeMasterForm::read_data()
 {
     QList<CodeEntry> entries;
-    CodeListRepository::load(m_design.kind, common::shared().CurrentCid, entries, m_design.readPlace);
+    CodeListRepository::load(m_design.kind, common::shared().CurrentCid, entries,
+                             m_design.placeWindow + QStringLiteral(".read_data"));
     // Rows read before a failure stay in the grid.
     int k = 0;
     for (const CodeEntry& e : entries) {
@@ -189,7 +190,8 @@ bool CodeMasterForm::save()
                      gridAmountText(amount).value_or(amount)});
     }
     platform::WaitCursor wait;
-    return CodeListRepository::replaceAll(m_design.kind, common::shared().CurrentCid, rows);
+    return CodeListRepository::replaceAll(m_design.kind, common::shared().CurrentCid, rows,
+                                         listSavePlaces(m_design.placeWindow));
 }
 
 void CodeMasterForm::showCodeCell(int row)

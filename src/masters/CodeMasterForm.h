@@ -27,7 +27,7 @@ public:
         QString nameHeader;
         double nameWidth;
         int nameLength;
-        QString readPlace;
+        QString placeWindow; // the window part of the error places ("MstSikaku")
     };
 
     bool dataChanged() const { return m_dataChanged; }

@@ -1,15 +1,15 @@
 #include "CompanyRepository.h"
 
+#include "EmployeeRules.h"
+#include "StorageSteps.h"
 
 #include "common/Conversions.h"
-#include "common/Log.h"
 #include "common/RuntimeError.h"
 #include "common/Schema.h"
 #include "common/SharedState.h"
 #include "common/TableWriters.h"
 #include "platform/Database.h"
 
-#include <QLocale>
 
 namespace masters {
 namespace {
@@ -18,17 +18,6 @@ const QString& companyTable()
 {
     static const QString name = common::table(QStringLiteral("COMPANY")).name;
     return name;
-}
-
-void report(const platform::DbError& error, const QString& place)
-{
-    common::logState().CurrentStep = QStringLiteral("1");
-    common::LogError(error.number, error.description, place);
-}
-
-QString numberText(double value)
-{
-    return QString::number(value == 0.0 ? 0.0 : value, 'f', QLocale::FloatingPointShortest);
 }
 
 } // namespace
@@ -47,14 +36,13 @@ const std::array<QString, 13>& companyNumberColumns()
 
 namespace CompanyRepository {
 
-bool load(const QString& cid, std::optional<CompanyRecord>& out)
+bool load(const QString& cid, std::optional<CompanyRecord>& out, const QString& place)
 {
-    static const QString place = QStringLiteral("InpKaisyaJoho.set_data_to_form");
     out.reset();
     auto rs = common::db().query(QStringLiteral("SELECT * FROM ") + companyTable() + QStringLiteral(" WHERE CID = ?"),
                                  {cid});
     if (!rs) {
-        report(common::db().lastError(), place);
+        reportStorageError(common::db().lastError(), place);
         return false;
     }
     if (!rs->next())
@@ -79,8 +67,7 @@ bool load(const QString& cid, std::optional<CompanyRecord>& out)
     for (size_t i = 0; i < r.numbers.size(); ++i) {
         const std::optional<double> v = common::TryNullToNum(rs->value(companyNumberColumns()[i]));
         if (!v) {
-            const common::RuntimeError e = common::RuntimeError::typeMismatch();
-            report({e.number(), e.description()}, place);
+            reportStorageError(common::RuntimeError::typeMismatch(), place);
             return false;
         }
         r.numbers[i] = *v;
@@ -89,11 +76,11 @@ bool load(const QString& cid, std::optional<CompanyRecord>& out)
     return true;
 }
 
-std::optional<int> count()
+std::optional<int> count(const QString& place)
 {
     auto rs = common::db().query(QStringLiteral("SELECT COUNT(*) FROM ") + companyTable());
     if (!rs || !rs->next()) {
-        report(common::db().lastError(), QStringLiteral("InpKaisyaJoho.kaisha_num_check"));
+        reportStorageError(common::db().lastError(), place);
         return std::nullopt;
     }
     return rs->value(0).toInt();
@@ -101,27 +88,27 @@ std::optional<int> count()
 
 bool insert(const QString& cid, const CompanyRecord& r)
 {
-    QStringList values = common::emptyRow(companyTable());
-    values[1] = cid;
-    values[2] = r.name;
-    values[3] = r.furigana;
-    values[4] = r.zip;
-    values[5] = r.prefecture;
-    values[6] = r.address1;
-    values[7] = r.address2;
-    values[8] = r.tel;
-    values[9] = r.fax;
-    values[10] = r.title;
-    values[11] = r.representative;
-    values[12] = r.representativeFurigana;
+    WriterRow row(companyTable());
+    row.set(u"CID", cid)
+        .set(u"COMPANY", r.name)
+        .set(u"CFKN", r.furigana)
+        .set(u"ZIP", r.zip)
+        .set(u"ADRSTDHK", r.prefecture)
+        .set(u"ADRS1", r.address1)
+        .set(u"ADRS2", r.address2)
+        .set(u"TEL", r.tel)
+        .set(u"FAX", r.fax)
+        .set(u"TYAKU", r.title)
+        .set(u"TNAME", r.representative)
+        .set(u"TFKN", r.representativeFurigana)
+        .set(u"TOROKUBI", r.registeredOn)
+        .set(u"HOJINNUM", r.corporateNumber);
     for (size_t i = 0; i < r.numbers.size(); ++i)
-        values[13 + static_cast<int>(i)] = numberText(r.numbers[i]);
-    values[26] = r.registeredOn;
-    values[27] = r.corporateNumber;
-    return common::WriteCompanyTable(values, companyTable());
+        row.set(companyNumberColumns()[i], storedNumberText(r.numbers[i]));
+    return common::WriteCompanyTable(row.values(), companyTable());
 }
 
-bool update(const QString& cid, const CompanyRecord& r)
+bool update(const QString& cid, const CompanyRecord& r, const QString& place)
 {
     QString sql = QStringLiteral("UPDATE ") + companyTable()
         + QStringLiteral(" SET CFKN = ?, COMPANY = ?, ZIP = ?, ADRSTDHK = ?, ADRS1 = ?, ADRS2 = ?, TEL = ?,"
@@ -135,21 +122,18 @@ bool update(const QString& cid, const CompanyRecord& r)
     sql += QStringLiteral(", TOROKUBI = ?, HOJINNUM = ? WHERE CID = ?");
     params << r.registeredOn << r.corporateNumber << cid;
     if (!common::db().execute(sql, params)) {
-        report(common::db().lastError(), QStringLiteral("InpKaisyaJoho.update_data"));
+        reportStorageError(common::db().lastError(), place);
         return false;
     }
     return true;
 }
 
-bool remove(const QString& cid)
+std::optional<platform::DbError> remove(const QString& cid)
 {
-    static const QString place = QStringLiteral("InpKaisyaJoho.cmdDelete_Click");
     platform::DbConnection& conn = common::db();
     platform::Transaction tx(conn);
-    if (!tx.isActive()) {
-        report(conn.lastError(), place);
-        return false;
-    }
+    if (!tx.isActive())
+        return conn.lastError();
     // This order, the company row first: a failure anywhere rolls every table back.
     for (const char* name : {"COMPANY", "JYUGYOIN", "FUKAKYU", "SIKAKU", "MEISAI", "NENTYO", "SONOTA",
                              "SONOTAKOJYO"}) {
@@ -157,15 +141,12 @@ bool remove(const QString& cid)
         if (!conn.execute(QStringLiteral("DELETE FROM ") + tableName + QStringLiteral(" WHERE CID = ?"), {cid})) {
             const platform::DbError error = conn.lastError();
             tx.rollback();
-            report(error, place);
-            return false;
+            return error;
         }
     }
-    if (!tx.commit()) {
-        report(conn.lastError(), place);
-        return false;
-    }
-    return true;
+    if (!tx.commit())
+        return conn.lastError();
+    return std::nullopt;
 }
 
 } // namespace CompanyRepository

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "platform/Database.h"
+
 #include <QString>
 #include <array>
 #include <optional>
 
 // The COMPANY row as the company form reads and writes it, and the company delete.
-// Every statement takes its values as parameters. Failures are reported through LogError with
-// the place of the company form's procedure that runs them.
+// Every statement takes its values as parameters. Failures are reported through LogError under
+// the place the caller gives.
 namespace masters {
 
 struct CompanyRecord {
@@ -34,22 +36,22 @@ const std::array<QString, 13>& companyNumberColumns();
 namespace CompanyRepository {
 
 // The stored row of the company, texts trimmed and missing numbers as 0; an empty optional when
-// there is none. False after a reported error ("InpKaisyaJoho.set_data_to_form").
-bool load(const QString& cid, std::optional<CompanyRecord>& out);
+// there is none. False after a reported error.
+bool load(const QString& cid, std::optional<CompanyRecord>& out, const QString& place);
 
-// The number of companies, or an empty optional after a reported error
-// ("InpKaisyaJoho.kaisha_num_check").
-std::optional<int> count();
+// The number of companies, or an empty optional after a reported error.
+std::optional<int> count(const QString& place);
 
 // Inserts a new company through WriteCompanyTable (which reports its own failure).
 bool insert(const QString& cid, const CompanyRecord& record);
 
-// Rewrites every column but CID in place, texts exactly as given ("InpKaisyaJoho.update_data").
-bool update(const QString& cid, const CompanyRecord& record);
+// Rewrites every column but CID in place, texts exactly as given.
+bool update(const QString& cid, const CompanyRecord& record, const QString& place);
 
-// Deletes the company's rows from the eight data tables in one transaction; on a failure the
-// transaction is rolled back first and then the error reported ("InpKaisyaJoho.cmdDelete_Click").
-bool remove(const QString& cid);
+// Deletes the company's rows from the eight data tables in one transaction. On a failure the
+// transaction is rolled back and the error given back unreported, so the caller can end its
+// hourglass before the error box shows.
+std::optional<platform::DbError> remove(const QString& cid);
 
 } // namespace CompanyRepository
 } // namespace masters

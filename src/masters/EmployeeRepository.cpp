@@ -1,12 +1,9 @@
 #include "EmployeeRepository.h"
 
-
 #include "common/Conversions.h"
-#include "common/Log.h"
 #include "common/RuntimeError.h"
 #include "common/Schema.h"
 #include "common/SharedState.h"
-#include "common/TableWriters.h"
 #include "platform/Database.h"
 
 namespace masters::EmployeeRepository {
@@ -17,31 +14,27 @@ const QString& tableName(const char* name)
     return common::table(QString::fromLatin1(name)).name;
 }
 
-void report(const platform::DbError& error, const QString& place)
+bool deleteRow(const QString& cid, const QString& code, const QString& place)
 {
-    common::logState().CurrentStep = QStringLiteral("1");
-    common::LogError(error.number, error.description, place);
+    if (!common::db().execute(QStringLiteral("DELETE FROM ") + tableName("JYUGYOIN")
+                                  + QStringLiteral(" WHERE CID = ? AND JGICODE = ?"),
+                              {cid, code})) {
+        reportStorageError(common::db().lastError(), place);
+        return false;
+    }
+    return true;
 }
-
-void report(const common::RuntimeError& error, const QString& place)
-{
-    report(platform::DbError{error.number(), error.description()}, place);
-}
-
-const QString kSavePlace = QStringLiteral("mstJyugyoin.cmdWrite_Click");
-const QString kDeletePlace = QStringLiteral("mstJyugyoin.cmdDelete_Click");
 
 } // namespace
 
-bool load(const QString& cid, const QString& code, std::optional<EmployeeRecord>& out)
+bool load(const QString& cid, const QString& code, std::optional<EmployeeRecord>& out, const QString& place)
 {
-    static const QString place = QStringLiteral("mstJyugyoin.read_data");
     out.reset();
     auto rs = common::db().query(QStringLiteral("SELECT * FROM ") + tableName("JYUGYOIN")
                                      + QStringLiteral(" WHERE CID = ? AND JGICODE = ?"),
                                  {cid, code});
     if (!rs) {
-        report(common::db().lastError(), place);
+        reportStorageError(common::db().lastError(), place);
         return false;
     }
     if (!rs->next())
@@ -50,8 +43,9 @@ bool load(const QString& cid, const QString& code, std::optional<EmployeeRecord>
         const auto text = [&](const char* column) {
             return common::NullToStr(rs->value(QString::fromLatin1(column))).trimmed();
         };
+        // Numbers as stored, fractions and all: a save with no edit writes them back unchanged.
         const auto yen = [&](const char* column) {
-            return toWholeYen(common::NullToNum(rs->value(QString::fromLatin1(column))));
+            return common::NullToNum(rs->value(QString::fromLatin1(column)));
         };
         // Flags read as the integers 1 (ticked) or 0; any other text counts as not ticked.
         const auto tick = [&](const char* column) { return text(column) == QStringLiteral("1"); };
@@ -93,50 +87,38 @@ bool load(const QString& cid, const QString& code, std::optional<EmployeeRecord>
         out = r;
         return true;
     } catch (const common::RuntimeError& e) {
-        report(e, place);
+        reportStorageError(e, place);
         return false;
     }
 }
 
-bool deleteRow(const QString& cid, const QString& code)
+std::optional<bool> exists(const QString& cid, const QString& code, const QString& place)
 {
-    if (!common::db().execute(QStringLiteral("DELETE FROM ") + tableName("JYUGYOIN")
-                                  + QStringLiteral(" WHERE CID = ? AND JGICODE = ?"),
-                              {cid, code})) {
-        report(common::db().lastError(), QStringLiteral("mstJyugyoin.delete_data"));
-        return false;
+    auto rs = common::db().query(QStringLiteral("SELECT COUNT(*) FROM ") + tableName("JYUGYOIN")
+                                     + QStringLiteral(" WHERE CID = ? AND JGICODE = ?"),
+                                 {cid, code});
+    if (!rs || !rs->next()) {
+        reportStorageError(common::db().lastError(), place);
+        return std::nullopt;
     }
-    return true;
+    return rs->value(0).toInt() > 0;
 }
 
-bool save(const QString& cid, const EmployeeRecord& record)
+bool save(const QString& cid, const EmployeeRecord& record, const SavePlaces& places)
 {
-    platform::DbConnection& conn = common::db();
-    platform::Transaction tx(conn);
-    if (!tx.isActive()) {
-        report(conn.lastError(), kSavePlace);
-        return false;
-    }
-    if (!deleteRow(cid, record.code))
-        return false;
-    if (!common::WriteJyugyoinTable(employeeWriterValues(cid, record), tableName("JYUGYOIN")))
-        return false;
-    if (!tx.commit()) {
-        report(conn.lastError(), kSavePlace);
-        return false;
-    }
-    return true;
+    return replaceRows(tableName("JYUGYOIN"), {QStringLiteral("CID"), QStringLiteral("JGICODE")}, {cid, record.code},
+                       {employeeWriterValues(cid, record)}, places);
 }
 
-bool remove(const QString& cid, const QString& code)
+bool remove(const QString& cid, const QString& code, const SavePlaces& places)
 {
     platform::DbConnection& conn = common::db();
     platform::Transaction tx(conn);
     if (!tx.isActive()) {
-        report(conn.lastError(), kDeletePlace);
+        reportStorageError(conn.lastError(), places.save);
         return false;
     }
-    if (!deleteRow(cid, code))
+    if (!deleteRow(cid, code, places.deleteRows))
         return false;
     for (const char* name : {"SONOTA", "SONOTAKOJYO"}) {
         if (!conn.execute(QStringLiteral("DELETE FROM ") + tableName(name)
@@ -144,26 +126,25 @@ bool remove(const QString& cid, const QString& code)
                           {cid, code})) {
             const platform::DbError error = conn.lastError();
             tx.rollback();
-            report(error, kDeletePlace);
+            reportStorageError(error, places.save);
             return false;
         }
     }
     if (!tx.commit()) {
-        report(conn.lastError(), kDeletePlace);
+        reportStorageError(conn.lastError(), places.save);
         return false;
     }
     return true;
 }
 
-qint64 flaggedOtherAllowances(const QString& cid, const QString& code)
+qint64 flaggedOtherAllowances(const QString& cid, const QString& code, const QString& place)
 {
-    static const QString place = QStringLiteral("mstJyugyoin.get_sonota_teate");
     qint64 total = 0;
     auto rs = common::db().query(QStringLiteral("SELECT SNTMONEY, KEISANKBN FROM ") + tableName("SONOTA")
                                      + QStringLiteral(" WHERE CID = ? AND JGICODE = ?"),
                                  {cid, code});
     if (!rs) {
-        report(common::db().lastError(), place);
+        reportStorageError(common::db().lastError(), place);
         return total;
     }
     try {
@@ -174,25 +155,24 @@ qint64 flaggedOtherAllowances(const QString& cid, const QString& code)
                                    + common::NullToNum(rs->value(QStringLiteral("SNTMONEY"))));
         }
     } catch (const common::RuntimeError& e) {
-        report(e, place);
+        reportStorageError(e, place);
     }
     return total;
 }
 
-double standardMonthlyHours(const QString& cid)
+double standardMonthlyHours(const QString& cid, const QString& place)
 {
-    static const QString place = QStringLiteral("mstJyugyoin.get_month_time");
     auto rs = common::db().query(QStringLiteral("SELECT KIJYUNTIME FROM ") + tableName("COMPANY")
                                      + QStringLiteral(" WHERE CID = ?"),
                                  {cid});
     if (!rs) {
-        report(common::db().lastError(), place);
+        reportStorageError(common::db().lastError(), place);
         return 0;
     }
     try {
         return rs->next() ? common::NullToNum(rs->value(QStringLiteral("KIJYUNTIME"))) : 0.0;
     } catch (const common::RuntimeError& e) {
-        report(e, place);
+        reportStorageError(e, place);
         return 0;
     }
 }

@@ -95,7 +95,7 @@ QString ageLabelText(const DateParts& birth, const QDate& today)
 
 QStringList employeeWriterValues(const QString& cid, const EmployeeRecord& r)
 {
-    const auto n = [](qint64 v) { return QString::number(v); };
+    const auto n = storedNumberText;
     return {
         QString(),                  // element 0 is not read
         cid,                        // 1 CID
@@ -184,6 +184,13 @@ std::optional<qint64> hourlyWage(const HourlyWageBase& base, double standardHour
     const qint64 magnitude = negative ? -num : num;
     const qint64 q = (2 * magnitude + den) / (2 * den);
     return negative ? -q : q;
+}
+
+QString storedNumberText(double value)
+{
+    if (!std::isfinite(value) || value == 0.0)
+        return QStringLiteral("0");
+    return QString::number(value, 'f', QLocale::FloatingPointShortest);
 }
 
 qint64 toWholeYen(double value)

@@ -38,7 +38,9 @@ std::optional<int> ageOn(const DateParts& birth, const QDate& today);
 QString ageLabelText(const DateParts& birth, const QDate& today);
 
 // One employee record as the master keeps it (the company code is added when it is stored).
-// Amounts are whole yen; list fields hold what the record keeps of the list (a code or a text).
+// Amounts are the stored numbers as they are: a restored or older record may hold a fraction (an
+// hourly wage of 1362.5), and a load and a save with no edit store exactly what was stored. List
+// fields hold what the record keeps of the list (a code or a text).
 struct EmployeeRecord {
     QString code;        // JGICODE
     QString name;        // JGINAME
@@ -53,19 +55,19 @@ struct EmployeeRecord {
     QString duties;      // SYOKUMU
     DateParts joined;    // NYUSYABI
     DateParts left;      // TAISYABI
-    qint64 basicPay = 0;        // KIHONKYU
-    qint64 officerPay = 0;      // YHOSYU
-    qint64 mealAllowance = 0;   // FOODTEATE
-    qint64 commuting = 0;       // TUKINTEATE
+    double basicPay = 0;        // KIHONKYU
+    double officerPay = 0;      // YHOSYU
+    double mealAllowance = 0;   // FOODTEATE
+    double commuting = 0;       // TUKINTEATE
     QString qualificationCode;  // SIKACODE
-    qint64 housing = 0;         // HOMETEATE
-    qint64 familyAllowance = 0; // FAMITEATE
+    double housing = 0;         // HOMETEATE
+    double familyAllowance = 0; // FAMITEATE
     QString extraPayCode;       // FUKACODE
-    qint64 health = 0;          // HEALTH
-    qint64 pension = 0;         // NENKIN
-    qint64 residentTax = 0;     // SIMIZEI
-    qint64 hourlyWage = 0;      // TIMEMONEY
-    qint64 dependants = 0;      // FAMINUM
+    double health = 0;          // HEALTH
+    double pension = 0;         // NENKIN
+    double residentTax = 0;     // SIMIZEI
+    double hourlyWage = 0;      // TIMEMONEY
+    double dependants = 0;      // FAMINUM
     bool spouse = false;        // HAIGUKBN
     bool child1 = false;        // CHILD1
     bool child2 = false;        // CHILD2
@@ -103,6 +105,10 @@ struct HourlyWageBase {
 // rate. The hours count to hundredths, as the company field holds them. Empty when the hours are 0,
 // so the shown wage stays.
 std::optional<qint64> hourlyWage(const HourlyWageBase& base, double standardHours);
+
+// A stored number as the table writers take it: the shortest decimal text that reads back as the
+// same number (1362.5 stays "1362.5"); -0 is written as 0.
+QString storedNumberText(double value);
 
 // A number read from a field or a column as whole yen, rounded with ties to even and kept within
 // what a 64-bit amount can hold (a value that is not finite counts as 0).

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "StorageSteps.h"
+
 #include "platform/MessageBox.h"
 #include "platform/SheetGrid.h"
 
@@ -8,6 +10,13 @@
 namespace masters {
 
 // Steps the code masters and the other-allowance and deduction lists share.
+
+// Where a list's save reports: its save button and its delete step ("MstSikaku.cmdWrite_Click",
+// "MstSikaku.delete_data").
+inline SavePlaces listSavePlaces(const QString& window)
+{
+    return {window + QStringLiteral(".cmdWrite_Click"), window + QStringLiteral(".delete_data")};
+}
 
 // "選択された行を削除してもよろしいですか？": true when the user answers Yes.
 inline bool confirmRowDelete()

@@ -1,8 +1,9 @@
 #include "GridRules.h"
 
+#include "EmployeeRules.h"
+
 #include "common/Conversions.h"
 
-#include <QLocale>
 
 namespace masters {
 
@@ -64,9 +65,7 @@ std::optional<QString> gridAmountText(const QString& cellText)
     const std::optional<double> v = common::TryNullToNum(cellText);
     if (!v)
         return std::nullopt;
-    // The shortest text that reads back as the same number; -0 is written as 0.
-    const double value = *v == 0.0 ? 0.0 : *v;
-    return QString::number(value, 'f', QLocale::FloatingPointShortest);
+    return storedNumberText(*v);
 }
 
 } // namespace masters

@@ -3,6 +3,7 @@
 #include "CompanyRepository.h"
 #include "CompanyRules.h"
 #include "ReadingCollector.h"
+#include "StorageSteps.h"
 #include "WindowSize.h"
 
 #include "common/ScreenHelpers.h"
@@ -16,14 +17,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace masters {
 namespace {
@@ -31,41 +29,11 @@ namespace {
 const QString kCaption = QStringLiteral("会社情報設定");
 const QString kLimitMessage = QStringLiteral("会社情報の登録数は99個までです。これ以上は登録できません。");
 
-struct NumberFieldDesign {
-    const char* name;
-    const char* caption;
-    double minimum;
-    double maximum;
-    int decimals;
-    const char* format;
-    double opening;
-    bool yen;
-};
-
-// The thirteen number fields in tab order (the column order of COMPANY).
-const NumberFieldDesign kNumbers[13] = {
-    {"txtKekohokenRitu", "健康保険料率(介護２号該当なし)", 0, 99, 3, "", 8.2, false},
-    {"txtKekohokenRitu2", "健康保険料率(介護２号該当)", 0, 99, 3, "", 9.39, false},
-    {"txtKonehokenRitu", "厚生年金保険料率", 0, 99, 3, "", 15.35, false},
-    {"txtKoyohokenRitu", "雇用保険料率", 0, 99, 3, "", 0.004, false},
-    {"txtKijyuntime", "月間基準労働時間数", -999.99, 999.99, 2, "", 0, false},
-    {"txtKyujituTanka", "休日出勤単価", -999999, 999999, 0, "###,##0", 0, true},
-    {"txtKinkyuTanka", "緊急呼出単価", -999999, 999999, 0, "###,##0", 0, true},
-    {"txtJKGKesu_0", "時間外手当係数(法定休日以外)", -9.99, 9.99, 2, "", 1.25, false},
-    {"txtJKGKesu_1", "時間外手当係数（法定休日）", -9.99, 9.99, 2, "", 1.35, false},
-    {"txtJKGKesu_2", "深夜割増手当係数（法定休日以外）", -9.99, 9.99, 2, "", 1.5, false},
-    {"txtJKGKesu_3", "深夜割増手当係数（法定休日）", -9.99, 9.99, 2, "", 1.6, false},
-    {"txtJKGKesu_4", "月60時間超割増手当係数（平時）", -9.99, 9.99, 2, "", 1.5, false},
-    {"txtJKGKesu_5", "月60時間超割増手当係数（深夜）", -9.99, 9.99, 2, "", 1.75, false},
-};
-
 QString todayText()
 {
     const QDate d = QDate::currentDate();
     return registrationDateText(d.year(), d.month(), d.day());
 }
-
-// The hourglass while the company table is written.
 
 } // namespace
 
@@ -74,117 +42,33 @@ InpKaisyaJoho::InpKaisyaJoho(QWidget* parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(kCaption);
-    buildForm();
+    m_ui.setupUi(this);
+    connectControls();
     fixWindowSize(this);
 }
 
 InpKaisyaJoho::~InpKaisyaJoho() = default;
 
-void InpKaisyaJoho::buildForm()
+void InpKaisyaJoho::connectControls()
 {
-    using platform::CharClass;
-    using platform::ImeMode;
-    using platform::TextField;
-
-    auto* root = new QVBoxLayout(this);
-    m_label1 = new QLabel(QStringLiteral("会社情報設定"), this);
-    m_label1->setObjectName(QStringLiteral("Label1"));
-    QFont headingFont = m_label1->font();
-    headingFont.setPointSize(headingFont.pointSize() + 6);
-    headingFont.setBold(true);
-    m_label1->setFont(headingFont);
-    root->addWidget(m_label1);
-
-    auto* choice = new QHBoxLayout;
-    m_optHojin = new QRadioButton(QStringLiteral("法人"), this);
-    m_optHojin->setObjectName(QStringLiteral("optHojin"));
-    m_optKojin = new QRadioButton(QStringLiteral("個人"), this);
-    m_optKojin->setObjectName(QStringLiteral("optKojin"));
-    m_optHojin->setChecked(true);
-    choice->addWidget(m_optHojin);
-    choice->addWidget(m_optKojin);
-    choice->addStretch();
-    root->addLayout(choice);
-
-    auto* body = new QHBoxLayout;
-    auto* texts = new QVBoxLayout;
-    const auto text = [&](TextField*& field, const char* name, const char* label, int maxLength, CharClass cls,
-                          ImeMode ime) {
-        field = new TextField(QString::fromUtf8(label), cls, maxLength, ime, this);
-        field->setObjectName(QString::fromLatin1(name));
-        field->setLabelWidth(120);
-        field->setMinimumWidth(120 + (maxLength > 20 ? 300 : 160));
-        texts->addWidget(field);
+    // Any change of a field's content enables save and cancel.
+    for (auto* field : m_ui.textFields())
         connect(field, &QLineEdit::textChanged, this, &InpKaisyaJoho::markChanged);
-    };
-    text(m_txtKaisyaName, "txtKaisyaName", "会社名", 60, CharClass::Any, ImeMode::On);
-    text(m_txtKaisyaFurigana, "txtKaisyaFurigana", "会社フリガナ", 60, CharClass::Any, ImeMode::On);
-    text(m_txtYubin, "txtYubin", "郵便番号", 8, CharClass::DigitsAndSigns, ImeMode::Disabled);
-    text(m_txtTodohuken, "txtTodohuken", "都道府県", 10, CharClass::Any, ImeMode::On);
-    text(m_txtJyusho1, "txtJyusho1", "住所１", 60, CharClass::Any, ImeMode::On);
-    text(m_txtJyusho2, "txtJyusho2", "住所２", 60, CharClass::Any, ImeMode::On);
-    text(m_txtTel, "txtTel", "電話番号", 15, CharClass::DigitsAndSigns, ImeMode::Off);
-    text(m_txtFax, "txtFax", "ＦＡＸ番号", 15, CharClass::DigitsAndSigns, ImeMode::Off);
-    text(m_txtHojinNum, "txtHojinNum", "法人（個人）番号", 13, CharClass::DigitsAndSigns, ImeMode::Off);
-    text(m_txtDaihyoYakusyoku, "txtDaihyoYakusyoku", "代表者役職", 40, CharClass::Any, ImeMode::On);
-    text(m_txtDaihyoName, "txtDaihyoName", "代表者名", 40, CharClass::Any, ImeMode::On);
-    text(m_txtDaihyoFurigana, "txtDaihyoFurigana", "代表者フリガナ", 30, CharClass::Any, ImeMode::On);
-    texts->addStretch();
-    body->addLayout(texts, 3);
-
-    m_frame4 = new QGroupBox(this);
-    m_frame4->setObjectName(QStringLiteral("Frame4"));
-    auto* numbers = new QGridLayout(m_frame4);
-    for (int i = 0; i < 13; ++i) {
-        const NumberFieldDesign& s = kNumbers[i];
-        auto* field = new platform::NumberField(QString::fromUtf8(s.caption), s.minimum, s.maximum, s.decimals,
-                                                QString::fromLatin1(s.format), m_frame4);
-        field->setObjectName(QString::fromLatin1(s.name));
-        field->setLabelWidth(230);
-        field->setMinimumWidth(230 + 110);
-        field->setValue(s.opening);
-        numbers->addWidget(field, i, 0);
-        if (s.yen)
-            numbers->addWidget(new QLabel(QStringLiteral("円"), m_frame4), i, 1);
+    for (auto* field : m_ui.numbers)
         connect(field, &platform::NumberField::valueChanged, this, &InpKaisyaJoho::markChanged);
-        m_numbers[i] = field;
-    }
-    body->addWidget(m_frame4, 2);
-    root->addLayout(body);
 
-    auto* buttons = new QHBoxLayout;
-    m_cmdTouroku = platform::addCommandButton(buttons, this, QStringLiteral("cmdTouroku"),
-                                              QStringLiteral("[f・1] 登 録"), QStringLiteral("会社情報を登録します。"));
-    m_cmdCancel = platform::addCommandButton(buttons, this, QStringLiteral("cmdCancel"),
-                                             QStringLiteral("[f・2] 取 消"), QStringLiteral("会社情報設定を取り消します。"));
-    m_cmdDelete = platform::addCommandButton(buttons, this, QStringLiteral("cmdDelete"),
-                                             QStringLiteral("[f・3] 削 除"), QStringLiteral("会社情報を削除します。"));
-    m_cmdBack = platform::addCommandButton(buttons, this, QStringLiteral("cmdBack"),
-                                           QStringLiteral("[f・6] 戻 る"), QStringLiteral("前の画面に戻ります。"));
-    root->addLayout(buttons);
+    m_companyReading = new ReadingCollector(m_ui.txtKaisyaName, m_ui.txtKaisyaFurigana, this);
+    m_representativeReading = new ReadingCollector(m_ui.txtDaihyoName, m_ui.txtDaihyoFurigana, this);
 
-    // Tab order: the choice, the text fields, the number fields, the buttons.
-    QList<QWidget*> order{m_optHojin, m_optKojin, m_txtKaisyaName, m_txtKaisyaFurigana, m_txtYubin,
-                          m_txtTodohuken, m_txtJyusho1, m_txtJyusho2, m_txtTel, m_txtFax, m_txtHojinNum,
-                          m_txtDaihyoYakusyoku, m_txtDaihyoName, m_txtDaihyoFurigana};
-    for (auto* f : m_numbers)
-        order.append(f);
-    order << m_cmdTouroku << m_cmdCancel << m_cmdDelete << m_cmdBack;
-    for (int i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
-
-    m_companyReading = new ReadingCollector(m_txtKaisyaName, m_txtKaisyaFurigana, this);
-    m_representativeReading = new ReadingCollector(m_txtDaihyoName, m_txtDaihyoFurigana, this);
-
-    connect(m_optHojin, &QRadioButton::clicked, this, [this] { relabel(true); });
-    connect(m_optKojin, &QRadioButton::toggled, this, [this](bool on) {
+    connect(m_ui.optHojin, &QRadioButton::clicked, this, [this] { relabel(true); });
+    connect(m_ui.optKojin, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
             relabel(false);
     });
-    connect(m_cmdTouroku, &QPushButton::clicked, this, &InpKaisyaJoho::cmdTouroku_Click);
-    connect(m_cmdCancel, &QPushButton::clicked, this, &InpKaisyaJoho::cmdCancel_Click);
-    connect(m_cmdDelete, &QPushButton::clicked, this, &InpKaisyaJoho::cmdDelete_Click);
-    connect(m_cmdBack, &QPushButton::clicked, this, &InpKaisyaJoho::cmdBack_Click);
+    connect(m_ui.cmdTouroku, &QPushButton::clicked, this, &InpKaisyaJoho::cmdTouroku_Click);
+    connect(m_ui.cmdCancel, &QPushButton::clicked, this, &InpKaisyaJoho::cmdCancel_Click);
+    connect(m_ui.cmdDelete, &QPushButton::clicked, this, &InpKaisyaJoho::cmdDelete_Click);
+    connect(m_ui.cmdBack, &QPushButton::clicked, this, &InpKaisyaJoho::cmdBack_Click);
 }
 
 bool InpKaisyaJoho::isEditMode() const
@@ -215,10 +99,10 @@ void InpKaisyaJoho::Form_Load()
     centreOnScreen(kCentreAllowanceSmall);
     m_loaded = false;
     if (common::shared().CallerForm != QStringLiteral("SyokiSetMenu")) {
-        m_label1->setText(QStringLiteral("会社情報新規登録"));
+        m_ui.label1->setText(QStringLiteral("会社情報新規登録"));
         relabel(true);
         lock_input();
-        m_cmdDelete->setEnabled(false);
+        m_ui.cmdDelete->setEnabled(false);
     } else if (!set_data_to_form()) {
         return;
     }
@@ -229,44 +113,44 @@ void InpKaisyaJoho::Form_Load()
 bool InpKaisyaJoho::set_data_to_form()
 {
     std::optional<CompanyRecord> record;
-    if (!CompanyRepository::load(common::shared().CurrentCid, record))
+    if (!CompanyRepository::load(common::shared().CurrentCid, record, QStringLiteral("InpKaisyaJoho.set_data_to_form")))
         return false;
     if (!record)
         return true;
-    m_txtKaisyaName->setText(record->name);
-    m_txtKaisyaFurigana->setText(record->furigana);
-    m_txtYubin->setText(record->zip);
-    m_txtTodohuken->setText(record->prefecture);
-    m_txtJyusho1->setText(record->address1);
-    m_txtJyusho2->setText(record->address2);
-    m_txtTel->setText(record->tel);
-    m_txtFax->setText(record->fax);
-    m_txtHojinNum->setText(record->corporateNumber);
-    m_txtDaihyoYakusyoku->setText(record->title);
-    m_txtDaihyoName->setText(record->representative);
-    m_txtDaihyoFurigana->setText(record->representativeFurigana);
-    for (size_t i = 0; i < m_numbers.size(); ++i)
-        m_numbers[i]->setValue(record->numbers[i]);
+    m_ui.txtKaisyaName->setText(record->name);
+    m_ui.txtKaisyaFurigana->setText(record->furigana);
+    m_ui.txtYubin->setText(record->zip);
+    m_ui.txtTodohuken->setText(record->prefecture);
+    m_ui.txtJyusho1->setText(record->address1);
+    m_ui.txtJyusho2->setText(record->address2);
+    m_ui.txtTel->setText(record->tel);
+    m_ui.txtFax->setText(record->fax);
+    m_ui.txtHojinNum->setText(record->corporateNumber);
+    m_ui.txtDaihyoYakusyoku->setText(record->title);
+    m_ui.txtDaihyoName->setText(record->representative);
+    m_ui.txtDaihyoFurigana->setText(record->representativeFurigana);
+    for (size_t i = 0; i < m_ui.numbers.size(); ++i)
+        m_ui.numbers[i]->setValue(record->numbers[i]);
     return true;
 }
 
 CompanyRecord InpKaisyaJoho::gatherRecord() const
 {
     CompanyRecord r;
-    r.name = m_txtKaisyaName->text();
-    r.furigana = m_txtKaisyaFurigana->text();
-    r.zip = m_txtYubin->text();
-    r.prefecture = m_txtTodohuken->text();
-    r.address1 = m_txtJyusho1->text();
-    r.address2 = m_txtJyusho2->text();
-    r.tel = m_txtTel->text();
-    r.fax = m_txtFax->text();
-    r.title = m_txtDaihyoYakusyoku->text();
-    r.representative = m_txtDaihyoName->text();
-    r.representativeFurigana = m_txtDaihyoFurigana->text();
-    r.corporateNumber = m_txtHojinNum->text();
-    for (size_t i = 0; i < m_numbers.size(); ++i)
-        r.numbers[i] = m_numbers[i]->value();
+    r.name = m_ui.txtKaisyaName->text();
+    r.furigana = m_ui.txtKaisyaFurigana->text();
+    r.zip = m_ui.txtYubin->text();
+    r.prefecture = m_ui.txtTodohuken->text();
+    r.address1 = m_ui.txtJyusho1->text();
+    r.address2 = m_ui.txtJyusho2->text();
+    r.tel = m_ui.txtTel->text();
+    r.fax = m_ui.txtFax->text();
+    r.title = m_ui.txtDaihyoYakusyoku->text();
+    r.representative = m_ui.txtDaihyoName->text();
+    r.representativeFurigana = m_ui.txtDaihyoFurigana->text();
+    r.corporateNumber = m_ui.txtHojinNum->text();
+    for (size_t i = 0; i < m_ui.numbers.size(); ++i)
+        r.numbers[i] = m_ui.numbers[i]->value();
     r.registeredOn = todayText();
     return r;
 }
@@ -275,7 +159,7 @@ bool InpKaisyaJoho::update_data()
 {
     const QString cid = common::shared().CurrentCid;
     const CompanyRecord record = gatherRecord();
-    if (!CompanyRepository::update(cid, record))
+    if (!CompanyRepository::update(cid, record, QStringLiteral("InpKaisyaJoho.update_data")))
         return false;
     const QString shown = record.name.trimmed();
     common::CompanyDirectory::instance().rename(cid, shown);
@@ -285,7 +169,7 @@ bool InpKaisyaJoho::update_data()
 
 bool InpKaisyaJoho::kaisha_num_check()
 {
-    const std::optional<int> n = CompanyRepository::count();
+    const std::optional<int> n = CompanyRepository::count(QStringLiteral("InpKaisyaJoho.kaisha_num_check"));
     if (!n)
         return false;
     if (*n >= kCompanyLimit) {
@@ -299,31 +183,30 @@ void InpKaisyaJoho::lock_input()
 {
     if (kaisha_num_check())
         return;
-    for (auto* f : {m_txtKaisyaName, m_txtKaisyaFurigana, m_txtYubin, m_txtTodohuken, m_txtJyusho1, m_txtJyusho2,
-                    m_txtTel, m_txtFax, m_txtHojinNum, m_txtDaihyoYakusyoku, m_txtDaihyoName, m_txtDaihyoFurigana})
+    for (auto* f : m_ui.textFields())
         f->setEnabled(false);
-    m_frame4->setEnabled(false);
-    m_cmdBack->setFocus();
+    m_ui.frame4->setEnabled(false);
+    m_ui.cmdBack->setFocus();
     // During the load the window is not on screen yet; the focus goes there once it is.
-    QTimer::singleShot(0, m_cmdBack, [this] { m_cmdBack->setFocus(); });
+    QTimer::singleShot(0, m_ui.cmdBack, [this] { m_ui.cmdBack->setFocus(); });
 }
 
 void InpKaisyaJoho::clear_data()
 {
     common::ClearControls(this);
     setEditButtons(false);
-    m_optKojin->setChecked(true);
-    m_txtKaisyaName->setFocus();
+    m_ui.optKojin->setChecked(true);
+    m_ui.txtKaisyaName->setFocus();
 }
 
 bool InpKaisyaJoho::check_input()
 {
-    if (!m_txtKaisyaName->text().trimmed().isEmpty())
+    if (!m_ui.txtKaisyaName->text().trimmed().isEmpty())
         return false;
-    platform::showMessage(m_optHojin->isChecked() ? QStringLiteral("会社名が入力されていません。")
+    platform::showMessage(m_ui.optHojin->isChecked() ? QStringLiteral("会社名が入力されていません。")
                                                   : QStringLiteral("屋号又は氏名が入力されていません。"),
                           common::kProductName, platform::MsgIcon::Exclamation);
-    m_txtKaisyaName->setFocus();
+    m_ui.txtKaisyaName->setFocus();
     return true;
 }
 
@@ -390,9 +273,17 @@ void InpKaisyaJoho::cmdDelete_Click()
     if (platform::showMessage(ask) != platform::MsgAnswer::Ok)
         return;
     {
-        platform::WaitCursor wait;
-        if (!CompanyRepository::remove(cid))
+        std::optional<platform::DbError> failure;
+        {
+            platform::WaitCursor wait;
+            failure = CompanyRepository::remove(cid);
+        }
+        // Rolled back, and the normal pointer is back before the error box shows.
+        if (failure) {
+            reportStorageError(*failure, QStringLiteral("InpKaisyaJoho.cmdDelete_Click"));
             return;
+        }
+        platform::WaitCursor wait;
         auto& directory = common::CompanyDirectory::instance();
         directory.remove(cid);
         QString firstName;
@@ -420,11 +311,11 @@ void InpKaisyaJoho::cmdBack_Click()
 
 void InpKaisyaJoho::relabel(bool corporation)
 {
-    m_txtKaisyaName->setLabel(corporation ? QStringLiteral("会社名") : QStringLiteral("屋号又は氏名"));
-    m_txtKaisyaFurigana->setLabel(corporation ? QStringLiteral("会社フリガナ") : QStringLiteral("フリガナ"));
-    m_txtDaihyoName->setLabel(corporation ? QStringLiteral("代表者名") : QStringLiteral("氏名"));
-    m_txtDaihyoFurigana->setLabel(corporation ? QStringLiteral("代表者フリガナ") : QStringLiteral("氏名フリガナ"));
-    m_txtDaihyoYakusyoku->setLabel(corporation ? QStringLiteral("代表者役職") : QStringLiteral("業種名"));
+    m_ui.txtKaisyaName->setLabel(corporation ? QStringLiteral("会社名") : QStringLiteral("屋号又は氏名"));
+    m_ui.txtKaisyaFurigana->setLabel(corporation ? QStringLiteral("会社フリガナ") : QStringLiteral("フリガナ"));
+    m_ui.txtDaihyoName->setLabel(corporation ? QStringLiteral("代表者名") : QStringLiteral("氏名"));
+    m_ui.txtDaihyoFurigana->setLabel(corporation ? QStringLiteral("代表者フリガナ") : QStringLiteral("氏名フリガナ"));
+    m_ui.txtDaihyoYakusyoku->setLabel(corporation ? QStringLiteral("代表者役職") : QStringLiteral("業種名"));
     setEditButtons(true);
 }
 
@@ -435,8 +326,8 @@ void InpKaisyaJoho::markChanged()
 
 void InpKaisyaJoho::setEditButtons(bool enabled)
 {
-    m_cmdTouroku->setEnabled(enabled);
-    m_cmdCancel->setEnabled(enabled);
+    m_ui.cmdTouroku->setEnabled(enabled);
+    m_ui.cmdCancel->setEnabled(enabled);
 }
 
 bool InpKaisyaJoho::functionKeyPressed(int number)

@@ -1,19 +1,10 @@
 #pragma once
 
+#include "InpKaisyaJohoUi.h"
+
 #include "platform/FormBase.h"
 
 #include <QString>
-#include <array>
-
-class QGroupBox;
-class QLabel;
-class QPushButton;
-class QRadioButton;
-
-namespace platform {
-class NumberField;
-class TextField;
-} // namespace platform
 
 namespace masters {
 
@@ -51,38 +42,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void buildForm();
+    void connectControls();
     void relabel(bool corporation);
     void markChanged();
     void setEditButtons(bool enabled);
     CompanyRecord gatherRecord() const;
     bool isEditMode() const;
 
-    QLabel* m_label1 = nullptr;
-    QRadioButton* m_optHojin = nullptr;
-    QRadioButton* m_optKojin = nullptr;
-
-    platform::TextField* m_txtKaisyaName = nullptr;
-    platform::TextField* m_txtKaisyaFurigana = nullptr;
-    platform::TextField* m_txtYubin = nullptr;
-    platform::TextField* m_txtTodohuken = nullptr;
-    platform::TextField* m_txtJyusho1 = nullptr;
-    platform::TextField* m_txtJyusho2 = nullptr;
-    platform::TextField* m_txtTel = nullptr;
-    platform::TextField* m_txtFax = nullptr;
-    platform::TextField* m_txtHojinNum = nullptr;
-    platform::TextField* m_txtDaihyoYakusyoku = nullptr;
-    platform::TextField* m_txtDaihyoName = nullptr;
-    platform::TextField* m_txtDaihyoFurigana = nullptr;
-
-    QGroupBox* m_frame4 = nullptr;
-    // KEKOHOKEN .. KINKYUTANKA, then txtJKGKesu(0) to (5): the column order of the record.
-    std::array<platform::NumberField*, 13> m_numbers{};
-
-    QPushButton* m_cmdTouroku = nullptr;
-    QPushButton* m_cmdCancel = nullptr;
-    QPushButton* m_cmdDelete = nullptr;
-    QPushButton* m_cmdBack = nullptr;
+    InpKaisyaJohoUi m_ui;
 
     ReadingCollector* m_companyReading = nullptr;
     ReadingCollector* m_representativeReading = nullptr;

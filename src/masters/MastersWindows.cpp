@@ -1,11 +1,13 @@
 #include "MastersWindows.h"
 
 #include "InpKaisyaJoho.h"
+#include "dspJyugyoin.h"
 #include "mstFukakyu.h"
 #include "mstJyugyoin.h"
 #include "mstKojyo.h"
 #include "mstSikaku.h"
 #include "mstTeate.h"
+#include "prtJyugyoin.h"
 
 #include "platform/WindowRegistry.h"
 
@@ -19,6 +21,8 @@ void registerWindows()
     platform::registerWindow(QStringLiteral("mstFukakyu"), [] { return new mstFukakyu; });
     platform::registerWindow(QStringLiteral("mstTeate"), [] { return new mstTeate; });
     platform::registerWindow(QStringLiteral("mstKojyo"), [] { return new mstKojyo; });
+    platform::registerWindow(QStringLiteral("prtJyugyoin"), [] { return new prtJyugyoin; });
+    platform::registerWindow(QStringLiteral("dspJyugyoin"), [] { return new dspJyugyoin; });
 }
 
 } // namespace masters

@@ -2,7 +2,7 @@
 
 namespace masters {
 
-// Registers the company, employee, code-list and other-item windows under their names, so the
+// Registers the company, employee, code-list and other-item windows and the employee register under their names, so the
 // menus and the other windows can open them.
 void registerWindows();
 

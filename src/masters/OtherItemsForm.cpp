@@ -153,7 +153,8 @@ void OtherItemsForm::Form_Load()
 void OtherItemsForm::read_data()
 {
     QList<OtherItem> items;
-    OtherItemsRepository::load(m_design.kind, common::shared().CurrentCid, employeeCode(), items);
+    OtherItemsRepository::load(m_design.kind, common::shared().CurrentCid, employeeCode(), items,
+                               m_design.placeWindow + QStringLiteral(".read_data"));
     // Stored line numbers may have gaps; the list closes up from the first row.
     int k = 0;
     for (const OtherItem& item : items) {
@@ -215,7 +216,8 @@ bool OtherItemsForm::save()
                      hasFlag() && m_spGrid->isChecked(i, kFlagColumn)});
     }
     platform::WaitCursor wait;
-    return OtherItemsRepository::replaceAll(m_design.kind, common::shared().CurrentCid, employeeCode(), rows);
+    return OtherItemsRepository::replaceAll(m_design.kind, common::shared().CurrentCid, employeeCode(), rows,
+                                           listSavePlaces(m_design.placeWindow));
 }
 
 void OtherItemsForm::cmdWrite_Click()

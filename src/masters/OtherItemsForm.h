@@ -28,6 +28,7 @@ public:
         int rows;
         QString nameHeader;
         QString amountHeader;
+        QString placeWindow; // the window part of the error places (both windows: "MstTeate")
     };
 
     bool dataChanged() const { return m_dataChanged; }

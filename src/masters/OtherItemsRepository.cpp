@@ -1,21 +1,15 @@
 #include "OtherItemsRepository.h"
 
+#include "StorageSteps.h"
 
 #include "common/Conversions.h"
-#include "common/Log.h"
 #include "common/RuntimeError.h"
 #include "common/Schema.h"
 #include "common/SharedState.h"
-#include "common/TableWriters.h"
 #include "platform/Database.h"
 
 namespace masters::OtherItemsRepository {
 namespace {
-
-// Both windows report under the allowance window's places.
-const QString kReadPlace = QStringLiteral("MstTeate.read_data");
-const QString kDeletePlace = QStringLiteral("MstTeate.delete_data");
-const QString kSavePlace = QStringLiteral("MstTeate.cmdWrite_Click");
 
 const QString& tableOf(OtherItemsKind kind)
 {
@@ -24,21 +18,15 @@ const QString& tableOf(OtherItemsKind kind)
     return kind == OtherItemsKind::Allowances ? allowances : deductions;
 }
 
-void report(const platform::DbError& error, const QString& place)
-{
-    common::logState().CurrentStep = QStringLiteral("1");
-    common::LogError(error.number, error.description, place);
-}
-
 } // namespace
 
-bool load(OtherItemsKind kind, const QString& cid, const QString& code, QList<OtherItem>& out)
+bool load(OtherItemsKind kind, const QString& cid, const QString& code, QList<OtherItem>& out, const QString& place)
 {
     auto rs = common::db().query(QStringLiteral("SELECT * FROM ") + tableOf(kind)
                                      + QStringLiteral(" WHERE CID = ? AND JGICODE = ? ORDER BY SNTCODE"),
                                  {cid, code});
     if (!rs) {
-        report(common::db().lastError(), kReadPlace);
+        reportStorageError(common::db().lastError(), place);
         return false;
     }
     try {
@@ -52,50 +40,31 @@ bool load(OtherItemsKind kind, const QString& cid, const QString& code, QList<Ot
             out.append(item);
         }
     } catch (const common::RuntimeError& e) {
-        report({e.number(), e.description()}, kReadPlace);
+        reportStorageError(e, place);
         return false;
     }
     return true;
 }
 
-bool replaceAll(OtherItemsKind kind, const QString& cid, const QString& code, const QList<ItemRow>& rows)
+bool replaceAll(OtherItemsKind kind, const QString& cid, const QString& code, const QList<ItemRow>& rows,
+                const SavePlaces& places)
 {
     const QString& tableName = tableOf(kind);
-    platform::DbConnection& conn = common::db();
-    platform::Transaction tx(conn);
-    if (!tx.isActive()) {
-        report(conn.lastError(), kSavePlace);
-        return false;
-    }
-    if (!conn.execute(QStringLiteral("DELETE FROM ") + tableName + QStringLiteral(" WHERE CID = ? AND JGICODE = ?"),
-                      {cid, code})) {
-        report(conn.lastError(), kDeletePlace);
-        return false;
-    }
-    for (const ItemRow& row : rows) {
-        if (row.name.trimmed().isEmpty())
+    QList<QStringList> values;
+    for (const ItemRow& item : rows) {
+        if (item.name.trimmed().isEmpty())
             continue;
-        QStringList values = common::emptyRow(tableName);
-        values[1] = cid;
-        values[2] = code;
-        values[3] = QString::number(row.line);
-        values[4] = row.name.trimmed();
-        values[5] = row.amountText;
-        bool ok = false;
-        if (kind == OtherItemsKind::Allowances) {
-            values[6] = row.flagged ? QStringLiteral("1") : QStringLiteral("0");
-            ok = common::WriteSonotaTable(values, tableName);
-        } else {
-            ok = common::WriteSonotaKojyoTable(values, tableName);
-        }
-        if (!ok)
-            return false;
+        WriterRow row(tableName);
+        row.set(u"CID", cid)
+            .set(u"JGICODE", code)
+            .set(u"SNTCODE", QString::number(item.line))
+            .set(u"SNTNAME", item.name.trimmed())
+            .set(u"SNTMONEY", item.amountText);
+        if (kind == OtherItemsKind::Allowances)
+            row.set(u"KEISANKBN", item.flagged ? QStringLiteral("1") : QStringLiteral("0"));
+        values.append(row.values());
     }
-    if (!tx.commit()) {
-        report(conn.lastError(), kSavePlace);
-        return false;
-    }
-    return true;
+    return replaceRows(tableName, {QStringLiteral("CID"), QStringLiteral("JGICODE")}, {cid, code}, values, places);
 }
 
 } // namespace masters::OtherItemsRepository

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "StorageSteps.h"
+
 #include <QList>
 #include <QString>
 
@@ -18,20 +20,22 @@ struct OtherItem {
 
 namespace OtherItemsRepository {
 
-// The employee's list ordered by SNTCODE. False after a reported error
-// ("MstTeate.read_data", for both lists), with the rows read so far in `out`.
-bool load(OtherItemsKind kind, const QString& cid, const QString& code, QList<OtherItem>& out);
+// The employee's list ordered by SNTCODE. False after an error reported under `place`, with the
+// rows read so far in `out`.
+bool load(OtherItemsKind kind, const QString& cid, const QString& code, QList<OtherItem>& out, const QString& place);
 
 // Replaces the employee's whole list in one transaction: the stored rows are deleted, then one
 // row per item whose trimmed name is not empty is written with its line number and the amount's
-// decimal text. On a failure everything is rolled back and the old list stays.
+// decimal text. On a failure everything is rolled back and the old list stays; the failing step
+// has reported it under `places`.
 struct ItemRow {
     int line = 0;
     QString name;
     QString amountText;
     bool flagged = false;
 };
-bool replaceAll(OtherItemsKind kind, const QString& cid, const QString& code, const QList<ItemRow>& rows);
+bool replaceAll(OtherItemsKind kind, const QString& cid, const QString& code, const QList<ItemRow>& rows,
+                const SavePlaces& places);
 
 } // namespace OtherItemsRepository
 } // namespace masters

@@ -4,8 +4,12 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QBoxLayout>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QKeyEvent>
+#include <QLayout>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -14,12 +18,31 @@
 namespace platform {
 namespace {
 
+bool takesCaptionBackground(const QWidget* widget)
+{
+    if (qobject_cast<const QLabel*>(widget) || qobject_cast<const QCheckBox*>(widget)
+        || qobject_cast<const QGroupBox*>(widget))
+        return true;
+    // A plain frame that groups controls; not a line, and not the many widgets built on frames.
+    if (widget->metaObject() != &QFrame::staticMetaObject)
+        return false;
+    const QFrame::Shape shape = static_cast<const QFrame*>(widget)->frameShape();
+    return shape != QFrame::NoFrame && shape != QFrame::HLine && shape != QFrame::VLine;
+}
+
 // One filter for the whole application: it sees a key before the focused field does, the way a
-// window with key preview does, and hands it to the field's FormBase window.
+// window with key preview does, and hands it to the field's FormBase window. It also gives the
+// labels, frames and check boxes of those windows their caption background as they are polished.
 class KeyPreview : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() == QEvent::Polish) {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (widget && !widget->isWindow() && qobject_cast<FormBase*>(widget->window()))
+                applyCaptionBackground(widget);
+            return false;
+        }
         if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
             return false;
         auto* widget = qobject_cast<QWidget*>(watched);
@@ -29,6 +52,10 @@ public:
             return false;
         auto* form = qobject_cast<FormBase*>(widget->window());
         if (!form)
+            return false;
+        // A window the user cannot work in (disabled behind a dialog it opened, or hidden behind
+        // the window it opened) takes no key: the key goes on to Qt, which drops it there.
+        if (!form->isEnabled() || !form->isVisible())
             return false;
         auto* key = static_cast<QKeyEvent*>(event);
         const int k = key->key();
@@ -47,6 +74,10 @@ public:
         if (widget->property("ardoKeepEnter").toBool())
             return false;
         if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+            if (qobject_cast<QPushButton*>(widget) && form->enterMovesFromButtons()) {
+                form->moveFocus(true);
+                return true;
+            }
             if (qobject_cast<QPushButton*>(widget) || qobject_cast<QTextEdit*>(widget)
                 || qobject_cast<QPlainTextEdit*>(widget) || qobject_cast<QAbstractItemView*>(widget))
                 return false;
@@ -76,6 +107,29 @@ void installKeyPreview()
 }
 
 } // namespace
+
+void applyCaptionBackground(QWidget* widget)
+{
+    if (!widget || !takesCaptionBackground(widget))
+        return;
+    // Inside a frame that is yellow already, a label or a check box shows the frame through.
+    for (const QWidget* p = widget->parentWidget(); p && !p->isWindow(); p = p->parentWidget()) {
+        if (takesCaptionBackground(p))
+            return;
+    }
+    QPalette p = widget->palette();
+    p.setColor(QPalette::Window, captionColour());
+    widget->setPalette(p);
+    // Buttons, check boxes among them, fill with the button colour unless told otherwise.
+    widget->setBackgroundRole(QPalette::Window);
+    widget->setAutoFillBackground(true);
+}
+
+void applyFormLook(QWidget* window)
+{
+    for (QWidget* w : window->findChildren<QWidget*>())
+        applyCaptionBackground(w);
+}
 
 FormBase::FormBase(QWidget* parent)
     : QWidget(parent, Qt::Window)
@@ -107,6 +161,16 @@ void FormBase::centreOnScreen(int allowanceTwips)
     const int left = (area.width() - size.width()) / 2;
     const int top = (area.height() - size.height() - twipsToPixelsY(allowanceTwips)) / 2;
     move(area.x() + left, area.y() + qMax(0, top));
+}
+
+void FormBase::resizeToContent(int width)
+{
+    const QLayout* l = layout();
+    if (!l) {
+        resize(width, height());
+        return;
+    }
+    resize(width, l->hasHeightForWidth() ? l->totalHeightForWidth(width) : l->totalSizeHint().height());
 }
 
 void FormBase::setCaptionWithCompany(const QString& designCaption, const QString& companyName)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QWidget>
 
@@ -8,8 +9,22 @@ class QPushButton;
 
 namespace platform {
 
+// Light yellow of captions: labels, frames, check boxes, grid header cells and the captions of
+// entry fields.
+inline QColor captionColour()
+{
+    return QColor(255, 255, 128);
+}
+
+// Gives labels, frames and check boxes the caption background: every widget of a working window
+// as it is first shown (FormBase does that itself), or every widget under another window of ours
+// (the folder chooser) once it is built.
+void applyCaptionBackground(QWidget* widget);
+void applyFormLook(QWidget* window);
+
 // Base of every working window: centring in twips, the caption with the company name, function
-// keys F1 to F6 seen before the focused field, and Enter / Esc moving the focus forward / back.
+// keys F1 to F6 seen before the focused field, Enter / Esc moving the focus forward / back, and
+// the caption background of its labels, frames and check boxes.
 class FormBase : public QWidget {
     Q_OBJECT
 public:
@@ -22,12 +37,20 @@ public:
 
     // left = (screen width - width) / 2, top = (screen height - height - allowance) / 2.
     void centreOnScreen(int allowanceTwips = kCentreAllowance);
+    // Takes the given width and the height its layout needs at that width: no empty band below
+    // or between the controls.
+    void resizeToContent(int width);
     // "caption - company"; an empty company name leaves " - " as the original does.
     void setCaptionWithCompany(const QString& designCaption, const QString& companyName);
 
     // Enter and Esc move the focus; a window can switch that off.
     void setEnterMovesFocus(bool on) { m_enterMovesFocus = on; }
     bool enterMovesFocus() const { return m_enterMovesFocus; }
+    // A button takes Enter itself (pressed when it is an auto-default button, as the command
+    // buttons and the menu buttons are). A window whose every key moves on sets this: Enter on
+    // its buttons then moves the focus too.
+    void setEnterMovesFromButtons(bool on) { m_enterMovesFromButtons = on; }
+    bool enterMovesFromButtons() const { return m_enterMovesFromButtons; }
 
     static int twipsToPixelsX(int twips);
     static int twipsToPixelsY(int twips);
@@ -44,6 +67,7 @@ protected:
 
 private:
     bool m_enterMovesFocus = true;
+    bool m_enterMovesFromButtons = false;
 };
 
 // The hourglass for the length of a scope (a save, a load, a print run).

@@ -1,7 +1,9 @@
 #include "InputRules.h"
 
+#include "CodePage932.h"
 #include "Ime.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <algorithm>
 #include <QWidget>
@@ -65,6 +67,9 @@ bool isHiragana(char16_t u)
 
 bool isAcceptedChar(QChar c, CharClass cls)
 {
+    // What the backup's code page cannot hold is refused in every class.
+    if (!fitsCodePage932(c))
+        return false;
     switch (cls) {
     case CharClass::Any:
         return true;
@@ -125,6 +130,8 @@ namespace {
 // The text in the widths and kana the class stores, nothing removed yet.
 QString convertForClass(const QString& text, CharClass cls)
 {
+    if (cls == CharClass::Any)
+        return text;
     QString source = text;
     if (cls == CharClass::FullWidthKatakana) {
         source = toFullWidthKatakana(text);
@@ -142,16 +149,12 @@ QString convertForClass(const QString& text, CharClass cls)
 
 bool dropsCharacters(const QString& text, CharClass cls)
 {
-    if (cls == CharClass::Any)
-        return false;
     const QString converted = convertForClass(text, cls);
     return !std::all_of(converted.begin(), converted.end(), [cls](QChar c) { return isAcceptedChar(c, cls); });
 }
 
 QString normalizeForClass(const QString& text, CharClass cls)
 {
-    if (cls == CharClass::Any)
-        return text;
     const QString source = convertForClass(text, cls);
     QString out;
     out.reserve(source.size());
@@ -181,8 +184,6 @@ CharClassValidator::CharClassValidator(CharClass cls, QLineEdit* edit, QObject* 
 
 QValidator::State CharClassValidator::validate(QString& input, int& pos) const
 {
-    if (m_class == CharClass::Any)
-        return Acceptable;
     // The inserted part is what lies between the text kept in front and the text kept behind.
     qsizetype head = 0;
     qsizetype tail = 0;
@@ -208,6 +209,14 @@ QValidator::State CharClassValidator::validate(QString& input, int& pos) const
         pos -= int((end - head) - (beforeCursor.size() + afterCursor.size()));
     input = kept + afterCursor + input.right(tail);
     return Acceptable;
+}
+
+CharClassValidator* applyCharClass(QLineEdit* edit, CharClass cls)
+{
+    auto* validator = new CharClassValidator(cls, edit, edit);
+    QObject::connect(validator, &CharClassValidator::refused, edit, [] { QApplication::beep(); });
+    edit->setValidator(validator);
+    return validator;
 }
 
 void applyImeMode(QWidget* widget, ImeMode mode)

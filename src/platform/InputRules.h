@@ -8,12 +8,13 @@ class QWidget;
 
 namespace platform {
 
-// The characters an entry field (or a grid's text cell) accepts. Half-width classes also take the
+// The characters an entry field (or a grid's text cell) accepts. No class takes a character that
+// code page 932 cannot hold (the backup files are written in it). Half-width classes also take the
 // full-width forms of their characters and store them half-width; the katakana class takes
 // hiragana and half-width katakana and stores full-width katakana, and takes half-width digits
 // and signs and stores them full-width.
 enum class CharClass {
-    Any,
+    Any,                // every character code page 932 holds
     Digits,             // 0-9
     DigitsAndSigns,     // 0-9 and the numeric signs + - . , / ( ) and space (postcodes, telephone)
     HalfWidthAlnum,     // A-Z a-z 0-9 and the numeric signs (codes)
@@ -66,6 +67,10 @@ private:
     bool m_follows = false;
     QString m_before; // the edit's text before the change under validation
 };
+
+// Puts a class on a plain line edit (a grid cell's editor, the text of an editable list): what it
+// leaves out of an edit beeps, as in a text field.
+CharClassValidator* applyCharClass(QLineEdit* edit, CharClass cls);
 
 // Brings the input method of a widget into the field's mode (called when the field gets the focus).
 void applyImeMode(QWidget* widget, ImeMode mode);

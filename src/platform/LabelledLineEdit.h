@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FormBase.h"
+
 #include <QColor>
 #include <QLineEdit>
 
@@ -44,11 +46,5 @@ private:
     QString m_label;
     int m_labelWidth = 0;
 };
-
-// Light yellow of captions, frames and grid headers.
-inline QColor captionColour()
-{
-    return QColor(255, 255, 128);
-}
 
 } // namespace platform

@@ -1,6 +1,8 @@
 #include "MessageBox.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QScreen>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -32,8 +34,29 @@ MsgAnswer firstButton(MsgButtons buttons)
     case MsgButtons::OkCancel: return MsgAnswer::Ok;
     case MsgButtons::YesNo:
     case MsgButtons::YesNoCancel: return MsgAnswer::Yes;
+    case MsgButtons::RetryCancel: return MsgAnswer::Retry;
     }
     return MsgAnswer::Ok;
+}
+
+// Qt's box wraps a text wider than about half the screen, and Japanese wraps between any two
+// characters ("行いま" / "す。"). Our texts break their own lines: the box is made as wide as the
+// longest of them, as far as the screen allows.
+void keepLinesWhole(QMessageBox& box, const QString& text)
+{
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label)
+        return;
+    box.ensurePolished();
+    const QFontMetrics metrics(label->font());
+    int longest = 0;
+    for (const QString& line : QString(text).remove(QLatin1Char('\r')).split(QLatin1Char('\n')))
+        longest = qMax(longest, metrics.horizontalAdvance(line));
+    // Qt's own limit of a box's width, less the icon and the margins.
+    const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+    const int screenWidth = screen ? screen->availableGeometry().width() : 1024;
+    const int limit = screenWidth <= 1024 ? screenWidth : qMin(screenWidth - 480, 1000);
+    label->setMinimumWidth(qMin(longest + metrics.averageCharWidth(), limit - 120));
 }
 
 MsgAnswer showReal(const MessageRequest& request)
@@ -59,6 +82,10 @@ MsgAnswer showReal(const MessageRequest& request)
                    {MsgAnswer::No, QStringLiteral("いいえ"), QMessageBox::NoRole},
                    {MsgAnswer::Cancel, QStringLiteral("キャンセル"), QMessageBox::RejectRole}};
         break;
+    case MsgButtons::RetryCancel:
+        choices = {{MsgAnswer::Retry, QStringLiteral("再試行"), QMessageBox::AcceptRole},
+                   {MsgAnswer::Cancel, QStringLiteral("キャンセル"), QMessageBox::RejectRole}};
+        break;
     }
     const MsgAnswer wanted = request.hasDefault ? request.defaultAnswer : firstButton(request.buttons);
     std::vector<QPushButton*> buttons;
@@ -70,6 +97,7 @@ MsgAnswer showReal(const MessageRequest& request)
     }
     // Esc answers Cancel where there is one, else No, else OK, as the platform's boxes do.
     box.setEscapeButton(buttons.back());
+    keepLinesWhole(box, request.text);
     box.exec();
     for (size_t i = 0; i < choices.size(); ++i) {
         if (box.clickedButton() == buttons[i])

@@ -8,8 +8,8 @@ class QWidget;
 namespace platform {
 
 enum class MsgIcon { None, Information, Exclamation, Question, Critical };
-enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
-enum class MsgAnswer { Ok, Cancel, Yes, No };
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+enum class MsgAnswer { Ok, Cancel, Yes, No, Retry };
 
 struct MessageRequest {
     QString text;
@@ -22,7 +22,7 @@ struct MessageRequest {
 };
 
 // Every message box of the program goes through here. The box is modal and its buttons are
-// labelled in Japanese (はい, いいえ, キャンセル, OK).
+// labelled in Japanese (はい, いいえ, 再試行, キャンセル, OK).
 MsgAnswer showMessage(const MessageRequest& request);
 
 MsgAnswer showMessage(const QString& text, const QString& title, MsgIcon icon = MsgIcon::None,

@@ -74,6 +74,7 @@ void PaintedPrinter::beginDocument(const PageSetup& setup, const QString& jobNam
     applySetup(setup);
     if (!m_painter.begin(m_printer.get())) {
         releasePrinter();
+        documentDropped();
         throw printerError(QStringLiteral("印刷を開始できませんでした。"));
     }
     m_scale = m_printer->resolution() / kTwipsPerInch;

@@ -1,5 +1,7 @@
 #include "PdfPrinter.h"
 
+#include "SpecialFolders.h"
+
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
@@ -72,6 +74,9 @@ QString PdfPrinter::fileNameFor(const QString& jobName, const QDateTime& when)
 
 void PdfPrinter::preparePrinter(QPrinter& printer, const QString& jobName)
 {
+    // Slips and ledgers name people and their pay: the folder and each file are their owner's
+    // alone from the start. The file is made here, empty, and the document is written into it.
+    OwnerOnlyCreation ownerOnly;
     const QString folder = pdfOutputFolder();
     if (!QDir().mkpath(folder))
         throw PrintError(PrintError::kPrinterError,
@@ -81,6 +86,10 @@ void PdfPrinter::preparePrinter(QPrinter& printer, const QString& jobName)
     // Two runs within one second from the same window get their own files.
     for (int n = 2; QFileInfo::exists(path); ++n)
         path = QDir(folder).filePath(base.chopped(4) + QStringLiteral("_%1.pdf").arg(n));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw PrintError(PrintError::kPrinterError, QStringLiteral("PDFファイルを作成できません。(%1)").arg(path));
+    file.close();
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
     m_currentFile = path;

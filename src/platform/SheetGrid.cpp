@@ -102,9 +102,7 @@ public:
         // The window's Enter / Esc focus moves must not take the keys that end a cell's edit.
         edit->setProperty("ardoKeepEnter", true);
         if (kind.type == CellKind::Type::Text) {
-            auto* validator = new CharClassValidator(kind.chars, edit, edit);
-            QObject::connect(validator, &CharClassValidator::refused, edit, [] { QApplication::beep(); });
-            edit->setValidator(validator);
+            applyCharClass(edit, kind.chars);
             if (kind.maxLength > 0)
                 edit->setMaxLength(kind.maxLength);
         } else {
@@ -242,8 +240,9 @@ SheetGrid::SheetGrid(QWidget* parent)
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->horizontalHeader()->setHighlightSections(false);
     m_table->verticalHeader()->setHighlightSections(false);
-    m_table->setStyleSheet(QStringLiteral("QHeaderView::section { background-color: rgb(255, 255, 128); "
-                                          "border: 1px solid gray; padding: 1px; }"));
+    m_table->setStyleSheet(QStringLiteral("QHeaderView::section { background-color: %1; "
+                                          "border: 1px solid gray; padding: 1px; }")
+                               .arg(captionColour().name()));
     connect(m_table, &QTableWidget::itemChanged, this, &SheetGrid::onItemChanged);
 }
 

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include <sys/stat.h>
+
 namespace platform {
 
 QString commonAppDataFolder()
@@ -17,6 +19,16 @@ QString commonAppDataFolder()
 QString programFolder()
 {
     return QCoreApplication::applicationDirPath();
+}
+
+OwnerOnlyCreation::OwnerOnlyCreation()
+    : m_saved(::umask(077))
+{
+}
+
+OwnerOnlyCreation::~OwnerOnlyCreation()
+{
+    ::umask(static_cast<mode_t>(m_saved));
 }
 
 } // namespace platform

@@ -102,6 +102,8 @@ void TextField::setText(const QString& text)
     setValidator(nullptr);
     QLineEdit::setText(text);
     setValidator(m_validator);
+    // A value longer than the field shows from its start (the cursor would scroll to its end).
+    setCursorPosition(0);
 }
 
 void TextField::setImeMode(ImeMode mode)

@@ -34,7 +34,7 @@ public:
     ImeMode imeMode() const { return m_ime; }
 
     // The program's text (a stored value) is shown as it is, without the character class, so
-    // that nothing loaded is lost. Hides QLineEdit::setText on purpose.
+    // that nothing loaded is lost, and from its start. Hides QLineEdit::setText on purpose.
     void setText(const QString& text);
 
 Q_SIGNALS:

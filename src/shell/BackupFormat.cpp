@@ -59,14 +59,29 @@ BackupFieldReader::BackupFieldReader(QString text)
 {
 }
 
+int BackupFieldReader::lineAt(qsizetype pos) const
+{
+    int line = 1;
+    const QChar* data = m_text.constData();
+    for (qsizetype i = 0; i < pos; ++i) {
+        if (data[i] == QLatin1Char('\n'))
+            ++line;
+        else if (data[i] == QLatin1Char('\r') && (i + 1 >= m_text.size() || data[i + 1] != QLatin1Char('\n')))
+            ++line;
+    }
+    return line;
+}
+
 void BackupFieldReader::skipDelimiter()
 {
     const qsizetype n = m_text.size();
+    m_endedLine = true;
     if (m_pos >= n)
         return;
     const QChar c = m_text.at(m_pos);
     if (c == QLatin1Char(',')) {
         ++m_pos;
+        m_endedLine = false;
     } else if (c == QLatin1Char('\r')) {
         ++m_pos;
         if (m_pos < n && m_text.at(m_pos) == QLatin1Char('\n'))
@@ -82,8 +97,9 @@ bool BackupFieldReader::next(QString* field)
     const QChar* data = m_text.constData();
     while (m_pos < n && isBlank(data[m_pos]))
         ++m_pos;
-    if (m_pos >= n)
+    if (m_pos >= n || m_unclosedLine != 0)
         return false;
+    m_fieldStart = m_pos;
 
     // The field's text is copied into the caller's string, whose buffer is reused from field to
     // field: a restore reads millions of them.
@@ -94,10 +110,9 @@ bool BackupFieldReader::next(QString* field)
         while (true) {
             const qsizetype close = m_text.indexOf(QLatin1Char('"'), m_pos);
             if (close < 0) {
-                // An unterminated field runs to the end of the file.
-                field->append(QStringView(data + start, n - start));
+                m_unclosedLine = lineAt(m_fieldStart);
                 m_pos = n;
-                break;
+                return false;
             }
             if (close + 1 < n && data[close + 1] == QLatin1Char('"')) {
                 field->append(QStringView(data + start, close - start + 1));

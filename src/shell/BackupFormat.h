@@ -23,18 +23,33 @@ void appendQuotedField(QString& line, const QString& value);
 //   inside stands for one quote. Whatever follows up to the next comma or line end is dropped.
 // - Any other field runs to the next comma or line end, with surrounding blanks removed.
 // - Line ends separate fields like commas.
+// - A quoted field that never closes is no field: a file cut off inside its last field must
+//   not read as a shorter value. The reader stops there and names the line.
 class BackupFieldReader {
 public:
     explicit BackupFieldReader(QString text);
 
-    // False when no field is left.
+    // False when no complete field is left.
     bool next(QString* field);
+
+    // Where the field just read starts, and the line (from 1) of such a place. Lines are counted
+    // only when asked for: a restore reads millions of fields and names a line only when it
+    // refuses one.
+    qsizetype fieldStart() const { return m_fieldStart; }
+    int lineAt(qsizetype pos) const;
+    // True when the field just read was the last of its line.
+    bool endedLine() const { return m_endedLine; }
+    // The line of a quoted field that never closes; 0 when there is none.
+    int unclosedLine() const { return m_unclosedLine; }
 
 private:
     void skipDelimiter();
 
     QString m_text;
     qsizetype m_pos = 0;
+    qsizetype m_fieldStart = 0;
+    bool m_endedLine = true;
+    int m_unclosedLine = 0;
 };
 
 } // namespace shell

@@ -1,5 +1,6 @@
 #include "BackupStore.h"
 
+#include "BackupFolder.h"
 #include "BackupFormat.h"
 #include "Cp932.h"
 
@@ -9,13 +10,14 @@
 #include "common/TableWriters.h"
 #include "platform/Database.h"
 #include "platform/MessageBox.h"
+#include "platform/SpecialFolders.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <cstdio>
+#include <QCryptographicHash>
 #include <vector>
 
 namespace shell {
@@ -103,14 +105,9 @@ QString rowKey(const common::TableDef& t, const platform::DbRecordset& rs)
     return parts.join(QStringLiteral(", "));
 }
 
-// Replaces target by source in one step: there is never a moment without the file.
-bool replaceFile(const QString& source, const QString& target)
-{
-    return std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) == 0;
-}
-
 // Writes one table's rows of the company to path.
-bool writeTableFile(const BackupItem& item, const QString& cid, const QString& path, Cp932Codec& codec)
+bool writeTableFile(const BackupItem& item, const QString& cid, const QString& path, Cp932Codec& codec,
+                    QCryptographicHash* hash)
 {
     const QString place = QStringLiteral("RunBackUp.cmdBackUp_Click");
     QFile file(path);
@@ -157,6 +154,14 @@ bool writeTableFile(const BackupItem& item, const QString& cid, const QString& p
                     }
                 }
             }
+            // The log keeps the reason, also of the automatic backup at the exit; the character
+            // itself has no place in the log's code page, its code point has.
+            common::logState().CurrentStep = QStringLiteral("1");
+            common::LogErrorLine(5,
+                                 QStringLiteral("バックアップできない文字 (U+%1) が含まれています。テーブル: %2 行: %3 項目: %4")
+                                     .arg(QString::number(character.toUcs4().value(0), 16).toUpper().rightJustified(4, QLatin1Char('0')),
+                                          t.name, rowKey(t, *rs), column),
+                                 QStringLiteral("publish.write_data_to_text"));
             refuse(QStringLiteral("バックアップできない文字「%1」が含まれていますので、バックアップ処理を中止します。\r\n"
                                   "テーブル: %2\r\n行: %3\r\n項目: %4")
                        .arg(character, t.name, rowKey(t, *rs), column));
@@ -164,6 +169,7 @@ bool writeTableFile(const BackupItem& item, const QString& cid, const QString& p
         }
         buffer += encoded;
         if (buffer.size() >= (1 << 20)) {
+            hash->addData(buffer);
             if (file.write(buffer) != buffer.size()) {
                 reportError(61, QStringLiteral("ディスクの空き容量が不足しています。"),
                             QStringLiteral("publish.write_data_to_text"));
@@ -172,6 +178,7 @@ bool writeTableFile(const BackupItem& item, const QString& cid, const QString& p
             buffer.clear();
         }
     }
+    hash->addData(buffer);
     if (file.write(buffer) != buffer.size() || !file.flush()) {
         reportError(61, QStringLiteral("ディスクの空き容量が不足しています。"), QStringLiteral("publish.write_data_to_text"));
         return false;
@@ -180,22 +187,54 @@ bool writeTableFile(const BackupItem& item, const QString& cid, const QString& p
     return true;
 }
 
-bool readWholeFile(const QString& path, QString* text)
+// Why a backup file could not be read: what the error report carries.
+struct ReadFailure {
+    int number = 0;
+    QString description;
+};
+
+bool readWholeFile(const QString& path, QString* text, ReadFailure* failure)
 {
+    const QString name = QFileInfo(path).fileName();
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.exists()) {
+        *failure = {53, QStringLiteral("ファイルが見つかりません。") + name};
         return false;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        *failure = {75, QStringLiteral("パス名が無効です。") + name + QStringLiteral(": ") + file.errorString()};
         return false;
+    }
+    const qint64 size = file.size();
+    if (size > kMaxBackupFileBytes) {
+        *failure = {321, QStringLiteral("ファイル形式が不正です。%1 は %2 MB を超えています。")
+                             .arg(name)
+                             .arg(kMaxBackupFileBytes / (1024 * 1024))};
+        return false;
+    }
+    // Never more than the size seen: a file that grows meanwhile is not followed.
+    const QByteArray bytes = file.read(size);
+    if (file.error() != QFileDevice::NoError || bytes.size() != size) {
+        *failure = {57, QStringLiteral("デバイス I/O エラーです。") + name + QStringLiteral(": ") + file.errorString()};
+        return false;
+    }
     Cp932Codec codec;
-    return codec.decode(bytes, text);
+    qsizetype badAt = 0;
+    if (!codec.decode(bytes, text, &badAt)) {
+        const qsizetype line = bytes.left(badAt).count('\n') + 1;
+        *failure = {321, QStringLiteral("ファイル形式が不正です。%1 の %2 行目に Shift_JIS の文字として読めないバイトがあります。")
+                             .arg(name)
+                             .arg(line)};
+        return false;
+    }
+    return true;
 }
 
 } // namespace
 
 QString automaticBackupFolder(const QString& companyName)
 {
+    platform::OwnerOnlyCreation ownerOnly;
     const QString data = common::shared().DataFolder + QStringLiteral("Data");
     const QString folder = QDir(data).filePath(companyFolderName(companyName));
     for (const QString& f : {data, folder}) {
@@ -210,27 +249,53 @@ QString automaticBackupFolder(const QString& companyName)
     return withSeparator(folder);
 }
 
-bool writeBackupFiles(const QString& folder, const QString& cid)
+bool writeBackupFiles(const QString& folder, const QString& cid, BackupTarget kind)
 {
     const QString place = QStringLiteral("RunBackUp.cmdBackUp_Click");
     std::vector<BackupItem> items;
     if (!readBackupList(&items, place))
         return false;
 
+    platform::OwnerOnlyCreation ownerOnly;
     const QString target = withSeparator(folder);
-    QTemporaryDir staging(target + QStringLiteral(".kyuyo_backup_XXXXXX"));
+    // The program's own folder is replaced as a whole, so its set is staged beside it; in the
+    // user's folder only the set's files are replaced.
+    const QString stagingParent = kind == BackupTarget::OwnFolder
+        ? withSeparator(QFileInfo(QDir::cleanPath(target)).absolutePath())
+        : target;
+    removeStaleStaging(stagingParent);
+    QTemporaryDir staging(stagingParent + kStagingPrefix + QStringLiteral("XXXXXX"));
     if (!staging.isValid()) {
         reportError(75, QStringLiteral("パス名が無効です。") + staging.errorString(), place);
         return false;
     }
     Cp932Codec codec;
-    for (const BackupItem& item : items) {
-        const QString path = QDir(staging.path()).filePath(item.textName + QStringLiteral(".txt"));
-        if (!writeTableFile(item, cid, path, codec))
-            return false; // the staging folder goes; the earlier set stays as it was
-    }
+    BackupManifest manifest;
     for (const BackupItem& item : items) {
         const QString name = item.textName + QStringLiteral(".txt");
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        if (!writeTableFile(item, cid, QDir(staging.path()).filePath(name), codec, &hash))
+            return false; // the staging folder goes; the earlier set stays as it was
+        manifest.add(name, hash.result());
+    }
+    if (!manifest.write(withSeparator(staging.path()))) {
+        reportError(61, QStringLiteral("ディスクの空き容量が不足しています。") + kManifestName, place);
+        return false;
+    }
+
+    if (kind == BackupTarget::OwnFolder) {
+        if (!replaceFolder(staging.path(), QDir::cleanPath(target))) {
+            reportError(70, QStringLiteral("書き込みできません。") + target, place);
+            return false;
+        }
+        return true;
+    }
+    // The manifest goes first: from then on, until the last file is in place, the folder holds
+    // files that do not match it, and a restore refuses them instead of mixing two backups.
+    QStringList names{kManifestName};
+    for (const BackupItem& item : items)
+        names << item.textName + QStringLiteral(".txt");
+    for (const QString& name : names) {
         if (!replaceFile(QDir(staging.path()).filePath(name), target + name)) {
             reportError(70, QStringLiteral("書き込みできません。") + target + name, place);
             return false;
@@ -239,11 +304,39 @@ bool writeBackupFiles(const QString& folder, const QString& cid)
     return true;
 }
 
+bool checkBackupSet(const QString& folder)
+{
+    const QString f = withSeparator(folder);
+    QStringList names;
+    for (int seq = 1; seq <= 8; ++seq)
+        names << QStringLiteral("T_%1.txt").arg(seq, 3, 10, QLatin1Char('0'));
+    for (const QString& name : names) {
+        if (QFileInfo(f + name).size() > kMaxBackupFileBytes) {
+            refuse(QStringLiteral("%1 は大きすぎます（%2 MB を超えています）ので、復旧処理を中止します。")
+                       .arg(name)
+                       .arg(kMaxBackupFileBytes / (1024 * 1024)));
+            return false;
+        }
+    }
+    QString mismatch;
+    if (matchesManifest(f, names, &mismatch))
+        return true;
+    if (mismatch == kManifestName) {
+        refuse(QStringLiteral("バックアップの組の記録 %1 が読めませんので、復旧処理を中止します。").arg(kManifestName));
+    } else {
+        refuse(QStringLiteral("このフォルダのバックアップファイルは一度のバックアップで揃ったものではありません"
+                              "（%1 が %2 の記録と一致しません）ので、復旧処理を中止します。")
+                   .arg(mismatch, kManifestName));
+    }
+    return false;
+}
+
 bool check_company(const QString& folder, const QString& cid)
 {
     QString text;
     QStringList slots;
-    bool ok = readWholeFile(withSeparator(folder) + QStringLiteral("T_001.txt"), &text);
+    ReadFailure failure;
+    bool ok = readWholeFile(withSeparator(folder) + QStringLiteral("T_001.txt"), &text, &failure);
     if (ok) {
         BackupFieldReader reader(text);
         QString field;
@@ -262,14 +355,31 @@ bool check_company(const QString& folder, const QString& cid)
 
 namespace {
 
+void refuseFieldCount(const QString& fileName, int line, int fieldCount)
+{
+    refuse(QStringLiteral("%1 の %2 行目から項目数が正しくありません（%3 項目ずつの行になっていません）ので、復旧処理を中止します。")
+               .arg(fileName)
+               .arg(line)
+               .arg(fieldCount));
+}
+
+// The restore's own report after a writer's: the writer has just reported through LogError,
+// which leaves its number and text in LogEntry, so the second line names the same cause.
+void reportWriterFailure(const QString& place)
+{
+    const common::LogRecord& writerReport = common::logState().LogEntry;
+    reportError(writerReport.Code.toInt(), writerReport.Message, place);
+}
+
 // Reads one file and inserts its rows; reports its own failures.
 bool write_data_to_table(const QString& path, const BackupItem& item, const QString& cid)
 {
     const QString place = QStringLiteral("RunBackUp.write_data_to_table");
     const QString fileName = item.textName + QStringLiteral(".txt");
     QString text;
-    if (!readWholeFile(path, &text)) {
-        reportError(53, QStringLiteral("ファイルが見つかりません。") + fileName, place);
+    ReadFailure failure;
+    if (!readWholeFile(path, &text, &failure)) {
+        reportError(failure.number, failure.description, place);
         return false;
     }
     common::TableWriter writer = common::writerFor(item.table->name);
@@ -277,32 +387,51 @@ bool write_data_to_table(const QString& path, const BackupItem& item, const QStr
     QStringList values = common::emptyRow(item.table->name);
     BackupFieldReader reader(text);
     int i = 1;
-    qint64 row = 0;
+    // Rows are formed by counting fields. Whether they also begin and end with the lines only
+    // tells a file whose fields have shifted from one holding another company's rows.
+    qsizetype rowStart = 0;
+    bool previousEndedLine = true;
+    bool rowStartedLine = true;
+    qsizetype shiftStart = -1; // the first row that parts from the lines
     while (reader.next(&values[i])) {
+        if (i == 1) {
+            rowStart = reader.fieldStart();
+            rowStartedLine = previousEndedLine;
+        }
+        previousEndedLine = reader.endedLine();
         if (i == n) {
-            ++row;
+            if (shiftStart < 0 && !(rowStartedLine && reader.endedLine()))
+                shiftStart = rowStart;
             // Every row must be the current company's: a file of another company's data never
             // enters under this company's code.
             if (values[1].trimmed() != cid) {
-                refuse(QStringLiteral("%1 の %2 行目は他の会社（会社コード %3）のデータですので、復旧処理を中止します。")
-                           .arg(fileName)
-                           .arg(row)
-                           .arg(values[1].trimmed()));
+                if (shiftStart >= 0) {
+                    refuseFieldCount(fileName, reader.lineAt(shiftStart), n);
+                } else {
+                    refuse(QStringLiteral("%1 の %2 行目は他の会社（会社コード %3）のデータですので、復旧処理を中止します。")
+                               .arg(fileName)
+                               .arg(reader.lineAt(rowStart))
+                               .arg(values[1].trimmed()));
+                }
                 return false;
             }
             if (!writer(values, item.table->name)) {
-                reportError(common::db().lastError().number, common::db().lastError().description, place);
+                reportWriterFailure(place);
                 return false;
             }
             i = 0;
         }
         ++i;
     }
+    if (reader.unclosedLine() != 0) {
+        refuse(QStringLiteral("%1 の %2 行目の項目は引用符が閉じていません（ファイルが途中で切れています）ので、復旧処理を中止します。")
+                   .arg(fileName)
+                   .arg(reader.unclosedLine()));
+        return false;
+    }
     if (i != 1) {
         // Fields that do not fill a row mean a damaged file; nothing of it is taken.
-        refuse(QStringLiteral("%1 の項目数が正しくありません（%2 項目ずつの行になっていません）ので、復旧処理を中止します。")
-                   .arg(fileName)
-                   .arg(n));
+        refuseFieldCount(fileName, reader.lineAt(shiftStart >= 0 ? shiftStart : rowStart), n);
         return false;
     }
     return true;

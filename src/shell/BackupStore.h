@@ -11,10 +11,22 @@ namespace shell {
 // created (owner-only) when missing. Empty when it cannot be created (reported).
 QString automaticBackupFolder(const QString& companyName);
 
-// Writes the company's eight files into folder. They are written into a temporary folder
-// beside them first and moved into place only when all eight are complete, so a failed backup
-// leaves the earlier set as it was. Files are readable by their owner only.
-bool writeBackupFiles(const QString& folder, const QString& cid);
+// Where a backup goes: a folder of the user's, where only the set's files are replaced and
+// everything else stays as it is, or a folder the program owns, replaced as a whole.
+enum class BackupTarget { UserFolder, OwnFolder };
+
+// Writes the company's eight files and their manifest into folder. They are written into a
+// temporary folder first and moved into place only when all eight are complete, so a failed
+// backup leaves the earlier set as it was. Files are readable by their owner only.
+bool writeBackupFiles(const QString& folder, const QString& cid, BackupTarget kind = BackupTarget::UserFolder);
+
+// The largest backup file a restore reads. A file is read whole, so a larger one (damaged, or
+// not a backup at all) is refused before it is read: it would exhaust the memory. A statement
+// takes a few hundred bytes, so the limit holds well over a million of them.
+constexpr qint64 kMaxBackupFileBytes = qint64(512) * 1024 * 1024;
+
+// Whether the folder's eight files can be restored as one backup; shows its own message when not.
+bool checkBackupSet(const QString& folder);
 
 // True when the folder's T_001.txt is the backup of company cid. Shows its own message when the
 // file cannot be read.

@@ -4,6 +4,7 @@
 #include "common/SharedState.h"
 #include "platform/Database.h"
 #include "platform/MessageBox.h"
+#include "platform/SpecialFolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -51,11 +52,14 @@ bool vacuumInto(const QString& source, const QString& destination)
 
 bool CompactDB(const QString& source, const QString& destination)
 {
+    // The copy holds the whole database: its owner's alone from its first byte, also when the
+    // program is killed before it takes the database's name.
+    platform::OwnerOnlyCreation ownerOnly;
     if (!vacuumInto(source, destination)) {
         showError(QStringLiteral("DBの圧縮中にエラーが発生しました(CompactDB)。"));
         return false;
     }
-    QFile::setPermissions(destination, QFile::permissions(source));
+    QFile::setPermissions(destination, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return true;
 }
 

@@ -63,7 +63,7 @@ bool Cp932Codec::encode(const QString& text, QByteArray* out)
     return run(m_toCp932, text.toUtf8(), out);
 }
 
-bool Cp932Codec::decode(const QByteArray& bytes, QString* out)
+bool Cp932Codec::decode(const QByteArray& bytes, QString* out, qsizetype* badAt)
 {
     // Backup files are mostly digits, quotes and commas, taken byte for byte. Other characters
     // come from a table filled by the converter as characters are met, so a file with Japanese
@@ -83,8 +83,11 @@ bool Cp932Codec::decode(const QByteArray& bytes, QString* out)
             continue;
         }
         const bool lead = (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
-        if (lead && i + 1 >= n)
+        if (lead && i + 1 >= n) {
+            if (badAt)
+                *badAt = i;
             return false; // a lead byte without its second byte
+        }
         // The second byte of a lead byte may lie in the ASCII range.
         const int length = lead ? 2 : 1;
         const quint16 key = lead ? quint16((c << 8) | p[i + 1]) : c;
@@ -94,8 +97,11 @@ bool Cp932Codec::decode(const QByteArray& bytes, QString* out)
             const bool ok = run(m_fromCp932, QByteArray(bytes.constData() + i, length), &utf16) && utf16.size() == 2;
             unit = ok ? *reinterpret_cast<const char16_t*>(utf16.constData()) : char16_t(0xFFFF);
         }
-        if (unit == 0xFFFF)
+        if (unit == 0xFFFF) {
+            if (badAt)
+                *badAt = i;
             return false;
+        }
         *dst++ = unit;
         i += length;
     }

@@ -18,8 +18,8 @@ public:
     // False when the text holds a character the code page has no place for; nothing is lost
     // silently, the caller decides.
     bool encode(const QString& text, QByteArray* out);
-    // False on bytes that are not code page 932.
-    bool decode(const QByteArray& bytes, QString* out);
+    // False on bytes that are not code page 932; badAt then receives where they begin.
+    bool decode(const QByteArray& bytes, QString* out, qsizetype* badAt = nullptr);
 
 private:
     void* m_toCp932;

@@ -92,6 +92,10 @@ FileDialog::FileDialog(QWidget* parent)
     ok->setObjectName(QStringLiteral("cmdOk"));
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
     cancel->setObjectName(QStringLiteral("cmdCancle"));
+    // Enter moves on from the buttons as from every other control; a click or the space bar
+    // presses them.
+    for (QPushButton* b : {ok, cancel})
+        b->setAutoDefault(false);
     buttons->addStretch();
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
@@ -116,6 +120,7 @@ FileDialog::FileDialog(QWidget* parent)
 
     // A fresh chooser starts in the program's current working folder.
     setFolder(QDir::currentPath());
+    platform::applyFormLook(this);
 }
 
 bool FileDialog::choose()
@@ -183,8 +188,8 @@ void FileDialog::driveChanged(int index)
         }
         const platform::MsgAnswer a = platform::showMessage(
             QStringLiteral("選択されたドライブにアクセスすることができません。"), common::kProductName,
-            platform::MsgIcon::Exclamation, platform::MsgButtons::OkCancel);
-        if (a != platform::MsgAnswer::Ok) {
+            platform::MsgIcon::Exclamation, platform::MsgButtons::RetryCancel);
+        if (a != platform::MsgAnswer::Retry) {
             setFolder(previous);
             return;
         }
@@ -245,10 +250,6 @@ void FileDialog::keyPressEvent(QKeyEvent* event)
 {
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
-        if (qobject_cast<QPushButton*>(focusWidget())) {
-            QDialog::keyPressEvent(event);
-            return;
-        }
         focusNextChild();
         return;
     }

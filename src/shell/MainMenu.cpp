@@ -20,7 +20,9 @@
 #include <QDesktopServices>
 #include <QGridLayout>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -35,12 +37,19 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
     b->setObjectName(QString::fromLatin1(name));
     b->setToolTip(tip);
     b->setMinimumHeight(36);
+    b->setAutoDefault(true); // Enter presses the button that has the focus
     return b;
 }
 
 void yieldToPaint()
 {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void reportNoBrowser(const QString& url)
+{
+    platform::showMessage(QStringLiteral("ブラウザを起動できませんでした。\r\n") + url, common::kProductName,
+                          platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
 }
 
 void refuse(const QString& text, const QString& title)
@@ -92,6 +101,7 @@ void MainMenu::buildLayout()
     m_cmbKaisya->setMinimumWidth(280);
     m_lblReadMe->setObjectName(QStringLiteral("lblReadMe"));
     m_lblReadMe->setFrameShape(QFrame::Box);
+    m_lblReadMe->setMargin(6); // the text keeps clear of its frame
     m_lblReadMe->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_lblMessage->setObjectName(QStringLiteral("lblMessage"));
     m_lblMessage->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
@@ -360,10 +370,32 @@ void MainMenu::cmdEnd_Click()
 
 void MainMenu::lblHomePageLink_Click()
 {
-    if (!QDesktopServices::openUrl(QUrl(homePageUrl()))) {
-        platform::showMessage(QStringLiteral("ブラウザを起動できませんでした。\r\n") + homePageUrl(), common::kProductName,
-                              platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
+    const QString url = homePageUrl();
+    // The desktop's opener hands the address to the user's browser and ends with a failure
+    // status when it finds none; it may also stay until the browser ends, so its end is awaited
+    // without blocking. The process belongs to no window: its report needs none, and a window
+    // closed meanwhile must not be reached.
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty()) {
+        if (!QDesktopServices::openUrl(QUrl(url)))
+            reportNoBrowser(url);
+        return;
     }
+    auto* process = new QProcess;
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    connect(process, &QProcess::finished, process, [process, url](int code, QProcess::ExitStatus status) {
+        process->deleteLater();
+        if (status != QProcess::NormalExit || code != 0)
+            reportNoBrowser(url);
+    });
+    connect(process, &QProcess::errorOccurred, process, [process, url](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return;
+        process->deleteLater();
+        reportNoBrowser(url);
+    });
+    process->start(opener, {url});
 }
 
 void MainMenu::Form_Activate()

@@ -28,11 +28,13 @@ MenuWindow::MenuWindow(const QString& designCaption, const QString& heading, con
     auto* product = new QLabel(QStringLiteral("ポルカン　給与"), this);
     product->setObjectName(QStringLiteral("lblProduct"));
     layout->addWidget(product);
+    layout->addSpacing(6);
     for (const Item& item : m_items) {
         auto* b = new QPushButton(item.caption, this);
         b->setObjectName(QString::fromLatin1(item.objectName));
         b->setToolTip(item.tip);
         b->setMinimumHeight(32);
+        b->setAutoDefault(true); // Enter presses the button that has the focus
         b->setEnabled(platform::isWindowRegistered(item.window));
         const QString name = b->objectName();
         connect(b, &QPushButton::clicked, this, [this, name] { open(name); });
@@ -43,15 +45,21 @@ MenuWindow::MenuWindow(const QString& designCaption, const QString& heading, con
     back->setObjectName(QStringLiteral("cmdBack"));
     back->setToolTip(QStringLiteral("メインメニューへ戻ります。"));
     back->setMinimumHeight(32);
+    back->setAutoDefault(true);
     connect(back, &QPushButton::clicked, this, &MenuWindow::cmdBack_Click);
     layout->addWidget(back);
     auto* readMeLabel = new QLabel(readMe, this);
     readMeLabel->setObjectName(QStringLiteral("lblReadMe"));
     readMeLabel->setWordWrap(true);
     readMeLabel->setFrameShape(QFrame::Box);
+    readMeLabel->setMargin(6); // the text keeps clear of its frame
     layout->addWidget(readMeLabel);
+    // The labels keep their own height; room beyond the content goes below it.
+    for (QLabel* label : {title, product, readMeLabel})
+        label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    layout->addStretch();
 
-    resize(460, 520);
+    resizeToContent(460);
     centreOnScreen(kCentreAllowanceSmall);
     setCaptionWithCompany(designCaption, common::shared().CompanyName);
     // A restore may rename the current company while the menu waits hidden; the caption follows.
@@ -95,10 +103,12 @@ void MenuWindow::cmdBack_Click()
 
 void MenuWindow::keyPressEvent(QKeyEvent* event)
 {
-    // The buttons pass other keys on to the window; X alone goes back.
+    // The buttons pass other keys on to the window; X alone goes back, from a menu the user can
+    // work in (not one hidden or disabled behind the window it opened).
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     if (plain && event->key() == Qt::Key_X) {
-        cmdBack_Click();
+        if (isVisible() && isEnabled())
+            cmdBack_Click();
         return;
     }
     FormBase::keyPressEvent(event);

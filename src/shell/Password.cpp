@@ -53,20 +53,22 @@ Password::Password(QWidget* parent)
     m_lblTital->setFont(heading);
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOk"));
+    ok->setAutoDefault(true); // Enter on the button presses it
     auto* grid = new QGridLayout(this);
     grid->addWidget(m_lblTital, 0, 0);
     grid->addWidget(m_txtPassword0, 1, 0);
     grid->addWidget(m_txtPassword1, 2, 0);
     grid->addWidget(m_txtPassword2, 3, 0);
     grid->addWidget(ok, 4, 0, Qt::AlignRight);
+    // The heading keeps its own height; room beyond the fields of the mode goes below them.
+    m_lblTital->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    grid->setRowStretch(5, 1);
     connect(ok, &QPushButton::clicked, this, &Password::cmdOk_Click);
     m_txtPassword1->installEventFilter(this);
 
     // Load step: the mode follows the opener and, for the settings, the stored password.
     m_txtPassword0->hide();
     m_txtPassword2->hide();
-    resize(380, 200);
-    centreOnScreen(kCentreAllowance);
     setCaptionWithCompany(QStringLiteral("パスワード照合"), common::shared().CompanyName);
     if (common::shared().CallerForm == QLatin1String("SyokiSetMenu")) {
         BasicRow basic;
@@ -84,6 +86,9 @@ Password::Password(QWidget* parent)
         }
         m_txtPassword2->show();
     }
+    // As high as the fields of the mode.
+    resizeToContent(380);
+    centreOnScreen(kCentreAllowance);
 }
 
 void Password::showEvent(QShowEvent* event)

@@ -10,7 +10,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -92,6 +92,8 @@ RunBackUp::RunBackUp(QWidget* parent)
     , m_cmdQuestion(makeButton(this, "cmdQuestion", QStringLiteral("？"), QStringLiteral("ヘルプを表示します。")))
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    // The window sees every key first: Enter moves on, from the buttons as well.
+    setEnterMovesFromButtons(true);
     auto* label1 = new QLabel(kCaption, this);
     label1->setObjectName(QStringLiteral("Label1"));
     QFont heading = label1->font();
@@ -100,19 +102,27 @@ RunBackUp::RunBackUp(QWidget* parent)
     label1->setFont(heading);
     m_lblReadMe->setObjectName(QStringLiteral("lblReadMe"));
     m_lblReadMe->setWordWrap(true);
+    m_lblReadMe->setMargin(4);
     m_lblMessage->setObjectName(QStringLiteral("lblMessage"));
     m_lblMessage->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+    // Shown only while an action runs, in a place kept for it.
+    QSizePolicy keepPlace = m_lblMessage->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    m_lblMessage->setSizePolicy(keepPlace);
     m_lblMessage->hide();
 
-    auto* grid = new QGridLayout(this);
-    grid->addWidget(label1, 0, 0);
-    grid->addWidget(m_cmdQuestion, 0, 1);
-    grid->addWidget(m_lblReadMe, 1, 0, 1, 2);
-    auto* buttons = new QVBoxLayout;
+    // The help button is a small square beside the heading.
+    m_cmdQuestion->setFixedSize(m_cmdQuestion->minimumHeight(), m_cmdQuestion->minimumHeight());
+    auto* headingRow = new QHBoxLayout;
+    headingRow->addWidget(label1, 1);
+    headingRow->addWidget(m_cmdQuestion);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(headingRow);
+    layout->addWidget(m_lblReadMe);
     for (QPushButton* b : {m_cmdBackUp, m_cmdLoalBack, m_cmdCompact, m_cmdBack})
-        buttons->addWidget(b);
-    grid->addLayout(buttons, 2, 0, 1, 2);
-    grid->addWidget(m_lblMessage, 3, 0, 1, 2);
+        layout->addWidget(b);
+    layout->addWidget(m_lblMessage);
+    layout->addStretch();
 
     connect(m_cmdBackUp, &QPushButton::clicked, this, &RunBackUp::cmdBackUp_Click);
     connect(m_cmdLoalBack, &QPushButton::clicked, this, &RunBackUp::cmdLoalBack_Click);
@@ -123,9 +133,14 @@ RunBackUp::RunBackUp(QWidget* parent)
     connect(&common::CompanyDirectory::instance(), &common::CompanyDirectory::entriesChanged, this,
             &RunBackUp::updateCaption);
 
-    resize(420, 300);
+    const QString reminder = QStringLiteral("毎月の給与計算終了後には、必ずバックアップ処理を実行するようにして下さい。");
+    m_lblReadMe->setText(reminder + QStringLiteral("\r\n"));
+    // As wide as the menu it comes from, or as the reminder on one line; as high as its content.
+    const QMargins margins = layout->contentsMargins();
+    const int width = qMax(460, m_lblReadMe->fontMetrics().horizontalAdvance(reminder) + 2 * m_lblReadMe->margin()
+                                    + margins.left() + margins.right() + 8);
+    resizeToContent(width);
     centreOnScreen(kCentreAllowanceSmall);
-    m_lblReadMe->setText(QStringLiteral("毎月の給与計算終了後には、必ずバックアップ処理を実行するようにして下さい。\r\n"));
     updateCaption();
 }
 
@@ -154,7 +169,7 @@ bool RunBackUp::BackUpData(QWidget* window, const QString& caller)
     bool ok = false;
     {
         BusyScope busy(window);
-        ok = writeBackupFiles(folder, st.CurrentCid);
+        ok = writeBackupFiles(folder, st.CurrentCid, manual ? BackupTarget::UserFolder : BackupTarget::OwnFolder);
     }
     const QWidget* mainMenu = platform::existingWindow(QStringLiteral("MainMenu"));
     if (ok && !(mainMenu && mainMenu->isVisible()) && caller != QLatin1String("cmdCompact"))
@@ -179,6 +194,8 @@ void RunBackUp::cmdLoalBack_Click()
         return;
     }
     const QString folder = chooser->folderPath();
+    if (!checkBackupSet(folder))
+        return;
     const common::SharedState& st = common::shared();
     if (!check_company(folder, st.CurrentCid)) {
         refuse(QStringLiteral("復旧しようとするデータは現在使用中の") + st.CompanyName

@@ -32,6 +32,9 @@ QString withSeparator(const QString& folder)
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
 }
 
+constexpr QFileDevice::Permissions kOwnerFolder =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+
 // Makes the Kyuyo folder and copies the template into it; on failure the folder goes again.
 bool makeKyuyoFolder(const QString& kyuyo)
 {
@@ -43,7 +46,8 @@ bool makeKyuyoFolder(const QString& kyuyo)
         QDir(kyuyo).removeRecursively();
         return false;
     }
-    // The copy keeps the template's read-only mode when it was installed that way.
+    // The copy takes the template's mode (world-readable, or read-only when it was installed
+    // that way); the database is its owner's alone.
     QFile::setPermissions(to, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return true;
 }
@@ -78,6 +82,9 @@ QString PrepareDataFolder()
     const QString base = platform::commonAppDataFolder();
     if (base.isEmpty())
         return {};
+    // Everything the program makes in the data folder holds personal data: its folders and files
+    // are created for their owner only.
+    platform::OwnerOnlyCreation ownerOnly;
     QString folder = QDir(base).filePath(QStringLiteral("Ardo"));
     if (!QFileInfo(folder).isDir()) {
         if (!QDir().mkdir(folder))
@@ -91,6 +98,9 @@ QString PrepareDataFolder()
         if (!QFileInfo(folder).isDir() && !makeKyuyoFolder(folder))
             return {};
     }
+    // A data folder an earlier version made readable by others is closed at every start.
+    if ((QFile::permissions(folder) & ~kOwnerFolder) != QFileDevice::Permissions())
+        QFile::setPermissions(folder, kOwnerFolder);
     common::shared().DataFolder = withSeparator(folder);
     return folder;
 }
@@ -141,6 +151,7 @@ bool connectDatabase(platform::DbError* error)
 
 bool acquireInstanceLock(const QString& dataFolder)
 {
+    platform::OwnerOnlyCreation ownerOnly;
     auto lock = std::make_unique<QLockFile>(withSeparator(dataFolder) + QStringLiteral("kyuyo.lock"));
     // Held for the whole run; only a lock whose process has gone counts as stale.
     lock->setStaleLockTime(0);

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 using platform::MsgAnswer;
@@ -128,8 +130,10 @@ TEST_F(LogTest, MissingFileIsCreatedEmptyAndTheFirstRecordIsOne)
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[0], QByteArray("001 2021/03/02 09:00:00 0 first [Test.proc] Step:1_0"));
     EXPECT_EQ(lines[1], QByteArray("002 2021/03/02 09:00:00 0 second [Test.proc] Step:1_0"));
-    // Written through a temporary file renamed over the log: nothing else is left in the folder.
-    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("kyuyo.log")});
+    // Written through a temporary file renamed over the log: nothing else is left in the folder
+    // but the record of the newest line's place.
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{QStringLiteral("kyuyo.log"), QStringLiteral("kyuyo.log.pos")}));
 }
 
 struct ResumeCase {
@@ -195,8 +199,15 @@ TEST_F(LogTest, WrappedRingResumesAfterTheNewestLineByItsTime)
     for (int n = 5; n <= 10; ++n)
         clockBackAmongNew[n - 1] = lineText(n, kNew.addSecs(-3600 + n));
 
+    // The newest lines and the last slot's line were written in the same second, a burst of
+    // entries around the wrap: the seam lies before the first line older than the last slot's.
+    QList<QByteArray> sameSecondAtTheSeam = wrapped(3);
+    for (int n : {1, 2, 3, 997, 998, 999})
+        sameSecondAtTheSeam[n - 1] = lineText(n, kNew);
+
     const ResumeCase cases[] = {
         {"ThreeNewLines", wrapped(3), "004", 4, 999},
+        {"NewestLinesInTheSameSecondAsTheLastSlot", sameSecondAtTheSeam, "004", 4, 999},
         {"OneNewLine", wrapped(1), "002", 2, 999},
         {"AllButTheLastReplaced", wrapped(998), "999", 999, 999},
         {"ClockSetBackAmongTheNewLines", clockBackAmongNew, "011", 11, 999},
@@ -214,6 +225,35 @@ TEST_F(LogTest, WrappedRingResumesAfterTheNewestLineByItsTime)
         EXPECT_EQ(lines[c.nextSlot - 2], c.file[c.nextSlot - 2]) << "the newest entry was overwritten";
         EXPECT_EQ(lines[0], c.file[0]);
     }
+}
+
+// Times cannot tell where a ring of one second wrapped; the record of the newest line's place,
+// written beside the log, can. Without it (an earlier version's log) the plain rule holds.
+TEST_F(LogTest, RecordedPlaceResumesAfterTheNewestLineWhateverItsTimes)
+{
+    const QString sameSecond = QStringLiteral("2021/03/02 09:00:00"); // the time record() writes
+    QList<QByteArray> file;
+    for (int n = 1; n <= 998; ++n)
+        file.append(lineText(n, QDateTime::fromString(sameSecond, QStringLiteral("yyyy/MM/dd HH:mm:ss"))));
+    writeLog(file);
+    openLog();
+    for (const char* m : {"999", "new1", "new2", "new3"})
+        common::pbc2_LogSet(record(QString::fromLatin1(m)));
+    const QByteArray written = fileBytes();
+
+    openLog();
+    EXPECT_EQ(common::logState().LogIndex, 3);
+    EXPECT_EQ(common::logState().LogSeq, 3);
+
+    // A record that does not match the log (the log was replaced after it) is passed over.
+    writeLog(fileLines());
+    QFile place(logPath() + QStringLiteral(".pos"));
+    ASSERT_TRUE(place.open(QIODevice::WriteOnly));
+    place.write("3 3 0000000000000000000000000000000000000000000000000000000000000000\r\n");
+    place.close();
+    openLog();
+    EXPECT_EQ(common::logState().LogIndex, 999);
+    EXPECT_EQ(fileBytes(), written);
 }
 
 // A log that has not gone round keeps the plain rule, whatever its times say: a clock set back
@@ -427,6 +467,47 @@ TEST_F(LogTest, UnwritableLogEndsTheProgramAtTheNextEntry)
     if (permissionsHold) {
         EXPECT_EQ(fileBytes(), before);
     }
+}
+
+// A full disk. The process may write no file beyond a few bytes (the way a full disk refuses the
+// next block), and the signal that would end it for trying is ignored: the write fails instead.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_saved{};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+// The buffered write's failure went unseen and the log was replaced by an empty file. The entry
+// now ends the program through the log failure, and the log keeps its lines.
+TEST_F(LogTest, FullDiskEndsTheProgramAndKeepsTheLog)
+{
+    openLog();
+    for (int i = 0; i < 5; ++i)
+        common::pbc2_LogSet(record(QStringLiteral("kept")));
+    const QByteArray before = fileBytes();
+    {
+        FullDisk full(64);
+        expectLogFailure(QStringLiteral("pvt2_LogOut"), [] { common::pbc2_LogSet(record(QStringLiteral("lost"))); });
+    }
+    EXPECT_EQ(fileBytes(), before);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              (QStringList{QStringLiteral("kyuyo.log"), QStringLiteral("kyuyo.log.pos")}))
+        << "nothing half written is left beside it";
 }
 
 } // namespace

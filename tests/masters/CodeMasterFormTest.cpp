@@ -87,6 +87,21 @@ private Q_SLOTS:
         QCOMPARE(m_scene->count(QStringLiteral("SIKAKU"), QStringLiteral("52")), 1);
     }
 
+    void storedFractionsComeBackAndAreSavedUnchanged()
+    {
+        // A restored list may hold half a yen; opening and saving with no edit keeps it.
+        QVERIFY(addRow(QStringLiteral("SIKAKU"), kCid, QString(),
+                       {{QStringLiteral("SIKACODE"), QStringLiteral("1")}, {QStringLiteral("SIKAMONEY"), QStringLiteral("1362.5")}}));
+        QVERIFY(addRow(QStringLiteral("SIKAKU"), kCid, QString(),
+                       {{QStringLiteral("SIKACODE"), QStringLiteral("2")}, {QStringLiteral("SIKAMONEY"), QStringLiteral("-0.25")}}));
+        auto* form = open<masters::mstSikaku>();
+        form->handleFunctionKey(1);
+        QTRY_VERIFY(m_form.isNull());
+        QCOMPARE(readValue(QStringLiteral("SELECT GROUP_CONCAT(SIKAMONEY, ',') FROM (SELECT * FROM SIKAKU ORDER BY SIKACODE)"))
+                     .toString(),
+                 QStringLiteral("1362.5,-0.25"));
+    }
+
     void fullListOpensWithOneEmptyRowMore()
     {
         for (int i = 0; i < 20; ++i) {

@@ -13,6 +13,8 @@ using testing_support::TestDatabase;
 
 namespace {
 
+const QString kPlace = QStringLiteral("InpKaisyaJoho.set_data_to_form");
+
 const char* const kDataTables[] = {"COMPANY", "JYUGYOIN", "FUKAKYU", "SIKAKU",
                                    "MEISAI",  "NENTYO",   "SONOTA",  "SONOTAKOJYO"};
 
@@ -59,7 +61,7 @@ TEST(CompanyRepository, InsertedCompanyReadsBackWithEveryColumn)
     TestDatabase scene;
     ASSERT_TRUE(masters::CompanyRepository::insert(QStringLiteral("51"), sampleCompany()));
     std::optional<masters::CompanyRecord> loaded;
-    ASSERT_TRUE(masters::CompanyRepository::load(QStringLiteral("51"), loaded));
+    ASSERT_TRUE(masters::CompanyRepository::load(QStringLiteral("51"), loaded, kPlace));
     ASSERT_TRUE(loaded);
     const masters::CompanyRecord expected = sampleCompany();
     EXPECT_EQ(loaded->name, expected.name);
@@ -76,7 +78,7 @@ TEST(CompanyRepository, MissingCompanyIsNoRowAndNoError)
 {
     TestDatabase scene;
     std::optional<masters::CompanyRecord> loaded;
-    EXPECT_TRUE(masters::CompanyRepository::load(QStringLiteral("77"), loaded));
+    EXPECT_TRUE(masters::CompanyRepository::load(QStringLiteral("77"), loaded, kPlace));
     EXPECT_FALSE(loaded);
 }
 
@@ -88,7 +90,7 @@ TEST(CompanyRepository, UpdateRewritesInPlaceWithTextsAsTyped)
     changed.name = QStringLiteral(" 新社名 ");
     changed.numbers[4] = 160;
     changed.registeredOn = QStringLiteral("2025/01/02");
-    ASSERT_TRUE(masters::CompanyRepository::update(QStringLiteral("51"), changed));
+    ASSERT_TRUE(masters::CompanyRepository::update(QStringLiteral("51"), changed, kPlace));
     EXPECT_EQ(scene.count(QStringLiteral("COMPANY"), QStringLiteral("51")), 1);
     EXPECT_EQ(readValue(QStringLiteral("SELECT COMPANY FROM COMPANY WHERE CID = '51'")).toString(), QStringLiteral(" 新社名 "));
     EXPECT_EQ(readValue(QStringLiteral("SELECT KIJYUNTIME FROM COMPANY WHERE CID = '51'")).toDouble(), 160.0);
@@ -100,7 +102,7 @@ TEST(CompanyRepository, CountIncludesThePresets)
     TestDatabase scene;
     const int presets = scene.count(QStringLiteral("COMPANY"));
     scene.addCompany(QStringLiteral("51"), QStringLiteral("A"));
-    EXPECT_EQ(masters::CompanyRepository::count(), presets + 1);
+    EXPECT_EQ(masters::CompanyRepository::count(kPlace), presets + 1);
 }
 
 TEST(CompanyRepository, DeleteEmptiesAllEightTablesForThatCompanyOnly)
@@ -110,7 +112,7 @@ TEST(CompanyRepository, DeleteEmptiesAllEightTablesForThatCompanyOnly)
     scene.addCompany(QStringLiteral("52"), QStringLiteral("残る会社"));
     fillAllTables(QStringLiteral("51"));
     fillAllTables(QStringLiteral("52"));
-    ASSERT_TRUE(masters::CompanyRepository::remove(QStringLiteral("51")));
+    ASSERT_FALSE(masters::CompanyRepository::remove(QStringLiteral("51")).has_value());
     for (const char* name : kDataTables) {
         EXPECT_EQ(scene.count(QString::fromLatin1(name), QStringLiteral("51")), 0) << name;
         EXPECT_EQ(scene.count(QString::fromLatin1(name), QStringLiteral("52")), 1) << name;
@@ -124,12 +126,13 @@ TEST(CompanyRepository, FailingDeleteRollsEveryTableBack)
     fillAllTables(QStringLiteral("51"));
     // The sixth table refuses: the five deletes before it must come back.
     failOn(QStringLiteral("DELETE"), QStringLiteral("NENTYO"));
-    ScriptedMessages messages;
-    messages.expect(kErrorReport);
-    EXPECT_FALSE(masters::CompanyRepository::remove(QStringLiteral("51")));
-    EXPECT_TRUE(messages.allShown());
+    // The failure comes back unreported, the transaction already rolled back.
+    ScriptedMessages none;
+    const std::optional<platform::DbError> failure = masters::CompanyRepository::remove(QStringLiteral("51"));
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_TRUE(failure->description.contains(QStringLiteral("refused for the test")));
+    EXPECT_TRUE(none.shown().isEmpty());
     EXPECT_FALSE(common::db().inTransaction());
     for (const char* name : kDataTables)
         EXPECT_EQ(scene.count(QString::fromLatin1(name), QStringLiteral("51")), 1) << name;
-    EXPECT_TRUE(common::logState().LogLines.join(QLatin1Char('\n')).contains(QStringLiteral("InpKaisyaJoho.cmdDelete_Click")));
 }

@@ -14,6 +14,9 @@ using testing_support::TestDatabase;
 namespace {
 
 const QString kCid = QStringLiteral("51");
+const QString kRead = QStringLiteral("mstJyugyoin.read_data");
+const masters::SavePlaces kSave{QStringLiteral("mstJyugyoin.cmdWrite_Click"), QStringLiteral("mstJyugyoin.delete_data")};
+const masters::SavePlaces kRemove{QStringLiteral("mstJyugyoin.cmdDelete_Click"), QStringLiteral("mstJyugyoin.delete_data")};
 
 masters::EmployeeRecord sampleEmployee()
 {
@@ -61,9 +64,9 @@ TEST(EmployeeRepository, SavedRecordLoadsBackFieldForField)
 {
     TestDatabase scene;
     scene.addCompany(kCid, QStringLiteral("会社"));
-    ASSERT_TRUE(masters::EmployeeRepository::save(kCid, sampleEmployee()));
+    ASSERT_TRUE(masters::EmployeeRepository::save(kCid, sampleEmployee(), kSave));
     std::optional<masters::EmployeeRecord> loaded;
-    ASSERT_TRUE(masters::EmployeeRepository::load(kCid, QStringLiteral("A0001"), loaded));
+    ASSERT_TRUE(masters::EmployeeRepository::load(kCid, QStringLiteral("A0001"), loaded, kRead));
     ASSERT_TRUE(loaded);
     EXPECT_EQ(*loaded, sampleEmployee());
 }
@@ -72,9 +75,9 @@ TEST(EmployeeRepository, SavingTheSameCodeAgainReplacesTheRow)
 {
     TestDatabase scene;
     masters::EmployeeRecord r = sampleEmployee();
-    ASSERT_TRUE(masters::EmployeeRepository::save(kCid, r));
+    ASSERT_TRUE(masters::EmployeeRepository::save(kCid, r, kSave));
     r.basicPay = 250000;
-    ASSERT_TRUE(masters::EmployeeRepository::save(kCid, r));
+    ASSERT_TRUE(masters::EmployeeRepository::save(kCid, r, kSave));
     EXPECT_EQ(countWhere(QStringLiteral("JYUGYOIN"), kCid, QStringLiteral("A0001")), 1);
     EXPECT_EQ(readValue(QStringLiteral("SELECT KIHONKYU FROM JYUGYOIN")).toDouble(), 250000.0);
 }
@@ -82,13 +85,13 @@ TEST(EmployeeRepository, SavingTheSameCodeAgainReplacesTheRow)
 TEST(EmployeeRepository, FailedInsertKeepsTheOldRecordAndNeverLogsThePersonalNumber)
 {
     TestDatabase scene;
-    ASSERT_TRUE(masters::EmployeeRepository::save(kCid, sampleEmployee()));
+    ASSERT_TRUE(masters::EmployeeRepository::save(kCid, sampleEmployee(), kSave));
     failOn(QStringLiteral("INSERT"), QStringLiteral("JYUGYOIN"));
     masters::EmployeeRecord changed = sampleEmployee();
     changed.basicPay = 999;
     ScriptedMessages messages;
     messages.expect(kErrorReport);
-    EXPECT_FALSE(masters::EmployeeRepository::save(kCid, changed));
+    EXPECT_FALSE(masters::EmployeeRepository::save(kCid, changed, kSave));
     EXPECT_TRUE(messages.allShown());
     EXPECT_FALSE(common::db().inTransaction());
     // The delete that ran before the failed insert came back with the rollback.
@@ -104,13 +107,13 @@ TEST(EmployeeRepository, DeleteTakesAllowancesAndDeductionsButKeepsStatements)
 {
     TestDatabase scene;
     const QString code = QStringLiteral("A0001");
-    ASSERT_TRUE(masters::EmployeeRepository::save(kCid, sampleEmployee()));
+    ASSERT_TRUE(masters::EmployeeRepository::save(kCid, sampleEmployee(), kSave));
     ASSERT_TRUE(addRow(QStringLiteral("SONOTA"), kCid, code, {{QStringLiteral("SNTCODE"), QStringLiteral("1")}}));
     ASSERT_TRUE(addRow(QStringLiteral("SONOTAKOJYO"), kCid, code, {{QStringLiteral("SNTCODE"), QStringLiteral("1")}}));
     ASSERT_TRUE(addRow(QStringLiteral("MEISAI"), kCid, code, {{QStringLiteral("SIKYUBI"), QStringLiteral("202404")}}));
     ASSERT_TRUE(addRow(QStringLiteral("NENTYO"), kCid, code, {{QStringLiteral("SIKYUYEAR"), QStringLiteral("2024")}}));
     ASSERT_TRUE(addRow(QStringLiteral("SONOTA"), QStringLiteral("52"), code));
-    ASSERT_TRUE(masters::EmployeeRepository::remove(kCid, code));
+    ASSERT_TRUE(masters::EmployeeRepository::remove(kCid, code, kRemove));
     EXPECT_EQ(countWhere(QStringLiteral("JYUGYOIN"), kCid, code), 0);
     EXPECT_EQ(countWhere(QStringLiteral("SONOTA"), kCid, code), 0);
     EXPECT_EQ(countWhere(QStringLiteral("SONOTAKOJYO"), kCid, code), 0);
@@ -123,14 +126,15 @@ TEST(EmployeeRepository, FailedDeleteKeepsEverything)
 {
     TestDatabase scene;
     const QString code = QStringLiteral("A0001");
-    ASSERT_TRUE(masters::EmployeeRepository::save(kCid, sampleEmployee()));
+    ASSERT_TRUE(masters::EmployeeRepository::save(kCid, sampleEmployee(), kSave));
     ASSERT_TRUE(addRow(QStringLiteral("SONOTA"), kCid, code, {{QStringLiteral("SNTCODE"), QStringLiteral("1")}}));
     ASSERT_TRUE(addRow(QStringLiteral("SONOTAKOJYO"), kCid, code, {{QStringLiteral("SNTCODE"), QStringLiteral("1")}}));
     // The last of the three deletes refuses (a trigger fires only on a row it would delete).
     failOn(QStringLiteral("DELETE"), QStringLiteral("SONOTAKOJYO"));
     ScriptedMessages messages;
     messages.expect(kErrorReport);
-    EXPECT_FALSE(masters::EmployeeRepository::remove(kCid, code));
+    EXPECT_FALSE(masters::EmployeeRepository::remove(kCid, code, kRemove));
+    EXPECT_TRUE(common::logState().LogLines.join(QLatin1Char('\n')).contains(kRemove.save));
     EXPECT_EQ(countWhere(QStringLiteral("JYUGYOIN"), kCid, code), 1);
     EXPECT_EQ(countWhere(QStringLiteral("SONOTA"), kCid, code), 1);
 }
@@ -149,7 +153,7 @@ TEST(EmployeeRepository, FlaggedAllowancesAndStandardHours)
     ASSERT_TRUE(addRow(QStringLiteral("SONOTA"), kCid, QStringLiteral("B0001"),
                        {{QStringLiteral("SNTCODE"), QStringLiteral("1")}, {QStringLiteral("SNTMONEY"), QStringLiteral("7000")},
                         {QStringLiteral("KEISANKBN"), QStringLiteral("1")}}));
-    EXPECT_EQ(masters::EmployeeRepository::flaggedOtherAllowances(kCid, code), 3000);
-    EXPECT_EQ(masters::EmployeeRepository::standardMonthlyHours(kCid), 160.0);
-    EXPECT_EQ(masters::EmployeeRepository::standardMonthlyHours(QStringLiteral("98")), 0.0);
+    EXPECT_EQ(masters::EmployeeRepository::flaggedOtherAllowances(kCid, code, kRead), 3000);
+    EXPECT_EQ(masters::EmployeeRepository::standardMonthlyHours(kCid, kRead), 160.0);
+    EXPECT_EQ(masters::EmployeeRepository::standardMonthlyHours(QStringLiteral("98"), kRead), 0.0);
 }

@@ -94,7 +94,7 @@ TEST(EmployeeRecord, GivesTheWriterAllColumnsInStoredOrder)
     r.health = 9800;
     r.pension = 18300;
     r.residentTax = 7000;
-    r.hourlyWage = 1363;
+    r.hourlyWage = 1362.5; // a stored fraction goes back as it came
     r.dependants = 2;
     r.spouse = true;
     r.child1 = false;
@@ -108,10 +108,19 @@ TEST(EmployeeRecord, GivesTheWriterAllColumnsInStoredOrder)
     const QStringList expected{
         QString(), "51", "A0001", "山田 太郎", "ヤマダ タロウ", "女", "19800401", "100-0001", "東京都", "千代田区",
         "03-1234-5678", "0", "経理", "20010401", "", "200000", "300000", "5000", "12000", "1", "10000", "8000", "B",
-        "9800", "18300", "7000", "0", "0", "0", "1363", "2", "1", "0", "1", "1", "0", "0", "1", "123456789012"};
+        "9800", "18300", "7000", "0", "0", "0", "1362.5", "2", "1", "0", "1", "1", "0", "0", "1", "123456789012"};
     ASSERT_EQ(v.size(), 39);
     for (int i = 1; i <= 38; ++i)
         EXPECT_EQ(v[i], expected[i]) << "value " << i;
+}
+
+TEST(StoredNumberText, IsTheShortestTextThatReadsBackTheSameNumber)
+{
+    EXPECT_EQ(masters::storedNumberText(1362.5), QStringLiteral("1362.5"));
+    EXPECT_EQ(masters::storedNumberText(0.1 + 0.2), QStringLiteral("0.30000000000000004"));
+    EXPECT_EQ(masters::storedNumberText(-0.0), QStringLiteral("0"));
+    EXPECT_EQ(masters::storedNumberText(99999999), QStringLiteral("99999999"));
+    EXPECT_EQ(masters::storedNumberText(-2.25), QStringLiteral("-2.25"));
 }
 
 TEST(CodeListItem, ReadsCodeNameAndAmountWithTheYenSign)

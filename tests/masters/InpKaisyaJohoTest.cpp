@@ -3,8 +3,10 @@
 #include "support/QTestMain.h"
 #include "support/TestDatabase.h"
 
+#include "common/Log.h"
 #include "masters/InpKaisyaJoho.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QGroupBox>
 #include <QLabel>
@@ -301,11 +303,18 @@ private Q_SLOTS:
         failOn(QStringLiteral("DELETE"), QStringLiteral("NENTYO"));
         common::shared().CurrentCid = QStringLiteral("51");
         auto* form = open(QStringLiteral("SyokiSetMenu"));
-        ScriptedMessages m;
-        m.expect(QStringLiteral("よろしいですか"), MsgAnswer::Ok);
-        m.expect(kErrorReport);
+        // Each box with whether the hourglass was on while it showed (before: it stayed on
+        // over the error box).
+        QStringList shown;
+        const platform::MessageHandler previous = platform::setMessageHandler([&](const platform::MessageRequest& r) {
+            shown.append(r.text + (QApplication::overrideCursor() ? QStringLiteral(" [hourglass]") : QString()));
+            return MsgAnswer::Ok;
+        });
         form->cmdDelete_Click();
-        QVERIFY(m.allShown());
+        platform::setMessageHandler(previous);
+        QCOMPARE(shown, QStringList({QStringLiteral("会社情報を削除し、編集を終了します。よろしいですか？"), kErrorReport}));
+        QVERIFY(!QApplication::overrideCursor());
+        QVERIFY(common::logState().LogLines.join(QLatin1Char('\n')).contains(QStringLiteral("InpKaisyaJoho.cmdDelete_Click")));
         QCOMPARE(m_scene->count(QStringLiteral("COMPANY"), QStringLiteral("51")), 1);
         QVERIFY(common::CompanyDirectory::instance().indexOf(QStringLiteral("51")) >= 0);
         QCoreApplication::processEvents();

@@ -2,6 +2,7 @@
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
 
+#include "common/Log.h"
 #include "masters/CodeListRepository.h"
 #include "masters/OtherItemsRepository.h"
 
@@ -13,6 +14,14 @@ using masters::OtherItemsKind;
 using testing_support::ScriptedMessages;
 using testing_support::TestDatabase;
 
+namespace {
+
+const masters::SavePlaces kSikakuSave{QStringLiteral("MstSikaku.cmdWrite_Click"), QStringLiteral("MstSikaku.delete_data")};
+const masters::SavePlaces kFukakyuSave{QStringLiteral("MstFukakyu.cmdWrite_Click"), QStringLiteral("MstFukakyu.delete_data")};
+const masters::SavePlaces kTeateSave{QStringLiteral("MstTeate.cmdWrite_Click"), QStringLiteral("MstTeate.delete_data")};
+
+} // namespace
+
 TEST(CodeListRepository, ReplaceAllStoresCodedRowsAndLeavesOtherCompanies)
 {
     TestDatabase scene;
@@ -23,7 +32,7 @@ TEST(CodeListRepository, ReplaceAllStoresCodedRowsAndLeavesOtherCompanies)
         {QString(), QStringLiteral("名前だけ"), QStringLiteral("100")}, // no code: dropped
         {QStringLiteral("A"), QString(), QStringLiteral("0")},
     };
-    ASSERT_TRUE(masters::CodeListRepository::replaceAll(CodeListKind::Qualification, QStringLiteral("51"), rows));
+    ASSERT_TRUE(masters::CodeListRepository::replaceAll(CodeListKind::Qualification, QStringLiteral("51"), rows, kSikakuSave));
     QList<masters::CodeEntry> loaded;
     ASSERT_TRUE(masters::CodeListRepository::load(CodeListKind::Qualification, QStringLiteral("51"), loaded,
                                                   QStringLiteral("MstSikaku.read_data")));
@@ -37,13 +46,29 @@ TEST(CodeListRepository, FailingWriterLeavesTheOldList)
 {
     TestDatabase scene;
     ASSERT_TRUE(masters::CodeListRepository::replaceAll(CodeListKind::ExtraPay, QStringLiteral("51"),
-                                                        {{QStringLiteral("1"), QStringLiteral("旧"), QStringLiteral("10")}}));
+                                                        {{QStringLiteral("1"), QStringLiteral("旧"), QStringLiteral("10")}}, kFukakyuSave));
     failOn(QStringLiteral("INSERT"), QStringLiteral("FUKAKYU"));
     ScriptedMessages messages;
     messages.expect(kErrorReport);
     EXPECT_FALSE(masters::CodeListRepository::replaceAll(CodeListKind::ExtraPay, QStringLiteral("51"),
-                                                         {{QStringLiteral("2"), QStringLiteral("新"), QStringLiteral("20")}}));
+                                                         {{QStringLiteral("2"), QStringLiteral("新"), QStringLiteral("20")}}, kFukakyuSave));
     EXPECT_EQ(readValue(QStringLiteral("SELECT FUKANAME FROM FUKAKYU WHERE CID = '51'")).toString(), QStringLiteral("旧"));
+}
+
+TEST(CodeListRepository, FailingDeleteIsReportedUnderTheCallersPlaceAndKeepsTheOldList)
+{
+    TestDatabase scene;
+    ASSERT_TRUE(masters::CodeListRepository::replaceAll(CodeListKind::ExtraPay, QStringLiteral("51"),
+                                                        {{QStringLiteral("1"), QStringLiteral("旧"), QStringLiteral("10")}}, kFukakyuSave));
+    failOn(QStringLiteral("DELETE"), QStringLiteral("FUKAKYU"));
+    ScriptedMessages messages;
+    messages.expect(kErrorReport);
+    EXPECT_FALSE(masters::CodeListRepository::replaceAll(CodeListKind::ExtraPay, QStringLiteral("51"),
+                                                         {{QStringLiteral("2"), QStringLiteral("新"), QStringLiteral("20")}}, kFukakyuSave));
+    EXPECT_TRUE(messages.allShown());
+    EXPECT_FALSE(common::db().inTransaction());
+    EXPECT_TRUE(common::logState().LogLines.join(QLatin1Char('\n')).contains(kFukakyuSave.deleteRows));
+    EXPECT_EQ(readValue(QStringLiteral("SELECT GROUP_CONCAT(FUKANAME) FROM FUKAKYU WHERE CID = '51'")).toString(), QStringLiteral("旧"));
 }
 
 TEST(OtherItemsRepository, KeepsLineNumbersWithGapsAndTheFlag)
@@ -55,11 +80,12 @@ TEST(OtherItemsRepository, KeepsLineNumbersWithGapsAndTheFlag)
         {3, QStringLiteral("皆勤"), QStringLiteral("0"), false},
     };
     ASSERT_TRUE(masters::OtherItemsRepository::replaceAll(OtherItemsKind::Allowances, QStringLiteral("51"),
-                                                          QStringLiteral("A0001"), rows));
+                                                          QStringLiteral("A0001"), rows, kTeateSave));
     EXPECT_EQ(readValue(QStringLiteral("SELECT GROUP_CONCAT(SNTCODE || ':' || KEISANKBN, ',') FROM SONOTA")).toString(),
               QStringLiteral("1:1,3:0"));
     QList<masters::OtherItem> loaded;
-    ASSERT_TRUE(masters::OtherItemsRepository::load(OtherItemsKind::Allowances, QStringLiteral("51"), QStringLiteral("A0001"), loaded));
+    ASSERT_TRUE(masters::OtherItemsRepository::load(OtherItemsKind::Allowances, QStringLiteral("51"), QStringLiteral("A0001"), loaded,
+                                                    QStringLiteral("MstTeate.read_data")));
     ASSERT_EQ(loaded.size(), 2);
     EXPECT_EQ(loaded[1].line, 3);
     EXPECT_EQ(loaded[1].name, QStringLiteral("皆勤"));
@@ -76,7 +102,7 @@ TEST(OtherItemsRepository, DeductionsReplaceOnlyThatEmployee)
                        {{QStringLiteral("SNTCODE"), QStringLiteral("1")}}));
     ASSERT_TRUE(masters::OtherItemsRepository::replaceAll(OtherItemsKind::Deductions, QStringLiteral("51"),
                                                           QStringLiteral("A0001"),
-                                                          {{2, QStringLiteral("社宅"), QStringLiteral("10000"), false}}));
+                                                          {{2, QStringLiteral("社宅"), QStringLiteral("10000"), false}}, kTeateSave));
     EXPECT_EQ(countWhere(QStringLiteral("SONOTAKOJYO"), QStringLiteral("51"), QStringLiteral("B0001")), 1);
     EXPECT_EQ(readValue(QStringLiteral("SELECT SNTCODE FROM SONOTAKOJYO WHERE JGICODE = 'A0001'")).toString(), QStringLiteral("2"));
 }

@@ -124,6 +124,24 @@ private Q_SLOTS:
         QCOMPARE(again->grid()->text(3, 1), QString());
     }
 
+    void storedFractionsComeBackAndAreSavedUnchanged()
+    {
+        // A restored list may hold half a yen; opening and saving with no edit keeps it.
+        for (const char* table : {"SONOTA", "SONOTAKOJYO"}) {
+            QVERIFY(addRow(QString::fromLatin1(table), kCid, QStringLiteral("A0001"),
+                           {{QStringLiteral("SNTCODE"), QStringLiteral("1")}, {QStringLiteral("SNTNAME"), QStringLiteral("端数")},
+                            {QStringLiteral("SNTMONEY"), QStringLiteral("1362.5")}}));
+        }
+        for (const char* window : {"mstTeate", "mstKojyo"}) {
+            auto* form = openFromMaster(QString::fromLatin1(window));
+            QVERIFY(form);
+            form->handleFunctionKey(1);
+            QTRY_VERIFY(platform::existingWindow(QString::fromLatin1(window)) == nullptr);
+        }
+        QCOMPARE(readValue(QStringLiteral("SELECT SNTMONEY FROM SONOTA")).toString(), QStringLiteral("1362.5"));
+        QCOMPARE(readValue(QStringLiteral("SELECT SNTMONEY FROM SONOTAKOJYO")).toString(), QStringLiteral("1362.5"));
+    }
+
     void enterOnTheButtonOpensTheListAndEscapeThereDoesNothing()
     {
         platform::showWindow(QStringLiteral("mstJyugyoin"));

@@ -1,6 +1,7 @@
 // The masters reached the way a user reaches them: through the real main menu and the
 // initial-settings menu, with the company list and the company switch of the shell.
 #include "../shell/ShellScene.h"
+#include "MastersScene.h"
 #include "WindowTestHelpers.h"
 
 #include "support/ScriptedMessages.h"
@@ -8,6 +9,9 @@
 #include "masters/InpKaisyaJoho.h"
 #include "masters/MastersWindows.h"
 #include "masters/mstJyugyoin.h"
+#include "masters/prtJyugyoin.h"
+#include "common/EmployeePicker.h"
+#include "platform/ListGrid.h"
 #include "shell/MainMenu.h"
 
 #include "common/SharedState.h"
@@ -134,4 +138,34 @@ TEST_F(ShellRoadsTest, EmployeeMasterAndItsListsReturnToTheirOpeners)
     master->handleFunctionKey(6);
     QCoreApplication::processEvents();
     EXPECT_TRUE(syoki->isVisible());
+}
+
+// The employee register from the employee master: choose, display, back, and back to the master.
+TEST_F(ShellRoadsTest, RegisterOpensFromTheEmployeeMasterAndEachWindowReturnsToItsOpener)
+{
+    ScriptedMessages none;
+    common::CompanyDirectory::instance().requestSelect(QStringLiteral("51"));
+    ASSERT_TRUE(addRow(QStringLiteral("JYUGYOIN"), QStringLiteral("51"), QStringLiteral("A0001"),
+                       {{QStringLiteral("JGINAME"), QStringLiteral("山田　太郎")}}));
+    menu->findChild<QPushButton*>(QStringLiteral("cmdSyokiSet"))->click();
+    platform::existingWindow(QStringLiteral("SyokiSetMenu"))->findChild<QPushButton*>(QStringLiteral("cmdJyugyoin"))->click();
+    auto* master = openWindow<masters::mstJyugyoin>("mstJyugyoin");
+    ASSERT_TRUE(master);
+    master->findChild<QPushButton*>(QStringLiteral("cmdPrint"))->click();
+    auto* print = openWindow<masters::prtJyugyoin>("prtJyugyoin");
+    ASSERT_TRUE(print);
+    EXPECT_FALSE(master->isVisible());
+    EXPECT_EQ(print->windowTitle(), QStringLiteral("従業員名簿印刷 - 山田商店"));
+    ASSERT_EQ(print->picker()->leftCount(), 1);
+    print->picker()->gdLeft()->setCurrentCell(1, 0);
+    print->picker()->cmdTORIGHT()->click();
+    print->handleFunctionKey(2);
+    EXPECT_TRUE(shown("dspJyugyoin"));
+    EXPECT_FALSE(print->isVisible());
+    platform::existingWindow(QStringLiteral("dspJyugyoin"))->close();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(print->isVisible());
+    print->handleFunctionKey(6);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(master->isVisible());
 }

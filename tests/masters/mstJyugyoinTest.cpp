@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 
@@ -215,6 +216,26 @@ private Q_SLOTS:
         QCOMPARE(storedRow(QStringLiteral("A0012")), expected);
     }
 
+    void storedFractionsComeBackAndAreSavedUnchanged()
+    {
+        // Before: an hourly wage stored as 1362.5 came back as 1362 (and a pay as its nearest
+        // even yen) and was saved so by a save with no edit.
+        QVERIFY(addRow(QStringLiteral("JYUGYOIN"), kCid, QStringLiteral("00001"),
+                       {{QStringLiteral("TIMEMONEY"), QStringLiteral("1362.5")}, {QStringLiteral("KIHONKYU"), QStringLiteral("200000.5")},
+                        {QStringLiteral("SIMIZEI"), QStringLiteral("-0.25")}, {QStringLiteral("FAMINUM"), QStringLiteral("1.5")}}));
+        const auto numbers = [] {
+            return readValue(QStringLiteral("SELECT KIHONKYU || '|' || SIMIZEI || '|' || TIMEMONEY || '|' || FAMINUM FROM JYUGYOIN"))
+                .toString();
+        };
+        QCOMPARE(numbers(), QStringLiteral("200000.5|-0.25|1362.5|1.5"));
+        auto* form = open();
+        typeCode(QStringLiteral("1"));
+        QVERIFY(!form->dataChanged());
+        form->cmdWrite_Click();
+        QCOMPARE(text("txtCode"), QString());
+        QCOMPARE(numbers(), QStringLiteral("200000.5|-0.25|1362.5|1.5"));
+    }
+
     void unknownCodeShowsTheEmptyRecordWithoutAMessage()
     {
         auto* form = open();
@@ -251,22 +272,27 @@ private Q_SLOTS:
         QCOMPARE(text("txtName"), QStringLiteral("新人"));
     }
 
-    void functionKeyInTheCodeFieldSavesTheNormalisedCode()
+    void functionKeyOneInTheCodeFieldSavesTheScreenUnderTheNormalisedCode()
     {
-        // Before: F1 while the code field still had the focus stored the code as typed.
+        // Before: F1 while the code field still had the focus loaded that (unknown) code first,
+        // which cleared the screen, and stored an empty employee.
         auto* form = open();
+        textField(form, "txtName")->setText(QStringLiteral("新人"));
+        numberField(form, "txtKihonQ")->setValue(180000);
         auto* code = textField(form, "txtCode");
         code->setFocus();
         code->setText(QStringLiteral("a1"));
+        ScriptedMessages none;
         QTest::keyClick(code, Qt::Key_F1);
-        QCOMPARE(m_scene->count(QStringLiteral("JYUGYOIN"), kCid), 1);
-        QCOMPARE(readValue(QStringLiteral("SELECT JGICODE FROM JYUGYOIN")).toString(), QStringLiteral("A0001"));
+        QVERIFY(none.shown().isEmpty());
+        QCOMPARE(readValue(QStringLiteral("SELECT JGICODE || '|' || JGINAME || '|' || CAST(KIHONKYU AS INTEGER) FROM JYUGYOIN"))
+                     .toString(),
+                 QStringLiteral("A0001|新人|180000"));
+        QCOMPARE(text("txtCode"), QString());
     }
 
-    void functionKeysInTheCodeFieldActOnTheRecordOfTheTypedCode()
+    void functionKeysInTheCodeFieldNeverLoseWhatTheScreenShows()
     {
-        // Before: with 00001 on screen, typing 2 over its code and pressing F1 without leaving
-        // the field stored 00001's data as 00002, and F3 deleted 00002 while 00001 was shown.
         QVERIFY(addRow(QStringLiteral("JYUGYOIN"), kCid, QStringLiteral("00001"),
                        {{QStringLiteral("JGINAME"), QStringLiteral("一郎")}, {QStringLiteral("KIHONKYU"), QStringLiteral("100000")}}));
         QVERIFY(addRow(QStringLiteral("JYUGYOIN"), kCid, QStringLiteral("00002"),
@@ -278,6 +304,7 @@ private Q_SLOTS:
         };
         const QString first = QStringLiteral("一郎|100000");
         const QString second = QStringLiteral("二郎|200000");
+        const QString replaceQuestion = QStringLiteral("従業員番号[ 00002 ]は登録済みです。置き換えてもよろしいですか？");
         auto* form = open();
         auto* code = textField(form, "txtCode");
         const auto retypeCodeWithoutLeaving = [&](const QString& typed) {
@@ -285,15 +312,50 @@ private Q_SLOTS:
             code->setText(typed);
         };
 
+        // The edits of 00001 typed over with another stored code: F1 asks before 00002 goes.
         typeCode(QStringLiteral("1"));
         textField(form, "txtName")->setText(QStringLiteral("一郎の編集"));
         retypeCodeWithoutLeaving(QStringLiteral("2"));
+        ScriptedMessages m;
+        m.expect(replaceQuestion, MsgAnswer::No);
         QTest::keyClick(code, Qt::Key_F1);
+        QVERIFY(m.allShown());
+        QCOMPARE(m.shown().last().title, QStringLiteral("確認"));
+        QCOMPARE(m.shown().last().defaultAnswer, MsgAnswer::No);
         QCOMPARE(stored("00002"), second);
+        QCOMPARE(text("txtName"), QStringLiteral("一郎の編集"));
+        QCOMPARE(text("txtCode"), QStringLiteral("00002"));
+        m.expect(replaceQuestion, MsgAnswer::Yes);
+        QTest::keyClick(code, Qt::Key_F1);
+        QVERIFY(m.allShown());
+        QCOMPARE(stored("00002"), QStringLiteral("一郎の編集|100000"));
         QCOMPARE(stored("00001"), first);
 
-        typeCode(QStringLiteral("1"));
+        // The same for an employee typed on an empty screen over a stored code.
+        textField(form, "txtName")->setText(QStringLiteral("別人"));
         retypeCodeWithoutLeaving(QStringLiteral("2"));
+        m.expect(replaceQuestion, MsgAnswer::No);
+        QTest::keyClick(code, Qt::Key_F1);
+        QVERIFY(m.allShown());
+        QCOMPARE(stored("00002"), QStringLiteral("一郎の編集|100000"));
+
+        // A new code typed over a loaded record takes what the screen shows, without a question.
+        typeCode(QStringLiteral("1"));
+        retypeCodeWithoutLeaving(QStringLiteral("3"));
+        const int asked = m.shown().size();
+        QTest::keyClick(code, Qt::Key_F1);
+        QCOMPARE(m.shown().size(), asked);
+        QCOMPARE(stored("00003"), first);
+        QCOMPARE(stored("00001"), first);
+
+        // F3 over a code typed without leaving loads that record first and does nothing more;
+        // the next F3 asks over the record that will go.
+        typeCode(QStringLiteral("1"));
+        retypeCodeWithoutLeaving(QStringLiteral("3"));
+        QTest::keyClick(code, Qt::Key_F3);
+        QCOMPARE(m.shown().size(), asked);
+        QCOMPARE(text("txtName"), QStringLiteral("一郎"));
+        QCOMPARE(form->loadedCode(), QStringLiteral("00003"));
         QString shownAtQuestion;
         const platform::MessageHandler previous = platform::setMessageHandler([&](const platform::MessageRequest&) {
             shownAtQuestion = text("txtCode") + QLatin1Char(' ') + text("txtName");
@@ -301,21 +363,43 @@ private Q_SLOTS:
         });
         QTest::keyClick(code, Qt::Key_F3);
         platform::setMessageHandler(previous);
-        QCOMPARE(shownAtQuestion, QStringLiteral("00002 二郎"));
-        QCOMPARE(countWhere(QStringLiteral("JYUGYOIN"), kCid, QStringLiteral("00002")), 0);
-        QCOMPARE(stored("00001"), first);
-
-        // A new code typed over a loaded record brings up the empty record; nothing is saved
-        // until F1 is pressed again with that record on screen.
-        typeCode(QStringLiteral("1"));
-        retypeCodeWithoutLeaving(QStringLiteral("3"));
-        QTest::keyClick(code, Qt::Key_F1);
+        QCOMPARE(shownAtQuestion, QStringLiteral("00003 一郎"));
         QCOMPARE(countWhere(QStringLiteral("JYUGYOIN"), kCid, QStringLiteral("00003")), 0);
-        QCOMPARE(text("txtCode"), QStringLiteral("00003"));
-        QCOMPARE(text("txtName"), QString());
-        form->handleFunctionKey(1);
-        QCOMPARE(stored("00003"), QStringLiteral("|0"));
         QCOMPARE(stored("00001"), first);
+    }
+
+    void aFailedReadIsReportedOnceWhateverKeyFollows_data()
+    {
+        QTest::addColumn<QString>("breakage");
+        QTest::newRow("value the read cannot take") << "UPDATE JYUGYOIN SET KIHONKYU = 'x' WHERE JGICODE = '00001'";
+        QTest::newRow("table the read cannot reach") << "ALTER TABLE JYUGYOIN RENAME TO JYUGYOIN_GONE";
+    }
+
+    void aFailedReadIsReportedOnceWhateverKeyFollows()
+    {
+        // Before: F1 or F3 after a read that failed read the code again and showed the same
+        // error box a second time.
+        QFETCH(QString, breakage);
+        QVERIFY(addRow(QStringLiteral("JYUGYOIN"), kCid, QStringLiteral("00001"),
+                       {{QStringLiteral("JGINAME"), QStringLiteral("一郎")}}));
+        QVERIFY(common::db().execute(breakage));
+        auto* form = open();
+        ScriptedMessages m;
+        m.expect(kErrorReport);
+        typeCode(QStringLiteral("1"));
+        QVERIFY(m.allShown());
+        m.expect(QStringLiteral("従業員番号[ 00001 ]は登録済みです。置き換えてもよろしいですか？"), MsgAnswer::No);
+        form->handleFunctionKey(1);
+        m.expect(QStringLiteral("選択されたデータを削除してもよろしいですか？"), MsgAnswer::No);
+        form->handleFunctionKey(3);
+        QVERIFY(m.allShown());
+        QCOMPARE(m.shown().size(), 3);
+        // Leaving the code field again is how the read is tried once more.
+        auto* code = textField(form, "txtCode");
+        code->setFocus();
+        m.expect(kErrorReport);
+        textField(form, "txtName")->setFocus();
+        QVERIFY(m.allShown());
     }
 
     void saveAndDeleteRefuseAnEmptyCode()
@@ -342,7 +426,10 @@ private Q_SLOTS:
         code->setFocus();
         code->setText(QStringLiteral("a0001"));
         ScriptedMessages m;
+        form->handleFunctionKey(3); // brings the record up
+        QCOMPARE(form->loadedCode(), QStringLiteral("A0001"));
         m.expect(QStringLiteral("選択されたデータを削除してもよろしいですか？"), MsgAnswer::No);
+        code->setText(QStringLiteral("a0001"));
         form->handleFunctionKey(3);
         QCOMPARE(m_scene->count(QStringLiteral("JYUGYOIN")), 1);
         m.expect(QStringLiteral("選択されたデータを削除してもよろしいですか？"), MsgAnswer::Yes);
@@ -524,6 +611,25 @@ private Q_SLOTS:
         convert(name, QStringLiteral("すずき"), QStringLiteral("鈴木"));
         convert(name, QStringLiteral("いちろう"), QStringLiteral("一郎"));
         QCOMPARE(text("txtKana"), QStringLiteral("スズキイチロウ"));
+    }
+
+    // Before: a long qualification name opened scrolled to its end and hid the code; a list's
+    // text took characters the backup's code page cannot hold.
+    void listTextShowsItsCodeAndRefusesWhatTheCodePageCannotHold()
+    {
+        QVERIFY(addRow(QStringLiteral("SIKAKU"), kCid, QString(),
+                       {{QStringLiteral("SIKACODE"), QStringLiteral("3")},
+                        {QStringLiteral("SIKANAME"), QStringLiteral("一級建築施工管理技士兼衛生管理者")},
+                        {QStringLiteral("SIKAMONEY"), QStringLiteral("25000")}}));
+        open();
+        QComboBox* sikaku = list("cmbSikaku");
+        sikaku->setCurrentIndex(2);
+        QVERIFY(sikaku->currentText().startsWith(QStringLiteral("3 ")));
+        QCOMPARE(sikaku->lineEdit()->cursorPosition(), 0);
+        QComboBox* sex = list("cmbSeibetu");
+        sex->lineEdit()->clear();
+        sex->lineEdit()->insert(QStringLiteral("女♡"));
+        QCOMPARE(sex->currentText(), QStringLiteral("女"));
     }
 };
 

@@ -4,8 +4,15 @@
 #include "platform/MessageBox.h"
 #include "platform/WindowRegistry.h"
 
+#include <QKeyEvent>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -54,6 +61,34 @@ private Q_SLOTS:
         QCOMPARE(form.keys, (QList<int>{1, 6}));
     }
 
+    // Before: F6 on the main menu behind the start-up password ended the program unasked.
+    void disabledOrHiddenWindowTakesNoFunctionKey()
+    {
+        ProbeForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.activateWindow();
+        form.second->setFocus();
+        form.setEnabled(false);
+        QKeyEvent f6(QEvent::KeyPress, Qt::Key_F6, Qt::NoModifier);
+        QApplication::sendEvent(&form, &f6);
+        QApplication::sendEvent(form.second, &f6);
+        form.setEnabled(true);
+        form.hide();
+        QApplication::sendEvent(&form, &f6);
+        QCOMPARE(form.keys, QList<int>());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.second->setFocus();
+        QTest::keyClick(form.second, Qt::Key_F6);
+        QCOMPARE(form.keys, QList<int>{6});
+        // A disabled button does not stop its key: the window decides, as the company window does.
+        auto* save = new QPushButton(QStringLiteral("[f・1] 登 録"), &form);
+        save->setEnabled(false);
+        QTest::keyClick(form.second, Qt::Key_F1);
+        QCOMPARE(form.keys, (QList<int>{6, 1}));
+    }
+
     void enterMovesForwardAndEscapeBack()
     {
         ProbeForm form;
@@ -70,6 +105,34 @@ private Q_SLOTS:
         form.second->setProperty("ardoKeepEnter", true);
         QTest::keyClick(form.second, Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), form.second);
+    }
+
+    // Before: only the captions of the fields and the grid headers were light yellow.
+    void labelsFramesAndCheckBoxesTakeTheCaptionBackground()
+    {
+        ProbeForm form;
+        auto* group = new QGroupBox(QStringLiteral("控除"), &form);
+        auto* box = new QFrame(&form);
+        box->setFrameShape(QFrame::Box);
+        auto* line = new QFrame(&form);
+        line->setFrameShape(QFrame::HLine);
+        auto* label = new QLabel(QStringLiteral("会社データ選択"), &form);
+        auto* check = new QCheckBox(QStringLiteral("外国人"), &form);
+        auto* labelInGroup = new QLabel(QStringLiteral("家族手当"), group);
+        auto* checkInFrame = new QCheckBox(QStringLiteral("配偶者"), box);
+        auto* button = new QPushButton(QStringLiteral("OK"), &form);
+        for (QWidget* w : std::initializer_list<QWidget*>{label, check, group, box, line, button})
+            form.layout()->addWidget(w);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        for (QWidget* w : std::initializer_list<QWidget*>{group, box, label, check}) {
+            QVERIFY2(w->autoFillBackground(), w->metaObject()->className());
+            QCOMPARE(w->palette().color(w->backgroundRole()), platform::captionColour());
+        }
+        // Inside a yellow frame the frame shows through; lines, buttons and fields keep their look.
+        for (QWidget* w : std::initializer_list<QWidget*>{labelInGroup, checkInFrame, line, button, form.first})
+            QVERIFY2(!w->autoFillBackground(), w->metaObject()->className());
+        QVERIFY(form.palette().color(QPalette::Window) != platform::captionColour());
     }
 
     void captionCarriesTheCompanyName()
@@ -112,6 +175,42 @@ private Q_SLOTS:
         QVERIFY(platform::showWindow(QStringLiteral("Probe")));
         QCOMPARE(made, 2);
         platform::destroyAllWindows();
+    }
+
+    // Before: a line wider than half the screen wrapped between two characters of a word
+    // ("行いま" / "す。").
+    void messageBoxKeepsEachLineWhole()
+    {
+        // A line wider than Qt's wrapping width (500 pixels) that still fits the screen.
+        const QFontMetrics metrics(QApplication::font());
+        const QString words = QStringLiteral("データの処理を行います。");
+        QString line;
+        while (metrics.horizontalAdvance(line) < 540)
+            line += words.at(line.size() % words.size());
+        QVERIFY(metrics.horizontalAdvance(line) < QGuiApplication::primaryScreen()->availableGeometry().width() - 200);
+        int lineWidth = 0;
+        int labelWidth = 0;
+        QTimer answer;
+        answer.setInterval(10);
+        connect(&answer, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            answer.stop();
+            auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            if (label) {
+                lineWidth = QFontMetrics(label->font()).horizontalAdvance(line);
+                labelWidth = label->contentsRect().width();
+            }
+            box->buttons().first()->click();
+        });
+        answer.start();
+        const platform::MessageHandler scripted = platform::setMessageHandler({});
+        platform::showMessage(line + QStringLiteral("\r\n") + line.left(5), QStringLiteral("確認"),
+                              platform::MsgIcon::Information);
+        platform::setMessageHandler(scripted);
+        QVERIFY(lineWidth > 0);
+        QVERIFY2(labelWidth >= lineWidth, qPrintable(QStringLiteral("%1 < %2").arg(labelWidth).arg(lineWidth)));
     }
 
     void scriptedAnswersReachTheCaller()

@@ -35,7 +35,11 @@ const ClassCase kClassCases[] = {
     {"KatakanaKeepsFullWidthDigitsAndSigns", CharClass::FullWidthKatakana, "ヤマダ１２－（３）", "ヤマダ１２－（３）"},
     {"KatakanaWidensDigitsAndSigns", CharClass::FullWidthKatakana, "ﾔﾏﾀﾞ12-3", "ヤマダ１２－３"},
     {"KatakanaDropsOtherFullWidthSigns", CharClass::FullWidthKatakana, "ア＃！Ａ", "ア"},
-    {"AnyKeepsEverything", CharClass::Any, "山田 a-1", "山田 a-1"},
+    {"AnyKeepsEverythingTheCodePageHolds", CharClass::Any, "山田 a-1～①㈱ｱ", "山田 a-1～①㈱ｱ"},
+    // Before: such a character was stored and every backup from then on failed.
+    {"AnyDropsWhatTheCodePageCannotHold", CharClass::Any, "山田♡花子", "山田花子"},
+    {"AnyDropsCharactersBeyondTheBasicPlane", CharClass::Any, "𠮷田", "田"},
+    {"KatakanaDropsLettersTheCodePageLacks", CharClass::FullWidthKatakana, "ヴァヷ", "ヴァ"},
 };
 
 class CharClassTest : public ::testing::TestWithParam<ClassCase> {};

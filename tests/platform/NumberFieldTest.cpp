@@ -122,6 +122,8 @@ private Q_SLOTS:
         QTest::newRow("digits beyond 999,999") << -999999.0 << 999999.0 << 0 << "12345678" << 123456.0 << 2;
         QTest::newRow("third decimal of two") << 0.0 << 999.99 << 2 << "8.125" << 8.12 << 1;
         QTest::newRow("in range takes every key") << 0.0 << 999.99 << 2 << "999.99" << 999.99 << 0;
+        QTest::newRow("digits beyond length and decimals beep") << 0.0 << 999.99 << 2 << "1234.567" << 123.56 << 2;
+        QTest::newRow("150 beyond 0 to 99 beeps") << 0.0 << 99.0 << 0 << "150" << 15.0 << 1;
     }
 
     void typedNumberIsNeverSilentlyAnotherNumber()

@@ -231,6 +231,10 @@ TEST_F(PdfOutput, FileIsNamedAfterThePrintingWindow)
     EXPECT_EQ(file.absolutePath(), QDir(m_dir.path()).filePath(QStringLiteral("印刷")));
     EXPECT_TRUE(file.fileName().endsWith(QStringLiteral("_給与明細登録 - 株式会社A_B.pdf")))
         << file.fileName().toStdString();
+    // Pay slips are nobody else's business.
+    const auto others = QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+    EXPECT_EQ(QFile::permissions(file.absoluteFilePath()) & others, QFileDevice::Permissions());
+    EXPECT_EQ(QFile::permissions(file.absolutePath()) & others, QFileDevice::Permissions());
 }
 
 TEST_F(PdfOutput, DroppedDocumentLeavesNoFile)

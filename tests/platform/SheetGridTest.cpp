@@ -126,6 +126,15 @@ private Q_SLOTS:
         QCOMPARE(m_grid->text(2, 3), QStringLiteral("12000"));
     }
 
+    void textCellRefusesWhatTheCodePageCannotHold()
+    {
+        m_grid->setActiveCell(3, 2);
+        QApplication::clipboard()->setText(QStringLiteral("住宅♡手当"));
+        pressWith(Qt::Key_V, Qt::ControlModifier);
+        press(Qt::Key_Return);
+        QCOMPARE(m_grid->text(3, 2), QStringLiteral("住宅手当"));
+    }
+
     void storedTextOutsideTheCellKindSurvivesAnEdit()
     {
         m_grid->setText(1, 1, QStringLiteral("a b!"));

@@ -117,6 +117,21 @@ private Q_SLOTS:
         QCOMPARE(field.text(), QStringLiteral("12-AB3"));
     }
 
+    // Before: a stored value longer than the field opened scrolled to its end.
+    void longProgramTextShowsFromItsStart()
+    {
+        struct Field : TextField {
+            using TextField::TextField;
+            using TextField::cursorRect;
+        } field(QStringLiteral("住所１"), CharClass::Any, 40, ImeMode::On);
+        field.resize(200, 30);
+        field.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&field));
+        field.setText(QStringLiteral("東京都千代田区丸の内一丁目一番一号東京ビルディング二十階"));
+        QCOMPARE(field.cursorPosition(), 0);
+        QVERIFY(field.cursorRect().left() < field.width() / 2);
+    }
+
     void pastedTextKeepsOnlyTheClassCharacters()
     {
         TextField field;
@@ -126,6 +141,18 @@ private Q_SLOTS:
         field.insert(QStringLiteral("Ｂ２ 漢c"));
         QCOMPARE(field.text(), QStringLiteral("A1B2c"));
         QCOMPARE(field.cursorPosition(), 5);
+    }
+
+    void pastedTextOutsideTheCodePageIsRefusedWithABeep()
+    {
+        TextField field(QStringLiteral("住所１"), CharClass::Any, 40, ImeMode::On);
+        QSignalSpy refused(&field, &TextField::inputRefused);
+        field.insert(QStringLiteral("東京都♡港区"));
+        QCOMPARE(field.text(), QStringLiteral("東京都港区"));
+        QCOMPARE(refused.count(), 1);
+        sendCommit(&field, QStringLiteral("𠮷"));
+        QCOMPARE(field.text(), QStringLiteral("東京都港区"));
+        QCOMPARE(refused.count(), 2);
     }
 
     void passwordCharacterMasksTheText()

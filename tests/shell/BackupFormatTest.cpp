@@ -2,16 +2,19 @@
 #include "shell/Cp932.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
-QStringList readAll(const QString& text)
+QStringList readAll(const QString& text, int* unclosedLine = nullptr)
 {
     shell::BackupFieldReader reader(text);
     QStringList out;
     QString f;
     while (reader.next(&f))
         out << f;
+    if (unclosedLine)
+        *unclosedLine = reader.unclosedLine();
     return out;
 }
 
@@ -19,6 +22,7 @@ struct ReadCase {
     const char* name;
     const char* text;
     QStringList fields;
+    int unclosedLine = 0; // where a quoted field that never closes starts
 };
 
 void PrintTo(const ReadCase& c, std::ostream* os)
@@ -30,7 +34,9 @@ class FieldReading : public ::testing::TestWithParam<ReadCase> {};
 
 TEST_P(FieldReading, ReadsFieldsAsWritten)
 {
-    EXPECT_EQ(readAll(QString::fromUtf8(GetParam().text)), GetParam().fields);
+    int unclosedLine = -1;
+    EXPECT_EQ(readAll(QString::fromUtf8(GetParam().text), &unclosedLine), GetParam().fields);
+    EXPECT_EQ(unclosedLine, GetParam().unclosedLine);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -48,8 +54,28 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"UnquotedTrimmedToComma", " 12 , abc\r\n", {"12", "abc"}},
         ReadCase{"LfOnlyLineEnds", "\"a\"\n\"b\"\n", {"a", "b"}},
         ReadCase{"TextAfterClosingQuoteIsDropped", "\"a\"xyz,\"b\"\r\n", {"a", "b"}},
-        ReadCase{"NoLineEndAtTheEnd", "\"a\",\"b\"", {"a", "b"}}),
+        ReadCase{"NoLineEndAtTheEnd", "\"a\",\"b\"", {"a", "b"}},
+        // A file cut off inside its last field: the cut value is no field at all.
+        ReadCase{"CutInsideTheLastField", "\"a\",\"b\"\r\n\"c\",\"東京都千代", {"a", "b", "c"}, 2},
+        ReadCase{"QuoteThatNeverClosesRunsOverLines", "\"a\"\r\n\"b\r\n\"\"c\r\n", {"a"}, 2},
+        ReadCase{"LoneCrEndsALineToo", "\"a\"\r\"b\"\r\"c", {"a", "b"}, 3}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The places a refusal names: the line of a field, and whether it ended its line.
+TEST(FieldReading, TellsTheLineOfEachFieldAndWhereLinesEnd)
+{
+    shell::BackupFieldReader reader(QStringLiteral("\"a\",\"b\"\r\n\"c\r\nd\",\"e\"\n\"f\""));
+    QString f;
+    QList<std::tuple<QString, int, bool>> seen;
+    while (reader.next(&f))
+        seen.append({f, reader.lineAt(reader.fieldStart()), reader.endedLine()});
+    const QList<std::tuple<QString, int, bool>> expected{{QStringLiteral("a"), 1, false},
+                                                         {QStringLiteral("b"), 1, true},
+                                                         {QStringLiteral("c\r\nd"), 2, false},
+                                                         {QStringLiteral("e"), 3, true},
+                                                         {QStringLiteral("f"), 4, true}};
+    EXPECT_EQ(seen, expected);
+}
 
 TEST(BackupLine, QuotesEveryFieldAndDoublesInnerQuotes)
 {
@@ -144,7 +170,11 @@ TEST(Cp932, EncodesJapaneseAndRefusesWhatItCannotHold)
     EXPECT_EQ(back, QStringLiteral("\"ソ表\",\"12\"\r\n"));
     ASSERT_TRUE(codec.decode(QByteArray("\xb1\xb2"), &back));
     EXPECT_EQ(back, QStringLiteral("ｱｲ"));
-    EXPECT_FALSE(codec.decode(QByteArray("ab\x83"), &back)) << "a lead byte without its second byte";
+    qsizetype badAt = -1;
+    EXPECT_FALSE(codec.decode(QByteArray("ab\x83"), &back, &badAt)) << "a lead byte without its second byte";
+    EXPECT_EQ(badAt, 2);
+    EXPECT_FALSE(codec.decode(QByteArray("ab\r\n\xFF"), &back, &badAt)) << "no character of the code page";
+    EXPECT_EQ(badAt, 4);
     // The Windows variant: the circled digit and the wave dash as Windows writes them.
     ASSERT_TRUE(codec.encode(QStringLiteral("①～"), &out));
     EXPECT_EQ(out, QByteArray("\x87\x40\x81\x60"));

@@ -3,6 +3,7 @@
 
 #include "support/ScriptedMessages.h"
 
+#include "shell/BackupStore.h"
 #include "shell/Cp932.h"
 #include "shell/FileDialog.h"
 #include "shell/MainMenu.h"
@@ -13,6 +14,8 @@
 #include "platform/WindowRegistry.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,6 +26,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <functional>
 
 using shell_testing::ShellScene;
 using testing_support::ScriptedMessages;
@@ -118,6 +122,14 @@ protected:
         ASSERT_TRUE(m.allShown());
     }
 
+    // A set as earlier versions wrote it, without a manifest: damage done to its files reaches the
+    // reader, which must refuse it on its own.
+    void backUpWithoutManifest(const QString& folder)
+    {
+        backUpTo(folder);
+        ASSERT_TRUE(QFile::remove(folder + QStringLiteral("/T_SET.sha256")));
+    }
+
     ShellScene scene;
     shell::MainMenu* menu = nullptr;
     shell::RunBackUp* backup = nullptr;
@@ -193,7 +205,60 @@ TEST_F(BackupTest, ManualBackupIntoAnEarlierBackupReplacesItsFiles)
     scene.exec(QStringLiteral("DELETE FROM JYUGYOIN WHERE CID = '51' AND JGICODE = '00002'"));
     backUpTo(target.path());
     EXPECT_EQ(readBytes(target.path() + QLatin1Char('/') + fileName(3)).count("\r\n"), 1);
-    EXPECT_EQ(QDir(target.path()).entryList(QDir::Files).size(), 8);
+    EXPECT_EQ(QDir(target.path()).entryList(QDir::Files).size(), 9) << "the eight files and their manifest";
+}
+
+// A crash while the new files were moved into place left a mixed set (some new, some old) that
+// restored without complaint. The manifest written with each set tells. A user's folder with a
+// backup that has no manifest restores as before.
+TEST_F(BackupTest, MixedSetIsRefusedWhileASetWithoutManifestRestoresAsBefore)
+{
+    QTemporaryDir newer;
+    backUpTo(target.path());
+    scene.exec(QStringLiteral("DELETE FROM JYUGYOIN WHERE CID = '51' AND JGICODE = '00002'"));
+    scene.exec(QStringLiteral("DELETE FROM SONOTA WHERE CID = '51' AND JGICODE = '00002'"));
+    backUpTo(newer.path());
+    const QString manifest = QStringLiteral("/T_SET.sha256");
+    // The manifest moves first, then the files: a crash leaves the new manifest over a mix.
+    auto mixed = [&](const QString& folder, bool withManifest) {
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        for (int i = 1; i <= 8; ++i)
+            QFile::copy((i <= 4 ? newer.path() : target.path()) + QLatin1Char('/') + fileName(i),
+                        folder + QLatin1Char('/') + fileName(i));
+        if (withManifest)
+            QFile::copy(newer.path() + manifest, folder + manifest);
+    };
+    const QString folder = target.path() + QStringLiteral("/mixed");
+    const auto before = snapshot(QStringLiteral("51"));
+
+    mixed(folder, true);
+    {
+        ScriptedMessages m;
+        m.expect(QStringLiteral("このフォルダのバックアップファイルは一度のバックアップで揃ったものではありません"
+                                "（T_007.txt が T_SET.sha256 の記録と一致しません）ので、復旧処理を中止します。"));
+        chooseFolder(folder);
+        backup->cmdLoalBack_Click();
+        EXPECT_TRUE(m.allShown());
+        EXPECT_EQ(snapshot(QStringLiteral("51")), before);
+    }
+    // A manifest that is no manifest is no proof of a whole set either.
+    writeBytes(folder + manifest, "not a list of digests\n");
+    {
+        ScriptedMessages m;
+        m.expect(QStringLiteral("バックアップの組の記録 T_SET.sha256 が読めませんので、復旧処理を中止します。"));
+        chooseFolder(folder);
+        backup->cmdLoalBack_Click();
+        EXPECT_TRUE(m.allShown());
+    }
+    mixed(folder, false);
+    {
+        ScriptedMessages m;
+        m.expect(QStringLiteral("復旧処理が終了しました"));
+        chooseFolder(folder);
+        backup->cmdLoalBack_Click();
+        EXPECT_TRUE(m.allShown());
+    }
 }
 
 TEST_F(BackupTest, CompanyWithoutEmployeesGivesEmptyFilesAndRestoresToNoEmployees)
@@ -240,7 +305,7 @@ TEST_F(BackupTest, SevenOfEightFilesAreNoBackup)
 
 TEST_F(BackupTest, ForeignCompanyCodeInsideAFileRollsTheRestoreBack)
 {
-    backUpTo(target.path());
+    backUpWithoutManifest(target.path());
     scene.exec(QStringLiteral("DELETE FROM SONOTA WHERE CID = '51'"));
     const auto before51 = snapshot(QStringLiteral("51"));
     const auto before52 = snapshot(QStringLiteral("52"));
@@ -263,19 +328,113 @@ TEST_F(BackupTest, ForeignCompanyCodeInsideAFileRollsTheRestoreBack)
 
 TEST_F(BackupTest, FieldsThatDoNotFillARowAreRefused)
 {
-    backUpTo(target.path());
+    backUpWithoutManifest(target.path());
     const auto before = snapshot(QStringLiteral("51"));
     const QString path = target.path() + QLatin1Char('/') + fileName(7);
     writeBytes(path, readBytes(path) + "\"51\",\"00001\"\r\n");
     scene.exec(QStringLiteral("DELETE FROM MEISAI WHERE CID = '51'"));
     const auto changed = snapshot(QStringLiteral("51"));
     ScriptedMessages m;
-    m.expect(QStringLiteral("T_007.txt の項目数が正しくありません"));
+    m.expect(QStringLiteral("T_007.txt の 3 行目から項目数が正しくありません"));
     chooseFolder(target.path());
     backup->cmdLoalBack_Click();
     EXPECT_TRUE(m.allShown());
     EXPECT_EQ(snapshot(QStringLiteral("51")), changed);
     EXPECT_NE(changed, before);
+}
+
+// A file cut off inside its last field once restored as a success with the value shortened.
+TEST_F(BackupTest, FileCutInsideItsLastFieldIsRefusedAndRolledBack)
+{
+    backUpWithoutManifest(target.path());
+    const QString path = target.path() + QLatin1Char('/') + fileName(3);
+    QByteArray bytes = readBytes(path);
+    bytes.chop(3); // the closing quote and the line end
+    writeBytes(path, bytes);
+    scene.exec(QStringLiteral("DELETE FROM MEISAI WHERE CID = '51'"));
+    scene.exec(QStringLiteral("UPDATE COMPANY SET COMPANY = '改名後' WHERE CID = '51'"));
+    const auto changed = snapshot(QStringLiteral("51"));
+    ScriptedMessages m;
+    m.expect(QStringLiteral("T_003.txt の 2 行目の項目は引用符が閉じていません（ファイルが途中で切れています）ので、"
+                            "復旧処理を中止します。"));
+    chooseFolder(target.path());
+    backup->cmdLoalBack_Click();
+    EXPECT_TRUE(m.allShown());
+    EXPECT_EQ(snapshot(QStringLiteral("51")), changed) << "the tables restored before it are rolled back";
+}
+
+// A damaged file is refused with its own reason: a file the code page cannot read is no missing
+// file, a writer's refusal is reported twice with its number and text, and a file whose fields
+// have shifted is no other company's data. Nothing of the restore stays.
+TEST_F(BackupTest, DamagedFilesAreRefusedWithTheirRealReason)
+{
+    // The statements' file: four lines of plain quoted fields without commas inside.
+    auto editLine = [](const QByteArray& bytes, int line, const std::function<void(QList<QByteArray>&)>& edit) {
+        QList<QByteArray> lines = bytes.split('\n');
+        QList<QByteArray> fields = lines[line - 1].chopped(1).split(',');
+        edit(fields);
+        lines[line - 1] = fields.join(',') + '\r';
+        return lines.join('\n');
+    };
+    struct Case {
+        const char* name;
+        std::function<QByteArray(const QByteArray&)> damage;
+        QString message;
+        QStringList logged; // in this order, after the lines already there
+    };
+    const QString errorBox = QStringLiteral("エラーが発生しました。ログファイルを確認してください。");
+    const Case cases[] = {
+        {"BytesOutsideTheCodePage",
+         [](const QByteArray& b) { return QByteArray(b).insert(b.indexOf('\n') + 1, "\xFF"); }, errorBox,
+         {QStringLiteral(" 321 ファイル形式が不正です。T_004.txt の 2 行目に Shift_JIS の文字として読めないバイトがあります。 "
+                         "[RunBackUp.write_data_to_table]")}},
+        {"TextInANumberColumn",
+         [&](const QByteArray& b) { return editLine(b, 1, [](QList<QByteArray>& f) { f[5] = "\"abc\""; }); }, errorBox,
+         {QStringLiteral(" 13 型が一致しません。 [Publish.WriteMeisaiTable]"),
+          QStringLiteral(" 13 型が一致しません。 [RunBackUp.write_data_to_table]")}},
+        {"FieldMissingAtALineEnd",
+         [&](const QByteArray& b) { return editLine(b, 1, [](QList<QByteArray>& f) { f.removeLast(); }); },
+         QStringLiteral("T_004.txt の 1 行目から項目数が正しくありません（73 項目ずつの行になっていません）"), {}},
+    };
+    backUpWithoutManifest(target.path());
+    const QString path = target.path() + QLatin1Char('/') + fileName(4);
+    const QByteArray intact = readBytes(path);
+    ASSERT_EQ(intact.count('\n'), 4);
+    scene.exec(QStringLiteral("DELETE FROM JYUGYOIN WHERE CID = '51'"));
+    const auto changed = snapshot(QStringLiteral("51"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeBytes(path, c.damage(intact));
+        const QStringList logBefore = scene.logLines();
+        ScriptedMessages m;
+        for (int i = 0; i < std::max<int>(1, c.logged.size()); ++i)
+            m.expect(c.message);
+        chooseFolder(target.path());
+        backup->cmdLoalBack_Click();
+        EXPECT_TRUE(m.allShown());
+        const QStringList added = scene.logLines().mid(logBefore.size());
+        ASSERT_EQ(added.size(), c.logged.size()) << added.join(QLatin1Char('\n')).toStdString();
+        for (int i = 0; i < added.size(); ++i)
+            EXPECT_TRUE(added[i].contains(c.logged[i])) << added[i].toStdString();
+        EXPECT_EQ(snapshot(QStringLiteral("51")), changed);
+    }
+}
+
+// A hostile file of any size was read whole and exhausted the memory. The file here is sparse:
+// it takes no disk space, and a restore that read it would take the limit's worth of memory.
+TEST_F(BackupTest, FileBeyondTheSizeLimitIsRefusedUnread)
+{
+    backUpTo(target.path());
+    QFile big(target.path() + QLatin1Char('/') + fileName(5));
+    ASSERT_TRUE(big.resize(shell::kMaxBackupFileBytes + 1));
+    const auto before = snapshot(QStringLiteral("51"));
+    ScriptedMessages m;
+    m.expect(QStringLiteral("T_005.txt は大きすぎます（512 MB を超えています）ので、復旧処理を中止します。"));
+    chooseFolder(target.path());
+    backup->cmdLoalBack_Click();
+    EXPECT_TRUE(m.allShown());
+    EXPECT_EQ(m.shown().size(), 1);
+    EXPECT_EQ(snapshot(QStringLiteral("51")), before);
 }
 
 TEST_F(BackupTest, CancelledChooserChangesAndShowsNothing)
@@ -322,6 +481,11 @@ TEST_F(BackupTest, CharacterOutsideTheCodePageStopsTheBackupAndKeepsTheEarlierSe
     chooseFolder(target.path());
     backup->cmdBackUp_Click();
     EXPECT_TRUE(m.allShown());
+    EXPECT_EQ(m.shown().size(), 1);
+    // The reason is in the log too, where the automatic backup at the exit leaves it.
+    EXPECT_EQ(scene.logCount(QStringLiteral(" 5 バックアップできない文字 (U+20BB7) が含まれています。テーブル: JYUGYOIN "
+                                            "行: CID=51, JGICODE=00002 項目: JGINAME [publish.write_data_to_text] Step:1_0")),
+              1);
     EXPECT_EQ(readBytes(target.path() + QLatin1Char('/') + fileName(3)), earlier);
     EXPECT_EQ(QDir(target.path()).entryList(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden).size(), 0);
 }
@@ -355,9 +519,39 @@ TEST_F(BackupTest, AutomaticBackupFolderStaysUnderData)
     EXPECT_FALSE(QFileInfo::exists(scene.dataHome() + QStringLiteral("/Ardo/evil")));
 }
 
+// A backup killed before its files were moved left its staging folder, full of personal data,
+// for ever. The next backup into the same place removes it; a folder of that name holding
+// anything else is not the program's and stays.
+TEST_F(BackupTest, NextBackupRemovesStagingFoldersOfInterruptedOnes)
+{
+    auto leaveStaging = [](const QString& parent, const QString& name, const QString& file) {
+        ASSERT_TRUE(QDir(parent).mkpath(name));
+        writeBytes(parent + QLatin1Char('/') + name + QLatin1Char('/') + file, "\"51\",\"個人データ\"\r\n");
+    };
+    leaveStaging(target.path(), QStringLiteral(".kyuyo_backup_a1B2c3"), fileName(3));
+    leaveStaging(target.path(), QStringLiteral(".kyuyo_backup_notours"), QStringLiteral("memo.doc"));
+    const QString data = scene.kyuyoFolder() + QStringLiteral("Data");
+    leaveStaging(data, QStringLiteral(".kyuyo_backup_x9Y8z7"), fileName(1));
+    leaveStaging(data, QStringLiteral(".kyuyo_backup_x9Y8z7.old"), QStringLiteral("T_SET.sha256"));
+
+    backUpTo(target.path());
+    EXPECT_EQ(QDir(target.path()).entryList(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral(".kyuyo_backup_notours")});
+
+    backup->close();
+    platform::existingWindow(QStringLiteral("InOutMenu"))->close();
+    QApplication::processEvents();
+    ScriptedMessages none;
+    ASSERT_TRUE(shell::RunBackUp::BackUpData(menu, QString()));
+    EXPECT_EQ(QDir(data).entryList(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral("山田商店")});
+}
+
 TEST_F(BackupTest, CompactionReplacesTheFileAndKeepsWorking)
 {
     const auto before = snapshot(QStringLiteral("51"));
+    // A database an earlier version left readable by others: the compacted one is not.
+    QFile::setPermissions(scene.databasePath(), QFile::permissions(scene.databasePath()) | QFileDevice::ReadOther);
     ScriptedMessages m;
     m.expect(QStringLiteral("DB最適化処理を行ないます。\r\nまず、データのパックアップを取ってください。\r\nデータのバックアップは取りましたか？"),
              platform::MsgAnswer::Yes);
@@ -370,6 +564,8 @@ TEST_F(BackupTest, CompactionReplacesTheFileAndKeepsWorking)
     EXPECT_FALSE(QFileInfo::exists(scene.kyuyoFolder() + QStringLiteral("bak_Kyuyo.mdb")));
     EXPECT_EQ(snapshot(QStringLiteral("51")), before);
     EXPECT_TRUE(QFileInfo::exists(scene.kyuyoFolder() + QStringLiteral("kyuyo.log")));
+    EXPECT_EQ(QFile::permissions(scene.databasePath()) & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+              QFileDevice::Permissions());
 }
 
 TEST_F(BackupTest, CompactionAnsweredNoChangesNothing)
@@ -412,6 +608,38 @@ TEST_F(BackupTest, CopyLeftByAnInterruptedCompactionDoesNotBlockTheNext)
     EXPECT_FALSE(QFileInfo::exists(scene.kyuyoFolder() + QStringLiteral("bak_Kyuyo.mdb")));
 }
 
+// The backup window sees every key first: Enter moves on from a button instead of pressing it.
+TEST_F(BackupTest, EnterMovesOnFromTheButtons)
+{
+    ScriptedMessages none;
+    bool chooserOpened = false;
+    shell_testing::onNextModal([&chooserOpened](QWidget* w) {
+        chooserOpened = true;
+        qobject_cast<shell::FileDialog*>(w)->cmdCancle_Click();
+    });
+    auto* first = backup->findChild<QPushButton*>(QStringLiteral("cmdBackUp"));
+    backup->activateWindow();
+    QApplication::setActiveWindow(backup);
+    first->setFocus(Qt::TabFocusReason);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(first, &enter);
+    QApplication::processEvents();
+    EXPECT_FALSE(chooserOpened);
+    EXPECT_EQ(QApplication::focusWidget(), backup->findChild<QPushButton*>(QStringLiteral("cmdLoalBack")));
+}
+
+// Before: the help button was half the window wide and the reminder wrapped inside a word.
+TEST_F(BackupTest, HelpButtonIsASmallSquareAndTheReminderFitsItsLine)
+{
+    QApplication::processEvents();
+    auto* help = backup->findChild<QPushButton*>(QStringLiteral("cmdQuestion"));
+    EXPECT_LE(help->width(), help->height() + 2);
+    EXPECT_LT(help->width(), backup->width() / 8);
+    auto* reminder = backup->findChild<QLabel*>(QStringLiteral("lblReadMe"));
+    const QString firstLine = reminder->text().section(QStringLiteral("\r\n"), 0, 0);
+    EXPECT_LE(reminder->fontMetrics().horizontalAdvance(firstLine), reminder->contentsRect().width() - 2 * reminder->margin());
+}
+
 TEST_F(BackupTest, BackButtonReturnsToTheInputOutputMenu)
 {
     backup->findChild<QPushButton*>(QStringLiteral("cmdBack"))->click();
@@ -421,6 +649,48 @@ TEST_F(BackupTest, BackButtonReturnsToTheInputOutputMenu)
 }
 
 } // namespace
+
+// Before: the box offered OK and Cancel.
+TEST(FolderChooser, UnreadableDriveOffersRetryUntilCancelledAndGoesBack)
+{
+    QTemporaryDir root;
+    shell::FileDialog chooser;
+    chooser.setFolder(root.path());
+    auto* drives = chooser.findChild<QComboBox*>(QStringLiteral("DriveList"));
+    ASSERT_NE(drives, nullptr);
+    const QString previousDrive = drives->currentText();
+    drives->addItem(root.filePath(QStringLiteral("not-mounted")));
+    const int missing = drives->count() - 1;
+    ScriptedMessages m;
+    m.expect(QStringLiteral("選択されたドライブにアクセスすることができません。"), platform::MsgAnswer::Retry);
+    m.expect(QStringLiteral("選択されたドライブにアクセスすることができません。"), platform::MsgAnswer::Cancel);
+    drives->setCurrentIndex(missing);
+    Q_EMIT drives->activated(missing);
+    EXPECT_TRUE(m.allShown());
+    ASSERT_EQ(m.shown().size(), 2);
+    EXPECT_EQ(m.shown().at(0).buttons, platform::MsgButtons::RetryCancel);
+    EXPECT_EQ(m.shown().at(0).icon, platform::MsgIcon::Exclamation);
+    EXPECT_EQ(m.shown().at(0).title, common::kProductName);
+    EXPECT_EQ(QDir(chooser.folderPath()).absolutePath(), QDir(root.path()).absolutePath());
+    EXPECT_EQ(drives->currentText(), previousDrive);
+}
+
+// The chooser sees every key first: Enter moves the focus on, from its buttons as well.
+TEST(FolderChooser, EnterMovesOnFromTheButtons)
+{
+    shell::FileDialog chooser;
+    chooser.show();
+    chooser.activateWindow();
+    QApplication::setActiveWindow(&chooser);
+    auto* ok = chooser.findChild<QPushButton*>(QStringLiteral("cmdOk"));
+    ok->setFocus(Qt::TabFocusReason);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(ok, &enter);
+    EXPECT_TRUE(chooser.isVisible());
+    EXPECT_TRUE(chooser.Result.isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), chooser.findChild<QPushButton*>(QStringLiteral("cmdCancle")));
+    chooser.hide();
+}
 
 TEST(FolderChooser, TheFolderMovedToWithTheKeyboardIsTheOneOkTakes)
 {

@@ -14,8 +14,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using shell_testing::ShellScene;
@@ -222,12 +227,87 @@ TEST_F(MainMenuTest, XKeyLeavesEitherMenuButShiftXDoesNot)
         QKeyEvent shiftX(QEvent::KeyPress, Qt::Key_X, Qt::ShiftModifier, QStringLiteral("X"));
         QApplication::sendEvent(w, &shiftX);
         EXPECT_TRUE(w->isVisible()) << name;
+        // Hidden behind a window it opened, the menu takes no X.
         QKeyEvent x(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+        w->hide();
+        QApplication::sendEvent(w, &x);
+        QApplication::processEvents();
+        ASSERT_EQ(platform::existingWindow(QString::fromLatin1(name)), w) << name;
+        EXPECT_FALSE(menu->isVisible()) << name;
+        w->show();
         QApplication::sendEvent(w, &x);
         QApplication::processEvents();
         EXPECT_FALSE(shown(name)) << name;
         EXPECT_TRUE(menu->isVisible()) << name;
     }
+}
+
+// Sends Enter to a button that has the focus in its active window.
+void pressEnterOn(QPushButton* b)
+{
+    b->window()->activateWindow();
+    QApplication::setActiveWindow(b->window());
+    b->setFocus(Qt::TabFocusReason);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(b, &enter);
+    QApplication::processEvents();
+}
+
+// Before: only the function-key buttons took Enter; on a menu button it did nothing.
+TEST_F(MainMenuTest, EnterPressesTheFocusedButtonOfEachMenu)
+{
+    ScriptedMessages none;
+    common::CompanyDirectory::instance().requestSelect(QStringLiteral("51"));
+    menu->show();
+    pressEnterOn(button(menu, "cmdSyokiSet"));
+    ASSERT_TRUE(shown("SyokiSetMenu"));
+    EXPECT_FALSE(menu->isVisible());
+    QWidget* settings = platform::existingWindow(QStringLiteral("SyokiSetMenu"));
+    pressEnterOn(button(settings, "cmdPassword"));
+    EXPECT_TRUE(shown("Password"));
+    platform::existingWindow(QStringLiteral("Password"))->close();
+    QApplication::processEvents();
+    ASSERT_TRUE(settings->isEnabled());
+    pressEnterOn(button(settings, "cmdBack"));
+    EXPECT_FALSE(shown("SyokiSetMenu"));
+    EXPECT_TRUE(menu->isVisible());
+    pressEnterOn(button(menu, "cmdInOutsyori"));
+    ASSERT_TRUE(shown("InOutMenu"));
+    pressEnterOn(button(platform::existingWindow(QStringLiteral("InOutMenu")), "cmdBack"));
+    EXPECT_FALSE(shown("InOutMenu"));
+    EXPECT_TRUE(menu->isVisible());
+}
+
+// Before: the settings menu showed a large empty band under its heading, the read-me text of
+// the input/output menu touched its frame, and the password heading stood in a tall band.
+TEST_F(MainMenuTest, MenusAndThePasswordWindowShowNoEmptyBands)
+{
+    ScriptedMessages none;
+    common::CompanyDirectory::instance().requestSelect(QStringLiteral("51"));
+    for (const char* name : {"SyokiSetMenu", "InOutMenu"}) {
+        menu->hide();
+        ASSERT_TRUE(platform::showWindow(QString::fromLatin1(name)));
+        QWidget* w = platform::existingWindow(QString::fromLatin1(name));
+        QApplication::processEvents();
+        for (const char* labelName : {"lblHeading", "lblProduct"}) {
+            auto* label = w->findChild<QLabel*>(QString::fromLatin1(labelName));
+            ASSERT_NE(label, nullptr) << labelName;
+            EXPECT_LE(label->height(), label->sizeHint().height() + 2) << name << " " << labelName;
+        }
+        auto* readMe = w->findChild<QLabel*>(QStringLiteral("lblReadMe"));
+        EXPECT_GE(readMe->margin(), 4) << name;
+        EXPECT_GE(readMe->height(), readMe->heightForWidth(readMe->width())) << name << ": the text is cut";
+        w->close();
+        QApplication::processEvents();
+    }
+    ASSERT_TRUE(platform::showWindow(QStringLiteral("SyokiSetMenu")));
+    QWidget* settings = platform::existingWindow(QStringLiteral("SyokiSetMenu"));
+    button(settings, "cmdPassword")->click();
+    QWidget* password = platform::existingWindow(QStringLiteral("Password"));
+    ASSERT_NE(password, nullptr);
+    QApplication::processEvents();
+    auto* heading = password->findChild<QLabel*>(QStringLiteral("lblTital"));
+    EXPECT_LE(heading->height(), heading->sizeHint().height() + 2);
 }
 
 TEST_F(MainMenuTest, SettingsMenuPasswordButtonDisablesTheMenu)
@@ -241,6 +321,52 @@ TEST_F(MainMenuTest, SettingsMenuPasswordButtonDisablesTheMenu)
     EXPECT_FALSE(settings->isEnabled());
     EXPECT_TRUE(settings->isVisible());
     EXPECT_EQ(platform::existingWindow(QStringLiteral("Password"))->windowTitle(), QStringLiteral("パスワード設定"));
+    // The disabled menu takes no X key while the password window is open.
+    QKeyEvent x(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    QApplication::sendEvent(settings, &x);
+    QApplication::processEvents();
+    EXPECT_TRUE(shown("SyokiSetMenu"));
+    EXPECT_TRUE(shown("Password"));
+}
+
+// Before: with no browser to start, the link did nothing on screen. The desktop's opener is
+// played by a script that records the address and ends with the status of each case.
+TEST_F(MainMenuTest, ProductPageLinkSaysSoWhenNoBrowserStarts)
+{
+    struct Case {
+        int status;
+        bool reported;
+    };
+    QTemporaryDir bin;
+    ASSERT_TRUE(bin.isValid());
+    const QByteArray oldPath = qgetenv("PATH");
+    const QString marker = bin.filePath(QStringLiteral("opened"));
+    for (const Case c : {Case{3, true}, Case{0, false}}) {
+        QFile::remove(marker);
+        QFile script(bin.filePath(QStringLiteral("xdg-open")));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        script.write(QStringLiteral("#!/bin/sh\necho \"$1\" > '%1'\nexit %2\n").arg(marker).arg(c.status).toUtf8());
+        script.close();
+        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        qputenv("PATH", bin.path().toUtf8());
+        ScriptedMessages m;
+        if (c.reported)
+            m.expect(QStringLiteral("ブラウザを起動できませんでした。"));
+        menu->lblHomePageLink_Click();
+        qputenv("PATH", oldPath);
+        QElapsedTimer waited;
+        waited.start();
+        while (!(QFileInfo::exists(marker) && m.allShown()) && waited.elapsed() < 10000)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        // The end of the opener arrives just after its last write.
+        QElapsedTimer after;
+        after.start();
+        while (after.elapsed() < 500)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_TRUE(QFileInfo::exists(marker)) << c.status;
+        EXPECT_TRUE(m.allShown()) << c.status;
+        EXPECT_EQ(m.shown().size(), c.reported ? 1 : 0) << c.status;
+    }
 }
 
 TEST_F(MainMenuTest, ActivationRecordsTheOpenerAndEndsARefusedRun)

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -151,6 +152,23 @@ TEST_F(StartupCheck, LeavingThePasswordFieldAnswers)
     EXPECT_TRUE(menu->isEnabled());
 }
 
+// Before: F6 on the main menu behind the start-up check ended the program as a normal run and
+// wrote the automatic backup with no password typed.
+TEST_F(StartupCheck, MainMenuTakesNoFunctionKeyWhileThePasswordIsAsked)
+{
+    startWith(shell::hashPassword(QStringLiteral("ABC12")));
+    ScriptedMessages none;
+    menu->activateWindow();
+    QApplication::setActiveWindow(menu);
+    QKeyEvent f6(QEvent::KeyPress, Qt::Key_F6, Qt::NoModifier);
+    QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : menu, &f6);
+    QApplication::sendEvent(menu, &f6);
+    QApplication::processEvents();
+    EXPECT_EQ(scene.endCount(), 0);
+    EXPECT_NE(passwordWindow(), nullptr);
+    EXPECT_FALSE(QFileInfo::exists(scene.kyuyoFolder() + QStringLiteral("Data")));
+}
+
 // The settings modes, opened from the initial-settings menu.
 class PasswordSettings : public ::testing::Test {
 protected:
@@ -196,7 +214,13 @@ TEST_F(PasswordSettings, SetModeStoresTheHashOfTheUpperCasedPassword)
     ScriptedMessages none;
     field("txtPassword1")->setText(QStringLiteral("new1"));
     field("txtPassword2")->setText(QStringLiteral(" NEW1"));
-    passwordWindow()->close();
+    // Enter on the OK button presses it (before: Enter there did nothing).
+    auto* ok = passwordWindow()->findChild<QPushButton*>(QStringLiteral("cmdOk"));
+    passwordWindow()->activateWindow();
+    QApplication::setActiveWindow(passwordWindow());
+    ok->setFocus(Qt::TabFocusReason);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(ok, &enter);
     QApplication::processEvents();
     EXPECT_EQ(passwordWindow(), nullptr);
     EXPECT_TRUE(settings->isEnabled());

@@ -27,6 +27,8 @@
 #include <QSettings>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using shell_testing::ShellScene;
 using testing_support::ScriptedMessages;
 
@@ -80,6 +82,48 @@ TEST(Startup, FirstRunMakesFoldersCopiesTemplateAndRegistersSilently)
     EXPECT_EQ(common::shared().CompanyName, companyList(menu)->currentText());
     EXPECT_EQ(menu->findChild<QLabel*>(QStringLiteral("lblReadMe"))->text(), shell::MainMenu::readMeText());
     EXPECT_TRUE(none.shown().isEmpty());
+}
+
+bool readableByOthers(const QString& path)
+{
+    return (QFile::permissions(path)
+            & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+               | QFileDevice::WriteOther | QFileDevice::ExeOther))
+        != QFileDevice::Permissions();
+}
+
+// The data folder holds the payroll and the log that names people: whatever the process's usual
+// file-creation mask, nothing in it is open to other users, from its creation on.
+TEST(Startup, DataFolderAndEverythingInItAreTheOwnersAlone)
+{
+    const mode_t saved = ::umask(022);
+    ShellScene scene;
+    ScriptedMessages none;
+    ASSERT_NE(scene.start(), nullptr);
+    const QString kyuyo = scene.kyuyoFolder();
+    for (const QString& path : {scene.dataHome() + QStringLiteral("/Ardo"), kyuyo, scene.databasePath(),
+                                kyuyo + QStringLiteral("kyuyo.log"), kyuyo + QStringLiteral("kyuyo.lock")}) {
+        ASSERT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+        EXPECT_FALSE(readableByOthers(path)) << path.toStdString();
+    }
+    ::umask(saved);
+}
+
+// A data folder and a log that an earlier version left readable by others are closed.
+TEST(Startup, EarlierOpenDataFolderAndLogAreClosed)
+{
+    ShellScene scene;
+    scene.prepareDatabase();
+    const QString log = scene.kyuyoFolder() + QStringLiteral("kyuyo.log");
+    QFile f(log);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    ::chmod(QFile::encodeName(scene.kyuyoFolder()).constData(), 0755);
+    ::chmod(QFile::encodeName(log).constData(), 0644);
+    ScriptedMessages none;
+    ASSERT_NE(scene.start(), nullptr);
+    EXPECT_FALSE(readableByOthers(scene.kyuyoFolder()));
+    EXPECT_FALSE(readableByOthers(log));
 }
 
 TEST(Startup, SettingsNameTheDataSourceAndTheProductPage)
@@ -380,14 +424,26 @@ TEST(Shutdown, TwoExitsOverwriteTheSameBackup)
     ASSERT_TRUE(first.open(QIODevice::ReadOnly));
     const QByteArray before = first.readAll();
     first.close();
+    // The program owns the folder and replaces it as a whole, so nothing of the earlier one mixes
+    // with the new set.
+    QFile stray(folder + QStringLiteral("T_009.txt"));
+    ASSERT_TRUE(stray.open(QIODevice::WriteOnly));
+    stray.close();
     platform::destroyAllWindows();
     menu = scene.start();
     menu->cmdEnd_Click();
     QFile second(folder + QStringLiteral("T_001.txt"));
     ASSERT_TRUE(second.open(QIODevice::ReadOnly));
     EXPECT_EQ(second.readAll(), before);
-    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 8) << "no staging leftovers";
+    QStringList expected;
+    for (int i = 1; i <= 8; ++i)
+        expected << QStringLiteral("T_%1.txt").arg(i, 3, 10, QLatin1Char('0'));
+    expected << QStringLiteral("T_SET.sha256");
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
     EXPECT_EQ(QDir(folder).entryList(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden).size(), 0);
+    // No staging folder is left beside it either.
+    EXPECT_EQ(QDir(scene.kyuyoFolder() + QStringLiteral("Data")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{common::shared().CompanyName});
 }
 
 } // namespace

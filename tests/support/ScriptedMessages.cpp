@@ -10,6 +10,7 @@ platform::MsgAnswer lastButton(platform::MsgButtons buttons)
     switch (buttons) {
     case platform::MsgButtons::Ok: return platform::MsgAnswer::Ok;
     case platform::MsgButtons::OkCancel:
+    case platform::MsgButtons::RetryCancel:
     case platform::MsgButtons::YesNoCancel: return platform::MsgAnswer::Cancel;
     case platform::MsgButtons::YesNo: return platform::MsgAnswer::No;
     }

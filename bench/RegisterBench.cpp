@@ -1,0 +1,267 @@
+// Prints the employee register of 1,000 employees to PDF through the register print (reading the
+// database, the print helpers, the print layer) and replays the very same drawing, recorded once,
+// straight on QPainter on a QPrinter; prints both times and the ratio (goal: the register print
+// within 1.3 times the bare drawing).
+//
+// bench_register [employees [rounds [folder]]]: with a folder, the register's PDF is kept there.
+#include "common/SharedState.h"
+#include "common/TableWriters.h"
+#include "common/Schema.h"
+#include "common/TemplateBuilder.h"
+#include "masters/RegisterPrint.h"
+#include "platform/Database.h"
+#include "platform/Fonts.h"
+#include "platform/PdfPrinter.h"
+#include "platform/Printers.h"
+#include "platform/RecordingPrinter.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QPainter>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+namespace {
+
+const QString kCid = QStringLiteral("51");
+
+struct Times {
+    double wall = 1e300;
+    double cpu = 1e300;
+};
+
+// Wall time and the process's processor time in milliseconds; the ratio is taken on processor
+// time, which other programs on the shared machine do not inflate.
+class Stopwatch {
+public:
+    Stopwatch()
+    {
+        m_wall.start();
+        m_cpu0 = cpuNow();
+    }
+    Times elapsed() const { return {m_wall.nsecsElapsed() / 1e6, cpuNow() - m_cpu0}; }
+
+private:
+    static double cpuNow()
+    {
+        std::timespec ts{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+        return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+    }
+    QElapsedTimer m_wall;
+    double m_cpu0 = 0;
+};
+
+QString codeOf(int n)
+{
+    return QStringLiteral("B%1").arg(n, 4, 10, QLatin1Char('0'));
+}
+
+bool put(const QString& tableName, const QList<QPair<QString, QString>>& values)
+{
+    const common::TableDef& t = common::table(tableName);
+    QStringList row = common::emptyRow(tableName);
+    for (const auto& [column, value] : values)
+        row[t.indexOf(column) + 1] = value;
+    return common::writerFor(tableName)(row, tableName);
+}
+
+// Employees with every item filled, a third of them with other allowances and deductions; the
+// second with a basic pay too wide for its field.
+QStringList addEmployees(int count)
+{
+    QStringList codes;
+    common::db().beginTrans();
+    put(QStringLiteral("SIKAKU"), {{QStringLiteral("CID"), kCid}, {QStringLiteral("SIKACODE"), QStringLiteral("1")},
+                                   {QStringLiteral("SIKAMONEY"), QStringLiteral("10000")}});
+    put(QStringLiteral("FUKAKYU"), {{QStringLiteral("CID"), kCid}, {QStringLiteral("FUKACODE"), QStringLiteral("1")},
+                                    {QStringLiteral("FUKAMONEY"), QStringLiteral("8000")}});
+    for (int i = 1; i <= count; ++i) {
+        const QString code = codeOf(i);
+        codes << code;
+        put(QStringLiteral("JYUGYOIN"),
+            {{QStringLiteral("CID"), kCid}, {QStringLiteral("JGICODE"), code},
+             {QStringLiteral("JGINAME"), QStringLiteral("山田　太郎%1").arg(i)},
+             {QStringLiteral("JGIKANA"), QStringLiteral("ヤマダ　タロウ")}, {QStringLiteral("SEX"), QStringLiteral("男")},
+             {QStringLiteral("BIRTHDAY"), QStringLiteral("19800515")}, {QStringLiteral("ZIP"), QStringLiteral("100-0001")},
+             {QStringLiteral("ADD1"), QStringLiteral("東京都千代田区千代田")}, {QStringLiteral("ADD2"), QStringLiteral("1-1")},
+             {QStringLiteral("TELNO"), QStringLiteral("03-1234-5678")}, {QStringLiteral("JGIKBN"), QString::number(i % 7)},
+             {QStringLiteral("SYOKUMU"), QStringLiteral("営業")}, {QStringLiteral("NYUSYABI"), QStringLiteral("20100401")},
+             {QStringLiteral("KIHONKYU"), QString::number(i == 2 ? 1234567890 : 200000 + i)}, {QStringLiteral("FOODTEATE"), QStringLiteral("5000")},
+             {QStringLiteral("TUKINTEATE"), QStringLiteral("12000")}, {QStringLiteral("SIKACODE"), QStringLiteral("1")},
+             {QStringLiteral("HOMETEATE"), QStringLiteral("20000")}, {QStringLiteral("FAMITEATE"), QStringLiteral("15000")},
+             {QStringLiteral("FUKACODE"), QStringLiteral("1")}, {QStringLiteral("HEALTH"), QStringLiteral("14000")},
+             {QStringLiteral("NENKIN"), QStringLiteral("25000")}, {QStringLiteral("SIMIZEI"), QStringLiteral("9000")},
+             {QStringLiteral("TIMEMONEY"), QStringLiteral("1875.5")}, {QStringLiteral("FAMINUM"), QStringLiteral("2")},
+             {QStringLiteral("HAIGUKBN"), QStringLiteral("1")}, {QStringLiteral("CHILD1"), QStringLiteral("1")},
+             {QStringLiteral("KEHOKBN"), QString::number(i % 2)}, {QStringLiteral("KOYOKBN"), QStringLiteral("1")},
+             {QStringLiteral("CALCUTAX"), QStringLiteral("1")}});
+        if (i % 3 == 0) {
+            for (int k = 1; k <= 4; ++k)
+                put(QStringLiteral("SONOTA"), {{QStringLiteral("CID"), kCid}, {QStringLiteral("JGICODE"), code},
+                                               {QStringLiteral("SNTCODE"), QString::number(k)},
+                                               {QStringLiteral("SNTNAME"), QStringLiteral("手当%1").arg(k)},
+                                               {QStringLiteral("SNTMONEY"), QString::number(1000 * k)}});
+            put(QStringLiteral("SONOTAKOJYO"), {{QStringLiteral("CID"), kCid}, {QStringLiteral("JGICODE"), code},
+                                                {QStringLiteral("SNTCODE"), QStringLiteral("1")},
+                                                {QStringLiteral("SNTNAME"), QStringLiteral("社宅費")},
+                                                {QStringLiteral("SNTMONEY"), QStringLiteral("20000")}});
+        }
+    }
+    common::db().commitTrans();
+    return codes;
+}
+
+Times viaRegister(const QStringList& codes, QString* file)
+{
+    auto owned = std::make_unique<platform::PdfPrinter>();
+    platform::PdfPrinter* pdf = owned.get();
+    platform::setCurrentPrinter(std::move(owned));
+    pdf->setDocumentName(QStringLiteral("従業員名簿"));
+    Stopwatch t;
+    masters::RegisterPrint(QStringLiteral("ベンチ商事")).print(codes);
+    const Times times = t.elapsed();
+    *file = pdf->lastFile();
+    return times;
+}
+
+QList<platform::RecordingPrinter::Op> record(const QStringList& codes)
+{
+    platform::RecordingPrinterScope scope;
+    masters::RegisterPrint(QStringLiteral("ベンチ商事")).print(codes);
+    return scope->ops();
+}
+
+// The recorded drawing on QPainter, as a program without a print layer would draw it.
+Times replay(const QList<platform::RecordingPrinter::Op>& ops, const QString& path)
+{
+    using Kind = platform::RecordingPrinter::Kind;
+    Stopwatch t;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    const double m = platform::PdfPrinter::kMarginInch;
+    printer.setPageMargins(QMarginsF(m, m, m, m), QPageLayout::Inch);
+    QPainter painter(&printer);
+    const double k = printer.resolution() / 1440.0;
+    struct Font {
+        QFont font;
+        double ascent = 0;
+    };
+    QHash<int, Font> fonts;
+    int page = 1;
+    int fontSize = 0;
+    int width = 0;
+    double ascent = 0;
+    for (const auto& op : ops) {
+        if (op.page != page) {
+            printer.newPage();
+            page = op.page;
+        }
+        if (op.kind == Kind::Text) {
+            if (op.fontSize != fontSize) {
+                auto it = fonts.find(op.fontSize);
+                if (it == fonts.end()) {
+                    QFont f(op.fontName);
+                    f.setPixelSize(qRound(op.fontSize * 20 * k));
+                    it = fonts.insert(op.fontSize, {f, QFontMetricsF(f, &printer).ascent()});
+                }
+                painter.setFont(it->font);
+                ascent = it->ascent;
+                fontSize = op.fontSize;
+            }
+            painter.drawText(QPointF(op.x1 * k, op.y1 * k + ascent), op.text);
+        } else {
+            if (op.drawWidth != width) {
+                painter.setPen(QPen(Qt::black, op.drawWidth * printer.resolution() / 600.0));
+                width = op.drawWidth;
+            }
+            if (op.kind == Kind::Box)
+                painter.drawRect(QRectF(QPointF(op.x1 * k, op.y1 * k), QPointF(op.x2 * k, op.y2 * k)).normalized());
+            else
+                painter.drawLine(QPointF(op.x1 * k, op.y1 * k), QPointF(op.x2 * k, op.y2 * k));
+        }
+    }
+    painter.end();
+    return t.elapsed();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int employees = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;
+    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+    const QString keep = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
+    platform::installJapaneseFontSubstitutes();
+    platform::setPdfViewer([](const QString&) {});
+
+    QTemporaryDir dir;
+    const QString data = QDir(dir.path()).filePath(QStringLiteral("data")) + QDir::separator();
+    QDir().mkpath(data);
+    QString error;
+    if (!common::buildTemplateDatabase(data + QStringLiteral("Kyuyo.mdb"), &error)
+        || !common::db().open(data + QStringLiteral("Kyuyo.mdb"))) {
+        std::fprintf(stderr, "no database: %s\n", qPrintable(error));
+        return 1;
+    }
+    common::shared().CurrentCid = kCid;
+    common::shared().DataFolder = keep.isEmpty() ? data : keep + QDir::separator();
+    platform::setPrintDataFolder(common::shared().DataFolder);
+    const QStringList codes = addEmployees(employees);
+    const QList<platform::RecordingPrinter::Op> ops = record(codes);
+    const QString directFile = QDir(dir.path()).filePath(QStringLiteral("direct.pdf"));
+
+    QString layerFile;
+    Times best[2];
+    QList<double> pairRatios;
+    for (int round = 0; round < rounds; ++round) {
+        if (!layerFile.isEmpty())
+            QFile::remove(layerFile);
+        Times a;
+        Times b;
+        // Each goes first in turn, so that neither always inherits the other's leftovers.
+        if (round % 2 == 0) {
+            a = viaRegister(codes, &layerFile);
+            b = replay(ops, directFile);
+        } else {
+            b = replay(ops, directFile);
+            a = viaRegister(codes, &layerFile);
+        }
+        pairRatios.append(a.cpu / b.cpu);
+        best[0] = {std::min(best[0].wall, a.wall), std::min(best[0].cpu, a.cpu)};
+        best[1] = {std::min(best[1].wall, b.wall), std::min(best[1].cpu, b.cpu)};
+    }
+    int pages = 0;
+    for (const auto& op : ops)
+        pages = std::max(pages, op.page);
+    std::printf("register bench: %d employees, %d pages, %lld drawings to PDF, best of %d\n", employees, pages,
+                static_cast<long long>(ops.size()), rounds);
+    std::printf("  register print  : %8.1f ms processor, %8.1f ms wall\n", best[0].cpu, best[0].wall);
+    std::printf("  replay (QPainter): %8.1f ms processor, %8.1f ms wall\n", best[1].cpu, best[1].wall);
+    std::printf("  ratio register/replay: %.3f processor, %.3f wall (goal <= 1.3)\n", best[0].cpu / best[1].cpu,
+                best[0].wall / best[1].wall);
+    std::sort(pairRatios.begin(), pairRatios.end());
+    std::printf("  median of the rounds' own ratios: %.3f (range %.3f to %.3f)\n", pairRatios.at(pairRatios.size() / 2),
+                pairRatios.first(), pairRatios.last());
+    if (keep.isEmpty())
+        QFile::remove(layerFile);
+    else
+        std::printf("  register PDF kept: %s\n", qPrintable(layerFile));
+    platform::setCurrentPrinter(nullptr);
+    common::db().close();
+    return 0;
+}

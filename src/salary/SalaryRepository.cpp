@@ -1,0 +1,401 @@
+#include "SalaryRepository.h"
+
+#include "common/Conversions.h"
+#include "common/Log.h"
+#include "common/RuntimeError.h"
+#include "common/Schema.h"
+#include "common/SharedState.h"
+#include "common/TableWriters.h"
+#include "platform/Database.h"
+
+namespace salary::SalaryRepository {
+namespace {
+
+const QString& tableName(const char* name)
+{
+    return common::table(QString::fromLatin1(name)).name;
+}
+
+QString place(const char* procedure)
+{
+    return QStringLiteral("InpKyuyo.") + QString::fromLatin1(procedure);
+}
+
+void report(int number, const QString& description, const QString& where)
+{
+    common::logState().CurrentStep = QStringLiteral("1");
+    common::LogError(number, description, where);
+}
+
+void reportDb(const QString& where)
+{
+    const platform::DbError& e = common::db().lastError();
+    report(e.number, e.description, where);
+}
+
+// Reading a field of a result that has no current row, as the database driver reports it.
+void reportNoRow(const QString& where)
+{
+    report(3021,
+           QStringLiteral("BOF と EOF のいずれかが True になっているか、または現在のレコードが削除されています。"
+                          "要求された操作には、現在のレコードが必要です。"),
+           where);
+}
+
+QString text(const platform::DbRecordset& rs, const QString& column)
+{
+    return common::NullToStr(rs.value(column));
+}
+
+double number(const platform::DbRecordset& rs, const QString& column)
+{
+    return common::NullToNum(rs.value(column));
+}
+
+// CLng of a stored number: a figure beyond the 32-bit range is an overflow.
+qint32 wholeNumber(double value)
+{
+    const std::optional<qint32> v = wholeTiesToEven(value);
+    if (!v)
+        throw common::RuntimeError::overflow();
+    return *v;
+}
+
+// The one employee column of a switch, or nothing when there is no row.
+std::optional<QString> employeeSwitch(const QString& cid, const QString& code, const char* column, bool* ok)
+{
+    *ok = true;
+    auto rs = common::db().query(QStringLiteral("SELECT ") + QString::fromLatin1(column) + QStringLiteral(" FROM ")
+                                     + tableName("JYUGYOIN") + QStringLiteral(" WHERE CID = ? AND JGICODE = ?"),
+                                 {cid, code});
+    if (!rs) {
+        *ok = false;
+        return std::nullopt;
+    }
+    if (!rs->next())
+        return std::nullopt;
+    return common::NullToStr(rs->value(0));
+}
+
+// Rows of SONOTA or SONOTAKOJYO of the employee in code order.
+bool otherItems(const char* table, const QString& cid, const QString& code, bool trimNames, const QString& where,
+                QList<NamedAmount>& out)
+{
+    out.clear();
+    auto rs = common::db().query(QStringLiteral("SELECT SNTNAME, SNTMONEY FROM ") + tableName(table)
+                                     + QStringLiteral(" WHERE CID = ? AND JGICODE = ? ORDER BY SNTCODE"),
+                                 {cid, code});
+    if (!rs) {
+        reportDb(where);
+        return false;
+    }
+    try {
+        while (rs->next()) {
+            NamedAmount item;
+            item.name = text(*rs, QStringLiteral("SNTNAME"));
+            if (trimNames)
+                item.name = item.name.trimmed();
+            item.amount = number(*rs, QStringLiteral("SNTMONEY"));
+            out.append(item);
+        }
+    } catch (const common::RuntimeError& e) {
+        report(e.number(), e.description(), where);
+        return false;
+    }
+    return true;
+}
+
+double codeAmount(const char* table, const char* codeColumn, const char* moneyColumn, const QString& cid,
+                  const QString& code, const QString& where, bool* ok)
+{
+    if (ok)
+        *ok = true;
+    auto rs = common::db().query(QStringLiteral("SELECT ") + QString::fromLatin1(moneyColumn) + QStringLiteral(" FROM ")
+                                     + tableName(table) + QStringLiteral(" WHERE CID = ? AND ")
+                                     + QString::fromLatin1(codeColumn) + QStringLiteral(" = ?"),
+                                 {cid, code});
+    try {
+        if (!rs)
+            throw common::RuntimeError(common::db().lastError().number, common::db().lastError().description);
+        return rs->next() ? common::NullToNum(rs->value(0)) : 0.0;
+    } catch (const common::RuntimeError& e) {
+        report(e.number(), e.description(), where);
+        if (ok)
+            *ok = false;
+        return 0.0;
+    }
+}
+
+// The time columns in the order of the six kinds: hours, then pay.
+const char* const kTimeColumns[kTimeKinds][2] = {
+    {"TIMEOUT1", "TIMETEATE1"}, {"TIMEOUT2", "TIMETEATE2"},   {"SINYATIME", "SINYATEATE"},
+    {"SINYATIME2", "SINYATEATE2"}, {"TIME60", "TIMETEATE60"}, {"SINYATIME60", "SINYATEATE60"},
+};
+
+SalaryStatement statementOf(const platform::DbRecordset& rs)
+{
+    const auto num = [&rs](const char* column) { return number(rs, QString::fromLatin1(column)); };
+    SalaryStatement s;
+    s.cid = text(rs, QStringLiteral("CID"));
+    s.payMonth = text(rs, QStringLiteral("SIKYUBI"));
+    s.employeeCode = text(rs, QStringLiteral("JGICODE"));
+    s.employeeKind = text(rs, QStringLiteral("JGIKBN"));
+    s.hoursWorked = num("BATIME");
+    s.basicPay = num("KIHONKYU");
+    s.officerPay = num("YHOSYU");
+    s.meal = num("FOODTEATE");
+    s.commuting = num("TUKINTEATE");
+    s.qualification = num("SIKAKUTEATE");
+    s.housing = num("HOMETEATE");
+    s.family = num("FAMITEATE");
+    s.extraPay = num("FUKAKYU");
+    s.callOutCount = num("KINKYUNUM");
+    s.callOutPay = num("KINKYUTEATE");
+    s.holidayDays = num("KYUJITUNUM");
+    s.holidayPay = num("KYUJITUTEATE");
+    for (int k = 0; k < kTimeKinds; ++k) {
+        s.timeHours[k] = num(kTimeColumns[k][0]);
+        s.timePay[k] = num(kTimeColumns[k][1]);
+    }
+    for (int n = 1; n <= kOtherAllowances; ++n) {
+        s.allowances[n - 1].name = text(rs, QStringLiteral("STEATE%1NM").arg(n)).trimmed();
+        s.allowances[n - 1].amount = number(rs, QStringLiteral("STEATE%1").arg(n));
+    }
+    s.absenceHours = num("KEKINTIME");
+    s.absenceDeduction = num("KEKINMONEY");
+    s.hourlyWage = num("TIMEMONEY");
+    s.health = num("HEALTH");
+    s.pension = num("NENKIN");
+    s.employmentInsurance = num("KOYOHOKEN");
+    s.incomeTax = num("TAX");
+    s.residentTax = num("SIMIZEI");
+    for (int n = 1; n <= kOtherDeductions; ++n) {
+        // The name as stored, not trimmed: an empty name is an empty caption.
+        s.deductions[n - 1].name = text(rs, QStringLiteral("SKOJYO%1NM").arg(n));
+        s.deductions[n - 1].amount = number(rs, QStringLiteral("SKOJYO%1").arg(n));
+    }
+    s.workDays = num("SYUKINNUM");
+    s.paidLeaveDays = num("YUKYUNUM");
+    s.nonWorkCount = num("KEKINDAY");
+    s.nonWorkHours = num("KEKINDAYTIME");
+    s.dependants = wholeNumber(num("FAMINUM"));
+    s.yearEndAmount = num("NENTYOMONEY");
+    // The care flag read as a number and written back as its text: "1" stays, empty becomes "0".
+    s.careInsurance = plainNumberText(common::NullToNum(rs.value(QStringLiteral("KEHOKBN"))));
+    return s;
+}
+
+} // namespace
+
+QString GetKoyohokenSw(const QString& cid, const QString& code)
+{
+    bool ok = true;
+    const std::optional<QString> sw = employeeSwitch(cid, code, "KOYOKBN", &ok);
+    if (!ok) {
+        reportDb(place("GetKoyohokenSw"));
+        return QString();
+    }
+    if (!sw) {
+        reportNoRow(place("GetKoyohokenSw"));
+        return QString();
+    }
+    return *sw;
+}
+
+QString GetTaxKubun(const QString& cid, const QString& code)
+{
+    bool ok = true;
+    const std::optional<QString> sw = employeeSwitch(cid, code, "CALCUTAX", &ok);
+    if (!ok) {
+        reportDb(place("GetTaxKubun"));
+        return QStringLiteral("0");
+    }
+    return sw.value_or(QStringLiteral("0"));
+}
+
+float get_koyohokenritu(const QString& cid)
+{
+    const QString where = place("get_koyohokenritu");
+    auto rs = common::db().query(QStringLiteral("SELECT KOYOHOKENRITU FROM ") + tableName("COMPANY")
+                                     + QStringLiteral(" WHERE CID = ?"),
+                                 {cid});
+    if (!rs) {
+        reportDb(where);
+        return 0;
+    }
+    if (!rs->next()) {
+        reportNoRow(where);
+        return 0;
+    }
+    try {
+        return toSingle(common::NullToNum(rs->value(0)));
+    } catch (const common::RuntimeError& e) {
+        report(e.number(), e.description(), where);
+        return 0;
+    }
+}
+
+std::optional<qint32> CalculateKoyohoken(const QString& cid, const QString& sw, qint32 amount, double typedPremium)
+{
+    const float rate = sw == QStringLiteral("1") ? get_koyohokenritu(cid) : 0.0f;
+    return salary::CalculateKoyohoken(sw, amount, typedPremium, rate);
+}
+
+CompanyPrices get_kaisya_kihon(const QString& cid, std::array<float, kTimeKinds>& rates)
+{
+    const QString where = place("get_kaisya_kihon");
+    auto rs = common::db().query(QStringLiteral("SELECT KYUJITUTANKA, KINKYUTANKA, JKGNOMAL, JKGHOTEQ, JKGNOMALSINYA, "
+                                                "JKGHOTESINYA, JKGNOMAL60, JKGSINYA60 FROM ")
+                                     + tableName("COMPANY") + QStringLiteral(" WHERE CID = ?"),
+                                 {cid});
+    if (!rs) {
+        reportDb(where);
+        return {};
+    }
+    if (!rs->next()) {
+        reportNoRow(where);
+        return {};
+    }
+    try {
+        CompanyPrices prices;
+        prices.holidayUnitPrice = wholeNumber(number(*rs, QStringLiteral("KYUJITUTANKA")));
+        prices.callOutUnitPrice = wholeNumber(number(*rs, QStringLiteral("KINKYUTANKA")));
+        std::array<float, kTimeKinds> read{};
+        for (int k = 0; k < kTimeKinds; ++k)
+            read[k] = toSingle(common::NullToNum(rs->value(2 + k)));
+        rates = read;
+        return prices;
+    } catch (const common::RuntimeError& e) {
+        report(e.number(), e.description(), where);
+        return {};
+    }
+}
+
+bool set_jyugyoin_combo(const QString& cid, QList<EmployeeEntry>& out)
+{
+    out.clear();
+    auto rs = common::db().query(QStringLiteral("SELECT JGICODE, JGINAME FROM ") + tableName("JYUGYOIN")
+                                     + QStringLiteral(" WHERE CID = ? AND COALESCE(TAISYABI, '') = '' ORDER BY JGICODE"),
+                                 {cid});
+    if (!rs) {
+        reportDb(place("set_jyugyoin_combo"));
+        return false;
+    }
+    while (rs->next())
+        out.append({text(*rs, QStringLiteral("JGICODE")), text(*rs, QStringLiteral("JGINAME"))});
+    return true;
+}
+
+bool read_data(const QString& cid, const QString& code, std::optional<EmployeeDefaults>& out)
+{
+    const QString where = place("read_data");
+    out.reset();
+    auto rs = common::db().query(QStringLiteral("SELECT * FROM ") + tableName("JYUGYOIN")
+                                     + QStringLiteral(" WHERE CID = ? AND JGICODE = ?"),
+                                 {cid, code});
+    if (!rs) {
+        reportDb(where);
+        return false;
+    }
+    if (!rs->next())
+        return true;
+    try {
+        const auto num = [&rs](const char* column) { return number(*rs, QString::fromLatin1(column)); };
+        EmployeeDefaults d;
+        d.basicPay = num("KIHONKYU");
+        d.officerPay = num("YHOSYU");
+        d.meal = num("FOODTEATE");
+        d.commuting = num("TUKINTEATE");
+        d.qualificationCode = text(*rs, QStringLiteral("SIKACODE"));
+        d.housing = num("HOMETEATE");
+        d.family = num("FAMITEATE");
+        d.extraPayCode = text(*rs, QStringLiteral("FUKACODE"));
+        d.health = num("HEALTH");
+        d.pension = num("NENKIN");
+        d.residentTax = num("SIMIZEI");
+        d.employeeKind = text(*rs, QStringLiteral("JGIKBN"));
+        d.dependants = wholeNumber(num("FAMINUM"));
+        d.careInsurance = text(*rs, QStringLiteral("KEHOKBN"));
+        d.hourlyWage = num("TIMEMONEY");
+        out = d;
+        return true;
+    } catch (const common::RuntimeError& e) {
+        report(e.number(), e.description(), where);
+        return false;
+    }
+}
+
+double get_sikaku(const QString& cid, const QString& code, bool* ok)
+{
+    return codeAmount("SIKAKU", "SIKACODE", "SIKAMONEY", cid, code, place("get_sikaku"), ok);
+}
+
+double get_fukakyu(const QString& cid, const QString& code, bool* ok)
+{
+    return codeAmount("FUKAKYU", "FUKACODE", "FUKAMONEY", cid, code, place("get_fukakyu"), ok);
+}
+
+bool get_sonota_teate(const QString& cid, const QString& code, QList<NamedAmount>& out)
+{
+    return otherItems("SONOTA", cid, code, true, place("get_sonota_teate"), out);
+}
+
+bool get_sonota_kojyo(const QString& cid, const QString& code, QList<NamedAmount>& out)
+{
+    return otherItems("SONOTAKOJYO", cid, code, false, place("get_sonota_kojyo"), out);
+}
+
+bool read_meisai_data(const QString& cid, const QString& payMonth, const QString& code,
+                      std::optional<SalaryStatement>& out)
+{
+    const QString where = place("read_meisai_data");
+    out.reset();
+    auto rs = common::db().query(QStringLiteral("SELECT * FROM ") + tableName("MEISAI")
+                                     + QStringLiteral(" WHERE CID = ? AND SIKYUBI = ? AND JGICODE = ? AND SIKYUKBN = ?"),
+                                 {cid, payMonth, code, kSalaryKind});
+    if (!rs) {
+        reportDb(where);
+        return false;
+    }
+    if (!rs->next())
+        return true;
+    try {
+        out = statementOf(*rs);
+        return true;
+    } catch (const common::RuntimeError& e) {
+        report(e.number(), e.description(), where);
+        return false;
+    }
+}
+
+bool delete_data(const QString& cid, const QString& payMonth, const QString& code)
+{
+    if (!common::db().execute(QStringLiteral("DELETE FROM ") + tableName("MEISAI")
+                                  + QStringLiteral(" WHERE CID = ? AND SIKYUBI = ? AND JGICODE = ? AND SIKYUKBN = ?"),
+                              {cid, payMonth, code, kSalaryKind})) {
+        reportDb(place("delete_data"));
+        return false;
+    }
+    return true;
+}
+
+bool save(const SalaryStatement& statement, const QString& where)
+{
+    platform::DbConnection& conn = common::db();
+    platform::Transaction tx(conn);
+    if (!tx.isActive()) {
+        reportDb(where);
+        return false;
+    }
+    if (!delete_data(statement.cid, statement.payMonth, statement.employeeCode))
+        return false;
+    if (!common::WriteMeisaiTable(meisaiValues(statement), tableName("MEISAI")))
+        return false;
+    if (!tx.commit()) {
+        reportDb(where);
+        return false;
+    }
+    return true;
+}
+
+} // namespace salary::SalaryRepository

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "SalaryStatement.h"
+
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+// What the salary statement reads and writes: the employee's switches, the company's unit prices,
+// coefficients and rate, the employee list and master defaults, and the MEISAI salary row of one
+// company, pay month and employee. Every statement takes its values as parameters. Each reader
+// reports its own failure through LogError under the salary screen's place for it
+// ("InpKyuyo.<procedure>"), as the bonus screen's calls do too, and says so in its result.
+namespace salary::SalaryRepository {
+
+// KOYOKBN of the employee ("1": the employment-insurance premium is computed). A missing row is
+// a failure: reported ("InpKyuyo.GetKoyohokenSw") and the empty text.
+QString GetKoyohokenSw(const QString& cid, const QString& code);
+
+// CALCUTAX of the employee ("1": the income tax is computed); "0" when there is no row, which
+// is no failure. A database error is reported ("InpKyuyo.GetTaxKubun") and gives "0".
+QString GetTaxKubun(const QString& cid, const QString& code);
+
+// COMPANY.KOYOHOKENRITU (a fraction) in single precision; 0 after a reported failure, a missing
+// row included ("InpKyuyo.get_koyohokenritu").
+float get_koyohokenritu(const QString& cid);
+
+// The employment-insurance premium with the employee's switch: the rate is read only when the
+// premium is computed. Empty when it leaves the 32-bit range.
+std::optional<qint32> CalculateKoyohoken(const QString& cid, const QString& sw, qint32 amount, double typedPremium);
+
+// The company's holiday-work and call-out unit prices and its six premium coefficients.
+struct CompanyPrices {
+    qint32 holidayUnitPrice = 0; // KYUJITUTANKA
+    qint32 callOutUnitPrice = 0; // KINKYUTANKA
+};
+
+// Reads the unit prices (whole yen, halves to even) and the coefficients (single precision) into
+// `rates`. After a reported failure, a missing row included ("InpKyuyo.get_kaisya_kihon"), the
+// prices are 0 and `rates` keeps what it held.
+CompanyPrices get_kaisya_kihon(const QString& cid, std::array<float, kTimeKinds>& rates);
+
+struct EmployeeEntry {
+    QString code;
+    QString name;
+};
+
+// The company's employees still employed (empty TAISYABI), by code. False after a reported
+// failure ("InpKyuyo.set_jyugyoin_combo"), with the entries read until then.
+bool set_jyugyoin_combo(const QString& cid, QList<EmployeeEntry>& out);
+
+// The master defaults of one employee.
+struct EmployeeDefaults {
+    double basicPay = 0;
+    double officerPay = 0;
+    double meal = 0;
+    double commuting = 0;
+    QString qualificationCode; // SIKACODE
+    double housing = 0;
+    double family = 0;
+    QString extraPayCode;      // FUKACODE
+    double health = 0;
+    double pension = 0;
+    double residentTax = 0;
+    QString employeeKind;      // JGIKBN
+    qint32 dependants = 0;     // FAMINUM, to the nearest whole (halves to even)
+    QString careInsurance;     // KEHOKBN as stored ("" when null)
+    double hourlyWage = 0;     // TIMEMONEY
+};
+
+// The JYUGYOIN row of the employee; an empty optional when there is none. False after a
+// reported failure ("InpKyuyo.read_data").
+bool read_data(const QString& cid, const QString& code, std::optional<EmployeeDefaults>& out);
+
+// The amount of a qualification / extra-pay code; 0 when there is no row (an empty code finds
+// none) and after a reported failure ("InpKyuyo.get_sikaku", "InpKyuyo.get_fukakyu").
+double get_sikaku(const QString& cid, const QString& code, bool* ok = nullptr);
+double get_fukakyu(const QString& cid, const QString& code, bool* ok = nullptr);
+
+// The employee's other allowances (SONOTA) and other deductions (SONOTAKOJYO) in code order:
+// allowance names trimmed, deduction names as stored (a null name is the empty text). False
+// after a reported failure ("InpKyuyo.get_sonota_teate", "InpKyuyo.get_sonota_kojyo"), with the
+// rows read until then.
+bool get_sonota_teate(const QString& cid, const QString& code, QList<NamedAmount>& out);
+bool get_sonota_kojyo(const QString& cid, const QString& code, QList<NamedAmount>& out);
+
+// The stored salary statement of the key; an empty optional when there is none. False after a
+// reported failure ("InpKyuyo.read_meisai_data"); nothing is given of a row that failed.
+bool read_meisai_data(const QString& cid, const QString& payMonth, const QString& code,
+                      std::optional<SalaryStatement>& out);
+
+// Deletes the salary statement of the key inside the caller's transaction (true also when
+// there was none). False after a reported failure ("InpKyuyo.delete_data").
+bool delete_data(const QString& cid, const QString& payMonth, const QString& code);
+
+// Replaces the stored salary statement of the statement's key in one transaction: the old row
+// deleted, the new one inserted through WriteMeisaiTable, then committed. On any failure all is
+// rolled back, the old row stays, and the failure has been reported exactly once: by delete_data,
+// by the writer, or under `place` for anything else (the transaction itself).
+bool save(const SalaryStatement& statement, const QString& place);
+
+} // namespace salary::SalaryRepository

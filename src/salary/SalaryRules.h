@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+// The monthly salary statement's arithmetic: the recalculation chain of the salary screen, the
+// employment-insurance premium and the helpers both share with the bonus statement. Plain
+// functions on plain data; the screen gathers its fields into a StatementInput, runs the chain and
+// shows the StatementResult.
+//
+// Amounts are doubles because the screen's amount fields hold the unrounded products the chain
+// gives them (time pay at single-precision coefficients keeps its fraction) and the stored
+// statement keeps exactly what the fields hold. Only the employment-insurance premium, the income
+// tax and the premium base are whole yen, and every rounding to whole yen works on the decimal the
+// double stands for (its 15 significant digits), so binary noise never moves a yen.
+namespace salary {
+
+// The six kinds of time pay, in the order of the company's coefficients JKGNOMAL, JKGHOTEQ,
+// JKGNOMALSINYA, JKGHOTESINYA, JKGNOMAL60, JKGSINYA60.
+constexpr int kTimeKinds = 6;
+constexpr int kOtherAllowances = 9;
+constexpr int kOtherDeductions = 5;
+
+// A coefficient or rate as the statement keeps it: in single precision.
+float toSingle(double value);
+
+// The value to the nearest whole number, halves to the even neighbour, on its 15 significant
+// digits; empty beyond the signed 32-bit range.
+std::optional<qint32> wholeTiesToEven(double value);
+
+// The caption beside an hours field: "×" & the coefficient (up to seven significant digits, no
+// trailing zeros) & "×時間数".
+QString premiumCaption(float coefficient);
+
+// Employee kinds above "2" by text comparison ("3" to "6") are paid by the hour.
+bool isHourlyKind(const QString& employeeKind);
+
+// Basic pay of hourly staff: hours worked x hourly wage, not rounded.
+double hourlyBasicPay(double hours, double wage);
+
+// The employment-insurance premium. Switch "1": RoundAmount(amount x rate, 1, 3), the product in
+// double precision from the single-precision rate; any other switch keeps the typed premium, as
+// the nearest whole yen (halves to even). Empty when the result leaves the 32-bit range.
+std::optional<qint32> CalculateKoyohoken(const QString& sw, qint32 amount, double typedPremium, float rate);
+
+// Everything the chain reads: the screen's input fields, its kept values and the employee's two
+// switches with the rate, read when the chain runs.
+struct StatementInput {
+    double basicPay = 0;   // txtKihonQ
+    double officerPay = 0; // txtYHosyu
+    double meal = 0;       // txtFood
+    double commuting = 0;  // txtTukin
+    double qualification = 0;
+    double housing = 0;
+    double family = 0;
+    double extraPay = 0;   // txtFukaQ
+    double wage = 0;       // txtJiq(0), the hourly wage
+    std::array<double, kTimeKinds> timeHours{};
+    std::array<float, kTimeKinds> premiumRates{};
+    double holidayUnitPrice = 0; // txtQ
+    double holidayDays = 0;      // txtQjituDay
+    double callOutUnitPrice = 0; // txtY
+    double callOutCount = 0;     // txtYobidasiKai
+    double absenceHours = 0;     // txtKTSTime
+    // The amount column of the other-allowance grid, as its cells show it ("12,000", "").
+    std::array<QString, kOtherAllowances> otherAllowances;
+    double health = 0;
+    double pension = 0;
+    double employmentInsurance = 0; // the premium the field holds (kept when typed)
+    double incomeTax = 0;           // the tax the field holds (kept when typed)
+    double residentTax = 0;
+    std::array<double, kOtherDeductions> otherDeductions{};
+    double yearEndAmount = 0;       // txtNentyo: a refund positive, a collection negative
+
+    QString employmentInsuranceSwitch; // JYUGYOIN.KOYOKBN, "1" computed
+    float employmentInsuranceRate = 0; // COMPANY.KOYOHOKENRITU, a fraction
+    QString incomeTaxSwitch;           // JYUGYOIN.CALCUTAX, "1" computed
+    qint32 dependants = 0;
+    QString payMonth; // the year text followed by the month text
+};
+
+// How far the chain got: every step up to `steps` has its result; a chain that stopped early
+// (an allowance cell that is no number, a premium base or tax beyond the 32-bit range) leaves the
+// later results unset.
+struct StatementResult {
+    int steps = 0;
+    std::array<double, kTimeKinds> timePay{}; // step 1
+    double holidayPay = 0;                    // step 2
+    double callOutPay = 0;
+    double absenceDeduction = 0;
+    double grossPay = 0;   // step 3, 給与総額
+    double nonTaxable = 0; // step 4, 非課税額
+    double taxablePay = 0; // step 5, 課税分給与額
+    qint32 employmentInsurance = 0; // step 6
+    double socialInsurance = 0;     // step 7, 社会保険料計
+    double payAfterInsurance = 0;   // step 8, 差引控除後の給与額
+    qint32 incomeTax = 0;           // step 9
+    double deductionsTotal = 0;     // step 10, 控除計
+    double netPay = 0;              // step 11, 差引支給額
+
+    bool complete() const { return steps == 11; }
+};
+
+// The eleven steps of the recalculation, in order.
+StatementResult calculate_data(const StatementInput& in);
+
+} // namespace salary

@@ -1,0 +1,487 @@
+#include "inpKyuyo.h"
+
+#include "KyuyoFields.h"
+#include "SalaryRepository.h"
+
+#include "common/Conversions.h"
+#include "common/Log.h"
+#include "common/RuntimeError.h"
+#include "common/SharedState.h"
+#include "platform/ListGrid.h"
+#include "platform/MessageBox.h"
+#include "platform/NumberField.h"
+#include "platform/TextField.h"
+#include "platform/WindowRegistry.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDate>
+#include <QPushButton>
+
+namespace salary {
+namespace {
+
+namespace repo = SalaryRepository;
+
+const QString kCaption = QStringLiteral("給与明細登録");
+const QString kWritePlace = QStringLiteral("InpKyuyo.cmdWrite_Click");
+const QString kLoadFailed = QStringLiteral("給与データを正しく読み込めなかったため、登録できません。");
+const QString kCannotCalculate = QStringLiteral("金額が大きすぎるため、計算できません。入力内容を確認して下さい。");
+
+// While alive, notifications of the fields the screen fills run no recalculation.
+class Quiet {
+public:
+    explicit Quiet(int& depth)
+        : m_depth(depth)
+    {
+        ++m_depth;
+    }
+    ~Quiet() { --m_depth; }
+    Quiet(const Quiet&) = delete;
+    Quiet& operator=(const Quiet&) = delete;
+
+private:
+    int& m_depth;
+};
+
+void refuse(const QString& text)
+{
+    platform::showMessage(text, common::kProductName, platform::MsgIcon::Exclamation);
+}
+
+QString cid()
+{
+    return common::shared().CurrentCid;
+}
+
+} // namespace
+
+inpKyuyo::inpKyuyo(QWidget* parent)
+    : FormBase(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(kCaption);
+    buildKyuyoForm(this, c);
+    // The slip print comes with the pay-slip layout; until then the button rests.
+    c.cmdPrint->setEnabled(false);
+
+    connect(c.txtYear, &platform::TextField::left, this, &inpKyuyo::txtYear_LostFocus);
+    connect(c.txtMonth, &platform::TextField::left, this, &inpKyuyo::txtMonth_LostFocus);
+    connect(c.cmbJyugyoin, &QComboBox::activated, this, &inpKyuyo::cmbJyugyoin_Click);
+    QList<platform::NumberField*> recalculateOnLeave{c.txtYHosyu,   c.txtKihonQ,      c.txtTukin,    c.txtQjituDay,
+                                                     c.txtYobidasiKai, c.txtKoyoHoken, c.txtSyotoku, c.txtNentyo};
+    for (platform::NumberField* f : c.timeHours)
+        recalculateOnLeave.append(f);
+    for (platform::NumberField* f : recalculateOnLeave)
+        connect(f, &platform::NumberField::left, this, &inpKyuyo::calculate_data);
+    connect(c.txtBTime, &platform::NumberField::valueChanged, this, &inpKyuyo::txtBTime_Change);
+    // The absence hours recalculate as they change.
+    connect(c.txtKTSTime, &platform::NumberField::valueChanged, this, &inpKyuyo::calculate_data);
+    connect(c.txtKTSTMoney, &platform::NumberField::valueChanged, this, &inpKyuyo::calculate_data);
+
+    connect(c.cmdWrite, &QPushButton::clicked, this, &inpKyuyo::cmdWrite_Click);
+    connect(c.cmdDelete, &QPushButton::clicked, this, &inpKyuyo::cmdDelete_Click);
+    connect(c.cmdCancel, &QPushButton::clicked, this, &inpKyuyo::cmdCancel_Click);
+    resize(sizeHint());
+}
+
+inpKyuyo::~inpKyuyo() = default;
+
+void inpKyuyo::showEvent(QShowEvent* event)
+{
+    FormBase::showEvent(event);
+    if (m_loadRun)
+        return;
+    m_loadRun = true;
+    Form_Load();
+}
+
+void inpKyuyo::Form_Load()
+{
+    centreOnScreen(kCentreAllowance);
+    setCaptionWithCompany(kCaption, common::shared().CompanyName);
+    // The screen is cleared before the list chooses its first employee, so that employee is shown
+    // with their statement or master defaults, never with the cleared zeros.
+    clear_data(0);
+    set_jyugyoin_combo();
+}
+
+QString inpKyuyo::employeeCode() const
+{
+    return c.cmbJyugyoin->currentText().left(5);
+}
+
+QString inpKyuyo::payMonth() const
+{
+    return c.txtYear->text() + c.txtMonth->text();
+}
+
+std::optional<qint32> inpKyuyo::CalculateKoyohoken(platform::NumberField* ctl, const QString& sw, qint32 amount) const
+{
+    return repo::CalculateKoyohoken(cid(), sw, amount, ctl->value());
+}
+
+QString inpKyuyo::GetKoyohokenSw(const QString& code) const
+{
+    return repo::GetKoyohokenSw(cid(), code);
+}
+
+QString inpKyuyo::GetTaxKubun(const QString& code) const
+{
+    return repo::GetTaxKubun(cid(), code);
+}
+
+void inpKyuyo::clear_data(int mode)
+{
+    Quiet quiet(m_quiet);
+    if (mode == 0) {
+        const QDate today = QDate::currentDate();
+        c.txtYear->setText(QStringLiteral("%1").arg(today.year(), 4, 10, QLatin1Char('0')));
+        c.txtMonth->setText(QStringLiteral("%1").arg(today.month(), 2, 10, QLatin1Char('0')));
+        m_employeeKind.clear();
+        m_dependantCount = 0;
+        m_kehoKbn = QStringLiteral("0");
+        const repo::CompanyPrices prices = repo::get_kaisya_kihon(cid(), m_premiumRate);
+        c.txtQ->setValue(prices.holidayUnitPrice);
+        c.txtY->setValue(prices.callOutUnitPrice);
+        setPremiumCaptions();
+        m_loadSucceeded = true;
+    }
+    for (platform::NumberField* f : statementFields(c))
+        f->setValue(0);
+    c.flxTeate->clear();
+    c.flxTeate->setText(0, 0, QStringLiteral("　　手当名称"));
+    c.flxTeate->setText(0, 1, QStringLiteral("　手当金額"));
+    for (int n = 1; n <= kOtherDeductions; ++n)
+        c.txtKojyo[n - 1]->setCaption(defaultDeductionCaption(n));
+    m_calculationFailed = false;
+}
+
+void inpKyuyo::setPremiumCaptions()
+{
+    for (int k = 0; k < kTimeKinds; ++k)
+        c.timeHours[k]->setCaption(premiumCaption(m_premiumRate[k]));
+}
+
+void inpKyuyo::set_jyugyoin_combo()
+{
+    c.cmbJyugyoin->clear();
+    QList<repo::EmployeeEntry> list;
+    const bool ok = repo::set_jyugyoin_combo(cid(), list);
+    for (const repo::EmployeeEntry& e : list)
+        c.cmbJyugyoin->addItem(e.code + QLatin1Char(' ') + e.name);
+    if (ok && c.cmbJyugyoin->count() > 0) {
+        selectFirstEmployee();
+    } else if (!ok) {
+        // The list shows an employee whose statement was never loaded: nothing is stored under
+        // it until one is chosen and loaded.
+        m_loadSucceeded = false;
+    }
+}
+
+void inpKyuyo::selectFirstEmployee()
+{
+    c.cmbJyugyoin->setCurrentIndex(0);
+    cmbJyugyoin_Click();
+}
+
+void inpKyuyo::cmbJyugyoin_Click()
+{
+    m_shownKey = payMonth() + employeeCode();
+    m_loadFailed = false;
+    if (!read_meisai_data())
+        read_data();
+    m_loadSucceeded = !m_loadFailed;
+}
+
+void inpKyuyo::txtYear_LostFocus()
+{
+    if (m_closing || c.txtYear->text().isEmpty())
+        return;
+    c.txtYear->setText(common::FormatNumber(c.txtYear->text().toDouble(), QStringLiteral("000#")));
+    cmbJyugyoin_Click();
+}
+
+void inpKyuyo::txtMonth_LostFocus()
+{
+    if (m_closing)
+        return;
+    c.txtMonth->setText(common::NormalizeMonth(c.txtMonth->text()));
+    cmbJyugyoin_Click();
+}
+
+void inpKyuyo::txtBTime_Change()
+{
+    c.txtKihonQ->setValue(hourlyBasicPay(c.txtBTime->value(), c.txtJiq[0]->value()));
+    calculate_data();
+}
+
+bool inpKyuyo::read_meisai_data()
+{
+    {
+        Quiet quiet(m_quiet);
+        clear_data(1);
+        std::optional<SalaryStatement> stored;
+        if (!repo::read_meisai_data(cid(), payMonth(), employeeCode(), stored)) {
+            m_loadFailed = true;
+            return false;
+        }
+        if (!stored)
+            return false;
+        fillStatement(*stored);
+        set_input_mode();
+    }
+    calculate_data();
+    return true;
+}
+
+void inpKyuyo::fillStatement(const SalaryStatement& s)
+{
+    m_employeeKind = s.employeeKind;
+    showStoredStatement(c, s);
+    m_dependantCount = s.dependants;
+    m_kehoKbn = s.careInsurance;
+}
+
+void inpKyuyo::read_data()
+{
+    {
+        Quiet quiet(m_quiet);
+        clear_data(1);
+        const QString code = employeeCode();
+        std::optional<repo::EmployeeDefaults> d;
+        if (!repo::read_data(cid(), code, d)) {
+            m_loadFailed = true;
+            return;
+        }
+        if (!d)
+            return;
+        bool ok = true;
+        c.txtKihonQ->setValue(d->basicPay);
+        c.txtYHosyu->setValue(d->officerPay);
+        c.txtFood->setValue(d->meal);
+        c.txtTukin->setValue(d->commuting);
+        c.txtSikaku->setValue(repo::get_sikaku(cid(), d->qualificationCode, &ok));
+        m_loadFailed = m_loadFailed || !ok;
+        c.txtHome->setValue(d->housing);
+        c.txtFamily->setValue(d->family);
+        c.txtFukaQ->setValue(repo::get_fukakyu(cid(), d->extraPayCode, &ok));
+        m_loadFailed = m_loadFailed || !ok;
+        c.txtHealth->setValue(d->health);
+        c.txtNenkin->setValue(d->pension);
+        c.txtSiminTax->setValue(d->residentTax);
+        get_sonota_teate();
+        get_sonota_kojyo();
+        m_employeeKind = d->employeeKind;
+        m_dependantCount = d->dependants;
+        m_kehoKbn = d->careInsurance;
+        for (platform::NumberField* wage : c.txtJiq)
+            wage->setValue(d->hourlyWage);
+        set_input_mode();
+    }
+    calculate_data();
+}
+
+void inpKyuyo::get_sonota_teate()
+{
+    QList<NamedAmount> items;
+    m_loadFailed = !repo::get_sonota_teate(cid(), employeeCode(), items) || m_loadFailed;
+    // The k-th allowance in code order goes to row k; the master keeps at most nine.
+    for (int k = 1; k <= items.size() && k <= kOtherAllowances; ++k) {
+        c.flxTeate->setText(k, 0, items[k - 1].name);
+        c.flxTeate->setText(k, 1, common::FormatNumber(items[k - 1].amount, QStringLiteral("#,###")));
+    }
+}
+
+void inpKyuyo::get_sonota_kojyo()
+{
+    QList<NamedAmount> items;
+    m_loadFailed = !repo::get_sonota_kojyo(cid(), employeeCode(), items) || m_loadFailed;
+    for (int k = 1; k <= items.size() && k <= kOtherDeductions; ++k) {
+        c.txtKojyo[k - 1]->setCaption(items[k - 1].name);
+        c.txtKojyo[k - 1]->setValue(items[k - 1].amount);
+    }
+}
+
+void inpKyuyo::set_input_mode()
+{
+    const bool officer = m_employeeKind == QStringLiteral("0");
+    const bool hourly = isHourlyKind(m_employeeKind);
+    c.txtJiq[0]->setVisible(hourly);
+    c.txtBTime->setVisible(hourly);
+    c.txtYHosyu->setVisible(officer);
+    c.txtKihonQ->setCaption(QString::fromUtf8(hourly ? kHourlyBasicPayCaption : kBasicPayCaption));
+
+    const QString code = employeeCode();
+    const bool premiumComputed = GetKoyohokenSw(code) == QStringLiteral("1");
+    c.txtKoyoHoken->setReadOnly(premiumComputed);
+    c.txtKoyoHoken->setCaption(QString::fromUtf8(kKoyoHokenCaption)
+                               + (premiumComputed ? QString() : QString::fromUtf8(kTypedSuffix)));
+    const bool taxComputed = GetTaxKubun(code) == QStringLiteral("1");
+    c.txtSyotoku->setReadOnly(taxComputed);
+    c.txtSyotoku->setCaption(QString::fromUtf8(kSyotokuCaption) + (taxComputed ? QString() : QString::fromUtf8(kTypedSuffix)));
+}
+
+StatementInput inpKyuyo::gatherInput(const QString& code) const
+{
+    StatementInput in = fieldInputs(c);
+    in.premiumRates = m_premiumRate;
+    in.employmentInsuranceSwitch = GetKoyohokenSw(code);
+    if (in.employmentInsuranceSwitch == QStringLiteral("1"))
+        in.employmentInsuranceRate = repo::get_koyohokenritu(cid());
+    in.incomeTaxSwitch = GetTaxKubun(code);
+    in.dependants = m_dependantCount;
+    in.payMonth = payMonth();
+    return in;
+}
+
+void inpKyuyo::calculate_data()
+{
+    // The chain's own writes, and the screen's fills, notify fields that recalculate: one edit
+    // runs the chain once. Without an employee there is nothing to calculate.
+    if (m_quiet > 0 || m_calculating)
+        return;
+    const QString code = employeeCode();
+    if (code.trimmed().isEmpty())
+        return;
+    m_calculating = true;
+    ++m_calculations;
+    const StatementResult result = salary::calculate_data(gatherInput(code));
+    showStatementResult(c, result);
+    m_calculationFailed = !result.complete();
+    if (m_calculationFailed)
+        refuse(kCannotCalculate);
+    m_calculating = false;
+}
+
+
+bool inpKyuyo::check_input(const QString& buttonName)
+{
+    bool result = true;
+    if (c.txtYear->text().trimmed().isEmpty()) {
+        refuse(QStringLiteral("支給年を入力した後、「") + buttonName + QStringLiteral("」ボタンを押して下さい。"));
+        c.txtYear->setFocus();
+        result = false;
+    }
+    if (c.txtMonth->text().trimmed().isEmpty()) {
+        refuse(QStringLiteral("支給月を入力した後、「") + buttonName + QStringLiteral("」ボタンを押して下さい。"));
+        c.txtMonth->setFocus();
+        result = false;
+    }
+    if (employeeCode().trimmed().isEmpty()) {
+        refuse(QStringLiteral("従業員を決めた後、「") + buttonName + QStringLiteral("」ボタンを押して下さい。"));
+        c.cmbJyugyoin->setFocus();
+        result = false;
+    }
+    return result;
+}
+
+std::optional<SalaryStatement> inpKyuyo::gatherStatement()
+{
+    std::optional<SalaryStatement> s = fieldStatement(c);
+    if (!s) {
+        const common::RuntimeError e = common::RuntimeError::typeMismatch();
+        common::logState().CurrentStep = QStringLiteral("1");
+        common::LogError(e.number(), e.description(), kWritePlace);
+        return std::nullopt;
+    }
+    s->cid = cid();
+    s->payMonth = payMonth();
+    s->employeeCode = employeeCode();
+    s->employeeKind = m_employeeKind;
+    s->dependants = m_dependantCount;
+    s->careInsurance = m_kehoKbn;
+    return s;
+}
+
+bool inpKyuyo::settleFocusedField()
+{
+    QWidget* focus = focusWidget();
+    if (focus == c.txtYear || focus == c.txtMonth) {
+        // The leave step normalises and reloads; when that brought up another pay month, the
+        // user sees it first and the key does nothing more.
+        const QString shown = m_shownKey;
+        if (focus == c.txtYear)
+            txtYear_LostFocus();
+        else
+            txtMonth_LostFocus();
+        return m_shownKey == shown;
+    }
+    if (auto* field = qobject_cast<platform::NumberField*>(focus))
+        Q_EMIT field->left(); // its own leave step: a recalculation where the field has one
+    return true;
+}
+
+void inpKyuyo::cmdWrite_Click()
+{
+    const int runs = m_calculations;
+    if (!settleFocusedField())
+        return;
+    if (!check_input(QStringLiteral("登録")))
+        return;
+    // A statement that failed to load is not stored over the one on file.
+    if (!m_loadSucceeded) {
+        refuse(kLoadFailed);
+        return;
+    }
+    if (m_calculationFailed) {
+        // The recalculation of the field just left has said so already.
+        if (runs == m_calculations)
+            refuse(kCannotCalculate);
+        return;
+    }
+    c.cmdWrite->setEnabled(false);
+    const std::optional<SalaryStatement> statement = gatherStatement();
+    const bool saved = statement && repo::save(*statement, kWritePlace);
+    c.cmdWrite->setEnabled(true);
+    if (saved)
+        c.cmbJyugyoin->setFocus();
+}
+
+void inpKyuyo::cmdDelete_Click()
+{
+    if (!settleFocusedField())
+        return;
+    if (!check_input(QStringLiteral("削除")))
+        return;
+    if (platform::showMessage(QStringLiteral("選択されたデータを削除してもよろしいですか？"), QStringLiteral("確認"),
+                              platform::MsgIcon::Exclamation, platform::MsgButtons::YesNo)
+        != platform::MsgAnswer::Yes)
+        return;
+    // A single delete on its own; the screen is cleared whatever it gave.
+    repo::delete_data(cid(), payMonth(), employeeCode());
+    clear_data(0);
+    if (c.cmbJyugyoin->count() > 0)
+        selectFirstEmployee();
+    c.cmbJyugyoin->setFocus();
+}
+
+void inpKyuyo::cmdCancel_Click()
+{
+    close();
+}
+
+bool inpKyuyo::functionKeyPressed(int number)
+{
+    switch (number) {
+    case 1: cmdWrite_Click(); return true;
+    case 3: cmdDelete_Click(); return true;
+    case 5:
+        if (c.cmdPrint->isEnabled())
+            c.cmdPrint->click();
+        return true;
+    case 6: cmdCancel_Click(); return true;
+    default: return false;
+    }
+}
+
+void inpKyuyo::closeEvent(QCloseEvent* event)
+{
+    // Closing asks nothing and stores nothing; the menu that opened the screen comes back.
+    m_closing = true;
+    FormBase::closeEvent(event);
+    platform::showWindow(common::shared().CallerForm == QStringLiteral("MainMenu") ? QStringLiteral("MainMenu")
+                                                                                  : QStringLiteral("InOutMenu"));
+}
+
+} // namespace salary

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "KyuyoForm.h"
+#include "SalaryRules.h"
+#include "SalaryStatement.h"
+
+#include "platform/FormBase.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace salary {
+
+// The monthly salary screen: one employee's statement for one pay month of the current company,
+// recalculated as the user moves through the fields, stored (the old row replaced in one
+// transaction), reloaded and deleted.
+class inpKyuyo : public platform::FormBase {
+    Q_OBJECT
+public:
+    explicit inpKyuyo(QWidget* parent = nullptr);
+    ~inpKyuyo() override;
+
+    // Used by the bonus statement for its own premium and tax.
+    std::optional<qint32> CalculateKoyohoken(platform::NumberField* ctl, const QString& sw, qint32 amount) const;
+    QString GetKoyohokenSw(const QString& code) const;
+    QString GetTaxKubun(const QString& code) const;
+
+    void Form_Load();
+    void clear_data(int mode);
+    void set_jyugyoin_combo();
+    void read_data();
+    bool read_meisai_data();
+    void set_input_mode();
+    void calculate_data();
+    bool check_input(const QString& buttonName);
+
+    void cmdWrite_Click();
+    void cmdDelete_Click();
+    void cmdCancel_Click();
+
+    // The shown statement's key and kept values.
+    QString employeeCode() const;
+    QString payMonth() const;
+    QString employeeKind() const { return m_employeeKind; }
+    qint32 dependantCount() const { return m_dependantCount; }
+    QString kehoKbn() const { return m_kehoKbn; }
+    // How many times the chain has run (each edit runs it once).
+    int calculationCount() const { return m_calculations; }
+    // The statement as the register button stores it; empty (after a reported error) when an
+    // allowance amount is no number.
+    std::optional<SalaryStatement> gatherStatement();
+
+protected:
+    bool functionKeyPressed(int number) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void cmbJyugyoin_Click();
+    void txtYear_LostFocus();
+    void txtMonth_LostFocus();
+    void txtBTime_Change();
+    // Chooses the first employee of the list, as the screen does when it opens.
+    void selectFirstEmployee();
+    // Runs the leave step of the field with the focus, as leaving it would; false when that
+    // reloaded the statement, so a function key does nothing more.
+    bool settleFocusedField();
+    void fillStatement(const SalaryStatement& s);
+    void get_sonota_teate();
+    void get_sonota_kojyo();
+    void setPremiumCaptions();
+    StatementInput gatherInput(const QString& code) const;
+
+    KyuyoControls c;
+    std::array<float, kTimeKinds> m_premiumRate{};
+    qint32 m_dependantCount = 0;
+    QString m_employeeKind;
+    QString m_kehoKbn = QStringLiteral("0");
+
+    // Set while the screen itself fills or clears fields, and while the chain writes them, so
+    // that no notification of those changes runs the chain again.
+    int m_quiet = 0;
+    bool m_calculating = false;
+    int m_calculations = 0;
+    // A save is allowed only over a statement that was loaded (or cleared for a new one) without
+    // a reported error, and whose last recalculation went through.
+    bool m_loadSucceeded = false;
+    bool m_loadFailed = false;
+    bool m_calculationFailed = false;
+    // The pay month and employee of the statement last loaded.
+    QString m_shownKey;
+    bool m_loadRun = false;
+    bool m_closing = false;
+};
+
+} // namespace salary

@@ -1,0 +1,438 @@
+// The printed employee register on the recording printer: the frame and headings of a page, the
+// seven-a-page flow, every value of a fully filled employee at its place, and the blocks that a
+// missing employee, an odd kind or a failing reader leave.
+#include "MastersScene.h"
+#include "support/ScriptedMessages.h"
+#include "support/TestDatabase.h"
+
+#include "common/Log.h"
+#include "common/PrintHelpers.h"
+#include "masters/RegisterPrint.h"
+#include "platform/RecordingPrinter.h"
+
+#include <gtest/gtest.h>
+
+// Positions in failure messages as numbers.
+void PrintTo(const QPointF& p, std::ostream* os)
+{
+    *os << "(" << p.x() << ", " << p.y() << ")";
+}
+
+using masters::RegisterPrint;
+using masters_test::addRow;
+using platform::RecordingPrinter;
+using testing_support::ScriptedMessages;
+using testing_support::TestDatabase;
+
+namespace {
+
+const QString kCid = QStringLiteral("51");
+using Values = QList<QPair<QString, QString>>;
+
+QString codeOf(int n)
+{
+    return QStringLiteral("A%1").arg(n, 4, 10, QLatin1Char('0'));
+}
+
+class RegisterPrintTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_db.addCompany(kCid, QStringLiteral("テスト商事"));
+        common::shared().CurrentCid = kCid;
+    }
+
+    void addEmployee(const QString& code, const Values& values = {})
+    {
+        Values all{{QStringLiteral("JGINAME"), QStringLiteral("社員") + code}};
+        all += values;
+        ASSERT_TRUE(addRow(QStringLiteral("JYUGYOIN"), kCid, code, all));
+    }
+    void addItem(const char* table, const QString& code, const QString& line, const QString& name,
+                 const QString& amount)
+    {
+        ASSERT_TRUE(addRow(QString::fromLatin1(table), kCid, code,
+                           {{QStringLiteral("SNTCODE"), line}, {QStringLiteral("SNTNAME"), name},
+                            {QStringLiteral("SNTMONEY"), amount}}));
+    }
+    QStringList employees(int n)
+    {
+        QStringList codes;
+        for (int i = 1; i <= n; ++i) {
+            addEmployee(codeOf(i));
+            codes << codeOf(i);
+        }
+        return codes;
+    }
+    void print(const QStringList& codes)
+    {
+        RegisterPrint(QStringLiteral("テスト商事")).print(codes);
+    }
+    // The one drawing of this text; fails the test when there is none or more than one.
+    RecordingPrinter::Op only(const QString& text) const
+    {
+        const auto found = m_printer->textsEqual(text);
+        EXPECT_EQ(found.size(), 1) << text.toStdString();
+        return found.value(0);
+    }
+    QString lastLogLine() const
+    {
+        const common::LogState& log = common::logState();
+        return log.LogIndex >= 1 ? log.LogLines.at(log.LogIndex - 1) : QString();
+    }
+
+    TestDatabase m_db;
+    platform::RecordingPrinterScope m_scope;
+    RecordingPrinter* m_printer = &m_scope.printer();
+};
+
+TEST_F(RegisterPrintTest, PageIsA4LandscapeWithItsRuledFrame)
+{
+    print(employees(1));
+    ASSERT_EQ(m_printer->pages().size(), 1);
+    EXPECT_EQ(m_printer->pages()[0].paperCode, platform::paper::A4);
+    EXPECT_EQ(m_printer->pages()[0].orientation, platform::orientation::Landscape);
+
+    const auto boxes = m_printer->ops(RecordingPrinter::Kind::Box);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(QRectF(QPointF(boxes[0].x1, boxes[0].y1), QPointF(boxes[0].x2, boxes[0].y2)),
+              QRectF(QPointF(700, 600), QPointF(15800, 10920)));
+    EXPECT_EQ(boxes[0].drawWidth, 3);
+
+    const auto lines = m_printer->ops(RecordingPrinter::Kind::Line);
+    int thick = 0;
+    for (const auto& l : lines) {
+        EXPECT_EQ(l.drawStyle, platform::DrawStyle::Solid);
+        EXPECT_EQ(l.colour, QColor(Qt::black));
+        thick += l.drawWidth == 3 ? 1 : 0;
+    }
+    // 7 band lines; 24 row lines, 12 full-height and 24 short column lines.
+    EXPECT_EQ(thick, 7);
+    EXPECT_EQ(lines.size(), 7 + 24 + 12 + 24);
+    const auto has = [&lines](double x1, double y1, double x2, double y2, int width) {
+        for (const auto& l : lines)
+            if (l.x1 == x1 && l.y1 == y1 && l.x2 == x2 && l.y2 == y2 && l.drawWidth == width)
+                return true;
+        return false;
+    };
+    const struct {
+        const char* name;
+        double x1, y1, x2, y2;
+        int width;
+    } strokes[] = {
+        {"FirstBandBoundary", 700, 1890, 15800, 1890, 3},
+        {"LastBandBoundary", 700, 9630, 15800, 9630, 3},
+        {"FirstRowLineCrossesTheName", 700, 922.5, 15800, 922.5, 1},
+        {"SecondRowLineStartsAfterTheName", 2000, 1245, 15800, 1245, 1},
+        {"ThirdRowLineStartsAfterTheDates", 6700, 1567.5, 15800, 1567.5, 1},
+        {"LastRowLine", 6700, 10597.5, 15800, 10597.5, 1},
+        {"NameColumn", 2000, 600, 2000, 10920, 1},
+        {"FlagColumn", 15250, 600, 15250, 10920, 1},
+        {"AmountColumn", 11700, 600, 11700, 10920, 1},
+        {"SexColumnOfTheHeadings", 3300, 600, 3300, 922.5, 1},
+        {"KindColumnOfTheLastBand", 3900, 9630, 3900, 9952.5, 1},
+        {"PostcodeColumnOfTheLastBand", 3000, 9952.5, 3000, 10275, 1},
+    };
+    for (const auto& s : strokes)
+        EXPECT_TRUE(has(s.x1, s.y1, s.x2, s.y2, s.width)) << s.name;
+}
+
+TEST_F(RegisterPrintTest, HeaderAndHeadingsStandAtTheirPlaces)
+{
+    print(employees(1));
+    const struct {
+        const char* text;
+        double x, y;
+        int size;
+    } cases[] = {
+        {"テスト商事", 700, 300, 10},   {"P.1", 15400, 300, 10},        {"従　業　員　名　簿", 7000, 200, 14},
+        {"従業員番号", 910, 670, 9},    {"外国人", 15250, 670, 9},      {"健康保険区分", 3600, 990, 9},
+        {"氏　名", 1080, 1340, 10},     {"その他手当8", 13700, 990, 9}, {"雇保", 15350, 920, 8},
+        {"その他手当9", 6700, 1320, 9}, {"所得税", 15280, 1250, 8},     {"厚生年金", 7850, 1560, 8},
+        {"保険料", 7950, 1720, 8},      {"その他控除5", 13700, 1630, 9},
+    };
+    for (const auto& c : cases) {
+        const auto op = only(QString::fromUtf8(c.text));
+        EXPECT_EQ(QPointF(op.x1, op.y1), QPointF(c.x, c.y)) << c.text;
+        EXPECT_EQ(op.fontSize, c.size) << c.text;
+        EXPECT_EQ(op.fontName, QStringLiteral("ＭＳ 明朝")) << c.text;
+    }
+    EXPECT_EQ(m_printer->textsEqual(QStringLiteral("計算")).size(), 2);
+}
+
+// Seven blocks fill a page; the eighth begins the next page with its frame and headings in slot
+// 1; fourteen end on a full second page without an empty third.
+TEST_F(RegisterPrintTest, SevenEmployeesToAPage)
+{
+    const struct {
+        int employees;
+        int pages;
+    } cases[] = {{7, 1}, {8, 2}, {14, 2}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(common::db().execute(QStringLiteral("DELETE FROM JYUGYOIN")));
+        m_printer->clear();
+        print(employees(c.employees));
+        EXPECT_EQ(m_printer->finishedDocuments(), 1) << c.employees;
+        EXPECT_EQ(m_printer->pages().size(), c.pages) << c.employees;
+        for (int i = 1; i <= c.employees; ++i) {
+            const auto op = only(codeOf(i));
+            const int slot = (i - 1) % 7 + 1;
+            EXPECT_EQ(op.page, (i - 1) / 7 + 1) << c.employees << " " << i;
+            EXPECT_EQ(QPointF(op.x1, op.y1), QPointF(1100, 1290 * slot + 650)) << c.employees << " " << i;
+        }
+        for (int page = 1; page <= c.pages; ++page) {
+            const auto number = only(QStringLiteral("P.%1").arg(page));
+            EXPECT_EQ(number.page, page);
+            int frames = 0;
+            for (const auto& box : m_printer->ops(RecordingPrinter::Kind::Box))
+                frames += box.page == page ? 1 : 0;
+            EXPECT_EQ(frames, 1) << "page " << page;
+        }
+    }
+}
+
+TEST_F(RegisterPrintTest, FullyFilledEmployeePrintsEveryValueAtItsPlace)
+{
+    ASSERT_TRUE(addRow(QStringLiteral("SIKAKU"), kCid, QString(),
+                       {{QStringLiteral("SIKACODE"), QStringLiteral("1")}, {QStringLiteral("SIKANAME"), QStringLiteral("簿記")},
+                        {QStringLiteral("SIKAMONEY"), QStringLiteral("10000")}}));
+    ASSERT_TRUE(addRow(QStringLiteral("FUKAKYU"), kCid, QString(),
+                       {{QStringLiteral("FUKACODE"), QStringLiteral("2")}, {QStringLiteral("FUKANAME"), QStringLiteral("主任")},
+                        {QStringLiteral("FUKAMONEY"), QStringLiteral("8000")}}));
+    addEmployee(QStringLiteral("A0001"),
+                {{QStringLiteral("JGINAME"), QStringLiteral("山田　太郎")}, {QStringLiteral("JGIKANA"), QStringLiteral("ヤマダ　タロウ")},
+                 {QStringLiteral("SEX"), QStringLiteral("男")}, {QStringLiteral("BIRTHDAY"), QStringLiteral("19800515")},
+                 {QStringLiteral("ZIP"), QStringLiteral("100-0001")}, {QStringLiteral("ADD1"), QStringLiteral("東京都千代田区")},
+                 {QStringLiteral("ADD2"), QStringLiteral("一丁目1番")}, {QStringLiteral("TELNO"), QStringLiteral("03-1234-5678")},
+                 {QStringLiteral("JGIKBN"), QStringLiteral("3")}, {QStringLiteral("SYOKUMU"), QStringLiteral("営業")},
+                 {QStringLiteral("NYUSYABI"), QStringLiteral("20100401")}, {QStringLiteral("TAISYABI"), QStringLiteral("20231231")},
+                 {QStringLiteral("KIHONKYU"), QStringLiteral("250000")}, {QStringLiteral("YHOSYU"), QStringLiteral("0")},
+                 {QStringLiteral("FOODTEATE"), QStringLiteral("5000")}, {QStringLiteral("TUKINTEATE"), QStringLiteral("12000")},
+                 {QStringLiteral("SIKACODE"), QStringLiteral("1")}, {QStringLiteral("HOMETEATE"), QStringLiteral("20000")},
+                 {QStringLiteral("FAMITEATE"), QStringLiteral("-1500")}, {QStringLiteral("FUKACODE"), QStringLiteral("2")},
+                 {QStringLiteral("HEALTH"), QStringLiteral("14000")}, {QStringLiteral("NENKIN"), QStringLiteral("25000")},
+                 {QStringLiteral("SIMIZEI"), QStringLiteral("9000")}, {QStringLiteral("TIMEMONEY"), QStringLiteral("1875.6")},
+                 {QStringLiteral("FAMINUM"), QStringLiteral("2")}, {QStringLiteral("HAIGUKBN"), QStringLiteral("1")},
+                 {QStringLiteral("CHILD1"), QStringLiteral("1")}, {QStringLiteral("CHILD2"), QStringLiteral("1")},
+                 {QStringLiteral("GAIJINKBN"), QStringLiteral("1")}, {QStringLiteral("KEHOKBN"), QStringLiteral("1")},
+                 {QStringLiteral("KOYOKBN"), QStringLiteral("1")}, {QStringLiteral("CALCUTAX"), QStringLiteral("1")},
+                 {QStringLiteral("MYNUMBER"), QStringLiteral("123456789012")}});
+    // Allowances under codes 2 and 5 only: entries 1 and 2.
+    addItem("SONOTA", QStringLiteral("A0001"), QStringLiteral("2"), QStringLiteral("皆勤手当"), QStringLiteral("3000"));
+    addItem("SONOTA", QStringLiteral("A0001"), QStringLiteral("5"), QStringLiteral("役職手当"), QStringLiteral("7000"));
+    addItem("SONOTAKOJYO", QStringLiteral("A0001"), QStringLiteral("3"), QStringLiteral("社宅費"), QStringLiteral("21000"));
+
+    print({QStringLiteral("A0001")});
+    const struct {
+        const char* text;
+        double x, y;
+        int size;
+    } cases[] = {
+        {"A0001", 1100, 1940, 10},       {"1980/05/15", 2160, 1940, 10},    {"男", 3500, 1940, 10},
+        {"パート", 4200, 1940, 10},      {"営業", 5520, 1940, 10},           {"  250,000", 6790, 1940, 10},
+        {"    5,000", 8800, 1940, 10},   {"   12,000", 9800, 1940, 10},      {"   10,000", 10800, 1940, 10},
+        {"   20,000", 11800, 1940, 10},  {"   -1,500", 12800, 1940, 10},     {"    8,000", 13800, 1940, 10},
+        {"Yes", 15390, 1940, 10},        {"ﾔﾏﾀﾞ ﾀﾛｳ", 860, 2410, 10},       {"100-0001", 2120, 2260, 10},
+        {"介護保険第2号被保険者", 3110, 2260, 10}, {"03-1234-5678", 5360, 2260, 10},
+        {"皆勤手当", 6790, 2200, 8},     {"    3,000", 6790, 2350, 10},      {"役職手当", 7800, 2200, 8},
+        {"    7,000", 7800, 2350, 10},   {"東京都千代田区", 2100, 2600, 10}, {"2010/04/01", 5520, 2580, 10},
+        {"山田　太郎", 860, 2680, 10},   {"    1,876", 12800, 2580, 10},     {"        2", 13800, 2580, 10},
+        {"一丁目1番", 2100, 2880, 10},   {"2023/12/31", 5520, 2900, 10},     {"   14,000", 6790, 2900, 10},
+        {"   25,000", 7800, 2900, 10},   {"    9,000", 8800, 2900, 10},      {"社宅費", 9800, 2840, 8},
+        {"   21,000", 9800, 2990, 10},
+    };
+    for (const auto& c : cases) {
+        const auto op = only(QString::fromUtf8(c.text));
+        EXPECT_EQ(QPointF(op.x1, op.y1), QPointF(c.x, c.y)) << c.text;
+        EXPECT_EQ(op.fontSize, c.size) << c.text;
+    }
+    const struct {
+        const char* text;
+        QList<QPointF> at;
+    } marks[] = {
+        {"有", {{14890, 1940}, {14890, 2260}, {14890, 2580}}},
+        {"する", {{15330, 2260}, {15330, 2580}}},
+    };
+    for (const auto& m : marks) {
+        QList<QPointF> at;
+        for (const auto& op : m_printer->textsEqual(QString::fromUtf8(m.text)))
+            at << QPointF(op.x1, op.y1);
+        EXPECT_EQ(at, m.at) << m.text;
+    }
+    // The officer pay of 0 prints as blanks, and the personal number nowhere.
+    for (const auto& op : m_printer->texts()) {
+        EXPECT_FALSE(op.text.contains(QStringLiteral("123456789012")));
+        EXPECT_FALSE(op.x1 == 7800 && op.y1 == 1940 && !op.text.trimmed().isEmpty()) << op.text.toStdString();
+    }
+}
+
+// Flags other than "1", an employee with nothing but a code: blanks and "一般" only.
+TEST_F(RegisterPrintTest, EmptyEmployeePrintsBlanksAndTheGeneralInsurance)
+{
+    addEmployee(QStringLiteral("A0001"), {{QStringLiteral("KEHOKBN"), QStringLiteral("0")},
+                                          {QStringLiteral("HAIGUKBN"), QStringLiteral("0")},
+                                          {QStringLiteral("SIKACODE"), QStringLiteral("9")},
+                                          {QStringLiteral("FUKACODE"), QStringLiteral("9")}});
+    print({QStringLiteral("A0001")});
+    const auto general = only(QStringLiteral("一般"));
+    EXPECT_EQ(QPointF(general.x1, general.y1), QPointF(3820, 2260));
+    EXPECT_TRUE(m_printer->textsEqual(QStringLiteral("有")).isEmpty());
+    EXPECT_TRUE(m_printer->textsEqual(QStringLiteral("する")).isEmpty());
+    // Codes without a master row, zero amounts and no dates: nothing but blanks.
+    for (const auto& op : m_printer->texts()) {
+        if (op.y1 > 1890) {
+            EXPECT_TRUE(op.text.trimmed().isEmpty() || op.text == QStringLiteral("A0001") || op.text == QStringLiteral("一般")
+                        || op.text == QStringLiteral("社員A0001"))
+                << op.text.toStdString();
+        }
+    }
+}
+
+// The kind list takes typed text: a kind that is no number prints no kind name, the rest of the
+// block still prints and nothing is reported; kinds 5 and 6 have names of their own.
+TEST_F(RegisterPrintTest, EveryStoredKindPrintsItsNameOrNothing)
+{
+    const struct {
+        const char* stored;
+        const char* printed;
+    } cases[] = {
+        {"0", "役員"}, {"4", "アルバイト"}, {"5", "海外正社員"}, {"6", "海外アルバイト"},
+        {"", nullptr}, {"X", nullptr},      {"7", nullptr},
+    };
+    QStringList codes;
+    int i = 0;
+    for (const auto& c : cases) {
+        codes << codeOf(++i);
+        addEmployee(codes.last(), {{QStringLiteral("JGIKBN"), QString::fromUtf8(c.stored)},
+                                   {QStringLiteral("TELNO"), QStringLiteral("tel-") + codes.last()}});
+    }
+    ScriptedMessages none;
+    print(codes);
+    EXPECT_TRUE(none.shown().isEmpty());
+    platform::RecordingPrinter ruler;
+    i = 0;
+    for (const auto& c : cases) {
+        const int slot = i % 7 + 1;
+        const int page = i / 7 + 1;
+        ++i;
+        QList<RecordingPrinter::Op> atKind;
+        for (const auto& op : m_printer->texts())
+            if (op.x1 == 4200 && op.page == page && std::abs(op.y1 - (1290 * slot + 650)) < 100)
+                atKind << op;
+        if (!c.printed) {
+            EXPECT_TRUE(atKind.isEmpty()) << c.stored;
+        } else {
+            ASSERT_EQ(atKind.size(), 1) << c.stored;
+            EXPECT_EQ(atKind[0].text, QString::fromUtf8(c.printed));
+            // Within the kind's cell, which ends at 5300.
+            ruler.setFont(RegisterPrint::kFont, atKind[0].fontSize);
+            EXPECT_LE(4200 + ruler.textWidth(atKind[0].text), 5300) << c.stored;
+        }
+        // The block goes on after the kind.
+        EXPECT_EQ(m_printer->textsEqual(QStringLiteral("tel-") + codeOf(i)).size(), 1) << c.stored;
+    }
+}
+
+TEST_F(RegisterPrintTest, DeletedEmployeeLeavesItsSlotEmpty)
+{
+    addEmployee(codeOf(1));
+    addEmployee(codeOf(3));
+    print({codeOf(1), codeOf(2), codeOf(3)});
+    EXPECT_TRUE(m_printer->textsEqual(codeOf(2)).isEmpty());
+    const auto third = only(codeOf(3));
+    EXPECT_EQ(third.y1, 1290 * 3 + 650);
+}
+
+// Nine allowances: eight in row 2 and the ninth in row 3. Deductions beyond the fifth are read
+// but have no place.
+TEST_F(RegisterPrintTest, NineAllowancesAndFiveDeductionsHaveTheirPlaces)
+{
+    addEmployee(QStringLiteral("A0001"));
+    for (int k = 1; k <= 9; ++k) {
+        addItem("SONOTA", QStringLiteral("A0001"), QString::number(k), QStringLiteral("手当%1").arg(k),
+                QString::number(k * 100));
+        addItem("SONOTAKOJYO", QStringLiteral("A0001"), QString::number(k), QStringLiteral("控除%1").arg(k),
+                QString::number(k * 10));
+    }
+    print({QStringLiteral("A0001")});
+    for (int k = 1; k <= 9; ++k) {
+        const double x = k == 1 || k == 9 ? 6790 : 7800 + 1000 * (k - 2);
+        const double row = k == 9 ? 1290 : 970;
+        const auto name = only(QStringLiteral("手当%1").arg(k));
+        EXPECT_EQ(QPointF(name.x1, name.y1), QPointF(x, 1290 + row - 60)) << k;
+        const auto amount = only(QStringLiteral("%1").arg(k * 100, 9));
+        EXPECT_EQ(QPointF(amount.x1, amount.y1), QPointF(x, 1290 + row + 90)) << k;
+    }
+    for (int k = 1; k <= 9; ++k)
+        EXPECT_EQ(m_printer->textsEqual(QStringLiteral("控除%1").arg(k)).size(), k <= 5 ? 1 : 0) << k;
+}
+
+// A tenth stored allowance has no entry: the reader reports it under its own place, the nine read
+// before it print and the block goes on.
+TEST_F(RegisterPrintTest, TenthAllowanceIsReportedAndTheNineBeforeItPrint)
+{
+    addEmployee(QStringLiteral("A0001"), {{QStringLiteral("HEALTH"), QStringLiteral("14000")}});
+    for (int k = 1; k <= 10; ++k)
+        addItem("SONOTA", QStringLiteral("A0001"), QString::number(k - 1), QStringLiteral("手当%1").arg(k), QStringLiteral("100"));
+    ScriptedMessages messages;
+    messages.expect(masters_test::kErrorReport);
+    print({QStringLiteral("A0001")});
+    EXPECT_TRUE(messages.allShown());
+    EXPECT_TRUE(lastLogLine().contains(QStringLiteral("prtJyugyoin.get_sonota_teate"))) << lastLogLine().toStdString();
+    EXPECT_EQ(m_printer->textsEqual(QStringLiteral("手当9")).size(), 1);
+    EXPECT_TRUE(m_printer->textsEqual(QStringLiteral("手当10")).isEmpty());
+    EXPECT_EQ(m_printer->textsEqual(QStringLiteral("   14,000")).size(), 1);
+    EXPECT_EQ(m_printer->finishedDocuments(), 1);
+}
+
+// A failed read of one employee is reported under print_data and its block stays blank; the
+// next employee prints in the next slot.
+TEST_F(RegisterPrintTest, FailedReadOfOneEmployeeIsReportedAndTheRunGoesOn)
+{
+    addEmployee(codeOf(1));
+    addEmployee(codeOf(2));
+    RegisterPrint print(QStringLiteral("テスト商事"));
+    common::SetupPrinterPage(RegisterPrint::kFont, 10, platform::paper::A4, 2, 0, 0);
+    common::db().execute(QStringLiteral("ALTER TABLE JYUGYOIN RENAME TO JYUGYOIN_GONE"));
+    ScriptedMessages messages;
+    messages.expect(masters_test::kErrorReport);
+    print.print_data(codeOf(1));
+    EXPECT_TRUE(messages.allShown());
+    EXPECT_TRUE(lastLogLine().contains(QStringLiteral("prtJyugyoin.print_data"))) << lastLogLine().toStdString();
+    EXPECT_TRUE(m_printer->texts().isEmpty());
+    common::db().execute(QStringLiteral("ALTER TABLE JYUGYOIN_GONE RENAME TO JYUGYOIN"));
+}
+
+// When the run cannot read its employees at once, each is read as its block prints: a reader
+// that fails reports under its own place for every employee, and the rest of each block prints.
+TEST_F(RegisterPrintTest, RunThatCannotReadAtOnceReadsEachEmployeeAndReportsEachFailure)
+{
+    addEmployee(codeOf(1), {{QStringLiteral("HEALTH"), QStringLiteral("14000")}});
+    addEmployee(codeOf(2), {{QStringLiteral("HEALTH"), QStringLiteral("15000")}});
+    ASSERT_TRUE(common::db().execute(QStringLiteral("DROP TABLE SONOTAKOJYO")));
+    ScriptedMessages messages;
+    messages.expect(masters_test::kErrorReport).expect(masters_test::kErrorReport);
+    print({codeOf(1), codeOf(2)});
+    EXPECT_TRUE(messages.allShown());
+    EXPECT_TRUE(lastLogLine().contains(QStringLiteral("prtJyugyoin.get_sonota_kojyo"))) << lastLogLine().toStdString();
+    EXPECT_EQ(only(QStringLiteral("   14,000")).y1, 1290 + 1610);
+    EXPECT_EQ(only(QStringLiteral("   15,000")).y1, 2 * 1290 + 1610);
+    EXPECT_EQ(m_printer->finishedDocuments(), 1);
+}
+
+// An amount too long for its nine characters prints whole, smaller, inside its column.
+TEST_F(RegisterPrintTest, AmountWiderThanItsFieldPrintsWholeInASmallerSize)
+{
+    addEmployee(QStringLiteral("A0001"), {{QStringLiteral("KIHONKYU"), QStringLiteral("1234567890")}});
+    print({QStringLiteral("A0001")});
+    const auto op = only(QStringLiteral("1,234,567,890"));
+    EXPECT_LT(op.fontSize, 10);
+    EXPECT_GE(op.x1, 6790);
+    platform::RecordingPrinter ruler;
+    ruler.setFont(RegisterPrint::kFont, op.fontSize);
+    EXPECT_LE(op.x1 + ruler.textWidth(op.text), 7700) << "runs into the next column";
+    // The next value is back in the form's size.
+    EXPECT_EQ(only(QStringLiteral("A0001")).fontSize, 10);
+}
+
+} // namespace

@@ -1,0 +1,342 @@
+#include "salary/SalaryRules.h"
+#include "salary/SalaryStatement.h"
+#include "salary/WithholdingTax.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using salary::StatementInput;
+using salary::StatementResult;
+
+// A statement with the employment-insurance premium computed at 0.3 % and the tax typed as 0, so
+// that each case sets only what it is about.
+StatementInput computedPremium(double rate = 0.003)
+{
+    StatementInput in;
+    in.employmentInsuranceSwitch = QStringLiteral("1");
+    in.employmentInsuranceRate = salary::toSingle(rate);
+    in.incomeTaxSwitch = QStringLiteral("0");
+    in.payMonth = QStringLiteral("202004");
+    in.premiumRates = {1.25f, 1.35f, 1.5f, 1.6f, 1.5f, 1.75f};
+    return in;
+}
+
+struct ChainCase {
+    const char* name;
+    StatementInput in;
+    double gross;
+    double taxable;
+    qint32 premium;
+    double net;
+};
+
+TEST(SalaryChain, TotalsAndPremiumFollowTheElevenSteps)
+{
+    std::vector<ChainCase> cases;
+    {
+        // Officer pay is left out of the premium base.
+        StatementInput in = computedPremium();
+        in.officerPay = 500000;
+        cases.push_back({"OfficerPayHasNoPremium", in, 500000, 500000, 0, 500000});
+    }
+    {
+        // The commuting allowance is in the base but not taxed, and comes back into net pay.
+        StatementInput in = computedPremium();
+        in.basicPay = 200000;
+        in.commuting = 20000;
+        in.health = 9800;
+        in.pension = 18300;
+        in.residentTax = 7000;
+        in.otherDeductions = {1000, 0, 0, 0, 500};
+        const double social = 9800 + 18300 + 660;
+        cases.push_back({"CommutingInBaseNotTaxed", in, 220000, 200000, 660,
+                         200000 - social - (7000 + 1500) + 20000});
+    }
+    {
+        StatementInput in = computedPremium();
+        in.basicPay = 100500;
+        cases.push_back({"HalfYenPremiumGoesUp", in, 100500, 100500, 302, 100500 - 302});
+    }
+    {
+        StatementInput in = computedPremium();
+        in.employmentInsuranceSwitch = QStringLiteral("0");
+        in.employmentInsurance = 1234;
+        in.basicPay = 300000;
+        cases.push_back({"TypedPremiumStays", in, 300000, 300000, 1234, 300000 - 1234});
+    }
+    {
+        StatementInput in = computedPremium();
+        in.employmentInsuranceSwitch = QString(); // no employee row
+        in.employmentInsurance = 77;
+        in.basicPay = 1000;
+        cases.push_back({"EmptySwitchKeepsTheFieldsPremium", in, 1000, 1000, 77, 1000 - 77});
+    }
+    {
+        StatementInput in = computedPremium();
+        in.basicPay = 100000;
+        in.otherAllowances[3] = QStringLiteral("12,000");
+        in.otherAllowances[8] = QStringLiteral("500");
+        cases.push_back({"AllowanceCellsAreAdded", in, 112500, 112500, 338, 112500 - 338});
+    }
+    {
+        // 8 hours at 1,250.5 yen: 10,004 yen deducted, not rounded by the chain.
+        StatementInput in = computedPremium();
+        in.employmentInsuranceSwitch = QStringLiteral("0");
+        in.basicPay = 200000;
+        in.wage = 1250.5;
+        in.absenceHours = 8;
+        cases.push_back({"AbsenceAtTheWage", in, 189996, 189996, 0, 189996});
+    }
+    {
+        StatementInput in = computedPremium();
+        in.employmentInsuranceSwitch = QStringLiteral("0");
+        in.basicPay = 100000;
+        in.yearEndAmount = -3000;
+        cases.push_back({"YearEndCollectionLowersNetPay", in, 100000, 100000, 0, 97000});
+        in.yearEndAmount = 3000;
+        cases.push_back({"YearEndRefundRaisesNetPay", in, 100000, 100000, 0, 103000});
+    }
+    {
+        // Holiday days and call-outs at the company's unit prices.
+        StatementInput in = computedPremium();
+        in.employmentInsuranceSwitch = QStringLiteral("0");
+        in.holidayUnitPrice = 8000;
+        in.holidayDays = 2;
+        in.callOutUnitPrice = 3000;
+        in.callOutCount = 3;
+        cases.push_back({"HolidayAndCallOutPay", in, 25000, 25000, 0, 25000});
+    }
+    for (const ChainCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const StatementResult r = salary::calculate_data(c.in);
+        ASSERT_TRUE(r.complete());
+        EXPECT_DOUBLE_EQ(r.grossPay, c.gross);
+        EXPECT_DOUBLE_EQ(r.taxablePay, c.taxable);
+        EXPECT_EQ(r.employmentInsurance, c.premium);
+        EXPECT_DOUBLE_EQ(r.netPay, c.net);
+        EXPECT_DOUBLE_EQ(r.nonTaxable, c.in.commuting);
+        EXPECT_DOUBLE_EQ(r.socialInsurance, c.in.health + c.in.pension + c.premium);
+        EXPECT_DOUBLE_EQ(r.payAfterInsurance, r.taxablePay - r.socialInsurance);
+    }
+}
+
+TEST(SalaryChain, NineEmptyAllowanceCellsAddNothing)
+{
+    StatementInput in = computedPremium();
+    in.basicPay = 150000;
+    EXPECT_DOUBLE_EQ(salary::calculate_data(in).grossPay, 150000);
+}
+
+TEST(SalaryChain, TimePayUsesTheCoefficientsInSinglePrecisionAndIsNotRounded)
+{
+    StatementInput in = computedPremium();
+    in.wage = 1000;
+    in.timeHours = {7.5, 10, 1, 1, 1, 1};
+    const StatementResult r = salary::calculate_data(in);
+    EXPECT_DOUBLE_EQ(r.timePay[0], 9375);
+    // 1.35 held as a single is a little above 1.35: the amount keeps that fraction.
+    EXPECT_EQ(r.timePay[1], 10 * 1000 * static_cast<double>(1.35f));
+    EXPECT_NE(r.timePay[1], 13500.0);
+    EXPECT_EQ(r.timePay[5], 1000 * static_cast<double>(1.75f));
+}
+
+TEST(SalaryChain, AnAllowanceCellThatIsNoNumberStopsBeforeGrossPay)
+{
+    StatementInput in = computedPremium();
+    in.otherAllowances[0] = QStringLiteral("abc");
+    const StatementResult r = salary::calculate_data(in);
+    EXPECT_EQ(r.steps, 2);
+    EXPECT_FALSE(r.complete());
+}
+
+TEST(SalaryChain, APremiumBaseBeyondThirtyTwoBitsStopsTheChain)
+{
+    StatementInput in = computedPremium();
+    in.wage = 999999;
+    in.timeHours = {999.99, 999.99, 0, 0, 0, 0};
+    const StatementResult r = salary::calculate_data(in);
+    EXPECT_EQ(r.steps, 5);
+    EXPECT_GT(r.grossPay, 2147483647.0);
+}
+
+struct PremiumCase {
+    const char* name;
+    const char* sw;
+    qint32 amount;
+    double typed;
+    double rate;
+    qint32 expected;
+};
+
+TEST(EmploymentInsurance, RoundsHalfUpOnTheSinglePrecisionRate)
+{
+    const PremiumCase cases[] = {
+        {"Computed", "1", 220000, 0, 0.003, 660},
+        {"HalfYenUp", "1", 100500, 0, 0.003, 302},
+        {"JustBelowHalfDown", "1", 100499, 0, 0.003, 301},
+        {"FourPerMille", "1", 150000, 0, 0.004, 600},
+        {"NegativeBaseKeepsItsSign", "1", -100500, 0, 0.003, -302},
+        // 17,333,833 x 0.003 is 52,001.499; the single-precision rate adds 0.00045, which the
+        // four-decimal step turns into a half, and the half goes to the even 52,002.
+        {"RateHeldInSinglePrecision", "1", 17333833, 0, 0.003, 52002},
+        {"TypedKept", "0", 220000, 1234, 0.003, 1234},
+        {"TypedHalfToEven", "0", 220000, 1234.5, 0.003, 1234},
+        {"TypedHalfToEvenUp", "", 220000, 1235.5, 0.003, 1236},
+    };
+    for (const PremiumCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<qint32> premium = salary::CalculateKoyohoken(QString::fromLatin1(c.sw), c.amount, c.typed,
+                                                                         salary::toSingle(c.rate));
+        ASSERT_TRUE(premium.has_value());
+        EXPECT_EQ(*premium, c.expected);
+    }
+}
+
+struct TaxCase {
+    const char* name;
+    double x;
+    qint32 dependants;
+    const char* payMonth;
+    qint32 expected;
+};
+
+TEST(WithholdingTax, BracketsRatesAndTensFromTheTables)
+{
+    const TaxCase cases[] = {
+        {"AtThresholdNoTax", 87000, 0, "202004", 0},
+        {"JustAboveThreshold", 87001, 0, "202004", 60},
+        {"FortyPercentBracketRoundsUp", 135416, 0, "202004", 2530},
+        {"TableB", 300000, 0, "202004", 8380},
+        {"TableAUpToDecember2012", 300000, 0, "201212", 8210},
+        {"TableBFromJanuary2013", 300000, 0, "201301", 8380},
+        {"TwoDependants", 300000, 2, "202004", 5110},
+        {"MillionNoDependants", 1000000, 0, "202004", 130990},
+        {"LastBracketOfTableB", 4000000, 1, "201301", 1312580},
+        {"NegativeIsZero", 100000, 5, "202004", 0},
+        // An empty year gives a two-character month that sorts below 201212: table A.
+        {"EmptyYearTakesTableA", 300000, 0, "12", 8210},
+        // 90,000 x 0.05105 is exactly 4,594.5: the half goes to the even 4,594, so 4,590, where
+        // rounding the half up would give 4,600.
+        {"TieInTheRateStepGoesToEven", 195239, 0, "202004", 4590},
+        // 163,295 x 0.1 - 8,125 is exactly 8,204.5: to the even 8,204, so 8,200.
+        {"TieInTableA", 299946, 0, "201212", 8200},
+        // Half a yen above the threshold is taxed: y = 1,166.5, 59.55 to 60.
+        {"FractionalPayJustAboveThreshold", 87000.5, 0, "202004", 60},
+    };
+    for (const TaxCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        salary::IncomeTaxInput in;
+        in.taxSwitch = QStringLiteral("1");
+        in.payAfterInsurance = c.x;
+        in.dependants = c.dependants;
+        in.payMonth = QString::fromLatin1(c.payMonth);
+        const std::optional<qint32> tax = salary::calculate_syotoku(in);
+        ASSERT_TRUE(tax.has_value());
+        EXPECT_EQ(*tax, c.expected);
+    }
+}
+
+TEST(WithholdingTax, EmploymentIncomeDeductionBrackets)
+{
+    const struct {
+        double x;
+        qint32 d;
+    } cases[] = {{100000, 54167}, {135415, 54167}, {135416, 54167}, {140000, 56000}, {149999, 60000},
+                 {300000, 105000}, {549999, 155000}, {600000, 160000}, {833333, 183334}, {999999, 191667}};
+    for (const auto& c : cases)
+        EXPECT_EQ(salary::employmentIncomeDeduction(c.x), c.d) << c.x;
+}
+
+TEST(WithholdingTax, TypedTaxIsKeptWhenNotComputed)
+{
+    for (const char* sw : {"0", "", "2"}) {
+        salary::IncomeTaxInput in;
+        in.taxSwitch = QString::fromLatin1(sw);
+        in.typedTax = 12345;
+        in.payAfterInsurance = 500000;
+        EXPECT_EQ(salary::calculate_syotoku(in), 12345) << sw;
+    }
+}
+
+TEST(WithholdingTax, PayBeyondThe32BitRangeGivesNoTax)
+{
+    salary::IncomeTaxInput in;
+    in.taxSwitch = QStringLiteral("1");
+    in.payAfterInsurance = 9e9;
+    in.payMonth = QStringLiteral("202004");
+    EXPECT_FALSE(salary::calculate_syotoku(in).has_value());
+}
+
+TEST(SalaryHelpers, CaptionsKindsAndWholeYen)
+{
+    EXPECT_EQ(salary::premiumCaption(1.25f), QStringLiteral("×1.25×時間数"));
+    EXPECT_EQ(salary::premiumCaption(1.5f), QStringLiteral("×1.5×時間数"));
+    EXPECT_EQ(salary::premiumCaption(salary::toSingle(1.35)), QStringLiteral("×1.35×時間数"));
+    EXPECT_EQ(salary::premiumCaption(1.0f), QStringLiteral("×1×時間数"));
+
+    for (const char* k : {"3", "4", "5", "6"})
+        EXPECT_TRUE(salary::isHourlyKind(QString::fromLatin1(k))) << k;
+    for (const char* k : {"0", "1", "2", ""})
+        EXPECT_FALSE(salary::isHourlyKind(QString::fromLatin1(k))) << k;
+
+    EXPECT_EQ(salary::wholeTiesToEven(2.5), 2);
+    EXPECT_EQ(salary::wholeTiesToEven(3.5), 4);
+    EXPECT_EQ(salary::wholeTiesToEven(-2.5), -2);
+    EXPECT_EQ(salary::wholeTiesToEven(0.1 + 0.2 + 1.2), 2); // 1.5 in decimal, to even
+    EXPECT_EQ(salary::wholeTiesToEven(2147483647.4), 2147483647);
+    EXPECT_FALSE(salary::wholeTiesToEven(2147483647.5).has_value());
+}
+
+TEST(StoredRow, NumbersArePlainDecimalText)
+{
+    EXPECT_EQ(salary::plainNumberText(1.5), QStringLiteral("1.5"));
+    EXPECT_EQ(salary::plainNumberText(0), QStringLiteral("0"));
+    EXPECT_EQ(salary::plainNumberText(-1234), QStringLiteral("-1234"));
+    EXPECT_EQ(salary::plainNumberText(1234567890123.0), QStringLiteral("1234567890123"));
+    EXPECT_EQ(salary::plainNumberText(0.1 + 0.2), QStringLiteral("0.3"));
+    EXPECT_EQ(salary::plainNumberText(0.00001), QStringLiteral("0.00001"));
+    EXPECT_EQ(salary::plainNumberText(10 * 1000 * static_cast<double>(1.35f)), QStringLiteral("13500.0002384186"));
+}
+
+TEST(StoredRow, SeventyThreeValuesInColumnOrder)
+{
+    salary::SalaryStatement s;
+    s.cid = QStringLiteral("51");
+    s.payMonth = QStringLiteral("202404");
+    s.employeeCode = QStringLiteral("00001");
+    s.employeeKind = QStringLiteral("3");
+    s.hoursWorked = 120;
+    s.basicPay = 120000;
+    s.timeHours[0] = 7.5;
+    s.timePay[0] = 9375;
+    s.allowances[0] = {QStringLiteral("役職手当"), 12000};
+    s.absenceHours = 2;
+    s.hourlyWage = 1000;
+    s.deductions[0] = {QStringLiteral("社宅"), 15000};
+    for (int n = 2; n <= 5; ++n)
+        s.deductions[n - 1].name = salary::defaultDeductionCaption(n);
+    s.dependants = 2;
+    s.yearEndAmount = -3000;
+    s.careInsurance = QStringLiteral("1");
+    const QStringList v = salary::meisaiValues(s);
+    ASSERT_EQ(v.size(), 74);
+    EXPECT_EQ(v.mid(1, 7), QStringList({"51", "202404", "00001", "1", "3", "120", "120000"}));
+    EXPECT_EQ(v[19], QStringLiteral("7.5"));
+    EXPECT_EQ(v[20], QStringLiteral("9375"));
+    EXPECT_EQ(v[31], QStringLiteral("役職手当"));
+    EXPECT_EQ(v[32], QStringLiteral("12000"));
+    EXPECT_EQ(v[33], QString());
+    EXPECT_EQ(v[34], QStringLiteral("0"));
+    EXPECT_EQ(v[49], QStringLiteral("2"));
+    EXPECT_EQ(v[51], QStringLiteral("1000"));
+    EXPECT_EQ(v[57], QStringLiteral("社宅"));
+    EXPECT_EQ(v[58], QStringLiteral("15000"));
+    EXPECT_EQ(v[59], QStringLiteral("その他控除２"));
+    EXPECT_EQ(v[65], QStringLiteral("その他控除５"));
+    EXPECT_EQ(v[71], QStringLiteral("2"));
+    EXPECT_EQ(v[72], QStringLiteral("-3000"));
+    EXPECT_EQ(v[73], QStringLiteral("1"));
+}
+
+} // namespace

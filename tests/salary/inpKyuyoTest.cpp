@@ -1,0 +1,678 @@
+#include "../masters/MastersScene.h"
+#include "../masters/WindowTestHelpers.h"
+#include "support/QTestMain.h"
+#include "support/TestDatabase.h"
+
+#include "common/Log.h"
+#include "platform/ListGrid.h"
+#include "salary/inpKyuyo.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QPointer>
+#include <QPushButton>
+
+using namespace masters_test;
+using platform::MsgAnswer;
+using testing_support::ScriptedMessages;
+using testing_support::TestDatabase;
+
+namespace {
+
+const QString kCid = QStringLiteral("51");
+
+QStringList storedRow(const QString& payMonth, const QString& code, const QString& kind = QStringLiteral("1"))
+{
+    QStringList row;
+    auto rs = common::db().query(
+        QStringLiteral("SELECT * FROM MEISAI WHERE CID = ? AND SIKYUBI = ? AND JGICODE = ? AND SIKYUKBN = ?"),
+        {kCid, payMonth, code, kind});
+    if (rs && rs->next()) {
+        for (int i = 0; i < rs->fieldCount(); ++i) {
+            const QVariant v = rs->value(i);
+            row.append(v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'f', QLocale::FloatingPointShortest)
+                                                       : v.toString());
+        }
+    }
+    return row;
+}
+
+QString today(const char* format)
+{
+    return QDate::currentDate().toString(QString::fromLatin1(format));
+}
+
+} // namespace
+
+class inpKyuyoTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestDatabase> m_scene;
+    QPointer<salary::inpKyuyo> m_form;
+
+    salary::inpKyuyo* open()
+    {
+        m_form = new salary::inpKyuyo;
+        m_form->show();
+        m_form->activateWindow();
+        if (!QTest::qWaitForWindowActive(m_form))
+            qWarning("window not active");
+        return m_form;
+    }
+
+    platform::NumberField* num(const char* name) { return numberField(m_form, name); }
+    double value(const char* name) { return num(name)->value(); }
+    QComboBox* employees() { return control<QComboBox>(m_form, "cmbJyugyoin"); }
+    platform::ListGrid* grid() { return control<platform::ListGrid>(m_form, "flxTeate"); }
+
+    // The user types a value into a field and leaves it with Tab.
+    void enter(const char* name, double v)
+    {
+        platform::NumberField* f = num(name);
+        f->setFocus();
+        QCoreApplication::processEvents();
+        f->selectAll();
+        QTest::keyClicks(f, QString::number(v, 'f', QLocale::FloatingPointShortest));
+        QTest::keyClick(f, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+    }
+
+    void typeText(const char* name, const QString& text)
+    {
+        platform::TextField* f = textField(m_form, name);
+        f->setFocus();
+        QCoreApplication::processEvents();
+        f->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(f, Qt::Key_Delete);
+        else
+            QTest::keyClicks(f, text);
+        QTest::keyClick(f, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+    }
+
+    void choose(int index)
+    {
+        employees()->setCurrentIndex(index);
+        Q_EMIT employees()->activated(index);
+        QCoreApplication::processEvents();
+    }
+
+    // Pay month April 2024 (rate table B), typed and left.
+    void april2024()
+    {
+        typeText("txtYear", QStringLiteral("2024"));
+        typeText("txtMonth", QStringLiteral("4"));
+    }
+
+    void addEmployee(const QString& code, const QString& name, const QString& kind,
+                     const QList<QPair<QString, QString>>& more = {})
+    {
+        QList<QPair<QString, QString>> values{{QStringLiteral("JGINAME"), name}, {QStringLiteral("JGIKBN"), kind},
+                                              {QStringLiteral("KOYOKBN"), QStringLiteral("1")},
+                                              {QStringLiteral("CALCUTAX"), QStringLiteral("1")}};
+        values += more;
+        QVERIFY(addRow(QStringLiteral("JYUGYOIN"), kCid, code, values));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_scene = std::make_unique<TestDatabase>();
+        m_scene->addCompany(kCid, QStringLiteral("テスト商事"));
+        common::db().execute(QStringLiteral("UPDATE COMPANY SET KYUJITUTANKA = 8000, KINKYUTANKA = 3000, "
+                                            "KOYOHOKENRITU = 0.003 WHERE CID = ?"),
+                             {kCid});
+        common::shared().CurrentCid = kCid;
+        common::shared().CompanyName = QStringLiteral("テスト商事");
+        common::shared().CallerForm = QStringLiteral("InOutMenu");
+        QVERIFY(addRow(QStringLiteral("SIKAKU"), kCid, QString(),
+                       {{QStringLiteral("SIKACODE"), QStringLiteral("1")}, {QStringLiteral("SIKAMONEY"), QStringLiteral("3000")}}));
+        QVERIFY(addRow(QStringLiteral("FUKAKYU"), kCid, QString(),
+                       {{QStringLiteral("FUKACODE"), QStringLiteral("1")}, {QStringLiteral("FUKAMONEY"), QStringLiteral("10000")}}));
+        addEmployee(QStringLiteral("00001"), QStringLiteral("山田 太郎"), QStringLiteral("1"),
+                    {{QStringLiteral("KIHONKYU"), QStringLiteral("200000")}, {QStringLiteral("TUKINTEATE"), QStringLiteral("20000")},
+                     {QStringLiteral("SIKACODE"), QStringLiteral("1")}, {QStringLiteral("FUKACODE"), QStringLiteral("1")},
+                     {QStringLiteral("HEALTH"), QStringLiteral("9800")}, {QStringLiteral("NENKIN"), QStringLiteral("18300")},
+                     {QStringLiteral("SIMIZEI"), QStringLiteral("7000")}, {QStringLiteral("FAMINUM"), QStringLiteral("1")},
+                     {QStringLiteral("KEHOKBN"), QStringLiteral("1")}, {QStringLiteral("TIMEMONEY"), QStringLiteral("1250")}});
+        addEmployee(QStringLiteral("00002"), QStringLiteral("役員 花子"), QStringLiteral("0"),
+                    {{QStringLiteral("YHOSYU"), QStringLiteral("500000")}});
+        addEmployee(QStringLiteral("00003"), QStringLiteral("パート 次郎"), QStringLiteral("3"),
+                    {{QStringLiteral("TIMEMONEY"), QStringLiteral("1000")}, {QStringLiteral("KOYOKBN"), QStringLiteral("0")},
+                     {QStringLiteral("CALCUTAX"), QStringLiteral("0")}});
+        QVERIFY(addRow(QStringLiteral("SONOTA"), kCid, QStringLiteral("00001"),
+                       {{QStringLiteral("SNTCODE"), QStringLiteral("1")}, {QStringLiteral("SNTNAME"), QStringLiteral("役職手当")},
+                        {QStringLiteral("SNTMONEY"), QStringLiteral("5000")}}));
+        QVERIFY(addRow(QStringLiteral("SONOTA"), kCid, QStringLiteral("00001"),
+                       {{QStringLiteral("SNTCODE"), QStringLiteral("3")}, {QStringLiteral("SNTNAME"), QStringLiteral("皆勤手当")},
+                        {QStringLiteral("SNTMONEY"), QStringLiteral("3000")}}));
+        QVERIFY(addRow(QStringLiteral("SONOTAKOJYO"), kCid, QStringLiteral("00001"),
+                       {{QStringLiteral("SNTCODE"), QStringLiteral("1")}, {QStringLiteral("SNTNAME"), QStringLiteral("社宅")},
+                        {QStringLiteral("SNTMONEY"), QStringLiteral("15000")}}));
+        QVERIFY(addRow(QStringLiteral("SONOTAKOJYO"), kCid, QStringLiteral("00001"),
+                       {{QStringLiteral("SNTCODE"), QStringLiteral("2")}, {QStringLiteral("SNTNAME"), QStringLiteral("互助会")},
+                        {QStringLiteral("SNTMONEY"), QStringLiteral("1000")}}));
+    }
+
+    void cleanup()
+    {
+        delete m_form;
+        m_scene.reset();
+    }
+
+    // The first employee comes up with their master defaults, not the cleared zeros, so an
+    // immediate register stores what the screen shows.
+    void opensOnTheFirstEmployeeWithTheMasterDefaults()
+    {
+        ScriptedMessages none;
+        auto* form = open();
+        QCOMPARE(form->windowTitle(), QStringLiteral("給与明細登録 - テスト商事"));
+        QVERIFY(!control<QPushButton>(form, "cmdPrint")->isEnabled()); // the slip comes later
+        QCOMPARE(textField(form, "txtYear")->text(), today("yyyy"));
+        QCOMPARE(textField(form, "txtMonth")->text(), today("MM"));
+        QCOMPARE(employees()->count(), 3);
+        QCOMPARE(employees()->currentText(), QStringLiteral("00001 山田 太郎"));
+        QCOMPARE(value("txtKihonQ"), 200000.0);
+        QCOMPARE(value("txtSikaku"), 3000.0);
+        QCOMPARE(value("txtFukaQ"), 10000.0);
+        QCOMPARE(value("txtQ"), 8000.0);
+        QCOMPARE(value("txtY"), 3000.0);
+        QCOMPARE(num("txtGTime")->caption(), QStringLiteral("×1.25×時間数"));
+        QCOMPARE(num("txtHTime")->caption(), QStringLiteral("×1.35×時間数"));
+        QCOMPARE(grid()->text(1, 0), QStringLiteral("役職手当"));
+        QCOMPARE(grid()->text(2, 0), QStringLiteral("皆勤手当")); // packed: code 3 in row 2
+        QCOMPARE(grid()->text(2, 1), QStringLiteral("3,000"));
+        QCOMPARE(num("txtKojyo1")->caption(), QStringLiteral("社宅"));
+        QCOMPARE(num("txtKojyo3")->caption(), QStringLiteral("その他控除３"));
+        QCOMPARE(form->employeeKind(), QStringLiteral("1"));
+        QCOMPARE(form->dependantCount(), 1);
+        // Gross 241,000; premium 241,000 x 0.003 = 723.
+        QCOMPARE(value("txtQyoSogaku"), 241000.0);
+        QCOMPARE(value("txtKoyoHoken"), 723.0);
+
+        form->handleFunctionKey(1);
+        const QStringList row = storedRow(today("yyyyMM"), QStringLiteral("00001"));
+        QCOMPARE(row.value(6), QStringLiteral("200000"));
+        QCOMPARE(row.value(72), QStringLiteral("1")); // the care flag held for the employee
+    }
+
+    void statementIsEnteredSavedReloadedChangedAndDeleted()
+    {
+        ScriptedMessages m;
+        auto* form = open();
+        april2024();
+        QCOMPARE(textField(form, "txtMonth")->text(), QStringLiteral("04"));
+        enter("txtGTime", 7.5);
+        enter("txtQjituDay", 2);
+        enter("txtYobidasiKai", 1);
+        enter("txtKTSTime", 2);
+        enter("txtKinmuDay", 21);
+        enter("txtYuQDay", 1);
+        enter("txtFusyunum", 1);
+        enter("txtFusyutime", 1.5);
+        // 7.5 h x 1,250 x 1.25 is 11,718.75, kept unrounded.
+        QCOMPARE(value("txtGTMoney"), 11718.75);
+        QCOMPARE(value("txtQjitu"), 16000.0);
+        QCOMPARE(value("txtYobidasi"), 3000.0);
+        QCOMPARE(value("txtKTSTMoney"), 2500.0);
+        // 241,000 + 11,718.75 + 16,000 + 3,000 - 2,500
+        QCOMPARE(value("txtQyoSogaku"), 269218.75);
+        // base 269,219 x 0.003 = 807.657: 808.
+        QCOMPARE(value("txtKoyoHoken"), 808.0);
+        QCOMPARE(value("txtSyakaiKei"), 9800.0 + 18300 + 808);
+        const double x = 269218.75 - 20000 - (9800 + 18300 + 808);
+        QCOMPARE(value("txtSasiQyoKojo"), x);
+        // D = 81,094 (x 0.3 + 15,000 rounded up), T = 81,094 + 2 x 31,667, y = 75,882.75:
+        // 3,873.81 to 3,874, to tens 3,870.
+        QCOMPARE(value("txtSyotoku"), 3870.0);
+        QCOMPARE(value("txtKojoKei"), 3870.0 + 7000 + 15000 + 1000);
+        QCOMPARE(value("txtSasiSiq"), x - (3870 + 7000 + 16000) + 20000);
+
+        QVERIFY(control<QPushButton>(form, "cmdWrite")->isEnabled());
+        form->handleFunctionKey(1);
+        QVERIFY(employees()->hasFocus()); // saved without a message
+        const QStringList expected{
+            "51", "202404", "00001", "1", "1", "0", "200000", "0", "0", "20000", "3000", "0", "0", "10000",
+            "1", "3000", "2", "16000", "7.5", "11718.75", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0",
+            "役職手当", "5000", "皆勤手当", "3000", "", "0", "", "0", "", "0", "", "0", "", "0", "", "0", "", "0",
+            "2", "2500", "1250", "9800", "18300", "808", "3870", "7000",
+            "社宅", "15000", "互助会", "1000", "その他控除３", "0", "その他控除４", "0", "その他控除５", "0",
+            "21", "1", "1", "1.5", "1", "0", "1"};
+        QCOMPARE(storedRow(QStringLiteral("202404"), QStringLiteral("00001")), expected);
+
+        // Away to another employee and back: the stored statement comes up again, column for column.
+        choose(1);
+        QCOMPARE(value("txtGTime"), 0.0);
+        choose(0);
+        QCOMPARE(value("txtGTime"), 7.5);
+        QCOMPARE(value("txtFusyutime"), 1.5);
+        QCOMPARE(value("txtKoyoHoken"), 808.0);
+        QCOMPARE(value("txtSyotoku"), 3870.0);
+        QCOMPARE(num("txtKojyo4")->caption(), QStringLiteral("その他控除４"));
+        QCOMPARE(grid()->text(2, 1), QStringLiteral("3,000"));
+        form->handleFunctionKey(1);
+        QCOMPARE(storedRow(QStringLiteral("202404"), QStringLiteral("00001")), expected);
+
+        // Changed and saved again: one row with the new contents.
+        enter("txtGTime", 0);
+        form->handleFunctionKey(1);
+        QCOMPARE(m_scene->count(QStringLiteral("MEISAI")), 1);
+        QCOMPARE(storedRow(QStringLiteral("202404"), QStringLiteral("00001")).value(19), QStringLiteral("0"));
+
+        m.expect(QStringLiteral("選択されたデータを削除してもよろしいですか？"), MsgAnswer::No);
+        form->handleFunctionKey(3);
+        QCOMPARE(m_scene->count(QStringLiteral("MEISAI")), 1);
+        m.expect(QStringLiteral("選択されたデータを削除してもよろしいですか？"), MsgAnswer::Yes);
+        choose(2);
+        choose(0);
+        form->handleFunctionKey(3);
+        QVERIFY(m.allShown());
+        QCOMPARE(m_scene->count(QStringLiteral("MEISAI")), 0);
+        // Cleared in full: today's pay month and the first employee's defaults.
+        QCOMPARE(textField(form, "txtYear")->text(), today("yyyy"));
+        QCOMPARE(employees()->currentIndex(), 0);
+        QCOMPARE(value("txtKihonQ"), 200000.0);
+        QVERIFY(employees()->hasFocus());
+    }
+
+    void modesFollowTheEmployeeKindAndSwitches()
+    {
+        ScriptedMessages none;
+        open();
+        // Monthly staff with both switches computed.
+        QVERIFY(!num("txtBTime")->isVisible());
+        QVERIFY(!num("txtJiq0")->isVisible());
+        QVERIFY(!num("txtYHosyu")->isVisible());
+        QCOMPARE(num("txtKihonQ")->caption(), QStringLiteral("基本給"));
+        QVERIFY(num("txtKoyoHoken")->isReadOnly());
+        QCOMPARE(num("txtKoyoHoken")->caption(), QStringLiteral("雇用保険料"));
+        QVERIFY(num("txtSyotoku")->isReadOnly());
+        QCOMPARE(num("txtSyotoku")->caption(), QStringLiteral("所得税"));
+
+        // Officer: the officer pay shows and is out of the premium base.
+        choose(1);
+        QVERIFY(num("txtYHosyu")->isVisible());
+        QVERIFY(!num("txtBTime")->isVisible());
+        QCOMPARE(value("txtQyoSogaku"), 500000.0);
+        QCOMPARE(value("txtKoyoHoken"), 0.0);
+
+        // Part-time: wage and hours show; typed hours make the basic pay before the field is left.
+        choose(2);
+        QVERIFY(num("txtBTime")->isVisible());
+        QVERIFY(num("txtJiq0")->isVisible());
+        QVERIFY(!num("txtYHosyu")->isVisible());
+        QCOMPARE(num("txtKihonQ")->caption(), QStringLiteral("= 基本給"));
+        QVERIFY(!num("txtKoyoHoken")->isReadOnly());
+        QCOMPARE(num("txtKoyoHoken")->caption(), QStringLiteral("雇用保険料（修正可）"));
+        QCOMPARE(num("txtSyotoku")->caption(), QStringLiteral("所得税（修正可）"));
+        auto* hours = num("txtBTime");
+        hours->setFocus();
+        QCoreApplication::processEvents();
+        hours->selectAll();
+        QTest::keyClicks(hours, QStringLiteral("120"));
+        QCOMPARE(value("txtKihonQ"), 120000.0);
+        QCOMPARE(value("txtQyoSogaku"), 120000.0);
+
+        // Typed premium and tax survive every recalculation.
+        enter("txtKoyoHoken", 1234);
+        enter("txtSyotoku", 12345);
+        enter("txtTukin", 5000);
+        QCOMPARE(value("txtKoyoHoken"), 1234.0);
+        QCOMPARE(value("txtSyotoku"), 12345.0);
+        QCOMPARE(value("txtSasiSiq"), 125000.0 - 1234 - 12345);
+    }
+
+    // Loading puts the hours in while the wage is still 0; the stored basic pay follows and stays.
+    void storedHourlyStatementKeepsItsStoredBasicPay()
+    {
+        QVERIFY(addRow(QStringLiteral("MEISAI"), kCid, QStringLiteral("00003"),
+                       {{QStringLiteral("SIKYUBI"), QStringLiteral("202404")}, {QStringLiteral("SIKYUKBN"), QStringLiteral("1")},
+                        {QStringLiteral("JGIKBN"), QStringLiteral("3")}, {QStringLiteral("BATIME"), QStringLiteral("120")},
+                        {QStringLiteral("KIHONKYU"), QStringLiteral("119000")}, {QStringLiteral("TIMEMONEY"), QStringLiteral("1000")},
+                        {QStringLiteral("KOYOHOKEN"), QStringLiteral("400")}, {QStringLiteral("TAX"), QStringLiteral("900")},
+                        {QStringLiteral("FAMINUM"), QStringLiteral("2")}}));
+        ScriptedMessages none;
+        auto* form = open();
+        april2024();
+        choose(2);
+        QCOMPARE(value("txtBTime"), 120.0);
+        QCOMPARE(value("txtKihonQ"), 119000.0);
+        QCOMPARE(value("txtJiq0"), 1000.0);
+        QCOMPARE(value("txtJiq7"), 1000.0);
+        QCOMPARE(value("txtKoyoHoken"), 400.0); // typed switches keep the stored amounts
+        QCOMPARE(value("txtSyotoku"), 900.0);
+        QCOMPARE(form->dependantCount(), 2);
+        QCOMPARE(num("txtKojyo1")->caption(), QString()); // an empty stored name stays empty
+        // The hours rule still works afterwards.
+        auto* hours = num("txtBTime");
+        hours->setFocus();
+        QCoreApplication::processEvents();
+        hours->selectAll();
+        const int runs = form->calculationCount();
+        QTest::keyClicks(hours, QStringLiteral("9"));
+        QCOMPARE(value("txtKihonQ"), 9000.0);
+        QCOMPARE(form->calculationCount(), runs + 1);
+    }
+
+    // A stored statement keeps the kind and dependants stored with it, and its time pay is worked
+    // out again at the coefficients the screen read when it opened.
+    void storedStatementKeepsItsKindAndTakesTodaysCoefficients()
+    {
+        QVERIFY(addRow(QStringLiteral("MEISAI"), kCid, QStringLiteral("00001"),
+                       {{QStringLiteral("SIKYUBI"), QStringLiteral("202404")}, {QStringLiteral("SIKYUKBN"), QStringLiteral("1")},
+                        {QStringLiteral("JGIKBN"), QStringLiteral("4")}, {QStringLiteral("TIMEOUT1"), QStringLiteral("10")},
+                        {QStringLiteral("TIMETEATE1"), QStringLiteral("999")}, {QStringLiteral("TIMEMONEY"), QStringLiteral("1000")},
+                        {QStringLiteral("KIHONKYU"), QStringLiteral("150000")}, {QStringLiteral("FAMINUM"), QStringLiteral("3")},
+                        {QStringLiteral("KEHOKBN"), QString()}, {QStringLiteral("NENTYOMONEY"), QStringLiteral("-3000")}}));
+        common::db().execute(QStringLiteral("UPDATE COMPANY SET JKGNOMAL = 1.5 WHERE CID = ?"), {kCid});
+        ScriptedMessages none;
+        auto* form = open();
+        QCOMPARE(num("txtGTime")->caption(), QStringLiteral("×1.5×時間数"));
+        april2024();
+        QCOMPARE(form->employeeKind(), QStringLiteral("4"));
+        QVERIFY(num("txtBTime")->isVisible());
+        QCOMPARE(form->dependantCount(), 3);
+        QCOMPARE(form->kehoKbn(), QStringLiteral("0"));
+        QCOMPARE(value("txtGTMoney"), 15000.0);
+        QCOMPARE(value("txtNentyo"), -3000.0);
+        // Saved again, the stored kind, dependants and year-end amount go back unchanged.
+        form->handleFunctionKey(1);
+        const QStringList row = storedRow(QStringLiteral("202404"), QStringLiteral("00001"));
+        QCOMPARE(row.value(4), QStringLiteral("4"));
+        QCOMPARE(row.value(19), QStringLiteral("15000"));
+        QCOMPARE(row.value(70), QStringLiteral("3"));
+        QCOMPARE(row.value(71), QStringLiteral("-3000"));
+        QCOMPARE(row.value(72), QStringLiteral("0"));
+    }
+
+    // One edit runs the chain once, however many fields the chain itself writes.
+    void oneEditRunsTheChainOnce()
+    {
+        ScriptedMessages none;
+        auto* form = open();
+        auto* basic = num("txtKihonQ");
+        basic->setFocus();
+        QCoreApplication::processEvents();
+        int runs = form->calculationCount();
+        basic->selectAll();
+        QTest::keyClicks(basic, QStringLiteral("210000"));
+        QTest::keyClick(basic, Qt::Key_Tab);
+        QCOMPARE(value("txtQyoSogaku"), 251000.0);
+        QCOMPARE(form->calculationCount(), runs + 1);
+        runs = form->calculationCount();
+        auto* absence = num("txtKTSTime");
+        absence->setFocus();
+        QCoreApplication::processEvents();
+        absence->selectAll();
+        QTest::keyClicks(absence, QStringLiteral("3"));
+        QCOMPARE(form->calculationCount(), runs + 1);
+        QCOMPARE(value("txtKTSTMoney"), 3750.0);
+        runs = form->calculationCount();
+        choose(1);
+        QCOMPARE(form->calculationCount(), runs + 1);
+    }
+
+    // Each field takes what its format and range take, and refuses the rest keystroke by keystroke.
+    void fieldsRefuseWhatTheirRangeAndFormatRefuse_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("basic pay, eight digits") << "txtKihonQ" << "123456789" << 12345678.0;
+        // The digits after a refused point are refused too: 12.5 never becomes 125.
+        QTest::newRow("basic pay, no decimals") << "txtKihonQ" << "12.5" << 12.0;
+        QTest::newRow("commuting, six digits") << "txtTukin" << "1234567" << 123456.0;
+        QTest::newRow("hours below 1000") << "txtGTime" << "1000" << 100.0;
+        QTest::newRow("hours, two decimals") << "txtGTime" << "7.555" << 7.55;
+        QTest::newRow("absence hours") << "txtKTSTime" << "12.25" << 12.25;
+        QTest::newRow("holiday days, two digits") << "txtQjituDay" << "123" << 12.0;
+        QTest::newRow("working days") << "txtKinmuDay" << "31" << 31.0;
+        QTest::newRow("non-working hours") << "txtFusyutime" << "1.5" << 1.5;
+    }
+
+    void fieldsRefuseWhatTheirRangeAndFormatRefuse()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(double, expected);
+        ScriptedMessages none;
+        open();
+        auto* f = num(field.toLatin1().constData());
+        f->setFocus();
+        QCoreApplication::processEvents();
+        f->selectAll();
+        QTest::keyClicks(f, typed);
+        QTest::keyClick(f, Qt::Key_Tab);
+        QCOMPARE(f->value(), expected);
+    }
+
+    void payMonthFieldsAreNormalisedAndReload_data()
+    {
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<QString>("shownYear");
+        QTest::addColumn<QString>("shownMonth");
+        QTest::newRow("short year") << "12" << "7" << "0012" << "07";
+        QTest::newRow("month above 12") << "2024" << "13" << "2024" << "12";
+        QTest::newRow("month 0") << "2024" << "0" << "2024" << "01";
+    }
+
+    void payMonthFieldsAreNormalisedAndReload()
+    {
+        QFETCH(QString, year);
+        QFETCH(QString, month);
+        QFETCH(QString, shownYear);
+        QFETCH(QString, shownMonth);
+        ScriptedMessages none;
+        open();
+        typeText("txtYear", year);
+        typeText("txtMonth", month);
+        QCOMPARE(textField(m_form, "txtYear")->text(), shownYear);
+        QCOMPARE(textField(m_form, "txtMonth")->text(), shownMonth);
+    }
+
+    // An empty year does not reload; an empty month reloads the master defaults.
+    void emptyYearKeepsTheScreenEmptyMonthReloads()
+    {
+        ScriptedMessages none;
+        open();
+        enter("txtKihonQ", 1);
+        typeText("txtYear", QString());
+        QCOMPARE(value("txtKihonQ"), 1.0);
+        typeText("txtMonth", QString());
+        QCOMPARE(value("txtKihonQ"), 200000.0);
+    }
+
+    void checkInputShowsEachMissingPartAndFocusesTheLast()
+    {
+        common::db().execute(QStringLiteral("DELETE FROM JYUGYOIN"));
+        ScriptedMessages m;
+        auto* form = open();
+        QCOMPARE(employees()->count(), 0);
+        QCOMPARE(value("txtKihonQ"), 0.0);
+        // Without an employee nothing is calculated, so no switch error appears.
+        enter("txtGTime", 3);
+        QCOMPARE(m.shown().size(), 0);
+        typeText("txtYear", QString());
+        textField(form, "txtMonth")->setText(QString());
+        m.expect(QStringLiteral("支給年を入力した後、「登録」ボタンを押して下さい。"))
+            .expect(QStringLiteral("支給月を入力した後、「登録」ボタンを押して下さい。"))
+            .expect(QStringLiteral("従業員を決めた後、「登録」ボタンを押して下さい。"));
+        QTest::mouseClick(control<QPushButton>(form, "cmdWrite"), Qt::LeftButton);
+        QVERIFY(m.allShown());
+        QVERIFY(employees()->hasFocus());
+        m.expect(QStringLiteral("従業員を決めた後、「削除」ボタンを押して下さい。"));
+        textField(form, "txtYear")->setText(QStringLiteral("2024"));
+        textField(form, "txtMonth")->setText(QStringLiteral("04"));
+        control<QPushButton>(form, "cmdDelete")->click();
+        QVERIFY(m.allShown());
+        QCOMPARE(m_scene->count(QStringLiteral("MEISAI")), 0);
+    }
+
+    // A function key first runs the leave step of the field being typed in: the typed basic pay
+    // is recalculated before it is stored. With Shift held the key does nothing.
+    void functionKeysSettleTheFieldAndNeedNoModifier()
+    {
+        auto* form = open();
+        april2024();
+        auto* basic = num("txtKihonQ");
+        basic->setFocus();
+        QCoreApplication::processEvents();
+        basic->selectAll();
+        QTest::keyClicks(basic, QStringLiteral("300000"));
+        QTest::keyClick(basic, Qt::Key_F1, Qt::ShiftModifier);
+        QCOMPARE(m_scene->count(QStringLiteral("MEISAI")), 0);
+        QTest::keyClick(basic, Qt::Key_F1);
+        const QStringList row = storedRow(QStringLiteral("202404"), QStringLiteral("00001"));
+        QCOMPARE(row.value(6), QStringLiteral("300000"));
+        // Gross 341,000 x 0.003 = 1,023.
+        QCOMPARE(row.value(53), QStringLiteral("1023"));
+
+        // F1 over a year typed in the year field brings up that pay month and stores nothing;
+        // the next F1 stores what is shown.
+        auto* year = textField(form, "txtYear");
+        year->setFocus();
+        QCoreApplication::processEvents();
+        year->selectAll();
+        QTest::keyClicks(year, QStringLiteral("2023"));
+        QTest::keyClick(year, Qt::Key_F1);
+        QCOMPARE(m_scene->count(QStringLiteral("MEISAI")), 1);
+        QCOMPARE(value("txtKihonQ"), 200000.0);
+        QTest::keyClick(year, Qt::Key_F1);
+        QCOMPARE(storedRow(QStringLiteral("202304"), QStringLiteral("00001")).value(6), QStringLiteral("200000"));
+
+        // An emptied year reloads nothing, so F1 goes on to say what is missing.
+        QVERIFY(employees()->hasFocus()); // where the save left it
+        year->setFocus();
+        QCoreApplication::processEvents();
+        year->selectAll();
+        QTest::keyClick(year, Qt::Key_Delete);
+        ScriptedMessages m;
+        m.expect(QStringLiteral("支給年を入力した後、「登録」ボタンを押して下さい。"));
+        QTest::keyClick(year, Qt::Key_F1);
+        QVERIFY(m.allShown());
+        QVERIFY(year->hasFocus());
+    }
+
+    // A statement that failed to load is never replaced by the defaults shown over it.
+    void failedLoadBlocksTheSave()
+    {
+        common::db().execute(QStringLiteral("INSERT INTO MEISAI (CID, SIKYUBI, JGICODE, SIKYUKBN, KIHONKYU) "
+                                            "VALUES (?, '202404', '00001', '1', 'abc')"),
+                             {kCid});
+        ScriptedMessages m;
+        auto* form = open();
+        typeText("txtYear", QStringLiteral("2024"));
+        m.expect(kErrorReport);
+        typeText("txtMonth", QStringLiteral("04"));
+        QVERIFY(m.allShown());
+        QCOMPARE(value("txtKihonQ"), 200000.0); // the master defaults over it
+        m.expect(QStringLiteral("給与データを正しく読み込めなかったため、登録できません。"));
+        form->handleFunctionKey(1);
+        QVERIFY(m.allShown());
+        QCOMPARE(readValue(QStringLiteral("SELECT KIHONKYU FROM MEISAI")).toString(), QStringLiteral("abc"));
+        // Another month loads cleanly and can be stored again.
+        typeText("txtMonth", QStringLiteral("05"));
+        form->handleFunctionKey(1);
+        QCOMPARE(m_scene->count(QStringLiteral("MEISAI")), 2);
+    }
+
+    // Every failed save is reported once and leaves the stored statement as it was; the button
+    // is disabled while the save runs.
+    void failedSavesAreReportedOnceAndRollBack()
+    {
+        ScriptedMessages none;
+        auto* form = open();
+        april2024();
+        form->handleFunctionKey(1);
+        QCOMPARE(m_scene->count(QStringLiteral("MEISAI")), 1);
+        auto* write = control<QPushButton>(form, "cmdWrite");
+        enter("txtKihonQ", 1);
+
+        // The writer fails: it reports, the row stays; the button was disabled meanwhile.
+        failOn(QStringLiteral("INSERT"), QStringLiteral("MEISAI"));
+        QList<bool> enabledDuringBox;
+        auto previous = platform::setMessageHandler([&](const platform::MessageRequest&) {
+            enabledDuringBox.append(write->isEnabled());
+            return MsgAnswer::Ok;
+        });
+        form->handleFunctionKey(1);
+        QCOMPARE(enabledDuringBox, QList<bool>{false});
+        QVERIFY(write->isEnabled());
+        QCOMPARE(readValue(QStringLiteral("SELECT KIHONKYU FROM MEISAI")).toDouble(), 200000.0);
+        common::db().execute(QStringLiteral("DROP TRIGGER fail_INSERT_MEISAI"));
+
+        // A transaction that cannot begin is reported under the screen's place.
+        enabledDuringBox.clear();
+        QVERIFY(common::db().beginTrans());
+        form->handleFunctionKey(1);
+        common::db().rollbackTrans();
+        QCOMPARE(enabledDuringBox.size(), 1);
+        QVERIFY(common::logState().LogLines.join(QLatin1Char('\n')).contains(QStringLiteral("InpKyuyo.cmdWrite_Click")));
+        QCOMPARE(readValue(QStringLiteral("SELECT KIHONKYU FROM MEISAI")).toDouble(), 200000.0);
+
+        // An allowance amount that reads as no number is reported too, and nothing is written.
+        enabledDuringBox.clear();
+        grid()->setText(1, 1, QStringLiteral("abc"));
+        form->handleFunctionKey(1);
+        QCOMPARE(enabledDuringBox.size(), 1);
+        QCOMPARE(readValue(QStringLiteral("SELECT KIHONKYU FROM MEISAI")).toDouble(), 200000.0);
+        platform::setMessageHandler(previous);
+    }
+
+    void bonusRowOfTheMonthIsLeftAlone()
+    {
+        QVERIFY(addRow(QStringLiteral("MEISAI"), kCid, QStringLiteral("00001"),
+                       {{QStringLiteral("SIKYUBI"), QStringLiteral("202404")}, {QStringLiteral("SIKYUKBN"), QStringLiteral("2")},
+                        {QStringLiteral("KIHONKYU"), QStringLiteral("500000")}}));
+        ScriptedMessages m;
+        auto* form = open();
+        april2024();
+        QCOMPARE(value("txtKihonQ"), 200000.0); // the bonus row is not loaded
+        form->handleFunctionKey(1);
+        m.expect(QStringLiteral("選択されたデータを削除してもよろしいですか？"), MsgAnswer::Yes);
+        april2024();
+        form->handleFunctionKey(3);
+        QCOMPARE(storedRow(QStringLiteral("202404"), QStringLiteral("00001"), QStringLiteral("2")).value(6),
+                 QStringLiteral("500000"));
+        QCOMPARE(m_scene->count(QStringLiteral("MEISAI")), 1);
+    }
+
+    void hugeHoursStopTheChainAndTheSave()
+    {
+        ScriptedMessages m;
+        auto* form = open();
+        common::db().execute(QStringLiteral("UPDATE JYUGYOIN SET TIMEMONEY = 999999 WHERE JGICODE = '00001'"));
+        choose(0);
+        // 999.99 hours at 999,999 yen: gross pay still fits; a second such line does not.
+        enter("txtGTime", 999.99);
+        QCOMPARE(m.shown().size(), 0);
+        m.expect(QStringLiteral("金額が大きすぎるため、計算できません。"));
+        enter("txtHTime", 999.99);
+        QVERIFY(m.allShown());
+        // F1 recalculates the field it leaves, which says so once, and stores nothing.
+        m.expect(QStringLiteral("金額が大きすぎるため、計算できません。"));
+        form->handleFunctionKey(1);
+        QVERIFY(m.allShown());
+        // The same from the button: one message for one press.
+        m.expect(QStringLiteral("金額が大きすぎるため、計算できません。"));
+        control<QPushButton>(form, "cmdWrite")->click();
+        QVERIFY(m.allShown());
+        QCOMPARE(m.shown().size(), 3);
+        QCOMPARE(m_scene->count(QStringLiteral("MEISAI")), 0);
+    }
+
+    void closingStoresNothing()
+    {
+        ScriptedMessages none;
+        open();
+        enter("txtKihonQ", 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+        QTRY_VERIFY(!m_form);
+        QCOMPARE(m_scene->count(QStringLiteral("MEISAI")), 0);
+    }
+};
+
+ARDO_QTEST_MAIN(inpKyuyoTest)
+#include "inpKyuyoTest.moc"
