@@ -8,6 +8,7 @@ target_link_libraries(ArdoKyuyo PRIVATE
     masters
     salary
     bonus
+    ledger_monthly
     withholding_slip
     year_end
 )

@@ -11,6 +11,7 @@
 #include "masters/MastersWindows.h"
 #include "salary/SalaryWindows.h"
 #include "bonus/BonusWindows.h"
+#include "ledger_monthly/LedgerMonthlyWindows.h"
 #include "withholding_slip/WithholdingWindows.h"
 #include "year_end/YearEndWindows.h"
 
@@ -28,6 +29,7 @@ int main(int argc, char** argv)
     masters::registerWindows();
     salary::registerWindows();
     bonus::registerWindows();
+    ledger_monthly::registerWindows();
     withholding_slip::registerWindows();
     year_end::registerWindows();
 

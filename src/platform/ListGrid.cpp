@@ -5,6 +5,7 @@
 
 #include <QKeyEvent>
 #include <algorithm>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -15,6 +16,18 @@ namespace platform {
 namespace {
 constexpr int kDefaultColumnTwips = 960;
 constexpr int kPadding = 2;
+
+// Digits with separators, a sign or a decimal point: an amount or a count.
+bool isFigure(const QString& text)
+{
+    if (text.isEmpty())
+        return false;
+    for (QChar c : text) {
+        if (!(c.unicode() >= u'0' && c.unicode() <= u'9') && c != u',' && c != u'.' && c != u'-')
+            return false;
+    }
+    return true;
+}
 } // namespace
 
 ListGrid::ListGrid(QWidget* parent)
@@ -42,11 +55,20 @@ void ListGrid::resizeGrid(int rows, int columns)
 {
     rows = qMax(0, rows);
     columns = qMax(0, columns);
-    QVector<Cell> cells(rows * columns);
-    for (int r = 0; r < qMin(rows, m_rows); ++r)
-        for (int c = 0; c < qMin(columns, m_cols); ++c)
-            cells[r * columns + c] = std::move(m_cells[index(r, c)]);
-    m_cells = std::move(cells);
+    if (columns == m_cols) {
+        // Rows only: the cells are stored row by row, so rows are added or dropped at the end
+        // (a display that grows row by row must not copy every cell each time).
+        const qsizetype size = qsizetype(rows) * columns;
+        if (size > m_cells.capacity())
+            m_cells.reserve(qMax(size, 2 * m_cells.capacity()));
+        m_cells.resize(size);
+    } else {
+        QVector<Cell> cells(rows * columns);
+        for (int r = 0; r < qMin(rows, m_rows); ++r)
+            for (int c = 0; c < qMin(columns, m_cols); ++c)
+                cells[r * columns + c] = std::move(m_cells[index(r, c)]);
+        m_cells = std::move(cells);
+    }
     m_rows = rows;
     m_cols = columns;
     m_colTwips.resize(columns, kDefaultColumnTwips);
@@ -448,6 +470,9 @@ std::optional<QPoint> ListGrid::cellAt(const QPoint& pos) const
 
 void ListGrid::updateScrollBars()
 {
+    // While the program fills the grid the bars wait for setRedraw(true).
+    if (!m_redraw)
+        return;
     layoutCells();
     const int fixedW = m_colPos[m_fixedCols];
     const int fixedH = m_rowPos[m_fixedRows];
@@ -628,8 +653,22 @@ void ListGrid::paintEvent(QPaintEvent*)
                     p.setFont(f);
                     p.setPen(fore);
                     const Qt::Alignment align = cell.alignment ? *cell.alignment : m_colAlign[ocol];
-                    p.drawText(rect.adjusted(kPadding, 1, -kPadding, -1),
-                               int(align) | Qt::TextWordWrap, cell.text);
+                    // A block merged across more columns than the view shows places its text in
+                    // the part in sight, so a heading across the whole row stays readable.
+                    QRect textRect = rect;
+                    if (size.width() > 1)
+                        textRect = rect.intersected(clip);
+                    textRect.adjust(kPadding, 1, -kPadding, -1);
+                    // A figure wider than its cell (a large amount) is never broken or cut: it is
+                    // drawn whole in a smaller size of the same font.
+                    if (isFigure(cell.text)) {
+                        while (f.pointSizeF() > 4
+                               && QFontMetricsF(f).horizontalAdvance(cell.text) > textRect.width()) {
+                            f.setPointSizeF(f.pointSizeF() - 0.5);
+                            p.setFont(f);
+                        }
+                    }
+                    p.drawText(textRect, int(align) | Qt::TextWordWrap, cell.text);
                 }
             }
         }
