@@ -19,6 +19,9 @@
 #ifdef ARDO_HAVE_YEAR_END
 #include "year_end/YearEndWindows.h"
 #endif
+#ifdef ARDO_HAVE_BONUS
+#include "bonus/BonusWindows.h"
+#endif
 
 #include <QApplication>
 
@@ -40,6 +43,9 @@ int main(int argc, char** argv)
 #endif
 #ifdef ARDO_HAVE_YEAR_END
     year_end::registerWindows();
+#endif
+#ifdef ARDO_HAVE_BONUS
+    bonus::registerWindows();
 #endif
 
     auto* menu = platform::windowAs<shell::MainMenu>(QStringLiteral("MainMenu"));

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "BonusRules.h"
+#include "BonusStatement.h"
+
+#include "platform/FormBase.h"
+
+#include <QString>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+namespace platform {
+class NumberField;
+class TextField;
+} // namespace platform
+
+namespace bonus {
+
+// The bonus statement window: one employee's bonus of one pay month of the current company,
+// recalculated on every edit, saved (the stored row replaced in one transaction) or deleted.
+class inpSyoyo : public platform::FormBase {
+    Q_OBJECT
+public:
+    explicit inpSyoyo(QWidget* parent = nullptr);
+    ~inpSyoyo() override;
+
+    void Form_Load();
+    void set_jyugyoin_combo();
+    // 0: also the current year and month, and the statement's kind, dependants and care flag
+    // reset; any flag: the amounts and the deduction names.
+    void clear_data(int flag);
+    void read_data();
+    bool read_meisai_data();
+    void set_input_mode();
+    bool check_input(const QString& buttonName);
+    bool delete_data();
+    void calc_syoyo();
+    void get_syakaihokenritu();
+
+    void cmdWrite_Click();
+    void cmdDelete_Click();
+    void cmdPrint_Click();
+    void cmdCancel_Click();
+
+    // The statement on screen, as a save would store it.
+    BonusStatement gatherStatement() const;
+
+protected:
+    bool functionKeyPressed(int number) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildForm();
+    // The first five characters of the employee list's text, and the year and month texts.
+    QString employeeCode() const;
+    QString payMonth() const;
+    QString shownKey() const;
+    // Brings up the statement of the key shown: the stored bonus, else the employee's defaults.
+    void loadStatement();
+    void loadWhenKeyChanged();
+    void txtYear_LostFocus();
+    void txtMonth_LostFocus();
+    // Runs the leave step of the field that has the focus, as leaving it would; true when that
+    // brought up another statement.
+    bool settleFocusedField();
+    void selectFirstEmployee();
+
+    platform::TextField* m_txtYear = nullptr;
+    platform::TextField* m_txtMonth = nullptr;
+    QComboBox* m_cmbJyugyoin = nullptr;
+    platform::NumberField* m_txtQyoSogaku = nullptr;
+    platform::NumberField* m_txtHealth = nullptr;
+    platform::NumberField* m_txtNenkin = nullptr;
+    platform::NumberField* m_txtKoyoHoken = nullptr;
+    platform::NumberField* m_txtSyakaiKei = nullptr;
+    platform::NumberField* m_txtSasiQyoKojo = nullptr;
+    platform::NumberField* m_txtSyotoku = nullptr;
+    platform::TextField* m_txtKojyoNM1 = nullptr;
+    platform::NumberField* m_txtKojyo1 = nullptr;
+    platform::TextField* m_txtKojyoNM2 = nullptr;
+    platform::NumberField* m_txtKojyo2 = nullptr;
+    platform::NumberField* m_txtKojoKei = nullptr;
+    platform::NumberField* m_txtSasiSiq = nullptr;
+    QPushButton* m_cmdWrite = nullptr;
+    QPushButton* m_cmdDelete = nullptr;
+    QPushButton* m_cmdPrint = nullptr;
+    QPushButton* m_cmdCancel = nullptr;
+
+    // What the statement records of the employee, and whether its premiums are computed.
+    QString m_jgiKbn;
+    QString m_kehoKbn = QStringLiteral("0");
+    qint32 m_famiNum = 0;
+    bool m_hokenCalc = false;
+    PremiumRates m_rates;
+
+    // The key (pay month and employee) of the statement on screen, and whether bringing it up
+    // failed: a screen that holds a failed load is never saved over the stored statement.
+    QString m_loadedKey;
+    bool m_loadFailed = false;
+    int m_loadCount = 0;
+    bool m_calculating = false;
+    bool m_loadRun = false;
+    bool m_closing = false;
+};
+
+} // namespace bonus
