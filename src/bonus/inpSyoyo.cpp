@@ -3,9 +3,12 @@
 #include "BonusRepository.h"
 
 #include "common/Conversions.h"
+#include "common/Log.h"
+#include "common/PrintHelpers.h"
 #include "common/SharedState.h"
 #include "platform/MessageBox.h"
 #include "platform/NumberField.h"
+#include "platform/FormBase.h"
 #include "platform/TextField.h"
 #include "platform/WindowRegistry.h"
 #include "salary/SalaryRepository.h"
@@ -185,8 +188,6 @@ void inpSyoyo::buildForm()
     m_cmdCancel = platform::addCommandButton(buttons, this, QStringLiteral("cmdCancel"), QStringLiteral("[f・6] 戻 る"),
                                              QStringLiteral("前の画面に戻ります。"));
     root->addLayout(buttons);
-    // The bonus slip comes with the slips' print layout; until then the button rests.
-    m_cmdPrint->setEnabled(false);
 
     const QList<QWidget*> order{m_txtYear,    m_txtMonth,    m_cmbJyugyoin, m_txtQyoSogaku, m_txtKoyoHoken,
                                 m_txtSyotoku, m_txtKojyoNM1, m_txtKojyo1,   m_txtKojyoNM2,  m_txtKojyo2,
@@ -531,8 +532,45 @@ void inpSyoyo::cmdPrint_Click()
 {
     if (!check_input(QStringLiteral("印刷")))
         return;
-    // The slip of the statement on screen is printed by the slips' print layout, which enables
-    // this button when it comes.
+    std::optional<common::PrintFailure> failure;
+    {
+        platform::WaitCursor wait;
+        failure = salary::printSlip([this] {
+            m_originX = salary::kSlipOriginX;
+            m_originY = salary::kSlipOriginY;
+            print_data();
+            salary::print_frame(m_originX, m_originY);
+            print_title();
+        });
+    }
+    if (failure) {
+        refuse(QStringLiteral("プリンターを正しく設定した後、印刷ボタンを押して下さい(cmdPrint_Click)。"));
+        common::logState().CurrentStep = QStringLiteral("1");
+        common::LogError(failure->number, failure->description, QStringLiteral("InpSyoyo.cmdPrint_Click"));
+        return;
+    }
+    m_cmbJyugyoin->setFocus();
+}
+
+BonusSlip inpSyoyo::slipOnScreen() const
+{
+    return {m_txtYear->text(),           m_txtMonth->text(),      m_cmbJyugyoin->currentText(),
+            m_txtQyoSogaku->value(),     m_txtHealth->value(),    m_txtNenkin->value(),
+            m_txtKoyoHoken->value(),     m_txtSyotoku->value(),   m_txtKojyoNM1->text(),
+            m_txtKojyoNM2->text(),       m_txtKojyo1->value(),    m_txtKojyo2->value(),
+            m_txtKojoKei->value(),       m_txtSasiSiq->value(),   common::shared().CompanyName};
+}
+
+void inpSyoyo::print_data()
+{
+    salary::SlipWriter w(m_originX, m_originY);
+    printBonusData(w, slipOnScreen());
+}
+
+void inpSyoyo::print_title()
+{
+    salary::SlipWriter w(m_originX, m_originY);
+    printBonusTitle(w, slipOnScreen());
 }
 
 void inpSyoyo::cmdCancel_Click()

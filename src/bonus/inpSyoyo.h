@@ -2,6 +2,7 @@
 
 #include "BonusRules.h"
 #include "BonusStatement.h"
+#include "SyoyoSlip.h"
 
 #include "platform/FormBase.h"
 
@@ -44,6 +45,11 @@ public:
     void cmdPrint_Click();
     void cmdCancel_Click();
 
+    // The bonus slip of the statement on screen; each raises a printer failure or a figure that
+    // is no number to cmdPrint_Click.
+    void print_data();
+    void print_title();
+
     // The statement on screen, as a save would store it.
     BonusStatement gatherStatement() const;
 
@@ -67,6 +73,7 @@ private:
     // brought up another statement.
     bool settleFocusedField();
     void selectFirstEmployee();
+    BonusSlip slipOnScreen() const;
 
     platform::TextField* m_txtYear = nullptr;
     platform::TextField* m_txtMonth = nullptr;
@@ -104,6 +111,9 @@ private:
     bool m_calculating = false;
     bool m_loadRun = false;
     bool m_closing = false;
+    // The slip's print origin in twips, set by every print.
+    qint16 m_originX = 0;
+    qint16 m_originY = 0;
 };
 
 } // namespace bonus
