@@ -10,3 +10,6 @@ if(TARGET shell_test_scene)
         COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_BINARY_DIR}/src/Kyuyo.mdb
                 $<TARGET_FILE_DIR:salary_shell_roads_test>/Kyuyo.mdb)
 endif()
+
+# The salary slip and the slip frame on the recording printer.
+ardo_add_qtest(salary_slip_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/SalarySlipTest.cpp LIBS salary)
