@@ -2,6 +2,7 @@
 #include "../masters/WindowTestHelpers.h"
 #include "support/QTestMain.h"
 #include "support/TestDatabase.h"
+#include "SlipTestHelpers.h"
 
 #include "common/Log.h"
 #include "platform/ListGrid.h"
@@ -16,42 +17,13 @@
 
 using namespace masters_test;
 using platform::RecordingPrinter;
+using namespace slip_test;
 using testing_support::ScriptedMessages;
 using testing_support::TestDatabase;
 
 namespace {
 
 const QString kCid = QStringLiteral("51");
-constexpr int kX = 100; // the slips' origin
-constexpr int kY = 2000;
-
-struct Placed {
-    const char* text;
-    int dx;
-    int dy;
-    int size;
-};
-
-// Every text of the list printed once at its place (origin + offset), in its size.
-void verifyPlaced(const RecordingPrinter& printer, const QList<Placed>& expected)
-{
-    for (const Placed& p : expected) {
-        const QString text = QString::fromUtf8(p.text);
-        QList<RecordingPrinter::Op> there;
-        QStringList elsewhere;
-        for (const auto& op : printer.textsEqual(text)) {
-            if (op.x1 == kX + p.dx && op.y1 == kY + p.dy)
-                there.append(op);
-            else
-                elsewhere.append(QStringLiteral("(%1, %2)").arg(op.x1 - kX).arg(op.y1 - kY));
-        }
-        QVERIFY2(there.size() == 1, qPrintable(QStringLiteral("「%1」 %2 times at its place; elsewhere %3")
-                                                   .arg(text).arg(there.size()).arg(elsewhere.join(u' '))));
-        QVERIFY2(there[0].fontSize == p.size, qPrintable(QStringLiteral("「%1」 in %2 pt").arg(text).arg(there[0].fontSize)));
-        QCOMPARE(there[0].fontName, QStringLiteral("ＭＳ 明朝"));
-    }
-}
-
 } // namespace
 
 class SalarySlipTest : public QObject {
