@@ -15,6 +15,7 @@
 
 #include <QComboBox>
 #include <QFrame>
+#include <QStandardPaths>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -390,6 +391,44 @@ private Q_SLOTS:
         QVERIFY(big[0].fontSize < 11);
         QVERIFY(!anythingAt(texts, 811, 1620));
         QVERIFY(!anythingAt(texts, 790, 4730));
+    }
+
+    // The batch run and the bonus screen through the PDF printer: JIS B5 landscape pages, one a
+    // slip, and a figure wider than its field whole in the text of the page.
+    void slipsAsRealPdf()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+            QSKIP("pdfinfo (poppler-utils) is not installed");
+        ScriptedMessages none;
+        common::db().execute(QStringLiteral("UPDATE MEISAI SET KIHONKYU = 12345678 WHERE JGICODE = 'A0005'"));
+        common::shared().DataFolder.clear(); // the scope's folder receives the files
+        PdfPrinterScope pdf;
+        openBatch();
+        chooseAll();
+        printBatch();
+        delete m_form;
+        auto* form = show(new bonus::inpSyoyo);
+        textField(form, "txtYear")->setText(QStringLiteral("2024"));
+        textField(form, "txtMonth")->setText(QStringLiteral("04"));
+        auto* list = control<QComboBox>(form, "cmbJyugyoin");
+        list->setFocus();
+        list->setCurrentIndex(2);
+        Q_EMIT list->activated(2);
+        control<QPushButton>(form, "cmdPrint")->click();
+        QCOMPARE(pdf.files.size(), 2);
+        const QString batchInfo = popplerOutput(QStringLiteral("pdfinfo"), {pdf.files[0]});
+        QVERIFY2(batchInfo.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\b"))), qPrintable(batchInfo));
+        // JIS B5 turned: 257 x 182 mm.
+        QVERIFY2(batchInfo.contains(QRegularExpression(QStringLiteral("Page size:\\s+72[89](\\.\\d+)? x 51[56](\\.\\d+)? pts"))),
+                 qPrintable(batchInfo));
+        const QString text = popplerOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf.files[0], QStringLiteral("-")});
+        QVERIFY2(text.contains(QStringLiteral("12,345,678")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("鈴木 五郎")));
+        const QString bonusInfo = popplerOutput(QStringLiteral("pdfinfo"), {pdf.files[1]});
+        QVERIFY(bonusInfo.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\b"))));
+        QVERIFY(popplerOutput(QStringLiteral("pdftotext"), {pdf.files[1], QStringLiteral("-")}).contains(QStringLiteral("賞 与 明 細 書")));
+        if (!qEnvironmentVariableIsEmpty("ARDO_KEEP_SLIP_PDFS"))
+            qInfo() << "slip PDFs:" << pdf.files;
     }
 
     // A printer that cannot start the job: the bonus screen's own message, then the error report.

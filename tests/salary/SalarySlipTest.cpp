@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QStandardPaths>
 
 using namespace masters_test;
 using platform::RecordingPrinter;
@@ -258,6 +259,34 @@ private Q_SLOTS:
         QVERIFY(!scope.printer().documentOpen());
         QVERIFY(QApplication::overrideCursor() == nullptr);
         QVERIFY(common::logState().LogLines.join(u'\n').contains(QStringLiteral("InpKyuyo.cmdPrint_Click")));
+    }
+
+    // The salary slip through the PDF printer: one JIS B5 landscape page with its figures.
+    void salarySlipAsRealPdf()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+            QSKIP("pdfinfo (poppler-utils) is not installed");
+        ScriptedMessages none;
+        auto* form = open();
+        common::shared().DataFolder.clear(); // the scope's folder receives the file
+        PdfPrinterScope pdf;
+        choose(1);
+        set("txtBTime", 120.5);
+        set("txtGTime", 10);
+        set("txtJTime", 2.5);
+        set("txtHealth", 10000);
+        set("txtNentyo", -3000);
+        form->calculate_data();
+        print();
+        QCOMPARE(pdf.files.size(), 1);
+        const QString info = popplerOutput(QStringLiteral("pdfinfo"), {pdf.files[0]});
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\b"))), qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+72[89](\\.\\d+)? x 51[56](\\.\\d+)? pts"))),
+                 qPrintable(info));
+        const QString text = popplerOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf.files[0], QStringLiteral("-")});
+        QVERIFY2(text.contains(QStringLiteral("120,500")) && text.contains(QStringLiteral("12050")), qPrintable(text));
+        if (!qEnvironmentVariableIsEmpty("ARDO_KEEP_SLIP_PDFS"))
+            qInfo() << "slip PDF:" << pdf.files;
     }
 
     // Without a pay month nothing is printed and the printer is not touched.
