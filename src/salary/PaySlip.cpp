@@ -116,6 +116,23 @@ void SlipWriter::text(const QString& text, int dx, int dy)
     common::PrintAt(text, common::Twips16(qint64(m_x) + dx), common::Twips16(qint64(m_y) + dy));
 }
 
+void SlipWriter::name(const QString& text, int dx, int dy, int rightEdge)
+{
+    common::PrintFitted(text, common::Twips16(qint64(m_x) + dx), common::Twips16(qint64(m_y) + dy), rightEdge - dx,
+                        common::FieldAlign::Left);
+}
+
+int columnRuleAfter(int x)
+{
+    // Eleven columns of 1166 twips from the label column's rule at 670; the last ends at 13500.
+    // A name may start a little left of its cell's own rule (6470 for the cell from 6500).
+    for (int k = 1; k <= 10; ++k) {
+        if (670 + 1166 * k > x + 100)
+            return 670 + 1166 * k;
+    }
+    return 13500;
+}
+
 void SlipWriter::figure(const QString& formatted, int dx, int dy, int width)
 {
     common::PrintFigure(formatted, common::Twips16(qint64(m_x) + dx), common::Twips16(qint64(m_y) + dy), width);
@@ -145,7 +162,7 @@ void printSlipHeader(SlipWriter& w, const SlipHeader& h)
     w.text(h.period, 1200, 600);
     w.font(12);
     w.text(h.code, 7810, 670);
-    w.text(h.name, 11000, 670);
+    w.name(h.name, 11000, 670, 13500);
     captions(w, 10, {{"所 属", 3830, 700}, {"社員番号", 6300, 700}, {"氏 名", 9210, 700}});
 }
 
@@ -171,9 +188,9 @@ void printAllowanceNames(SlipWriter& w, const std::array<QString, 9>& names)
     static constexpr std::array<int, 7> x{680, 1830, 2990, 4150, 5310, 6470, 7650};
     w.font(10);
     for (int n = 0; n < 7; ++n)
-        w.text(names[n], x[n], 1996);
-    w.text(names[7], 8820, 1916);
-    w.text(names[8], 8820, 2076);
+        w.name(names[n], x[n], 1996, columnRuleAfter(x[n]));
+    w.name(names[7], 8820, 1916, columnRuleAfter(8820));
+    w.name(names[8], 8820, 2076, columnRuleAfter(8820));
 }
 
 void printPaymentTotalCaptions(SlipWriter& w)
@@ -193,7 +210,7 @@ void printDeductionNames(SlipWriter& w, const std::array<QString, 5>& names)
     static constexpr std::array<int, 5> x{6470, 7650, 8820, 9990, 11160};
     w.font(10);
     for (int n = 0; n < 5; ++n)
-        w.text(names[n], x[n], 2728);
+        w.name(names[n], x[n], 2728, columnRuleAfter(x[n]));
 }
 
 void printTotalCaptions(SlipWriter& w)

@@ -41,6 +41,10 @@ public:
 
     void font(int points);
     void text(const QString& text, int dx, int dy);
+    // A name the user gave (an employee, an allowance, a deduction) in its cell, which ends at
+    // rightEdge: one too long for it prints whole in a smaller size instead of running across
+    // the cell's rule into the next.
+    void name(const QString& text, int dx, int dy, int rightEdge);
     // "#,###" in nine characters.
     void amount(const QVariant& value, int dx, int dy);
     // "##" in two characters.
@@ -54,6 +58,9 @@ private:
     qint16 m_x;
     qint16 m_y;
 };
+
+// The right-hand rule of the amounts grid's cell whose name starts at x.
+int columnRuleAfter(int x);
 
 // The column positions of the amounts grid (x of a nine-character amount).
 inline constexpr std::array<int, 11> kAmountX{811, 1983, 3153, 4315, 5477, 6650, 7815, 8980, 10140, 11300, 12445};

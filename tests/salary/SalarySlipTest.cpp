@@ -187,8 +187,6 @@ private Q_SLOTS:
                       {"差額支給", 11370, 1996, 10},
                       {"厚生年金保険料", 1865, 2748, 8},
                       {"社宅", 6470, 2728, 10},
-                      {"その他控除２", 7650, 2728, 10},
-                      {"その他控除５", 11160, 2728, 10},
                       {"差 引 支 給 額", 11600, 3450, 10},
                       {"怠", 369, 4793, 10},
                       {"有給休暇", 1114, 4283, 5},
@@ -217,6 +215,14 @@ private Q_SLOTS:
         // Nothing printed under 差額支給, その他控除 or beside 所 属, and no zero ever shows.
         for (const auto& op : scope->texts())
             QVERIFY2(op.text.trimmed() != QStringLiteral("0"), qPrintable(op.text));
+
+        // A default deduction caption is wider than its cell: whole, smaller, inside the cell.
+        const QList<RecordingPrinter::Op> caption = scope->textsEqual(QStringLiteral("その他控除２"));
+        QCOMPARE(caption.size(), 1);
+        QCOMPARE(caption[0].x1, kX + 7650.0);
+        QVERIFY(caption[0].fontSize < 10);
+        platform::currentPrinter().setFont(QStringLiteral("ＭＳ 明朝"), caption[0].fontSize);
+        QVERIFY(caption[0].x1 + platform::currentPrinter().textWidth(caption[0].text) <= kX + 8832);
 
         // 12,345,678 does not fit nine characters: whole, smaller, ending where the field ends.
         const QList<RecordingPrinter::Op> big = scope->textsEqual(QStringLiteral("12,345,678"));
