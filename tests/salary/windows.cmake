@@ -13,3 +13,6 @@ endif()
 
 # The salary slip and the slip frame on the recording printer.
 ardo_add_qtest(salary_slip_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/SalarySlipTest.cpp LIBS salary)
+
+# A salary slip through a real CUPS queue (cups-pdf) of a cupsd the test starts itself.
+ardo_add_qtest(salary_slip_cups_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/SlipCupsTest.cpp LIBS salary)
