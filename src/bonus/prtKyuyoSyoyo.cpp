@@ -301,8 +301,12 @@ void prtKyuyoSyoyo::print_title(const QString& code, const QString& name, qint16
                                         m_txtYear->text() + QStringLiteral("年") + m_txtMonth->text() + QStringLiteral("月"),
                                         code, name, common::shared().CompanyName};
         salary::SlipWriter w(x, y);
+        m_statementRead = false;
+        m_readStatement = storedStatement(payMonth(), code, kind());
+        m_readCode = code;
+        m_statementRead = true;
         // The header and the payment captions stand on every page, with or without a statement.
-        printStoredTitle(w, heading, storedStatement(payMonth(), code, kind()));
+        printStoredTitle(w, heading, m_readStatement);
     });
     if (failure)
         report(*failure, QStringLiteral("prtKyuyoSyoyo.print_title"));
@@ -311,7 +315,12 @@ void prtKyuyoSyoyo::print_title(const QString& code, const QString& name, qint16
 void prtKyuyoSyoyo::print_data(const QString& code)
 {
     const std::optional<common::PrintFailure> failure = common::CatchPrintFailure([&] {
-        const std::optional<salary::SalaryStatement> s = storedStatement(payMonth(), code, kind());
+        // The row the title was printed from, read a moment ago in the same run; read afresh
+        // when the title could not read it.
+        const std::optional<salary::SalaryStatement> s = m_statementRead && m_readCode == code
+            ? m_readStatement
+            : storedStatement(payMonth(), code, kind());
+        m_statementRead = false;
         if (!s)
             return;
         salary::SlipWriter w(m_originX, m_originY);

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "platform/FormBase.h"
+#include "salary/SalaryStatement.h"
 
 #include <QString>
+
+#include <optional>
 
 class QFrame;
 class QLabel;
@@ -68,6 +71,10 @@ private:
     QString m_listedMonth;
     QString m_listedKind;
     int m_listFills = 0;
+    // The statement of the slip being printed, read once by print_title for print_data too.
+    QString m_readCode;
+    std::optional<salary::SalaryStatement> m_readStatement;
+    bool m_statementRead = false;
     bool m_loadRun = false;
     bool m_closing = false;
 };

@@ -32,7 +32,13 @@ public:
     QString fieldName(int index) const;
 
 private:
+    int indexOf(const QString& name) const;
+
     QSqlQuery m_query;
+    // Column positions by upper-case name, read once: a row read column by column by name would
+    // otherwise copy the whole record for every value.
+    mutable QHash<QString, int> m_columns;
+    mutable bool m_columnsRead = false;
 };
 
 // The program's one database connection, on an SQLite file. Values always travel as bound
