@@ -2,20 +2,12 @@
 
 #include "BonusRules.h"
 #include "BonusStatement.h"
+#include "SyoyoForm.h"
 #include "SyoyoSlip.h"
 
 #include "platform/FormBase.h"
 
 #include <QString>
-
-class QComboBox;
-class QLabel;
-class QPushButton;
-
-namespace platform {
-class NumberField;
-class TextField;
-} // namespace platform
 
 namespace bonus {
 
@@ -28,7 +20,8 @@ public:
     ~inpSyoyo() override;
 
     void Form_Load();
-    void set_jyugyoin_combo();
+    // False when the list could not be read.
+    bool set_jyugyoin_combo();
     // 0: also the current year and month, and the statement's kind, dependants and care flag
     // reset; any flag: the amounts and the deduction names.
     void clear_data(int flag);
@@ -66,7 +59,6 @@ private:
     QString shownKey() const;
     // Brings up the statement of the key shown: the stored bonus, else the employee's defaults.
     void loadStatement();
-    void loadWhenKeyChanged();
     void txtYear_LostFocus();
     void txtMonth_LostFocus();
     // Runs the leave step of the field that has the focus, as leaving it would; true when that
@@ -75,26 +67,7 @@ private:
     void selectFirstEmployee();
     BonusSlip slipOnScreen() const;
 
-    platform::TextField* m_txtYear = nullptr;
-    platform::TextField* m_txtMonth = nullptr;
-    QComboBox* m_cmbJyugyoin = nullptr;
-    platform::NumberField* m_txtQyoSogaku = nullptr;
-    platform::NumberField* m_txtHealth = nullptr;
-    platform::NumberField* m_txtNenkin = nullptr;
-    platform::NumberField* m_txtKoyoHoken = nullptr;
-    platform::NumberField* m_txtSyakaiKei = nullptr;
-    platform::NumberField* m_txtSasiQyoKojo = nullptr;
-    platform::NumberField* m_txtSyotoku = nullptr;
-    platform::TextField* m_txtKojyoNM1 = nullptr;
-    platform::NumberField* m_txtKojyo1 = nullptr;
-    platform::TextField* m_txtKojyoNM2 = nullptr;
-    platform::NumberField* m_txtKojyo2 = nullptr;
-    platform::NumberField* m_txtKojoKei = nullptr;
-    platform::NumberField* m_txtSasiSiq = nullptr;
-    QPushButton* m_cmdWrite = nullptr;
-    QPushButton* m_cmdDelete = nullptr;
-    QPushButton* m_cmdPrint = nullptr;
-    QPushButton* m_cmdCancel = nullptr;
+    SyoyoControls c;
 
     // What the statement records of the employee, and whether its premiums are computed.
     QString m_jgiKbn;
@@ -104,10 +77,11 @@ private:
     PremiumRates m_rates;
 
     // The key (pay month and employee) of the statement on screen, and whether bringing it up
-    // failed: a screen that holds a failed load is never saved over the stored statement.
+    // failed: a screen that holds a failed load is never saved over the stored statement, nor one
+    // whose amounts could not be worked out.
     QString m_loadedKey;
     bool m_loadFailed = false;
-    int m_loadCount = 0;
+    bool m_calculationFailed = false;
     bool m_calculating = false;
     bool m_loadRun = false;
     bool m_closing = false;

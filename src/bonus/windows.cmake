@@ -1,5 +1,6 @@
 # bonus: the bonus statement window and the slip batch print; bonus::registerWindows() makes it known by name.
 add_library(bonus STATIC
+    ${CMAKE_CURRENT_LIST_DIR}/SyoyoForm.cpp ${CMAKE_CURRENT_LIST_DIR}/SyoyoForm.h
     ${CMAKE_CURRENT_LIST_DIR}/inpSyoyo.cpp ${CMAKE_CURRENT_LIST_DIR}/inpSyoyo.h
     ${CMAKE_CURRENT_LIST_DIR}/SyoyoSlip.cpp ${CMAKE_CURRENT_LIST_DIR}/SyoyoSlip.h
     ${CMAKE_CURRENT_LIST_DIR}/StoredSlip.cpp ${CMAKE_CURRENT_LIST_DIR}/StoredSlip.h

@@ -345,7 +345,7 @@ private Q_SLOTS:
         auto* form = open();
         {
             ScriptedMessages m;
-            m.expect(kErrorReport).expect(QStringLiteral("読み込みに失敗したため、登録できません。"));
+            m.expect(kErrorReport).expect(QStringLiteral("賞与データを正しく読み込めなかったため、登録できません。"));
             choose(1);
             form->handleFunctionKey(1);
             QVERIFY(m.allShown());
@@ -456,12 +456,34 @@ private Q_SLOTS:
         QCOMPARE(value("txtQyoSogaku"), 800000.0);
         QCOMPARE(bonusRows(), 1);
         QCOMPARE(storedBonus(QStringLiteral("00001"), QStringLiteral("201912")).value(6), QStringLiteral("800000"));
-        // Passing through the key fields again keeps what was typed.
+        // The next F1 stores what is then typed.
         typeAmount("txtQyoSogaku", QStringLiteral("810000"));
-        enterAndLeave(month, employees());
-        QCOMPARE(value("txtQyoSogaku"), 810000.0);
         form->handleFunctionKey(1);
         QCOMPARE(storedBonus(QStringLiteral("00001"), QStringLiteral("201912")).value(6), QStringLiteral("810000"));
+        // An emptied year brings nothing up: the key goes on to its message.
+        ScriptedMessages m;
+        m.expect(QStringLiteral("支給年を入力した後、「登録」ボタンを押して下さい。"));
+        year->setFocus();
+        year->setText(QString());
+        form->handleFunctionKey(1);
+        QVERIFY(m.allShown());
+    }
+
+    void anAmountBeyondTheCalculationIsRefusedAndNotStored()
+    {
+        common::db().execute(QStringLiteral("UPDATE COMPANY SET KEKOHOKEN = 3e30"));
+        {
+            ScriptedMessages none;
+            open();
+        }
+        ScriptedMessages m;
+        m.expect(QStringLiteral("金額が大きすぎるため、計算できません。"))
+            .expect(QStringLiteral("金額が大きすぎるため、計算できません。"));
+        typeAmount("txtQyoSogaku", QStringLiteral("1000")); // the premium base reaches 1,000 at the last key
+        m_form->handleFunctionKey(1);
+        QVERIFY(m.allShown());
+        QCOMPARE(m.shown().size(), 2);
+        QCOMPARE(bonusRows(), 0);
     }
 
     void closingShowsTheInputOutputMenu()
