@@ -1,6 +1,7 @@
 #include "BonusWindows.h"
 
 #include "inpSyoyo.h"
+#include "prtKyuyoSyoyo.h"
 
 #include "platform/WindowRegistry.h"
 
@@ -9,6 +10,7 @@ namespace bonus {
 void registerWindows()
 {
     platform::registerWindow(QStringLiteral("inpSyoyo"), [] { return new inpSyoyo; });
+    platform::registerWindow(QStringLiteral("prtKyuyoSyoyo"), [] { return new prtKyuyoSyoyo; });
 }
 
 } // namespace bonus

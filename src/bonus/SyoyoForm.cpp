@@ -135,8 +135,6 @@ SyoyoControls buildSyoyoForm(QWidget* window)
     c.cmdCancel = platform::addCommandButton(buttons, window, QStringLiteral("cmdCancel"), QStringLiteral("[f・6] 戻 る"),
                                              QStringLiteral("前の画面に戻ります。"));
     root->addLayout(buttons);
-    // The bonus slip comes with the slips' print layout; until then the button rests.
-    c.cmdPrint->setEnabled(false);
 
     const QList<QWidget*> order{c.txtYear,    c.txtMonth,    c.cmbJyugyoin, c.txtQyoSogaku, c.txtKoyoHoken,
                                 c.txtSyotoku, c.txtKojyoNM1, c.txtKojyo1,   c.txtKojyoNM2,  c.txtKojyo2,

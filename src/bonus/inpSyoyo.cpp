@@ -4,9 +4,12 @@
 #include "SyoyoForm.h"
 
 #include "common/Conversions.h"
+#include "common/Log.h"
+#include "common/PrintHelpers.h"
 #include "common/SharedState.h"
 #include "platform/MessageBox.h"
 #include "platform/NumberField.h"
+#include "platform/FormBase.h"
 #include "platform/TextField.h"
 #include "platform/WindowRegistry.h"
 #include "salary/SalaryRepository.h"
@@ -415,8 +418,45 @@ void inpSyoyo::cmdPrint_Click()
 {
     if (!check_input(QStringLiteral("印刷")))
         return;
-    // The slip of the statement on screen is printed by the slips' print layout, which enables
-    // this button when it comes.
+    std::optional<common::PrintFailure> failure;
+    {
+        platform::WaitCursor wait;
+        failure = salary::printSlip([this] {
+            m_originX = salary::kSlipOriginX;
+            m_originY = salary::kSlipOriginY;
+            print_data();
+            salary::print_frame(m_originX, m_originY);
+            print_title();
+        });
+    }
+    if (failure) {
+        refuse(QStringLiteral("プリンターを正しく設定した後、印刷ボタンを押して下さい(cmdPrint_Click)。"));
+        common::logState().CurrentStep = QStringLiteral("1");
+        common::LogError(failure->number, failure->description, QStringLiteral("InpSyoyo.cmdPrint_Click"));
+        return;
+    }
+    c.cmbJyugyoin->setFocus();
+}
+
+BonusSlip inpSyoyo::slipOnScreen() const
+{
+    return {c.txtYear->text(),           c.txtMonth->text(),      c.cmbJyugyoin->currentText(),
+            c.txtQyoSogaku->value(),     c.txtHealth->value(),    c.txtNenkin->value(),
+            c.txtKoyoHoken->value(),     c.txtSyotoku->value(),   c.txtKojyoNM1->text(),
+            c.txtKojyoNM2->text(),       c.txtKojyo1->value(),    c.txtKojyo2->value(),
+            c.txtKojoKei->value(),       c.txtSasiSiq->value(),   common::shared().CompanyName};
+}
+
+void inpSyoyo::print_data()
+{
+    salary::SlipWriter w(m_originX, m_originY);
+    printBonusData(w, slipOnScreen());
+}
+
+void inpSyoyo::print_title()
+{
+    salary::SlipWriter w(m_originX, m_originY);
+    printBonusTitle(w, slipOnScreen());
 }
 
 void inpSyoyo::cmdCancel_Click()

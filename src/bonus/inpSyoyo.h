@@ -3,6 +3,7 @@
 #include "BonusRules.h"
 #include "BonusStatement.h"
 #include "SyoyoForm.h"
+#include "SyoyoSlip.h"
 
 #include "platform/FormBase.h"
 
@@ -37,6 +38,11 @@ public:
     void cmdPrint_Click();
     void cmdCancel_Click();
 
+    // The bonus slip of the statement on screen; each raises a printer failure or a figure that
+    // is no number to cmdPrint_Click.
+    void print_data();
+    void print_title();
+
     // The statement on screen, as a save would store it.
     BonusStatement gatherStatement() const;
 
@@ -59,6 +65,7 @@ private:
     // brought up another statement.
     bool settleFocusedField();
     void selectFirstEmployee();
+    BonusSlip slipOnScreen() const;
 
     SyoyoControls c;
 
@@ -78,6 +85,9 @@ private:
     bool m_calculating = false;
     bool m_loadRun = false;
     bool m_closing = false;
+    // The slip's print origin in twips, set by every print.
+    qint16 m_originX = 0;
+    qint16 m_originY = 0;
 };
 
 } // namespace bonus

@@ -34,10 +34,24 @@ bool DbRecordset::next()
     return m_query.next();
 }
 
+int DbRecordset::indexOf(const QString& name) const
+{
+    if (!m_columnsRead) {
+        const QSqlRecord record = m_query.record();
+        for (int i = record.count() - 1; i >= 0; --i)
+            m_columns.insert(record.fieldName(i).toUpper(), i); // the first of equal names wins
+        m_columnsRead = true;
+    }
+    // Names compare without regard to case.
+    auto it = m_columns.constFind(name);
+    if (it == m_columns.constEnd())
+        it = m_columns.constFind(name.toUpper());
+    return it == m_columns.constEnd() ? -1 : *it;
+}
+
 QVariant DbRecordset::value(const QString& name) const
 {
-    // QSqlRecord::indexOf compares names without regard to case.
-    const int i = m_query.record().indexOf(name);
+    const int i = indexOf(name);
     if (i < 0)
         return {};
     return m_query.value(i);

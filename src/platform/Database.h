@@ -34,7 +34,13 @@ public:
     QString fieldName(int index) const;
 
 private:
+    int indexOf(const QString& name) const;
+
     QSqlQuery m_query;
+    // Column positions by upper-case name, read once: a row read column by column by name would
+    // otherwise copy the whole record for every value.
+    mutable QHash<QString, int> m_columns;
+    mutable bool m_columnsRead = false;
 };
 
 // The values of one run of a statement, in placeholder order, typed as SQLite stores them. Texts

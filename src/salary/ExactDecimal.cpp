@@ -1,5 +1,6 @@
 #include "ExactDecimal.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -78,6 +79,43 @@ Int128 wholeTiesToEven(Int128 units)
     if (2 * rest > one || (2 * rest == one && whole % 2 != 0))
         ++whole;
     return negative ? -whole : whole;
+}
+
+double toDouble(Int128 units)
+{
+    const bool negative = units < 0;
+    Int128 magnitude = negative ? -units : units;
+    // The decimal digits, last first: twenty after the point and at least one before it.
+    char digits[64];
+    int n = 0;
+    while (n <= kScale || magnitude > 0) {
+        digits[n++] = char('0' + int(magnitude % 10));
+        magnitude /= 10;
+    }
+    char text[72];
+    int t = 0;
+    if (negative)
+        text[t++] = '-';
+    for (int i = n - 1; i >= 0; --i) {
+        text[t++] = digits[i];
+        if (i == kScale)
+            text[t++] = '.';
+    }
+    double value = 0;
+    std::from_chars(text, text + t, value); // the C decimal point, whatever the locale
+    return value;
+}
+
+std::optional<double> sum(std::initializer_list<double> terms)
+{
+    Int128 total = 0;
+    for (double term : terms) {
+        const std::optional<Int128> units = toUnits(term);
+        if (!units)
+            return std::nullopt;
+        total += *units;
+    }
+    return toDouble(total);
 }
 
 } // namespace salary::exact

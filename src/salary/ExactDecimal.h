@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 
 // The decimal a double stands for, as an exact count of small units, so that a rounding to whole
@@ -27,5 +28,13 @@ std::optional<ShortDecimal> shortDecimal(double value);
 
 // A count of units to whole numbers, halves to the even neighbour.
 Int128 wholeTiesToEven(Int128 units);
+
+// The double nearest to the decimal the units stand for.
+double toDouble(Int128 units);
+
+// The decimals the doubles stand for, added exactly, as the double nearest to the sum: a column
+// of amounts with decimals adds up to the figure the user means, never to one a binary fraction
+// pushed across a half. Empty when a term is beyond 10^15.
+std::optional<double> sum(std::initializer_list<double> terms);
 
 } // namespace salary::exact

@@ -368,6 +368,30 @@ bool read_meisai_data(const QString& cid, const QString& payMonth, const QString
     }
 }
 
+bool readStoredStatement(const QString& cid, const QString& payMonth, const QString& code, const QString& kind,
+                         std::optional<SalaryStatement>& out, int& errorNumber, QString& errorDescription)
+{
+    out.reset();
+    auto rs = common::db().query(QStringLiteral("SELECT * FROM ") + tableName("MEISAI")
+                                     + QStringLiteral(" WHERE CID = ? AND SIKYUBI = ? AND JGICODE = ? AND SIKYUKBN = ?"),
+                                 {cid, payMonth, code, kind});
+    if (!rs) {
+        errorNumber = common::db().lastError().number;
+        errorDescription = common::db().lastError().description;
+        return false;
+    }
+    if (!rs->next())
+        return true;
+    try {
+        out = statementOf(*rs);
+        return true;
+    } catch (const common::RuntimeError& e) {
+        errorNumber = e.number();
+        errorDescription = e.description();
+        return false;
+    }
+}
+
 bool delete_data(const QString& cid, const QString& payMonth, const QString& code)
 {
     if (!common::db().execute(QStringLiteral("DELETE FROM ") + tableName("MEISAI")

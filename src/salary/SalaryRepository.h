@@ -91,6 +91,12 @@ bool get_sonota_kojyo(const QString& cid, const QString& code, QList<NamedAmount
 bool read_meisai_data(const QString& cid, const QString& payMonth, const QString& code,
                       std::optional<SalaryStatement>& out);
 
+// The stored statement of the key and kind ("1" salary, "2" bonus: a bonus row reads as a
+// statement whose other columns are 0), for the slips printed from stored statements; an empty
+// optional when there is none. Reports nothing: false with the error's number and description.
+bool readStoredStatement(const QString& cid, const QString& payMonth, const QString& code, const QString& kind,
+                         std::optional<SalaryStatement>& out, int& errorNumber, QString& errorDescription);
+
 // Deletes the salary statement of the key inside the caller's transaction (true also when
 // there was none). False after a reported failure ("InpKyuyo.delete_data").
 bool delete_data(const QString& cid, const QString& payMonth, const QString& code);

@@ -1,15 +1,18 @@
 #include "inpKyuyo.h"
 
 #include "KyuyoFields.h"
+#include "PaySlip.h"
 #include "SalaryRepository.h"
 
 #include "common/Conversions.h"
 #include "common/Log.h"
+#include "common/PrintHelpers.h"
 #include "common/RuntimeError.h"
 #include "common/SharedState.h"
 #include "platform/ListGrid.h"
 #include "platform/MessageBox.h"
 #include "platform/NumberField.h"
+#include "platform/Printers.h"
 #include "platform/TextField.h"
 #include "platform/WindowRegistry.h"
 
@@ -25,6 +28,8 @@ namespace repo = SalaryRepository;
 
 const QString kCaption = QStringLiteral("給与明細登録");
 const QString kWritePlace = QStringLiteral("InpKyuyo.cmdWrite_Click");
+const QString kPrintPlace = QStringLiteral("InpKyuyo.cmdPrint_Click");
+const QString kPrinterNotReady = QStringLiteral("プリンターを正しく設定した後、印刷ボタンを押して下さい。");
 const QString kLoadFailed = QStringLiteral("給与データを正しく読み込めなかったため、登録できません。");
 const QString kCannotCalculate = QStringLiteral("金額が大きすぎるため、計算できません。入力内容を確認して下さい。");
 
@@ -62,8 +67,6 @@ inpKyuyo::inpKyuyo(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(kCaption);
     buildKyuyoForm(this, c);
-    // The slip print comes with the pay-slip layout; until then the button rests.
-    c.cmdPrint->setEnabled(false);
 
     connect(c.txtYear, &platform::TextField::left, this, &inpKyuyo::txtYear_LostFocus);
     connect(c.txtMonth, &platform::TextField::left, this, &inpKyuyo::txtMonth_LostFocus);
@@ -81,6 +84,7 @@ inpKyuyo::inpKyuyo(QWidget* parent)
 
     connect(c.cmdWrite, &QPushButton::clicked, this, &inpKyuyo::cmdWrite_Click);
     connect(c.cmdDelete, &QPushButton::clicked, this, &inpKyuyo::cmdDelete_Click);
+    connect(c.cmdPrint, &QPushButton::clicked, this, &inpKyuyo::cmdPrint_Click);
     connect(c.cmdCancel, &QPushButton::clicked, this, &inpKyuyo::cmdCancel_Click);
     resize(sizeHint());
 }
@@ -454,6 +458,103 @@ void inpKyuyo::cmdDelete_Click()
     if (c.cmbJyugyoin->count() > 0)
         selectFirstEmployee();
     c.cmbJyugyoin->setFocus();
+}
+
+void inpKyuyo::cmdPrint_Click()
+{
+    if (!settleFocusedField())
+        return;
+    if (!check_input(QStringLiteral("印刷")))
+        return;
+    std::optional<common::PrintFailure> failure;
+    {
+        platform::WaitCursor wait;
+        failure = printSlip([this] {
+            m_originX = kSlipOriginX;
+            m_originY = kSlipOriginY;
+            print_title();
+            print_frame(m_originX, m_originY);
+            print_data();
+        });
+    }
+    if (failure) {
+        platform::showMessage(kPrinterNotReady, common::kProductName, platform::MsgIcon::Exclamation);
+        common::logState().CurrentStep = QStringLiteral("1");
+        common::LogError(failure->number, failure->description, kPrintPlace);
+        return;
+    }
+    c.cmbJyugyoin->setFocus();
+}
+
+void inpKyuyo::print_title()
+{
+    SlipWriter w(m_originX, m_originY);
+    const QString employee = c.cmbJyugyoin->currentText();
+    printSlipHeader(w, {QStringLiteral("給 与 明 細 書"),
+                        c.txtYear->text() + QStringLiteral("年") + c.txtMonth->text() + QStringLiteral("月"),
+                        employee.left(5), employee.mid(6).trimmed()});
+    printPaymentCaptions(w);
+    std::array<QString, kOtherAllowances> allowanceNames;
+    for (int n = 1; n <= kOtherAllowances; ++n)
+        allowanceNames[n - 1] = c.flxTeate->text(n, 0);
+    printAllowanceNames(w, allowanceNames);
+    printPaymentTotalCaptions(w);
+    printDeductionCaptions(w);
+    std::array<QString, kOtherDeductions> deductionNames;
+    for (int n = 0; n < kOtherDeductions; ++n)
+        deductionNames[n] = c.txtKojyo[n]->caption();
+    printDeductionNames(w, deductionNames);
+    printTotalCaptions(w);
+    // The third attendance caption goes with the figures: it depends on the employee's kind.
+    printAttendanceCaptions(w, QString());
+    printCompanyLine(w, common::shared().CompanyName);
+}
+
+void inpKyuyo::print_data()
+{
+    SalarySlipFigures f;
+    f.basicPay = c.txtKihonQ->value();
+    f.officerPay = c.txtYHosyu->value();
+    f.commuting = c.txtTukin->value();
+    f.meal = c.txtFood->value();
+    f.housing = c.txtHome->value();
+    f.family = c.txtFamily->value();
+    f.qualification = c.txtSikaku->value();
+    f.extraPay = c.txtFukaQ->value();
+    const auto h = [this](int k) { return c.timeHours[k]->value(); };
+    const auto pay = [this](int k) { return c.timePay[k]->value(); };
+    f.overtimePay = slipSum({pay(0), pay(1), pay(2), pay(3), pay(4), pay(5)});
+    f.holidayPay = c.txtQjitu->value();
+    f.callOutPay = c.txtYobidasi->value();
+    for (int n = 1; n <= kOtherAllowances; ++n)
+        f.allowances[n - 1] = c.flxTeate->text(n, 1);
+    f.absenceDeduction = c.txtKTSTMoney->value();
+    f.grossPay = c.txtQyoSogaku->value();
+    f.health = c.txtHealth->value();
+    f.pension = c.txtNenkin->value();
+    f.employmentInsurance = c.txtKoyoHoken->value();
+    f.incomeTax = c.txtSyotoku->value();
+    f.residentTax = c.txtSiminTax->value();
+    for (int n = 0; n < kOtherDeductions; ++n)
+        f.otherDeductions[n] = c.txtKojyo[n]->value();
+    // Every deduction: the screen's deductions total leaves social insurance out.
+    f.printedDeductions = slipSum({c.txtSyakaiKei->value(), c.txtKojoKei->value()});
+    f.yearEndAmount = c.txtNentyo->value();
+    f.netPay = c.txtSasiSiq->value();
+
+    const bool hourly = isHourlyKind(m_employeeKind);
+    f.workDays = c.txtKinmuDay->value();
+    f.paidLeaveDays = c.txtYuQDay->value();
+    f.hours = hourly ? c.txtBTime->value() : c.txtKTSTime->value();
+    f.nonWorkCount = c.txtFusyunum->value();
+    f.nonWorkHours = c.txtFusyutime->value();
+    f.overtimeHours = slipSum({h(0), h(1), h(2), h(3), h(4), h(5)});
+    // Late-night work on ordinary days, on holidays and beyond sixty hours.
+    f.lateNightHours = slipSum({h(2), h(3), h(5)});
+    f.holidayDays = c.txtQjituDay->value();
+    f.callOuts = c.txtYobidasiKai->value();
+    SlipWriter w(m_originX, m_originY);
+    printSalaryFigures(w, f, hoursCaption(hourly));
 }
 
 void inpKyuyo::cmdCancel_Click()

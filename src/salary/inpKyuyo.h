@@ -38,7 +38,13 @@ public:
 
     void cmdWrite_Click();
     void cmdDelete_Click();
+    void cmdPrint_Click();
     void cmdCancel_Click();
+
+    // The salary slip of the statement shown, as the screen holds it; each raises a printer
+    // failure or a figure that is no number to cmdPrint_Click.
+    void print_title();
+    void print_data();
 
     // The shown statement's key and kept values.
     QString employeeCode() const;
@@ -93,6 +99,9 @@ private:
     QString m_shownKey;
     bool m_loadRun = false;
     bool m_closing = false;
+    // The slip's print origin in twips, set by every print.
+    qint16 m_originX = 0;
+    qint16 m_originY = 0;
 };
 
 } // namespace salary

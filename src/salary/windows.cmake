@@ -5,4 +5,4 @@ add_library(salary STATIC
     ${CMAKE_CURRENT_LIST_DIR}/inpKyuyo.cpp ${CMAKE_CURRENT_LIST_DIR}/inpKyuyo.h
     ${CMAKE_CURRENT_LIST_DIR}/SalaryWindows.cpp ${CMAKE_CURRENT_LIST_DIR}/SalaryWindows.h
 )
-target_link_libraries(salary PUBLIC salary_storage common_ui platform_widgets)
+target_link_libraries(salary PUBLIC salary_storage salary_slip common_ui platform_widgets)

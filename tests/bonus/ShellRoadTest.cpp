@@ -1,11 +1,13 @@
-// The bonus window reached the way a user reaches it: the real main menu, the company switch and
-// the input/output menu's bonus button.
+// The bonus window and the slip batch print reached the way a user reaches them: the real main
+// menu, the company switch and the input/output menu's buttons.
 #include "../shell/ShellScene.h"
 
 #include "support/ScriptedMessages.h"
 
 #include "bonus/BonusWindows.h"
 #include "bonus/inpSyoyo.h"
+#include "bonus/prtKyuyoSyoyo.h"
+#include "common/EmployeePicker.h"
 #include "shell/MainMenu.h"
 
 #include "common/SharedState.h"
@@ -57,4 +59,20 @@ TEST(BonusShellRoad, TheInputOutputMenuOpensTheBonusWindowAndGetsItBack)
     EXPECT_TRUE(inout->isVisible());
     EXPECT_FALSE(menu->isVisible());
     EXPECT_EQ(platform::existingWindow(QStringLiteral("inpSyoyo")), nullptr);
+
+    // The slip batch print behind the third button, on the candidates of the current month.
+    auto* slips = inout->findChild<QPushButton*>(QStringLiteral("cmdPrtKyoyoSyoyo"));
+    ASSERT_TRUE(slips);
+    EXPECT_TRUE(slips->isEnabled());
+    slips->click();
+    auto* batch = qobject_cast<bonus::prtKyuyoSyoyo*>(platform::existingWindow(QStringLiteral("prtKyuyoSyoyo")));
+    ASSERT_TRUE(batch);
+    EXPECT_TRUE(batch->isVisible());
+    EXPECT_FALSE(inout->isVisible());
+    EXPECT_EQ(batch->windowTitle(), QStringLiteral("給与・賞与明細票印刷 - 山田商店"));
+    EXPECT_EQ(batch->picker()->leftCount(), 0); // nobody has a statement of this month yet
+    batch->handleFunctionKey(6);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(inout->isVisible());
+    EXPECT_EQ(platform::existingWindow(QStringLiteral("prtKyuyoSyoyo")), nullptr);
 }

@@ -174,7 +174,7 @@ private Q_SLOTS:
         QVERIFY(amount("txtKoyoHoken")->isReadOnly());
         QCOMPARE(amount("txtSyotoku")->caption(), QStringLiteral("所得税"));
         QVERIFY(amount("txtHealth")->isReadOnly());
-        QVERIFY(!control<QPushButton>(form, "cmdPrint")->isEnabled());
+        QVERIFY(control<QPushButton>(form, "cmdPrint")->isEnabled());
     }
 
     void firstEmployeeOpensWithItsStoredBonusAndItsOwnRecord()

@@ -168,7 +168,7 @@ private Q_SLOTS:
         ScriptedMessages none;
         auto* form = open();
         QCOMPARE(form->windowTitle(), QStringLiteral("給与明細登録 - テスト商事"));
-        QVERIFY(!control<QPushButton>(form, "cmdPrint")->isEnabled()); // the slip comes later
+        QVERIFY(control<QPushButton>(form, "cmdPrint")->isEnabled());
         QCOMPARE(textField(form, "txtYear")->text(), today("yyyy"));
         QCOMPARE(textField(form, "txtMonth")->text(), today("MM"));
         QCOMPARE(employees()->count(), 3);

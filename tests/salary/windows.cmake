@@ -8,3 +8,9 @@ add_dependencies(salary_shell_roads_test template_database)
 add_custom_command(TARGET salary_shell_roads_test POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_BINARY_DIR}/src/Kyuyo.mdb
             $<TARGET_FILE_DIR:salary_shell_roads_test>/Kyuyo.mdb)
+
+# The salary slip and the slip frame on the recording printer.
+ardo_add_qtest(salary_slip_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/SalarySlipTest.cpp LIBS salary)
+
+# A salary slip through a real CUPS queue (cups-pdf) of a cupsd the test starts itself.
+ardo_add_qtest(salary_slip_cups_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/SlipCupsTest.cpp LIBS salary)

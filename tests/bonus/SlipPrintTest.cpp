@@ -1,0 +1,450 @@
+#include "../masters/MastersScene.h"
+#include "../masters/WindowTestHelpers.h"
+#include "../salary/SlipTestHelpers.h"
+#include "support/QTestMain.h"
+#include "support/TestDatabase.h"
+
+#include "bonus/inpSyoyo.h"
+#include "bonus/prtKyuyoSyoyo.h"
+#include "common/Conversions.h"
+#include "common/EmployeePicker.h"
+#include "common/Log.h"
+#include "platform/ListGrid.h"
+#include "platform/Printers.h"
+#include "platform/TextField.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QStandardPaths>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace masters_test;
+using namespace slip_test;
+using testing_support::ScriptedMessages;
+using testing_support::TestDatabase;
+
+namespace {
+
+const QString kCid = QStringLiteral("51");
+const QString kPrinterNotReady = QStringLiteral("プリンターを正しく設定した後、印刷ボタンを押して下さい。");
+
+// A printer that fails where a real one can: starting the job or a new page.
+class FailingPrinter : public RecordingPrinter {
+public:
+    enum class At { Begin, NextPage };
+    explicit FailingPrinter(At at)
+        : m_at(at)
+    {
+    }
+
+protected:
+    void beginDocument(const PageSetup& setup, const QString& jobName) override
+    {
+        if (m_at == At::Begin)
+            throw platform::PrintError(platform::PrintError::kPrinterError, QStringLiteral("印刷を開始できませんでした。"));
+        RecordingPrinter::beginDocument(setup, jobName);
+    }
+    void beginNextPage(const PageSetup& setup) override
+    {
+        if (m_at == At::NextPage)
+            throw platform::PrintError(platform::PrintError::kPrinterError, QStringLiteral("改ページできませんでした。"));
+        RecordingPrinter::beginNextPage(setup);
+    }
+
+private:
+    At m_at;
+};
+
+// Makes the failing printer current for the scope.
+struct FailingPrinterScope {
+    explicit FailingPrinterScope(FailingPrinter::At at)
+    {
+        auto p = std::make_unique<FailingPrinter>(at);
+        printer = p.get();
+        platform::setCurrentPrinter(std::move(p));
+    }
+    ~FailingPrinterScope() { platform::setCurrentPrinter(nullptr); }
+    FailingPrinter* printer;
+};
+
+// The texts of one page of the recording.
+QList<RecordingPrinter::Op> onPage(const RecordingPrinter& printer, int page)
+{
+    QList<RecordingPrinter::Op> out;
+    for (const auto& op : printer.texts())
+        if (op.page == page)
+            out.append(op);
+    return out;
+}
+
+bool printedAt(const QList<RecordingPrinter::Op>& ops, const QString& text, int dx, int dy)
+{
+    for (const auto& op : ops)
+        if (op.text == text && op.x1 == kX + dx && op.y1 == kY + dy)
+            return true;
+    return false;
+}
+
+bool anythingAt(const QList<RecordingPrinter::Op>& ops, int dx, int dy)
+{
+    for (const auto& op : ops)
+        if (op.x1 == kX + dx && op.y1 == kY + dy)
+            return true;
+    return false;
+}
+
+} // namespace
+
+class SlipPrintTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestDatabase> m_scene;
+    QPointer<QWidget> m_form;
+
+    void addEmployee(const QString& code, const QString& name, const QString& kind)
+    {
+        QVERIFY(addRow(QStringLiteral("JYUGYOIN"), kCid, code,
+                       {{QStringLiteral("JGINAME"), name}, {QStringLiteral("JGIKBN"), kind},
+                        {QStringLiteral("KOYOKBN"), QStringLiteral("0")}, {QStringLiteral("CALCUTAX"), QStringLiteral("0")}}));
+    }
+
+    void addStatement(const QString& code, const QString& kind, const QList<QPair<QString, QString>>& values)
+    {
+        QList<QPair<QString, QString>> row{{QStringLiteral("SIKYUBI"), QStringLiteral("202404")},
+                                           {QStringLiteral("SIKYUKBN"), kind}};
+        row.append(values);
+        QVERIFY(addRow(QStringLiteral("MEISAI"), kCid, code, row));
+    }
+
+    template <typename W>
+    W* show(W* form)
+    {
+        m_form = form;
+        form->show();
+        form->activateWindow();
+        QCoreApplication::processEvents();
+        return form;
+    }
+
+    bonus::prtKyuyoSyoyo* openBatch()
+    {
+        auto* form = show(new bonus::prtKyuyoSyoyo);
+        leave("txtYear", QStringLiteral("2024"));
+        leave("txtMonth", QStringLiteral("4"));
+        control<QPushButton>(form, "cmdCancel")->setFocus();
+        return form;
+    }
+
+    void leave(const char* name, const QString& text)
+    {
+        platform::TextField* f = textField(m_form, name);
+        f->setText(text);
+        Q_EMIT f->left();
+        QCoreApplication::processEvents();
+    }
+
+    common::EmployeePicker* picker() { return static_cast<bonus::prtKyuyoSyoyo*>(m_form.data())->picker(); }
+
+    QStringList listed(platform::ListGrid* grid, int count)
+    {
+        QStringList codes;
+        for (int row = 1; row <= count; ++row)
+            codes.append(grid->text(row, 0));
+        return codes;
+    }
+
+    void chooseAll()
+    {
+        leave("txtStartNo", QString());
+        leave("txtEndNo", QStringLiteral("ZZZZZ"));
+    }
+
+    void printBatch()
+    {
+        static_cast<bonus::prtKyuyoSyoyo*>(m_form.data())->handleFunctionKey(5);
+        QCoreApplication::processEvents();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_scene = std::make_unique<TestDatabase>();
+        m_scene->addCompany(kCid, QStringLiteral("テスト商事"));
+        common::shared().CurrentCid = kCid;
+        common::shared().CompanyName = QStringLiteral("テスト商事");
+        common::shared().CallerForm = QStringLiteral("InOutMenu");
+        addEmployee(QStringLiteral("A0001"), QStringLiteral("山田 太郎"), QStringLiteral("1"));
+        addEmployee(QStringLiteral("A0002"), QStringLiteral("パート 次郎"), QStringLiteral("3"));
+        addEmployee(QStringLiteral("A0003"), QStringLiteral("賞与 三郎"), QStringLiteral("1"));
+        addEmployee(QStringLiteral("A0005"), QStringLiteral("鈴木 五郎"), QStringLiteral("1"));
+        // Gross 300,000.5 goes to the even 300,000; 300,001.5 to 300,002.
+        addStatement(QStringLiteral("A0001"), QStringLiteral("1"),
+                     {{QStringLiteral("JGIKBN"), QStringLiteral("1")}, {QStringLiteral("KIHONKYU"), QStringLiteral("300000")},
+                      {QStringLiteral("TIMETEATE1"), QStringLiteral("0.5")}, {QStringLiteral("KEKINTIME"), QStringLiteral("3")},
+                      {QStringLiteral("SKOJYO1NM"), QStringLiteral("社宅")}, {QStringLiteral("SKOJYO1"), QStringLiteral("15000")},
+                      {QStringLiteral("HEALTH"), QStringLiteral("10000")}, {QStringLiteral("TAX"), QStringLiteral("3000")},
+                      {QStringLiteral("NENTYOMONEY"), QStringLiteral("-3000")}});
+        addStatement(QStringLiteral("A0002"), QStringLiteral("1"),
+                     {{QStringLiteral("JGIKBN"), QStringLiteral("3")}, {QStringLiteral("KIHONKYU"), QStringLiteral("300001")},
+                      {QStringLiteral("SINYATEATE"), QStringLiteral("0.5")}, {QStringLiteral("BATIME"), QStringLiteral("7.5")},
+                      {QStringLiteral("SINYATIME"), QStringLiteral("2.5")}, {QStringLiteral("TIMEOUT1"), QStringLiteral("10")}});
+        addStatement(QStringLiteral("A0005"), QStringLiteral("1"),
+                     {{QStringLiteral("JGIKBN"), QStringLiteral("1")}, {QStringLiteral("KIHONKYU"), QStringLiteral("200000")}});
+        addStatement(QStringLiteral("A0003"), QStringLiteral("2"),
+                     {{QStringLiteral("JGIKBN"), QStringLiteral("1")}, {QStringLiteral("KIHONKYU"), QStringLiteral("500000")},
+                      {QStringLiteral("HEALTH"), QStringLiteral("25000")}, {QStringLiteral("SKOJYO1NM"), QStringLiteral("旅行積立")},
+                      {QStringLiteral("SKOJYO1"), QStringLiteral("3000")}});
+    }
+
+    void cleanup()
+    {
+        delete m_form;
+        m_scene.reset();
+    }
+
+    // The candidates are the employees with a statement of the month and kind; a kind switch
+    // rebuilds the lists and clears the choice.
+    void candidatesFollowTheMonthAndKind()
+    {
+        ScriptedMessages none;
+        auto* form = openBatch();
+        QCOMPARE(form->windowTitle(), QStringLiteral("給与・賞与明細票印刷 - テスト商事"));
+        QCOMPARE(textField(form, "txtMonth")->text(), QStringLiteral("04"));
+        QCOMPARE(listed(picker()->gdLeft(), picker()->leftCount()), QStringList({"A0001", "A0002", "A0005"}));
+        leave("txtEndNo", QStringLiteral("a0001"));
+        QCOMPARE(picker()->rightCount(), 1);
+        control<QRadioButton>(form, "optSyoyo")->click();
+        QCOMPARE(listed(picker()->gdLeft(), picker()->leftCount()), QStringList({"A0003"}));
+        QCOMPARE(picker()->rightCount(), 0);
+    }
+
+    // A range typed in lower case picks A0001 and A0002; the run prints one page each in code
+    // order in one job, every figure of the stored row in its place and the totals rounded to even.
+    void batchPrintsOnePagePerChosenEmployee()
+    {
+        ScriptedMessages none;
+        auto* form = openBatch();
+        leave("txtStartNo", QStringLiteral("a0001"));
+        leave("txtEndNo", QStringLiteral("a0003"));
+        QCOMPARE(textField(form, "txtEndNo")->text(), QStringLiteral("A0003"));
+        QCOMPARE(listed(picker()->gdRight(), picker()->rightCount()), QStringList({"A0001", "A0002"}));
+        platform::RecordingPrinterScope scope;
+        printBatch();
+        QCOMPARE(scope->finishedDocuments(), 1);
+        QCOMPARE(scope->abortedDocuments(), 0);
+        QCOMPARE(scope->pages().size(), 2);
+        QCOMPARE(scope->pages()[1].paperCode, 13);
+        QCOMPARE(scope->pages()[1].orientation, 2);
+        QCOMPARE(scope->ops(RecordingPrinter::Kind::Line).size() + scope->ops(RecordingPrinter::Kind::Box).size(), 84);
+
+        const auto first = onPage(scope.printer(), 1);
+        QVERIFY(printedAt(first, QStringLiteral("給 与 明 細 書"), 6000, 0));
+        QVERIFY(printedAt(first, QStringLiteral("2024年04月"), 1200, 600));
+        QVERIFY(printedAt(first, QStringLiteral("A0001"), 7810, 670));
+        QVERIFY(printedAt(first, QStringLiteral("山田 太郎"), 11000, 670));
+        QVERIFY(printedAt(first, QStringLiteral("  300,000"), 811, 1620));    // basic pay
+        QVERIFY(anythingAt(first, 10140, 1620)); // the overtime of half a yen, formatted as it stands
+        QVERIFY(printedAt(first, QStringLiteral("  300,000"), 12445, 2376));  // gross 300,000.5
+        QVERIFY(printedAt(first, QStringLiteral("社宅"), 6470, 2728));
+        QVERIFY(printedAt(first, QStringLiteral("   15,000"), 6650, 3090));
+        QVERIFY(printedAt(first, QStringLiteral("   28,000"), 8980, 3780));   // with social insurance
+        QVERIFY(printedAt(first, QStringLiteral("   -3,000"), 10140, 3780));
+        QVERIFY(printedAt(first, QStringLiteral("  269,000"), 12445, 3780));  // 300,000 - 28,000 - 3,000
+        QVERIFY(printedAt(first, QStringLiteral("欠勤"), 1660, 4253));
+        QVERIFY(printedAt(first, QStringLiteral("  300"), 1540, 4730));
+        QVERIFY(printedAt(first, QStringLiteral("テスト商事"), 6500, 4793));
+
+        const auto second = onPage(scope.printer(), 2);
+        QVERIFY(printedAt(second, QStringLiteral("A0002"), 7810, 670));
+        QVERIFY(printedAt(second, QStringLiteral("  300,002"), 12445, 2376)); // gross 300,001.5
+        QVERIFY(printedAt(second, QStringLiteral("出勤"), 1660, 4253));
+        QVERIFY(printedAt(second, QStringLiteral("  750"), 1540, 4730));
+        QVERIFY(printedAt(second, QStringLiteral(" 1250"), 3355, 4730));
+        QVERIFY(printedAt(second, QStringLiteral("  250"), 4005, 4730));
+        QVERIFY(!form->findChild<QFrame*>(QStringLiteral("fmMsg"))->isVisible());
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+
+    // A bonus statement stands on the salary layout: the bonus only as gross pay, its first other
+    // deduction in the first other-deduction column.
+    void bonusStatementInBatchUsesTheSalaryLayout()
+    {
+        ScriptedMessages none;
+        auto* form = openBatch();
+        control<QRadioButton>(form, "optSyoyo")->click();
+        chooseAll();
+        platform::RecordingPrinterScope scope;
+        printBatch();
+        const auto page = onPage(scope.printer(), 1);
+        QVERIFY(printedAt(page, QStringLiteral("賞 与 明 細 書"), 6000, 0));
+        QVERIFY(printedAt(page, QStringLiteral("役員報酬"), 2045, 1286));
+        QVERIFY(!anythingAt(page, 811, 1620));
+        QVERIFY(printedAt(page, QStringLiteral("  500,000"), 12445, 2376));
+        QVERIFY(printedAt(page, QStringLiteral("旅行積立"), 6470, 2728));
+        QVERIFY(printedAt(page, QStringLiteral("    3,000"), 6650, 3090));
+        QVERIFY(printedAt(page, QStringLiteral("   28,000"), 8980, 3780));
+        QVERIFY(printedAt(page, QStringLiteral("  472,000"), 12445, 3780));
+    }
+
+    // Nothing chosen, or the year emptied after the lists were read: refused, nothing printed.
+    void printRefusesAnEmptyChoiceAndAChangedMonth()
+    {
+        ScriptedMessages m;
+        openBatch();
+        platform::RecordingPrinterScope scope;
+        m.expect(QStringLiteral("印刷可能なデータを決めた後、印刷ボタンを押して下さい。"));
+        printBatch();
+        chooseAll();
+        QCOMPARE(picker()->rightCount(), 3);
+        // An emptied year keeps the lists of 2024; the print would read the month alone.
+        leave("txtYear", QString());
+        QCOMPARE(picker()->rightCount(), 3);
+        m.expect(QStringLiteral("年月が変更されています。対象者を選び直してください。"));
+        printBatch();
+        QVERIFY(m.allShown());
+        QVERIFY(scope->ops().isEmpty());
+        QCOMPARE(scope->finishedDocuments(), 0);
+    }
+
+    // One slip that cannot be printed is reported and the run goes on to end its document.
+    void oneSlipFailingIsReportedAndTheRunGoesOn()
+    {
+        ScriptedMessages m;
+        common::db().execute(QStringLiteral("UPDATE MEISAI SET KIHONKYU = 3000000000 WHERE JGICODE = 'A0002'"));
+        openBatch();
+        chooseAll();
+        platform::RecordingPrinterScope scope;
+        m.expect(kErrorReport);
+        printBatch();
+        QVERIFY(m.allShown());
+        QCOMPARE(scope->pages().size(), 3);
+        QCOMPARE(scope->finishedDocuments(), 1);
+        QVERIFY(printedAt(onPage(scope.printer(), 3), QStringLiteral("  200,000"), 12445, 2376));
+        QVERIFY(common::logState().LogLines.join(u'\n').contains(QStringLiteral("prtKyuyoSyoyo.print_data")));
+    }
+
+    // A page break the printer refuses ends the run: the document is dropped, the waiting frame
+    // hidden and the cursor back, then the printer message and the error report.
+    void failedPageBreakDropsTheRun()
+    {
+        ScriptedMessages m;
+        auto* form = openBatch();
+        chooseAll();
+        FailingPrinterScope failing(FailingPrinter::At::NextPage);
+        m.expect(kPrinterNotReady).expect(kErrorReport);
+        printBatch();
+        QVERIFY(m.allShown());
+        QCOMPARE(failing.printer->finishedDocuments(), 0);
+        QCOMPARE(failing.printer->abortedDocuments(), 1);
+        QVERIFY(!form->findChild<QFrame*>(QStringLiteral("fmMsg"))->isVisible());
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+        QVERIFY(common::logState().LogLines.join(u'\n').contains(QStringLiteral("prtKyuyoSyoyo.cmdPrint_Click")));
+    }
+
+    // The bonus slip from the bonus screen: ten payment captions one column left, the two named
+    // deductions at 7650 and 8820, the deductions total as the screen has it, "欠勤" with the captions.
+    void bonusScreenPrintsItsSlip()
+    {
+        ScriptedMessages none;
+        auto* form = show(new bonus::inpSyoyo);
+        textField(form, "txtYear")->setText(QStringLiteral("2024"));
+        textField(form, "txtMonth")->setText(QStringLiteral("04"));
+        control<QComboBox>(form, "cmbJyugyoin")->setFocus();
+        Q_EMIT control<QComboBox>(form, "cmbJyugyoin")->activated(2); // A0003 and the stored bonus
+        control<QComboBox>(form, "cmbJyugyoin")->setCurrentIndex(2);
+        Q_EMIT control<QComboBox>(form, "cmbJyugyoin")->activated(2);
+        QCoreApplication::processEvents();
+        textField(form, "txtKojyoNM2")->setText(QStringLiteral("親睦会"));
+        numberField(form, "txtKojyo2")->setValue(12345678);
+        const auto fmt = [&](const char* name) {
+            return common::FormatFixed(numberField(form, name)->value(), QStringLiteral("#,###"), 9, QStringLiteral(" "));
+        };
+        platform::RecordingPrinterScope scope;
+        control<QPushButton>(form, "cmdPrint")->click();
+        QCOMPARE(scope->finishedDocuments(), 1);
+        verifyPlaced(scope.printer(), {{"賞 与 明 細 書", 6000, 0, 18},
+                                       {"A0003", 7810, 670, 12},
+                                       {"賞与 三郎", 11000, 670, 12},
+                                       {"通勤手当", 2045, 1286, 10},
+                                       {"時間外手当", 8910, 1286, 10},
+                                       {"休日出勤手当", 10065, 1286, 9},
+                                       {"緊急呼出手当", 11210, 1286, 9},
+                                       {"旅行積立", 7650, 2728, 10},
+                                       {"親睦会", 8820, 2728, 10},
+                                       {"  500,000", 12445, 2376, 11},
+                                       {"    3,000", 7815, 3090, 11},
+                                       {"欠勤", 1660, 4253, 8},
+                                       {"テスト商事", 6500, 4793, 14}});
+        QVERIFY(scope->textsEqual(QStringLiteral("役員報酬")).isEmpty());
+        const auto texts = scope->texts();
+        QVERIFY(printedAt(texts, fmt("txtHealth"), 811, 3090));
+        QVERIFY(printedAt(texts, fmt("txtSasiSiq"), 12445, 3780));
+        // The deductions total of the screen, social insurance included, under 控除合計.
+        const auto total = scope->textsEqual(fmt("txtKojoKei"));
+        QCOMPARE(total.size(), 1);
+        QVERIFY(total[0].y1 >= kY + 3780);
+        // The second deduction too wide for its nine characters prints whole at 8977.
+        const auto big = scope->textsEqual(QStringLiteral("12,345,678"));
+        QCOMPARE(big.size(), 1);
+        QVERIFY(big[0].fontSize < 11);
+        QVERIFY(!anythingAt(texts, 811, 1620));
+        QVERIFY(!anythingAt(texts, 790, 4730));
+    }
+
+    // The batch run and the bonus screen through the PDF printer: JIS B5 landscape pages, one a
+    // slip, and a figure wider than its field whole in the text of the page.
+    void slipsAsRealPdf()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+            QSKIP("pdfinfo (poppler-utils) is not installed");
+        ScriptedMessages none;
+        common::db().execute(QStringLiteral("UPDATE MEISAI SET KIHONKYU = 12345678 WHERE JGICODE = 'A0005'"));
+        common::shared().DataFolder.clear(); // the scope's folder receives the files
+        PdfPrinterScope pdf;
+        openBatch();
+        chooseAll();
+        printBatch();
+        delete m_form;
+        auto* form = show(new bonus::inpSyoyo);
+        textField(form, "txtYear")->setText(QStringLiteral("2024"));
+        textField(form, "txtMonth")->setText(QStringLiteral("04"));
+        auto* list = control<QComboBox>(form, "cmbJyugyoin");
+        list->setFocus();
+        list->setCurrentIndex(2);
+        Q_EMIT list->activated(2);
+        control<QPushButton>(form, "cmdPrint")->click();
+        QCOMPARE(pdf.files.size(), 2);
+        const QString batchInfo = popplerOutput(QStringLiteral("pdfinfo"), {pdf.files[0]});
+        QVERIFY2(batchInfo.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\b"))), qPrintable(batchInfo));
+        // JIS B5 turned: 257 x 182 mm.
+        QVERIFY2(batchInfo.contains(QRegularExpression(QStringLiteral("Page size:\\s+72[89](\\.\\d+)? x 51[56](\\.\\d+)? pts"))),
+                 qPrintable(batchInfo));
+        const QString text = popplerOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf.files[0], QStringLiteral("-")});
+        QVERIFY2(text.contains(QStringLiteral("12,345,678")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("鈴木 五郎")));
+        const QString bonusInfo = popplerOutput(QStringLiteral("pdfinfo"), {pdf.files[1]});
+        QVERIFY(bonusInfo.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\b"))));
+        QVERIFY(popplerOutput(QStringLiteral("pdftotext"), {pdf.files[1], QStringLiteral("-")}).contains(QStringLiteral("賞 与 明 細 書")));
+        if (!qEnvironmentVariableIsEmpty("ARDO_KEEP_SLIP_PDFS"))
+            qInfo() << "slip PDFs:" << pdf.files;
+    }
+
+    // A printer that cannot start the job: the bonus screen's own message, then the error report.
+    void bonusScreenReportsAPrinterFailure()
+    {
+        ScriptedMessages m;
+        auto* form = show(new bonus::inpSyoyo);
+        control<QComboBox>(form, "cmbJyugyoin")->setFocus();
+        FailingPrinterScope failing(FailingPrinter::At::Begin);
+        m.expect(QStringLiteral("プリンターを正しく設定した後、印刷ボタンを押して下さい(cmdPrint_Click)。")).expect(kErrorReport);
+        control<QPushButton>(form, "cmdPrint")->click();
+        QVERIFY(m.allShown());
+        QCOMPARE(failing.printer->finishedDocuments(), 0);
+        QVERIFY(common::logState().LogLines.join(u'\n').contains(QStringLiteral("InpSyoyo.cmdPrint_Click")));
+    }
+};
+
+ARDO_QTEST_MAIN(SlipPrintTest)
+#include "SlipPrintTest.moc"

@@ -1,0 +1,313 @@
+#include "../masters/MastersScene.h"
+#include "../masters/WindowTestHelpers.h"
+#include "support/QTestMain.h"
+#include "support/TestDatabase.h"
+#include "SlipTestHelpers.h"
+
+#include "common/Log.h"
+#include "platform/ListGrid.h"
+#include "platform/Printers.h"
+#include "platform/RecordingPrinter.h"
+#include "salary/PaySlip.h"
+#include "salary/inpKyuyo.h"
+
+#include <QComboBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QStandardPaths>
+
+using namespace masters_test;
+using platform::RecordingPrinter;
+using namespace slip_test;
+using testing_support::ScriptedMessages;
+using testing_support::TestDatabase;
+
+namespace {
+
+const QString kCid = QStringLiteral("51");
+} // namespace
+
+class SalarySlipTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestDatabase> m_scene;
+    QPointer<salary::inpKyuyo> m_form;
+
+    salary::inpKyuyo* open()
+    {
+        m_form = new salary::inpKyuyo;
+        m_form->show();
+        m_form->activateWindow();
+        QCoreApplication::processEvents();
+        // The print key runs the leave step of the field it finds the focus in; these tests fill
+        // the fields directly, so the focus rests on the employee list.
+        control<QComboBox>(m_form, "cmbJyugyoin")->setFocus();
+        QCoreApplication::processEvents();
+        return m_form;
+    }
+    platform::NumberField* num(const char* name) { return numberField(m_form, name); }
+    void set(const char* name, double v) { num(name)->setValue(v); }
+    void choose(int index)
+    {
+        auto* list = control<QComboBox>(m_form, "cmbJyugyoin");
+        list->setCurrentIndex(index);
+        Q_EMIT list->activated(index);
+        QCoreApplication::processEvents();
+    }
+    void print()
+    {
+        control<QPushButton>(m_form, "cmdPrint")->click();
+        QCoreApplication::processEvents();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_scene = std::make_unique<TestDatabase>();
+        m_scene->addCompany(kCid, QStringLiteral("テスト商事"));
+        common::shared().CurrentCid = kCid;
+        common::shared().CompanyName = QStringLiteral("テスト商事");
+        common::shared().CallerForm = QStringLiteral("InOutMenu");
+        // Premium and tax typed, so the slip shows exactly the figures entered.
+        QVERIFY(addRow(QStringLiteral("JYUGYOIN"), kCid, QStringLiteral("00001"),
+                       {{QStringLiteral("JGINAME"), QStringLiteral("山田 太郎")}, {QStringLiteral("JGIKBN"), QStringLiteral("1")},
+                        {QStringLiteral("KOYOKBN"), QStringLiteral("0")}, {QStringLiteral("CALCUTAX"), QStringLiteral("0")}}));
+        QVERIFY(addRow(QStringLiteral("JYUGYOIN"), kCid, QStringLiteral("00003"),
+                       {{QStringLiteral("JGINAME"), QStringLiteral("パート 次郎")}, {QStringLiteral("JGIKBN"), QStringLiteral("3")},
+                        {QStringLiteral("TIMEMONEY"), QStringLiteral("1000")}, {QStringLiteral("KOYOKBN"), QStringLiteral("0")},
+                        {QStringLiteral("CALCUTAX"), QStringLiteral("0")}}));
+        QVERIFY(addRow(QStringLiteral("SONOTAKOJYO"), kCid, QStringLiteral("00001"),
+                       {{QStringLiteral("SNTCODE"), QStringLiteral("1")}, {QStringLiteral("SNTNAME"), QStringLiteral("社宅")},
+                        {QStringLiteral("SNTMONEY"), QStringLiteral("0")}}));
+    }
+
+    void cleanup()
+    {
+        delete m_form;
+        m_scene.reset();
+    }
+
+    // The frame is the same on every slip: 42 lines and boxes at the origin, thick outer boxes,
+    // the dotted rules of the hours cells, and the pen left thin and solid.
+    void frameHasItsFortyTwoLinesAndBoxesAtTheOrigin()
+    {
+        platform::RecordingPrinterScope scope;
+        salary::print_frame(kX, kY);
+        const QList<RecordingPrinter::Op>& ops = scope->ops();
+        QCOMPARE(ops.size(), 42);
+        QCOMPARE(scope->ops(RecordingPrinter::Kind::Box).size(), 4);
+        const auto first = ops.first();
+        QCOMPARE(first.kind, RecordingPrinter::Kind::Box);
+        QCOMPARE(QList<double>({first.x1, first.y1, first.x2, first.y2}), QList<double>({3670, 2500, 13600, 3070}));
+        QCOMPARE(first.drawWidth, 3);
+        // The fourth row rule crosses the label column; the tenth column rule stops above the net pay.
+        const auto rowRule = ops[9 + 3];
+        QCOMPARE(QList<double>({rowRule.x1, rowRule.y1, rowRule.x2}), QList<double>({370, 2000 + 2632, 13600}));
+        QCOMPARE(rowRule.drawWidth, 1);
+        const auto tenth = ops[16 + 9];
+        QCOMPARE(QList<double>({tenth.x1, tenth.y1, tenth.y2}), QList<double>({100 + 12330, 3180, 2000 + 3364}));
+        int dotted = 0;
+        double minX = 1e9, maxX = 0, minY = 1e9, maxY = 0;
+        for (const auto& op : ops) {
+            if (op.drawStyle == platform::DrawStyle::Dot) {
+                ++dotted;
+                QCOMPARE(op.y1, 2000.0 + 4590);
+                QCOMPARE(op.y2, 2000.0 + 5100);
+            }
+            QCOMPARE(op.colour, QColor(Qt::black));
+            minX = std::min({minX, op.x1, op.x2});
+            maxX = std::max({maxX, op.x1, op.x2});
+            minY = std::min({minY, op.y1, op.y2});
+            maxY = std::max({maxY, op.y1, op.y2});
+        }
+        QCOMPARE(dotted, 4);
+        QCOMPARE(QList<double>({minX, maxX, minY, maxY}), QList<double>({370, 13600, 2500, 7100}));
+        QCOMPARE(platform::currentPrinter().drawWidth(), 1);
+        QCOMPARE(platform::currentPrinter().drawStyle(), platform::DrawStyle::Solid);
+    }
+
+    // One slip fully filled: every caption and figure at its place in its size; the deduction
+    // total holds social insurance; the year-end collection keeps its minus; an amount wider than
+    // its nine characters prints whole in a smaller size, its right edge on the field's.
+    void salarySlipPrintsEveryItemInItsPlace()
+    {
+        ScriptedMessages none;
+        auto* form = open();
+        platform::RecordingPrinterScope scope;
+        textField(form, "txtYear")->setText(QStringLiteral("2020"));
+        textField(form, "txtMonth")->setText(QStringLiteral("11"));
+        set("txtKihonQ", 12345678);
+        set("txtTukin", 10000);
+        set("txtFood", 4000);
+        set("txtHome", 5000);
+        set("txtFamily", 6000);
+        set("txtSikaku", 7000);
+        set("txtFukaQ", 8000);
+        set("txtGTime", 10);
+        set("txtJTime", 2.5);
+        set("txtKTSTime", 3);
+        set("txtKinmuDay", 21);
+        set("txtYuQDay", 1);
+        set("txtFusyunum", 2);
+        set("txtFusyutime", 1.5);
+        set("txtQjituDay", 1);
+        set("txtYobidasiKai", 3);
+        set("txtHealth", 10000);
+        set("txtNenkin", 18300);
+        set("txtKoyoHoken", 600);
+        set("txtSyotoku", 3000);
+        set("txtSiminTax", 5000);
+        set("txtNentyo", -3000);
+        form->calculate_data();
+        auto* grid = control<platform::ListGrid>(form, "flxTeate");
+        grid->setText(1, 0, QStringLiteral("役職手当"));
+        grid->setText(1, 1, QStringLiteral("5,000"));
+        grid->setText(8, 0, QStringLiteral("手当八"));
+        grid->setText(9, 1, QStringLiteral("900"));
+        QCOMPARE(num("txtSyakaiKei")->value() + num("txtKojoKei")->value(), 36900.0);
+        print();
+
+        QCOMPARE(scope->finishedDocuments(), 1);
+        QCOMPARE(scope->pages().size(), 1);
+        QCOMPARE(scope->pages()[0].paperCode, 13);
+        QCOMPARE(scope->pages()[0].orientation, 2);
+        QCOMPARE(scope->ops(RecordingPrinter::Kind::Line).size() + scope->ops(RecordingPrinter::Kind::Box).size(), 42);
+        verifyPlaced(scope.printer(),
+                     {{"給 与 明 細 書", 6000, 0, 18},
+                      {"2020年11月", 1200, 600, 14},
+                      {"00001", 7810, 670, 12},
+                      {"山田 太郎", 11000, 670, 12},
+                      {"所 属", 3830, 700, 10},
+                      {"支", 366, 1286, 10},
+                      {"役員報酬", 2045, 1286, 10},
+                      {"時間外手当", 10070, 1286, 10},
+                      {"緊急呼出手当", 12370, 1286, 9},
+                      {"役職手当", 680, 1996, 10},
+                      {"手当八", 8820, 1916, 10},
+                      {"差額支給", 11370, 1996, 10},
+                      {"厚生年金保険料", 1865, 2748, 8},
+                      {"社宅", 6470, 2728, 10},
+                      {"差 引 支 給 額", 11600, 3450, 10},
+                      {"怠", 369, 4793, 10},
+                      {"有給休暇", 1114, 4283, 5},
+                      {"欠勤", 1660, 4230, 8},
+                      {"時　　　間", 2660, 4493, 5},
+                      {"日    数", 4675, 4400, 8},
+                      {"テスト商事", 6500, 4793, 14},
+                      // amounts, nine characters
+                      {"   10,000", 3153, 1620, 11},
+                      {"    4,000", 4315, 1620, 11},
+                      {"    8,000", 8980, 1620, 11},
+                      {"    5,000", 811, 2376, 11},
+                      {"      900", 8980, 2426, 11},
+                      {"   18,300", 1983, 3090, 11},
+                      {"      600", 3153, 3090, 11},
+                      {"   36,900", 8980, 3780, 11},
+                      {"   -3,000", 10140, 3780, 11},
+                      // attendance: counts of two, hours as hundredths in five
+                      {"21", 790, 4730, 11},
+                      {" 1", 1230, 4730, 11},
+                      {"  300", 1540, 4730, 11},
+                      {"  150", 2660, 4730, 11},
+                      {" 1250", 3355, 4730, 11},
+                      {"  250", 4005, 4730, 11},
+                      {" 3", 5875, 4730, 11}});
+        // Nothing printed under 差額支給, その他控除 or beside 所 属, and no zero ever shows.
+        for (const auto& op : scope->texts())
+            QVERIFY2(op.text.trimmed() != QStringLiteral("0"), qPrintable(op.text));
+
+        // A default deduction caption is wider than its cell: whole, smaller, inside the cell.
+        const QList<RecordingPrinter::Op> caption = scope->textsEqual(QStringLiteral("その他控除２"));
+        QCOMPARE(caption.size(), 1);
+        QCOMPARE(caption[0].x1, kX + 7650.0);
+        QVERIFY(caption[0].fontSize < 10);
+        platform::currentPrinter().setFont(QStringLiteral("ＭＳ 明朝"), caption[0].fontSize);
+        QVERIFY(caption[0].x1 + platform::currentPrinter().textWidth(caption[0].text) <= kX + 8832);
+
+        // 12,345,678 does not fit nine characters: whole, smaller, ending where the field ends.
+        const QList<RecordingPrinter::Op> big = scope->textsEqual(QStringLiteral("12,345,678"));
+        QCOMPARE(big.size(), 1);
+        QVERIFY(big[0].fontSize < 11);
+        platform::currentPrinter().setFont(QStringLiteral("ＭＳ 明朝"), 11);
+        const double fieldRight = kX + 811 + platform::currentPrinter().textWidth(QStringLiteral("000000000"));
+        platform::currentPrinter().setFont(QStringLiteral("ＭＳ 明朝"), big[0].fontSize);
+        const double right = big[0].x1 + platform::currentPrinter().textWidth(big[0].text);
+        QVERIFY2(right <= fieldRight + 1 && right >= fieldRight - 30, qPrintable(QString::number(right - fieldRight)));
+        QCOMPARE(QApplication::focusWidget(), control<QComboBox>(form, "cmbJyugyoin"));
+    }
+
+    // Hourly staff show their worked hours under 出勤; 120.5 hours print as 12050.
+    void hourlyStaffShowWorkedHours()
+    {
+        ScriptedMessages none;
+        open();
+        choose(1);
+        set("txtBTime", 120.5);
+        platform::RecordingPrinterScope scope;
+        print();
+        verifyPlaced(scope.printer(), {{"出勤", 1660, 4230, 8}, {"12050", 1540, 4730, 11}, {"  120,500", 811, 1620, 11}});
+        QVERIFY(scope->textsEqual(QStringLiteral("欠勤")).isEmpty());
+    }
+
+    // A figure that cannot be read ends the slip: the document is dropped (nothing half-printed
+    // reaches the printer), the printer message and the error report follow, the cursor is back.
+    void failurePartWayDropsTheDocumentAndReports()
+    {
+        ScriptedMessages m;
+        auto* form = open();
+        control<platform::ListGrid>(form, "flxTeate")->setText(3, 1, QStringLiteral("abc"));
+        platform::RecordingPrinterScope scope;
+        m.expect(QStringLiteral("プリンターを正しく設定した後、印刷ボタンを押して下さい。")).expect(kErrorReport);
+        print();
+        QVERIFY(m.allShown());
+        QCOMPARE(scope->finishedDocuments(), 0);
+        QCOMPARE(scope->abortedDocuments(), 1);
+        QVERIFY(!scope.printer().documentOpen());
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+        QVERIFY(common::logState().LogLines.join(u'\n').contains(QStringLiteral("InpKyuyo.cmdPrint_Click")));
+    }
+
+    // The salary slip through the PDF printer: one JIS B5 landscape page with its figures.
+    void salarySlipAsRealPdf()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+            QSKIP("pdfinfo (poppler-utils) is not installed");
+        ScriptedMessages none;
+        auto* form = open();
+        common::shared().DataFolder.clear(); // the scope's folder receives the file
+        PdfPrinterScope pdf;
+        choose(1);
+        set("txtBTime", 120.5);
+        set("txtGTime", 10);
+        set("txtJTime", 2.5);
+        set("txtHealth", 10000);
+        set("txtNentyo", -3000);
+        form->calculate_data();
+        print();
+        QCOMPARE(pdf.files.size(), 1);
+        const QString info = popplerOutput(QStringLiteral("pdfinfo"), {pdf.files[0]});
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\b"))), qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+72[89](\\.\\d+)? x 51[56](\\.\\d+)? pts"))),
+                 qPrintable(info));
+        const QString text = popplerOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf.files[0], QStringLiteral("-")});
+        QVERIFY2(text.contains(QStringLiteral("120,500")) && text.contains(QStringLiteral("12050")), qPrintable(text));
+        if (!qEnvironmentVariableIsEmpty("ARDO_KEEP_SLIP_PDFS"))
+            qInfo() << "slip PDF:" << pdf.files;
+    }
+
+    // Without a pay month nothing is printed and the printer is not touched.
+    void missingMonthPrintsNothing()
+    {
+        ScriptedMessages m;
+        auto* form = open();
+        textField(form, "txtMonth")->setText(QString());
+        platform::RecordingPrinterScope scope;
+        m.expect(QStringLiteral("支給月を入力した後、「印刷」ボタンを押して下さい。"));
+        form->handleFunctionKey(5);
+        QVERIFY(m.allShown());
+        QVERIFY(scope->ops().isEmpty());
+    }
+};
+
+ARDO_QTEST_MAIN(SalarySlipTest)
+#include "SalarySlipTest.moc"
