@@ -25,19 +25,25 @@ int nativeNumber(const QSqlError& e)
 } // namespace
 
 DbRecordset::DbRecordset(QSqlQuery query)
+    : m_query(std::make_shared<QSqlQuery>(std::move(query)))
+{
+}
+
+DbRecordset::DbRecordset(std::shared_ptr<QSqlQuery> query, std::shared_ptr<void> lease)
     : m_query(std::move(query))
+    , m_lease(std::move(lease))
 {
 }
 
 bool DbRecordset::next()
 {
-    return m_query.next();
+    return m_query->next();
 }
 
 int DbRecordset::indexOf(const QString& name) const
 {
     if (!m_columnsRead) {
-        const QSqlRecord record = m_query.record();
+        const QSqlRecord record = m_query->record();
         for (int i = record.count() - 1; i >= 0; --i)
             m_columns.insert(record.fieldName(i).toUpper(), i); // the first of equal names wins
         m_columnsRead = true;
@@ -54,22 +60,22 @@ QVariant DbRecordset::value(const QString& name) const
     const int i = indexOf(name);
     if (i < 0)
         return {};
-    return m_query.value(i);
+    return m_query->value(i);
 }
 
 QVariant DbRecordset::value(int index) const
 {
-    return m_query.value(index);
+    return m_query->value(index);
 }
 
 int DbRecordset::fieldCount() const
 {
-    return m_query.record().count();
+    return m_query->record().count();
 }
 
 QString DbRecordset::fieldName(int index) const
 {
-    return m_query.record().fieldName(index);
+    return m_query->record().fieldName(index);
 }
 
 DbValues::DbValues()
@@ -372,6 +378,8 @@ void DbConnection::takeNativeError(sqlite3* db)
 
 void DbConnection::finalizeStatements()
 {
+    // A recordset still open keeps its own statement alive; the connection only lets go of it.
+    m_queries.clear();
     m_lastStatement = nullptr;
     m_lastSql.clear();
     for (sqlite3_stmt* stmt : std::as_const(m_statements))
@@ -381,15 +389,35 @@ void DbConnection::finalizeStatements()
 
 std::optional<DbRecordset> DbConnection::query(const QString& sql, const QVariantList& params)
 {
-    QSqlQuery q(handle());
-    q.setForwardOnly(true);
-    if (!prepare(q, sql, params))
-        return std::nullopt;
-    if (!q.exec()) {
-        takeError(q.lastError(), QStringLiteral("SQL ステートメントを実行できません。"));
+    if (!isOpen()) {
+        setError(3704, QStringLiteral("オブジェクトが閉じている場合は、操作は許可されません。"));
         return std::nullopt;
     }
-    return DbRecordset(std::move(q));
+    // The kept statement serves when no recordset reads from it and it has as many placeholders
+    // bound as this call fills, so that every value of the last run is replaced. Otherwise a
+    // fresh statement is prepared and kept in its place; a recordset on the old one reads on.
+    std::shared_ptr<QSqlQuery> q;
+    auto it = m_queries.find(sql);
+    if (it != m_queries.end() && it->inUse.expired() && it->parameters == params.size()) {
+        q = it->query;
+        for (int i = 0; i < params.size(); ++i)
+            q->bindValue(i, params.at(i));
+    } else {
+        q = std::make_shared<QSqlQuery>(handle());
+        q->setForwardOnly(true);
+        if (!prepare(*q, sql, params))
+            return std::nullopt;
+        it = m_queries.insert(sql, CachedQuery{q, {}, params.size()});
+    }
+    // While a recordset (or a copy of it) lives, the statement is in use; the last one to go
+    // resets it, so that no finished read holds the database.
+    std::shared_ptr<void> lease(nullptr, [q](void*) { q->finish(); });
+    it->inUse = lease;
+    if (!q->exec()) {
+        takeError(q->lastError(), QStringLiteral("SQL ステートメントを実行できません。"));
+        return std::nullopt;
+    }
+    return DbRecordset(std::move(q), std::move(lease));
 }
 
 bool DbConnection::beginTrans()

@@ -8,6 +8,7 @@
 #include <QVariant>
 #include <QVarLengthArray>
 #include <QVariantList>
+#include <memory>
 #include <optional>
 
 struct sqlite3;
@@ -25,6 +26,9 @@ struct DbError {
 class DbRecordset {
 public:
     explicit DbRecordset(QSqlQuery query);
+    // A recordset on a statement the connection keeps for reuse: the lease is held by the
+    // recordset and its copies, and the last of them to go frees the statement.
+    DbRecordset(std::shared_ptr<QSqlQuery> query, std::shared_ptr<void> lease);
 
     // Moves to the next row; false past the last one.
     bool next();
@@ -36,7 +40,8 @@ public:
 private:
     int indexOf(const QString& name) const;
 
-    QSqlQuery m_query;
+    std::shared_ptr<QSqlQuery> m_query;
+    std::shared_ptr<void> m_lease;
     // Column positions by upper-case name, read once: a row read column by column by name would
     // otherwise copy the whole record for every value.
     mutable QHash<QString, int> m_columns;
@@ -131,6 +136,14 @@ private:
     // after row. The text is held so that its buffer cannot be reused for another text.
     QString m_lastSql;
     sqlite3_stmt* m_lastStatement = nullptr;
+    // Queries, each prepared once per text and reused while no open recordset reads from it
+    // (a second recordset of the same text meanwhile gets a statement of its own).
+    struct CachedQuery {
+        std::shared_ptr<QSqlQuery> query;
+        std::weak_ptr<void> inUse;
+        qsizetype parameters = 0;
+    };
+    QHash<QString, CachedQuery> m_queries;
     // SQLite's handle under the Qt connection, taken once at opening.
     sqlite3* m_native = nullptr;
     DbError m_lastError;

@@ -158,7 +158,11 @@ void buildKyuyoForm(QWidget* w, KyuyoControls& c)
     c.flxTeate->setHighlight(false);
     c.flxTeate->setFocusPolicy(Qt::NoFocus);
     c.flxTeate->setRowHeightsTwips(0, 270);
-    c.flxTeate->setMinimumHeight(platform::FormBase::twipsToPixelsY(10 * 270 + 90));
+    // As large as its cells: no empty band beside or below them, and no scroll bars.
+    c.flxTeate->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    c.flxTeate->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    c.flxTeate->setFixedSize(platform::FormBase::twipsToPixelsX(1800 + 1750) + 2 * c.flxTeate->frameWidth() + 2,
+                             platform::FormBase::twipsToPixelsY(10 * 270) + 2 * c.flxTeate->frameWidth() + 2);
     p->addWidget(new QLabel(S("その他手当"), pay), row++, 0, 1, 2);
     p->addWidget(c.flxTeate, row++, 0, 1, 2);
     p->setRowStretch(row, 1);
@@ -177,6 +181,11 @@ void buildKyuyoForm(QWidget* w, KyuyoControls& c)
     a->addWidget(c.txtYuQDay, 1, 0);
     a->addWidget(fusyu, 2, 0);
 
+    // The left column is as wide as the hourly wage line needs, shown or not, so that switching
+    // between monthly and hourly staff never moves the columns beside it.
+    const int leftWidth = qMax(pay->sizeHint().width(), attendance->sizeHint().width());
+    pay->setFixedWidth(leftWidth);
+    attendance->setFixedWidth(leftWidth);
     auto* left = new QVBoxLayout;
     left->addWidget(attendance);
     left->addWidget(pay, 1);

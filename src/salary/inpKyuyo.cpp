@@ -156,6 +156,8 @@ void inpKyuyo::clear_data(int mode)
     c.flxTeate->clear();
     c.flxTeate->setText(0, 0, QStringLiteral("　　手当名称"));
     c.flxTeate->setText(0, 1, QStringLiteral("　手当金額"));
+    // The amount column's heading is centred, not set against the grid's edge as the figures are.
+    c.flxTeate->setCellAlignment(0, 1, Qt::AlignCenter);
     for (int n = 1; n <= kOtherDeductions; ++n)
         c.txtKojyo[n - 1]->setCaption(defaultDeductionCaption(n));
     m_calculationFailed = false;

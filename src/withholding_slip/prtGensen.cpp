@@ -49,11 +49,7 @@ prtGensen::prtGensen(QWidget* parent)
     titleFont.setPointSize(titleFont.pointSize() + 4);
     titleFont.setBold(true);
     title->setFont(titleFont);
-    title->setAutoFillBackground(true);
-    QPalette titlePalette = title->palette();
-    titlePalette.setColor(QPalette::Window, QColor(0, 0, 128));
-    titlePalette.setColor(QPalette::WindowText, Qt::white);
-    title->setPalette(titlePalette);
+    // Dark text on the caption yellow every label of the window takes, as the other titles.
     title->setContentsMargins(8, 4, 8, 4);
     root->addWidget(title);
 
@@ -63,7 +59,7 @@ prtGensen::prtGensen(QWidget* parent)
     m_txtYear->setObjectName(QStringLiteral("txtYear"));
     m_txtYear->setMaximumWidth(m_txtYear->labelWidth() + 60);
     top->addWidget(m_txtYear);
-    top->addWidget(new QLabel(QStringLiteral("年"), this));
+    top->addWidget(new QLabel(QStringLiteral("年"), this), 0, Qt::AlignVCenter);
     top->addSpacing(24);
     auto* paper = new QGroupBox(QStringLiteral("印刷用紙選択"), this);
     auto* pl = new QHBoxLayout(paper);

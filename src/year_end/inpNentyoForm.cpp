@@ -363,11 +363,7 @@ void buildNentyoForm(QWidget* window, NentyoControls& c)
     titleFont.setPointSize(titleFont.pointSize() + 4);
     titleFont.setBold(true);
     title->setFont(titleFont);
-    title->setAutoFillBackground(true);
-    QPalette titlePalette = title->palette();
-    titlePalette.setColor(QPalette::Window, QColor(0, 0, 128));
-    titlePalette.setColor(QPalette::WindowText, Qt::white);
-    title->setPalette(titlePalette);
+    // Dark text on the caption yellow every label of the window takes, as the other titles.
     title->setContentsMargins(8, 4, 8, 4);
     root->addWidget(title);
 
@@ -383,9 +379,10 @@ void buildNentyoForm(QWidget* window, NentyoControls& c)
     c.txtYear = text(window, "txtYear", "支給年(西暦)", CharClass::Digits, 4, ImeMode::Disabled);
     c.txtYear->setMaximumWidth(c.txtYear->labelWidth() + 60);
     top->addWidget(c.txtYear);
-    top->addWidget(new QLabel(QStringLiteral("年"), window));
+    // The two captions of the line are as tall as the fields beside them, not the whole line.
+    top->addWidget(new QLabel(QStringLiteral("年"), window), 0, Qt::AlignVCenter);
     top->addSpacing(12);
-    top->addWidget(new QLabel(QStringLiteral("従業員"), window));
+    top->addWidget(new QLabel(QStringLiteral("従業員"), window), 0, Qt::AlignVCenter);
     c.cmbJyugyoin = new QComboBox(window);
     c.cmbJyugyoin->setObjectName(QStringLiteral("cmbJyugyoin"));
     c.cmbJyugyoin->setMinimumWidth(240);

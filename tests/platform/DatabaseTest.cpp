@@ -231,3 +231,60 @@ TEST(DbConnection, ChangesAreSeenByQueriesAndSurviveReopening)
     ASSERT_TRUE(rs && rs->next());
     EXPECT_EQ(rs->value(0).toDouble(), 2.5);
 }
+
+// A query run again reuses its statement, but never under a recordset that is still reading from
+// it: a nested read of the same text (a row of one employee while another's rows are walked)
+// gets its own rows, and the outer one reads on where it was.
+TEST(DbConnection, TwoOpenRecordsetsOfOneQueryReadTheirOwnRows)
+{
+    QTemporaryDir dir;
+    platform::DbConnection db;
+    ASSERT_TRUE(db.open(makeDatabase(dir)));
+    for (const char* code : {"A", "B", "C"})
+        ASSERT_TRUE(db.execute(QStringLiteral("INSERT INTO T VALUES (?, ?, ?)"),
+                               {QString::fromLatin1(code), QStringLiteral("n") + QString::fromLatin1(code), 1.0}));
+    const QString sql = QStringLiteral("SELECT CODE FROM T WHERE CODE >= ? ORDER BY CODE");
+
+    auto outer = db.query(sql, {QStringLiteral("A")});
+    ASSERT_TRUE(outer.has_value());
+    ASSERT_TRUE(outer->next());
+    EXPECT_EQ(outer->value(0).toString(), QStringLiteral("A"));
+    {
+        auto inner = db.query(sql, {QStringLiteral("C")});
+        ASSERT_TRUE(inner.has_value());
+        ASSERT_TRUE(inner->next());
+        EXPECT_EQ(inner->value(0).toString(), QStringLiteral("C"));
+        EXPECT_FALSE(inner->next());
+        // A copy keeps the statement taken while the first recordset goes.
+        auto copy = db.query(sql, {QStringLiteral("B")});
+        ASSERT_TRUE(copy.has_value());
+        platform::DbRecordset kept = *copy;
+        copy.reset();
+        auto other = db.query(sql, {QStringLiteral("C")});
+        ASSERT_TRUE(other.has_value());
+        ASSERT_TRUE(kept.next());
+        EXPECT_EQ(kept.value(0).toString(), QStringLiteral("B"));
+    }
+    ASSERT_TRUE(outer->next());
+    EXPECT_EQ(outer->value(0).toString(), QStringLiteral("B"));
+    ASSERT_TRUE(outer->next());
+    EXPECT_EQ(outer->value(0).toString(), QStringLiteral("C"));
+    EXPECT_FALSE(outer->next());
+    outer.reset();
+
+    // Run again once every recordset is gone: fresh values, from the first row, and the
+    // finished reads hold nothing that keeps a write out.
+    for (int run = 0; run < 2; ++run) {
+        auto again = db.query(sql, {QStringLiteral("B")});
+        ASSERT_TRUE(again.has_value());
+        ASSERT_TRUE(again->next());
+        EXPECT_EQ(again->value(0).toString(), QStringLiteral("B"));
+    }
+    ASSERT_TRUE(db.execute(QStringLiteral("DELETE FROM T WHERE CODE = ?"), {QStringLiteral("B")}));
+    auto after = db.query(sql, {QStringLiteral("B")});
+    ASSERT_TRUE(after.has_value());
+    ASSERT_TRUE(after->next());
+    EXPECT_EQ(after->value(0).toString(), QStringLiteral("C"));
+    after.reset();
+    ASSERT_TRUE(db.execute(QStringLiteral("DROP TABLE T")));
+}

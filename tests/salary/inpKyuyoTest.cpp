@@ -4,6 +4,7 @@
 #include "support/TestDatabase.h"
 
 #include "common/Log.h"
+#include "platform/FormBase.h"
 #include "platform/ListGrid.h"
 #include "salary/inpKyuyo.h"
 
@@ -183,6 +184,11 @@ private Q_SLOTS:
         QCOMPARE(grid()->text(1, 0), QStringLiteral("役職手当"));
         QCOMPARE(grid()->text(2, 0), QStringLiteral("皆勤手当")); // packed: code 3 in row 2
         QCOMPARE(grid()->text(2, 1), QStringLiteral("3,000"));
+        // The allowance grid's cells fill it: no empty band beside them.
+        const int cells = platform::FormBase::twipsToPixelsX(grid()->columnWidthTwips(0) + grid()->columnWidthTwips(1));
+        QVERIFY2(qAbs(grid()->viewport()->width() - cells) <= 2,
+                 qPrintable(QStringLiteral("%1 %2").arg(grid()->viewport()->width()).arg(cells)));
+        QCOMPARE(grid()->cellAlignment(0, 1), Qt::Alignment(Qt::AlignCenter));
         QCOMPARE(num("txtKojyo1")->caption(), QStringLiteral("社宅"));
         QCOMPARE(num("txtKojyo3")->caption(), QStringLiteral("その他控除３"));
         QCOMPARE(form->employeeKind(), QStringLiteral("1"));
@@ -281,6 +287,9 @@ private Q_SLOTS:
         ScriptedMessages none;
         open();
         // Monthly staff with both switches computed.
+        const auto xOf = [this](const char* name) { return num(name)->mapTo(m_form, QPoint()).x(); };
+        const int middleX = xOf("txtGTime");
+        const int rightX = xOf("txtHealth");
         QVERIFY(!num("txtBTime")->isVisible());
         QVERIFY(!num("txtJiq0")->isVisible());
         QVERIFY(!num("txtYHosyu")->isVisible());
@@ -299,6 +308,10 @@ private Q_SLOTS:
 
         // Part-time: wage and hours show; typed hours make the basic pay before the field is left.
         choose(2);
+        QCoreApplication::processEvents();
+        // The wage line fits the left column as it stands: the columns beside it stay put.
+        QCOMPARE(xOf("txtGTime"), middleX);
+        QCOMPARE(xOf("txtHealth"), rightX);
         QVERIFY(num("txtBTime")->isVisible());
         QVERIFY(num("txtJiq0")->isVisible());
         QVERIFY(!num("txtYHosyu")->isVisible());

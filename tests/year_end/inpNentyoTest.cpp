@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -165,6 +166,18 @@ private Q_SLOTS:
         QCOMPARE(kojyo(19)->value(), 10300.0);
         QVERIFY(!kojyo(19)->tabStop());
         QVERIFY(kojyo(7)->tabStop());
+
+        // The title reads dark on its light band, and the captions of the top line are as
+        // tall as the fields beside them, not strips down the whole line.
+        auto* title = control<QLabel>(QStringLiteral("lblTitle"));
+        const QColor band = title->palette().color(title->backgroundRole());
+        const QColor ink = title->palette().color(title->foregroundRole());
+        QVERIFY2(band.lightness() - ink.lightness() > 128, qPrintable(band.name() + ink.name()));
+        for (QLabel* caption : m_form->findChildren<QLabel*>()) {
+            if (caption->parentWidget() == m_form
+                && (caption->text() == QStringLiteral("年") || caption->text() == QStringLiteral("従業員")))
+                QVERIFY(caption->height() <= employees()->height());
+        }
     }
 
     void aYearWithoutStatementsShowsNothingOfTheOldYear()
