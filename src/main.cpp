@@ -22,6 +22,9 @@
 #ifdef ARDO_HAVE_YEAR_END
 #include "year_end/YearEndWindows.h"
 #endif
+#ifdef ARDO_HAVE_LEDGER_MONTHLY
+#include "ledger_monthly/LedgerMonthlyWindows.h"
+#endif
 
 #include <QApplication>
 
@@ -46,6 +49,9 @@ int main(int argc, char** argv)
 #endif
 #ifdef ARDO_HAVE_YEAR_END
     year_end::registerWindows();
+#endif
+#ifdef ARDO_HAVE_LEDGER_MONTHLY
+    ledger_monthly::registerWindows();
 #endif
 
     auto* menu = platform::windowAs<shell::MainMenu>(QStringLiteral("MainMenu"));

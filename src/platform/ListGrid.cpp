@@ -42,11 +42,20 @@ void ListGrid::resizeGrid(int rows, int columns)
 {
     rows = qMax(0, rows);
     columns = qMax(0, columns);
-    QVector<Cell> cells(rows * columns);
-    for (int r = 0; r < qMin(rows, m_rows); ++r)
-        for (int c = 0; c < qMin(columns, m_cols); ++c)
-            cells[r * columns + c] = std::move(m_cells[index(r, c)]);
-    m_cells = std::move(cells);
+    if (columns == m_cols) {
+        // Rows only: the cells are stored row by row, so rows are added or dropped at the end
+        // (a display that grows row by row must not copy every cell each time).
+        const qsizetype size = qsizetype(rows) * columns;
+        if (size > m_cells.capacity())
+            m_cells.reserve(qMax(size, 2 * m_cells.capacity()));
+        m_cells.resize(size);
+    } else {
+        QVector<Cell> cells(rows * columns);
+        for (int r = 0; r < qMin(rows, m_rows); ++r)
+            for (int c = 0; c < qMin(columns, m_cols); ++c)
+                cells[r * columns + c] = std::move(m_cells[index(r, c)]);
+        m_cells = std::move(cells);
+    }
     m_rows = rows;
     m_cols = columns;
     m_colTwips.resize(columns, kDefaultColumnTwips);
@@ -448,6 +457,9 @@ std::optional<QPoint> ListGrid::cellAt(const QPoint& pos) const
 
 void ListGrid::updateScrollBars()
 {
+    // While the program fills the grid the bars wait for setRedraw(true).
+    if (!m_redraw)
+        return;
     layoutCells();
     const int fixedW = m_colPos[m_fixedCols];
     const int fixedH = m_rowPos[m_fixedRows];

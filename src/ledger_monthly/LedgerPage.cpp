@@ -1,0 +1,294 @@
+// The parts of a ledger page that do not depend on its rows: the ruled frame, the page header
+// with the column headings, and the totals lines.
+#include "LedgerPrint.h"
+
+#include "common/Conversions.h"
+#include "common/PrintHelpers.h"
+#include "common/RuntimeError.h"
+#include "common/SharedState.h"
+#include "platform/Printers.h"
+
+#include <iterator>
+
+namespace ledger_monthly {
+namespace {
+
+using common::PrintAt;
+using common::SetPrinterFont;
+
+constexpr int kThick = 3;
+constexpr int kMedium = 2;
+constexpr int kThin = 1;
+
+// The right edge of the A4 frame and the left edge of its total box H; on B4 they stand at 18100
+// and 16800 rather than at 1.25 times.
+constexpr int kRightEdge = 14510;
+constexpr int kBoxHLeft = 13470;
+
+// An x of the A4 frame on the paper.
+qint64 frameX(qint64 a4, Paper paper)
+{
+    if (paper == Paper::A4)
+        return a4;
+    if (a4 == kRightEdge)
+        return 18100;
+    if (a4 == kBoxHLeft)
+        return 16800;
+    return a4 * 5 / 4;
+}
+
+// The six total boxes (A, C, D, E, F, H), left and right, A4.
+const int kTotalBoxes[6][2] = {{5520, 6560}, {6840, 7880}, {8920, 9800}, {9800, 10760}, {12040, 13000}, {13470, 14510}};
+
+// The totals' text: x on A4 and on B4, and the field width in characters.
+struct TotalPlace {
+    int a4x;
+    int b4x;
+    int width;
+};
+const TotalPlace kTotalPlaces[6] = {{5728, 7160, 10}, {7048, 8810, 10}, {9048, 11310, 9},
+                                    {10016, 12520, 9}, {12256, 15320, 9}, {13648, 17060, 10}};
+
+// A column rule: its x on A4 and where its heading part starts (560 or 800; 0 for the first rule,
+// one line from the top of the frame to its foot).
+struct ColumnRule {
+    int x;
+    int headingTop;
+};
+const ColumnRule kColumnRules[24] = {
+    {80, 0},      {880, 800},   {1520, 800},  {2040, 800},  {2560, 800},  {3160, 800},
+    {3680, 800},  {4200, 800},  {4720, 800},  {5240, 800},  {5760, 800},  {6560, 560},
+    {7080, 560},  {7880, 560},  {8400, 800},  {8920, 800},  {9440, 800},  {9960, 560},
+    {10760, 560}, {11280, 800}, {11800, 800}, {12320, 800}, {13000, 800}, {13680, 560},
+};
+
+// A text of the header: the A4 and B4 sizes and top-left corners.
+struct Caption {
+    const char* text;
+    int a4pt, a4x, a4y;
+    int b4pt, b4x, b4y;
+    // Circles drawn right after the text (indexes into kCircles), -1 for none.
+    int circles[5];
+};
+
+// A circle around a letter: centre and radius on A4 and on B4.
+struct Circle {
+    int a4x, a4y, a4r;
+    int b4x, b4y, b4r;
+};
+
+const Circle kCircles[] = {
+    {6456, 912, 52, 8020, 1140, 65},    // 0: A of "給与総額 A"
+    {6820, 896, 68, 8525, 1120, 85},    // 1: B
+    {7480, 904, 68, 9350, 1130, 85},    // 2: C
+    {9890, 912, 52, 12350, 1140, 65},   // 3: D of "社保計 D"
+    {10528, 904, 68, 13160, 1130, 85},  // 4: E
+    {12860, 912, 64, 16050, 1140, 80},  // 5: F of "控除計 F"
+    {13590, 912, 64, 16950, 1140, 80},  // 6: G of "年末調整 G"
+    {14072, 912, 68, 17590, 1140, 85},  // 7: H
+    {7210, 1156, 64, 9025, 1445, 80},   // 8-10: A, B, C of the first formula
+    {7456, 1156, 64, 9345, 1445, 80},
+    {7690, 1156, 64, 9650, 1445, 80},
+    {10090, 1156, 64, 12620, 1445, 80}, // 11-13: C, D, E of the second formula
+    {10328, 1156, 64, 12935, 1445, 80},
+    {10570, 1156, 64, 13265, 1445, 80},
+    {13214, 1152, 68, 16525, 1440, 85}, // 14-18: E, F, B, G, H of the third formula
+    {13450, 1152, 68, 16840, 1440, 85},
+    {13694, 1152, 68, 17155, 1440, 85},
+    {13930, 1152, 68, 17470, 1440, 85},
+    {14165, 1152, 68, 17785, 1440, 85},
+};
+
+#define NO_CIRCLE {-1, -1, -1, -1, -1}
+const Caption kCaptions[] = {
+    // Attendance and name in the left column.
+    {"出勤日数", 5, -840, 616, 6, -1050, 770, NO_CIRCLE},
+    {"　勤時間数", 5, -424, 616, 6, -530, 770, NO_CIRCLE},
+    {"出", 5, -424, 584, 6, -530, 730, NO_CIRCLE},
+    {"欠", 5, -424, 688, 6, -530, 860, NO_CIRCLE},
+    {"氏     名", 8, -760, 960, 10, -950, 1200, NO_CIRCLE},
+    // B, C, E and H with the group captions.
+    {"非課税額", 6, 6592, 632, 7, 8240, 790, NO_CIRCLE},
+    {"B", 6, 6788, 840, 7, 8485, 1050, {1, -1, -1, -1, -1}},
+    {"課税分給与額", 6, 7136, 632, 7, 8920, 790, NO_CIRCLE},
+    {"C", 6, 7448, 840, 7, 9310, 1050, {2, -1, -1, -1, -1}},
+    {"差引控除後の", 6, 10024, 632, 7, 12530, 790, NO_CIRCLE},
+    {"給与額", 6, 10024, 840, 7, 12530, 1050, NO_CIRCLE},
+    {"E", 6, 10496, 840, 7, 13120, 1050, {4, -1, -1, -1, -1}},
+    {"差引支給額", 6, 13744, 616, 8, 17180, 770, NO_CIRCLE},
+    {"H", 6, 14040, 856, 8, 17550, 1070, {7, -1, -1, -1, -1}},
+    {"給     与     の     内     訳", 6, 2420, 616, 8, 2900, 770, NO_CIRCLE},
+    {"社会保険料控除額", 6, 8400, 616, 8, 10500, 770, NO_CIRCLE},
+    {"所得税・市町村民税および一般控除額", 6, 11220, 616, 8, 13900, 770, NO_CIRCLE},
+    // The pay breakdown.
+    {"基 本 給", 6, 240, 808, 7, 300, 1010, NO_CIRCLE},
+    {"役員報酬", 6, 240, 920, 7, 300, 1150, NO_CIRCLE},
+    {"時間外手当", 6, 928, 856, 7, 1160, 1070, NO_CIRCLE},
+    {"食事/通勤", 5, 1568, 824, 6, 1960, 1030, NO_CIRCLE},
+    {"手  当", 5, 1632, 928, 6, 2040, 1160, NO_CIRCLE},
+    {"家族/住宅", 5, 2088, 824, 6, 2610, 1030, NO_CIRCLE},
+    {"手  当", 5, 2152, 928, 6, 2690, 1160, NO_CIRCLE},
+    {"付加給/資格", 5, 2600, 824, 6, 3250, 1030, NO_CIRCLE},
+    {"手  当", 5, 2672, 928, 6, 3340, 1160, NO_CIRCLE},
+    {"休日出勤/", 5, 3208, 824, 6, 4010, 1030, NO_CIRCLE},
+    {"緊急呼出", 5, 3232, 928, 6, 4040, 1160, NO_CIRCLE},
+    {"その他手当", 5, 3704, 824, 6, 4630, 1030, NO_CIRCLE},
+    {"１", 5, 3888, 928, 6, 4860, 1160, NO_CIRCLE},
+    {"その他手当", 5, 4224, 824, 6, 5280, 1030, NO_CIRCLE},
+    {"２", 5, 4408, 928, 6, 5510, 1160, NO_CIRCLE},
+    {"その他手当", 5, 4744, 824, 6, 5930, 1030, NO_CIRCLE},
+    {"３～９", 5, 4832, 928, 6, 6040, 1160, NO_CIRCLE},
+    {"遅欠控除", 6, 5270, 856, 7, 6600, 1070, NO_CIRCLE},
+    {"給与総額 A", 6, 5894, 856, 7, 7355, 1070, {0, -1, -1, -1, -1}},
+    // Social insurance.
+    {"健 保", 6, 8008, 856, 7, 10010, 1070, NO_CIRCLE},
+    {"厚保及び", 6, 8440, 816, 7, 10550, 1020, NO_CIRCLE},
+    {"基金掛金", 6, 8440, 920, 7, 10550, 1150, NO_CIRCLE},
+    {"雇 保", 6, 9048, 856, 7, 11310, 1070, NO_CIRCLE},
+    {"社保計 D", 6, 9448, 856, 7, 11840, 1070, {3, -1, -1, -1, -1}},
+    // Tax and deductions.
+    {"所得税", 6, 10856, 856, 7, 13570, 1070, NO_CIRCLE},
+    {"市町村民税", 5, 11304, 856, 6, 14130, 1070, NO_CIRCLE},
+    {"その他控除", 5, 11824, 824, 6, 14780, 1030, NO_CIRCLE},
+    {"１～５", 5, 11928, 928, 6, 14910, 1160, NO_CIRCLE},
+    {"控除計 F", 6, 12424, 856, 7, 15530, 1070, {5, -1, -1, -1, -1}},
+    {"年末調整 G", 6, 13032, 856, 7, 16290, 1070, {6, -1, -1, -1, -1}},
+    // The formulas.
+    {" A - B = C ", 6, 7120, 1096, 8, 8900, 1370, {8, 9, 10, -1, -1}},
+    {" C - D = E ", 6, 10000, 1096, 8, 12500, 1370, {11, 12, 13, -1, -1}},
+    {" E - F + B + G = H ", 6, 13120, 1096, 8, 16400, 1370, {14, 15, 16, 17, 18}},
+};
+#undef NO_CIRCLE
+
+// The labels of a row slot: A4 size, x, y of slot 0 and pitch; B4 likewise.
+struct SlotLabel {
+    const char* text;
+    int a4pt, a4x, a4y;
+    int b4pt, b4x, b4y;
+};
+const SlotLabel kDaySlot = {"出　 日", 6, -840, 1336, 7, -1050, 1670};
+const SlotLabel kHourSlot = {"　　　 ｈ", 6, -446, 1336, 7, -520, 1670};
+const SlotLabel kOvertimeSlot = {"ｈ", 6, 1400, 1608, 7, 1750, 2010};
+
+} // namespace
+
+LedgerPrintRun::LedgerPrintRun(Paper paper)
+    : m_paper(paper)
+{
+}
+
+void LedgerPrintRun::start()
+{
+    OriginX = m_paper == Paper::B4 ? 1500 : 1400;
+    OriginY = 500;
+    PageNo = 0;
+}
+
+qint64 LedgerPrintRun::d(qint64 a4) const
+{
+    return m_paper == Paper::B4 ? a4 * 5 / 4 : a4;
+}
+
+void LedgerPrintRun::print_frame()
+{
+    platform::PrintSurface& p = platform::currentPrinter();
+    const auto x = [this](qint64 a4) { return double(common::Twips16(OriginX + frameX(a4, m_paper))); };
+    const auto y = [this](qint64 a4) { return double(common::Twips16(OriginY + d(a4))); };
+    const auto line = [&](qint64 x1, qint64 y1, qint64 x2, qint64 y2) { p.drawLine(x(x1), y(y1), x(x2), y(y2)); };
+    p.setDrawStyle(platform::DrawStyle::Solid);
+    p.setDrawWidth(kThick);
+    p.drawBox(x(-880), y(560), x(kRightEdge), y(9680));
+    for (const auto& box : kTotalBoxes)
+        p.drawBox(x(box[0]), y(9680), x(box[1]), y(10000));
+    p.setDrawWidth(kThin);
+    line(-880, 800, 6560, 800);
+    line(7880, 800, 9960, 800);
+    line(10760, 800, 13680, 800);
+    line(80, 1040, kRightEdge, 1040);
+    p.setDrawWidth(kMedium);
+    line(-880, 1280, kRightEdge, 1280);
+    p.setDrawWidth(kThin);
+    for (int i = 1; i <= 14; ++i)
+        line(-880, 1280 + 560 * i, kRightEdge, 1280 + 560 * i);
+    for (int k = 0; k <= 14; ++k)
+        line(-880, 1520 + 560 * k, 80, 1520 + 560 * k);
+    line(-440, 560, -440, 800);
+    for (int k = 0; k <= 14; ++k)
+        line(-440, 1280 + 560 * k, -440, 1520 + 560 * k);
+    for (const ColumnRule& rule : kColumnRules) {
+        if (rule.headingTop == 0) {
+            line(rule.x, 560, rule.x, 9680);
+            continue;
+        }
+        // The third rule's heading part stands 8 twips right of its body part.
+        const int headingX = rule.x == 1520 ? 1528 : rule.x;
+        line(headingX, rule.headingTop, headingX, 1040);
+        line(rule.x, 1280, rule.x, 9680);
+    }
+}
+
+void LedgerPrintRun::print_headings(const QString& sikyubi)
+{
+    platform::PrintSurface& p = platform::currentPrinter();
+    const bool b4 = m_paper == Paper::B4;
+    const auto text = [&](const QString& t, int a4pt, int a4x, int a4y, int b4pt, int b4x, int b4y) {
+        SetPrinterFont(kLedgerFont, qint16(b4 ? b4pt : a4pt));
+        PrintAt(t, OriginX + (b4 ? b4x : a4x), OriginY + (b4 ? b4y : a4y));
+    };
+    text(common::shared().CompanyName, 12, -740, 240, 14, -1050, 300);
+    text(sikyubi.left(4) + QStringLiteral("年"), 12, 5780, 240, 14, 7350, 300);
+    text(sikyubi.mid(4, 2), 12, 6556, 240, 14, 8320, 300);
+    text(QStringLiteral("月 分 給 料 台 帳"), 12, 6852, 240, 14, 8690, 300);
+    PageNo = common::Twips16(qint64(PageNo) + 1);
+    text(QStringLiteral("P.") + QString::number(PageNo), 8, 14000, 160, 10, 17500, 200);
+
+    const auto slots = [&](const SlotLabel& l) {
+        for (int i = 0; i < 15; ++i)
+            text(QString::fromUtf8(l.text), l.a4pt, l.a4x, l.a4y + 560 * i, l.b4pt, l.b4x, l.b4y + 700 * i);
+    };
+    bool slotsDone = false;
+    for (const Caption& c : kCaptions) {
+        text(QString::fromUtf8(c.text), c.a4pt, c.a4x, c.a4y, c.b4pt, c.b4x, c.b4y);
+        for (int k : c.circles) {
+            if (k < 0)
+                break;
+            const Circle& o = kCircles[k];
+            p.drawCircle(common::Twips16(OriginX + (b4 ? o.b4x : o.a4x)), common::Twips16(OriginY + (b4 ? o.b4y : o.a4y)),
+                         b4 ? o.b4r : o.a4r);
+        }
+        // The day and hour labels of the slots follow the left column's captions.
+        if (!slotsDone && QString::fromUtf8(c.text) == QStringLiteral("氏     名")) {
+            slots(kDaySlot);
+            slots(kHourSlot);
+            slotsDone = true;
+        }
+    }
+    slots(kOvertimeSlot);
+}
+
+void LedgerPrintRun::print_total_line(int kind, LedgerTotals& grpTot, LedgerTotals& allTot)
+{
+    const bool b4 = m_paper == Paper::B4;
+    const auto printTotals = [&](const LedgerTotals& totals, qint64 a4y) {
+        for (int i = 0; i < 6; ++i) {
+            const TotalPlace& place = kTotalPlaces[i];
+            const QString figure = common::FormatFixed(totals.values[size_t(i + 1)], QStringLiteral("#,###"),
+                                                       place.width, QStringLiteral(" "));
+            common::PrintFigure(figure, OriginX + (b4 ? place.b4x : place.a4x), OriginY + d(a4y), place.width);
+        }
+    };
+    if (kind == 0) {
+        printTotals(grpTot, 9760);
+        allTot.addTotals(grpTot);
+        grpTot.clear();
+        return;
+    }
+    platform::PrintSurface& p = platform::currentPrinter();
+    p.setDrawWidth(kThick);
+    for (const auto& box : kTotalBoxes)
+        p.drawBox(common::Twips16(OriginX + frameX(box[0], m_paper)), common::Twips16(OriginY + d(10000)),
+                  common::Twips16(OriginX + frameX(box[1], m_paper)), common::Twips16(OriginY + d(10320)));
+    printTotals(allTot, 10080);
+}
+
+} // namespace ledger_monthly

@@ -1,0 +1,61 @@
+#include "WaitingFrame.h"
+
+#include "platform/LabelledLineEdit.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace ledger_monthly {
+
+WaitingFrame::WaitingFrame(QWidget* parent)
+    : QFrame(parent)
+{
+    setObjectName(QStringLiteral("fmMsg"));
+    setFrameStyle(QFrame::Box | QFrame::Raised);
+    setLineWidth(2);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, platform::captionColour());
+    setPalette(pal);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 18, 24, 18);
+    m_label = new QLabel(QStringLiteral("データ抽出中・・・　しばらくお待ち下さい"), this);
+    m_label->setObjectName(QStringLiteral("lbMsg"));
+    QFont f(QStringLiteral("ＭＳ Ｐゴシック"));
+    f.setPointSizeF(15.75);
+    m_label->setFont(f);
+    m_label->setAlignment(Qt::AlignCenter);
+    layout->addWidget(m_label);
+    hide();
+}
+
+void WaitingFrame::showNow()
+{
+    adjustSize();
+    if (QWidget* p = parentWidget())
+        move((p->width() - width()) / 2, (p->height() - height()) / 2);
+    show();
+    raise();
+    repaint();
+}
+
+void WaitingFrame::hideNow()
+{
+    hide();
+    if (QWidget* p = parentWidget())
+        p->repaint();
+}
+
+BusyScope::BusyScope(WaitingFrame* frame)
+    : m_frame(frame)
+{
+    m_frame->showNow();
+}
+
+BusyScope::~BusyScope()
+{
+    m_frame->hideNow();
+}
+
+} // namespace ledger_monthly

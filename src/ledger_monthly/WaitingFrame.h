@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/FormBase.h"
+
+#include <QFrame>
+
+class QLabel;
+
+namespace ledger_monthly {
+
+// The frame "データ抽出中・・・　しばらくお待ち下さい" that a ledger screen shows over itself while it reads
+// and prints. It is repainted at once, since no events are handled until the work is done.
+class WaitingFrame : public QFrame {
+    Q_OBJECT
+public:
+    explicit WaitingFrame(QWidget* parent);
+
+    void showNow();
+    void hideNow();
+
+private:
+    QLabel* m_label;
+};
+
+// The hourglass and the waiting frame for the length of a scope; both go however the scope ends.
+class BusyScope {
+public:
+    explicit BusyScope(WaitingFrame* frame);
+    ~BusyScope();
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+private:
+    platform::WaitCursor m_cursor;
+    WaitingFrame* m_frame;
+};
+
+} // namespace ledger_monthly

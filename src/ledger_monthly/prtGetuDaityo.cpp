@@ -1,0 +1,326 @@
+#include "prtGetuDaityo.h"
+
+#include "LedgerRepository.h"
+#include "WaitingFrame.h"
+
+#include "common/Conversions.h"
+#include "common/Log.h"
+#include "common/PrintHelpers.h"
+#include "common/SelectPrinter.h"
+#include "common/SharedState.h"
+#include "platform/MessageBox.h"
+#include "platform/Printers.h"
+#include "platform/TextField.h"
+#include "platform/WindowRegistry.h"
+
+#include <QCloseEvent>
+#include <QDate>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace ledger_monthly {
+namespace {
+
+const QString kCaption = QStringLiteral("月別賃金台帳印刷");
+const QString kPrintPlace = QStringLiteral("PrtGetuDaityo.cmdPrint_Click");
+
+void report(int number, const QString& description, const QString& place)
+{
+    common::logState().CurrentStep = QStringLiteral("1");
+    common::LogError(number, description, place);
+}
+
+platform::TextField* periodField(QWidget* parent, const char* name, platform::CharClass cls, int length, int width)
+{
+    auto* f = new platform::TextField(QString(), cls, length, platform::ImeMode::Off, parent);
+    f->setObjectName(QString::fromLatin1(name));
+    f->setFixedWidth(width);
+    f->setAlignment(Qt::AlignCenter);
+    return f;
+}
+
+QLabel* label(QWidget* parent, const QString& text)
+{
+    return new QLabel(text, parent);
+}
+
+} // namespace
+
+prtGetuDaityo::prtGetuDaityo(QWidget* parent)
+    : FormBase(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(kCaption);
+    buildForm();
+    connect(m_txtYear1, &platform::TextField::left, this, [this] { txtYear_LostFocus(m_txtYear1); });
+    connect(m_txtYear2, &platform::TextField::left, this, [this] { txtYear_LostFocus(m_txtYear2); });
+    connect(m_txtMonth1, &platform::TextField::left, this, [this] { txtMonth_LostFocus(m_txtMonth1); });
+    connect(m_txtMonth2, &platform::TextField::left, this, [this] { txtMonth_LostFocus(m_txtMonth2); });
+    connect(m_cmdDisplay, &QPushButton::clicked, this, &prtGetuDaityo::cmdDisplay_Click);
+    connect(m_cmdPrint, &QPushButton::clicked, this, &prtGetuDaityo::cmdPrint_Click);
+    connect(m_cmdCancel, &QPushButton::clicked, this, &prtGetuDaityo::cmdCancel_Click);
+}
+
+prtGetuDaityo::~prtGetuDaityo() = default;
+
+void prtGetuDaityo::buildForm()
+{
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, platform::captionColour());
+    setPalette(pal);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 16, 24, 16);
+    layout->setSpacing(14);
+    auto* title = label(this, kCaption);
+    QFont titleFont(QStringLiteral("ＭＳ 明朝"));
+    titleFont.setPointSizeF(21.75);
+    titleFont.setBold(true);
+    title->setFont(titleFont);
+    title->setAlignment(Qt::AlignCenter);
+    layout->addWidget(title);
+
+    auto* instruction = label(this, QStringLiteral("◎支給期間を入力して、「表示」　、「印刷」ボタンを押して下さい。"));
+    QFont instructionFont(QStringLiteral("ＭＳ 明朝"));
+    instructionFont.setPointSizeF(11.25);
+    instructionFont.setBold(true);
+    instruction->setFont(instructionFont);
+    layout->addWidget(instruction);
+
+    auto* period = new QHBoxLayout;
+    period->addStretch();
+    period->addWidget(label(this, QStringLiteral("支給期間")));
+    period->addSpacing(12);
+    m_txtYear1 = periodField(this, "txtYear1", platform::CharClass::Digits, 4, 64);
+    m_txtMonth1 = periodField(this, "txtMonth1", platform::CharClass::HalfWidthAlnum, 2, 40);
+    m_txtYear2 = periodField(this, "txtYear2", platform::CharClass::Digits, 4, 64);
+    m_txtMonth2 = periodField(this, "txtMonth2", platform::CharClass::HalfWidthAlnum, 2, 40);
+    period->addWidget(m_txtYear1);
+    period->addWidget(label(this, QStringLiteral("年")));
+    period->addWidget(m_txtMonth1);
+    period->addWidget(label(this, QStringLiteral("月　～")));
+    period->addWidget(m_txtYear2);
+    period->addWidget(label(this, QStringLiteral("年")));
+    period->addWidget(m_txtMonth2);
+    period->addWidget(label(this, QStringLiteral("月まで")));
+    period->addStretch();
+    layout->addLayout(period);
+    layout->addStretch();
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    m_cmdDisplay = platform::addCommandButton(buttons, this, QStringLiteral("cmdDisplay"), QStringLiteral("[f・2] 表 示"),
+                                              QStringLiteral("賃金データの画面表示を行います。"));
+    m_cmdPrint = platform::addCommandButton(buttons, this, QStringLiteral("cmdPrint"), QStringLiteral("[f・5] 印 刷 "),
+                                            QStringLiteral("B4用紙で賃金データの印刷を行います。"));
+    m_cmdCancel = platform::addCommandButton(buttons, this, QStringLiteral("cmdCancel"), QStringLiteral("[f・6] 戻 る"),
+                                             QStringLiteral("前の画面に戻ります。"));
+    // Esc moves back from the print and return buttons only.
+    m_cmdDisplay->setProperty("ardoKeepEnter", true);
+    layout->addLayout(buttons);
+    m_fmMsg = new WaitingFrame(this);
+    resize(560, 260);
+}
+
+PeriodFields prtGetuDaityo::periodFields() const
+{
+    return {m_txtYear1->text(), m_txtMonth1->text(), m_txtYear2->text(), m_txtMonth2->text()};
+}
+
+void prtGetuDaityo::showEvent(QShowEvent* event)
+{
+    FormBase::showEvent(event);
+    if (m_loadRun)
+        return;
+    m_loadRun = true;
+    Form_Load();
+}
+
+void prtGetuDaityo::Form_Load()
+{
+    centreOnScreen(kCentreAllowance);
+    setCaptionWithCompany(kCaption, common::shared().CompanyName);
+    const QDate today = QDate::currentDate();
+    m_txtYear1->setText(today.toString(QStringLiteral("yyyy")));
+    m_txtMonth1->setText(today.toString(QStringLiteral("MM")));
+    m_txtYear2->setText(QString());
+    m_txtMonth2->setText(QString());
+}
+
+void prtGetuDaityo::txtYear_LostFocus(platform::TextField* year)
+{
+    const QString normal = normalizeYearText(year->text());
+    if (normal != year->text())
+        year->setText(normal);
+}
+
+void prtGetuDaityo::txtMonth_LostFocus(platform::TextField* month)
+{
+    const QString normal = common::NormalizeMonth(month->text());
+    if (normal != month->text())
+        month->setText(normal);
+}
+
+void prtGetuDaityo::settleFocusedField()
+{
+    QWidget* focus = focusWidget();
+    if (focus == m_txtYear1 || focus == m_txtYear2)
+        txtYear_LostFocus(static_cast<platform::TextField*>(focus));
+    else if (focus == m_txtMonth1 || focus == m_txtMonth2)
+        txtMonth_LostFocus(static_cast<platform::TextField*>(focus));
+}
+
+bool prtGetuDaityo::check_input()
+{
+    const PeriodCheck c = checkPeriod(periodFields());
+    // An empty end takes the start, and keeps it also when the period is then refused.
+    if (c.ok || c.message == kReversedPeriod) {
+        if (m_txtYear2->text() != c.fields.year2)
+            m_txtYear2->setText(c.fields.year2);
+        if (m_txtMonth2->text() != c.fields.month2)
+            m_txtMonth2->setText(c.fields.month2);
+    }
+    if (c.ok)
+        return true;
+    platform::showMessage(c.message, common::kProductName, platform::MsgIcon::Exclamation);
+    if (c.focus == PeriodCheck::Focus::Year1)
+        m_txtYear1->setFocus();
+    else if (c.focus == PeriodCheck::Focus::Month1)
+        m_txtMonth1->setFocus();
+    return false;
+}
+
+void prtGetuDaityo::cmdPrint_Click()
+{
+    if (!check_input())
+        return;
+    BusyScope busy(m_fmMsg);
+    try {
+        runPrint();
+    } catch (const std::exception& e) {
+        // Nothing of a run that stopped here may reach the printer as if complete.
+        platform::currentPrinter().abortDoc();
+        report(0, QString::fromLocal8Bit(e.what()), kPrintPlace);
+    }
+}
+
+void prtGetuDaityo::runPrint()
+{
+    const PeriodFields f = periodFields();
+    const QString start = f.year1.trimmed() + f.month1.trimmed();
+    const QString end = f.year2.trimmed() + f.month2.trimmed();
+    const qint16 paperCode = common::GetLedgerPaperSize();
+    if (paperCode < 0)
+        return;
+    const bool b4 = paperCode == platform::paper::B4;
+
+    LedgerRepository::Failure failure;
+    std::unique_ptr<StatementCursor> rs = LedgerRepository::openLedger(common::shared().CurrentCid, start, end, failure);
+    if (!rs) {
+        report(failure.number, failure.description, kPrintPlace);
+        return;
+    }
+    if (rs->atEnd()) {
+        platform::showMessage(kNothingToPrint, common::kProductName, platform::MsgIcon::Exclamation);
+        return;
+    }
+    if (!common::SetupPrinterPage(kLedgerFont, b4 ? 10 : 8, paperCode, platform::orientation::Landscape,
+                                  b4 ? 21600 : 18120, b4 ? 15960 : 13400))
+        return;
+    common::SetPrinterFont(kLedgerFont, 8);
+
+    platform::PrintSurface& printer = platform::currentPrinter();
+    m_run = std::make_unique<LedgerPrintRun>(b4 ? Paper::B4 : Paper::A4);
+    m_run->start();
+    printer.setDocumentName(windowTitle());
+    QString sikyubi = rs->current().SIKYUBI;
+    std::optional<common::PrintFailure> firstPage = common::CatchPrintFailure([&] {
+        b4 ? print_frame_b4() : print_frame();
+        b4 ? print_headings_b4(sikyubi) : print_headings(sikyubi);
+    });
+    if (firstPage) {
+        printer.abortDoc();
+        report(firstPage->number, firstPage->description, kPrintPlace);
+        return;
+    }
+    // The body reports its own failure; the pages printed up to it still go out.
+    b4 ? print_data_b4(*rs, sikyubi) : print_data(*rs, sikyubi);
+    if (const auto ending = common::CatchPrintFailure([&] { printer.endDoc(); })) {
+        printer.abortDoc();
+        report(ending->number, ending->description, kPrintPlace);
+    }
+}
+
+void prtGetuDaityo::print_frame()
+{
+    m_run->print_frame();
+}
+
+void prtGetuDaityo::print_frame_b4()
+{
+    m_run->print_frame();
+}
+
+void prtGetuDaityo::print_headings(const QString& sikyubi)
+{
+    m_run->print_headings(sikyubi);
+}
+
+void prtGetuDaityo::print_headings_b4(const QString& sikyubi)
+{
+    m_run->print_headings(sikyubi);
+}
+
+bool prtGetuDaityo::print_data(StatementCursor& rs, QString& sikyubi)
+{
+    return m_run->print_data(rs, sikyubi);
+}
+
+bool prtGetuDaityo::print_data_b4(StatementCursor& rs, QString& sikyubi)
+{
+    return m_run->print_data(rs, sikyubi);
+}
+
+void prtGetuDaityo::cmdDisplay_Click()
+{
+    if (!check_input())
+        return;
+    BusyScope busy(m_fmMsg);
+    platform::showWindow(QStringLiteral("dspGetuDaityo"));
+    hide();
+}
+
+void prtGetuDaityo::cmdCancel_Click()
+{
+    close();
+}
+
+bool prtGetuDaityo::functionKeyPressed(int number)
+{
+    switch (number) {
+    case 2:
+        settleFocusedField();
+        cmdDisplay_Click();
+        return true;
+    case 5:
+        settleFocusedField();
+        cmdPrint_Click();
+        return true;
+    case 6:
+        cmdCancel_Click();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void prtGetuDaityo::closeEvent(QCloseEvent* event)
+{
+    FormBase::closeEvent(event);
+    platform::showWindow(QStringLiteral("InOutMenu"));
+}
+
+} // namespace ledger_monthly

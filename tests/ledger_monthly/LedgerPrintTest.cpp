@@ -1,0 +1,321 @@
+// The printed monthly wage ledger on the recording printer: the frame, the header, the rows and
+// their figures, the page and month flow with its totals, on A4 and B4.
+#include "LedgerScene.h"
+
+#include "ledger_monthly/LedgerPrint.h"
+#include "ledger_monthly/StatementCursor.h"
+
+#include "common/PrintHelpers.h"
+#include "common/SharedState.h"
+
+#include <gtest/gtest.h>
+
+using namespace ledger_monthly;
+using namespace ledger_test;
+using platform::RecordingPrinter;
+
+namespace {
+
+class LedgerPrint : public ::testing::Test {
+protected:
+    void SetUp() override { common::shared().CompanyName = QStringLiteral("株式会社 山田商店"); }
+
+    // A whole run as the print screen makes it: first frame and header, then the body, then the
+    // end of the document.
+    void run(Paper paper, const QList<LedgerStatement>& statements)
+    {
+        m_run = std::make_unique<LedgerPrintRun>(paper);
+        m_run->start();
+        StatementList rs(statements);
+        QString sikyubi = rs.current().SIKYUBI;
+        m_run->print_frame();
+        m_run->print_headings(sikyubi);
+        ASSERT_TRUE(m_run->print_data(rs, sikyubi));
+        EXPECT_EQ(sikyubi, statements.last().SIKYUBI);
+        m_printer->endDoc();
+    }
+
+    // The six totals of a page's month line (y 9760 on A4) or grand line, as printed.
+    QStringList totalsAt(int page, int a4y) const
+    {
+        const double y = m_run->OriginY + (m_run->paper() == Paper::B4 ? a4y * 5 / 4 : a4y);
+        return textsAtY(*m_printer, page, y);
+    }
+
+    platform::RecordingPrinterScope m_scope;
+    RecordingPrinter* m_printer = &m_scope.printer();
+    std::unique_ptr<LedgerPrintRun> m_run;
+};
+
+const Op* findText(const QList<Op>& ops, const QString& text)
+{
+    for (const Op& op : ops)
+        if (op.text.trimmed() == text)
+            return &op;
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(LedgerPrint, FrameOnBothPapers)
+{
+    const struct {
+        Paper paper;
+        double outerLeft, outerRight, outerBottom;
+        double boxHLeft;
+        double rule3Heading, rule3Body;
+    } cases[] = {
+        {Paper::A4, 1400 - 880, 1400 + 14510, 500 + 9680, 1400 + 13470, 1400 + 1528, 1400 + 1520},
+        // B4 is 1.25 times A4 except at the right edge: 18100, and box H from 16800.
+        {Paper::B4, 1500 - 1100, 1500 + 18100, 500 + 12100, 1500 + 16800, 1500 + 1910, 1500 + 1900},
+    };
+    for (const auto& c : cases) {
+        m_printer->clear();
+        LedgerPrintRun run(c.paper);
+        run.start();
+        m_printer->setDrawWidth(3);
+        run.print_frame();
+        const auto boxes = m_printer->ops(RecordingPrinter::Kind::Box);
+        ASSERT_EQ(boxes.size(), 7);
+        EXPECT_EQ(boxes[0].x1, c.outerLeft);
+        EXPECT_EQ(boxes[0].x2, c.outerRight);
+        EXPECT_EQ(boxes[0].y2, c.outerBottom);
+        EXPECT_EQ(boxes[0].drawWidth, 3);
+        EXPECT_EQ(boxes[6].x1, c.boxHLeft);
+        EXPECT_EQ(boxes[6].x2, c.outerRight);
+        const auto lines = m_printer->ops(RecordingPrinter::Kind::Line);
+        // 4 heading rules, the medium rule, 14 row rules, 15 + 15 left-column rules and their
+        // heading split, and 24 column rules (23 of them in two parts).
+        EXPECT_EQ(lines.size(), 4 + 1 + 14 + 15 + 1 + 15 + 1 + 23 * 2);
+        bool heading = false;
+        bool body = false;
+        for (const Op& l : lines) {
+            heading = heading || (l.x1 == c.rule3Heading && l.x2 == c.rule3Heading);
+            body = body || (l.x1 == c.rule3Body && l.x2 == c.rule3Body);
+        }
+        EXPECT_TRUE(heading && body) << "the third rule's two parts";
+        EXPECT_EQ(m_printer->drawWidth(), 1) << "the frame leaves the width thin";
+        EXPECT_TRUE(m_printer->texts().isEmpty());
+    }
+}
+
+TEST_F(LedgerPrint, HeaderNamesCompanyMonthAndPage)
+{
+    const struct {
+        Paper paper;
+        double x, y; // origin
+        double yearX, monthX, titleY, pageX;
+        int titlePoints;
+        int lastPoints;
+    } cases[] = {
+        {Paper::A4, 1400, 500, 5780, 6556, 240, 14000, 12, 6},
+        {Paper::B4, 1500, 500, 7350, 8320, 300, 17500, 14, 7},
+    };
+    for (const auto& c : cases) {
+        m_printer->clear();
+        LedgerPrintRun run(c.paper);
+        run.start();
+        run.print_headings(QStringLiteral("202004"));
+        const auto texts = m_printer->texts();
+        const Op* year = findText(texts, QStringLiteral("2020年"));
+        const Op* month = findText(texts, QStringLiteral("04"));
+        const Op* page = findText(texts, QStringLiteral("P.1"));
+        ASSERT_TRUE(year && month && page);
+        EXPECT_EQ(year->x1, c.x + c.yearX);
+        EXPECT_EQ(year->y1, c.y + c.titleY);
+        EXPECT_EQ(year->fontSize, c.titlePoints);
+        EXPECT_EQ(month->x1, c.x + c.monthX);
+        EXPECT_EQ(page->x1, c.x + c.pageX);
+        EXPECT_TRUE(findText(texts, QStringLiteral("株式会社 山田商店")));
+        EXPECT_TRUE(findText(texts, QStringLiteral("月 分 給 料 台 帳")));
+        EXPECT_EQ(m_printer->textsEqual(QStringLiteral("出　 日")).size(), 15);
+        EXPECT_EQ(m_printer->textsEqual(QStringLiteral("　　　 ｈ")).size(), 15);
+        EXPECT_EQ(m_printer->textsEqual(QStringLiteral("ｈ")).size(), 15);
+        EXPECT_EQ(m_printer->ops(RecordingPrinter::Kind::Circle).size(), 19);
+        EXPECT_EQ(run.PageNo, 1);
+        EXPECT_EQ(m_printer->fontSize(), c.lastPoints);
+        run.print_headings(QStringLiteral("202011"));
+        EXPECT_EQ(m_printer->textsEqual(QStringLiteral("P.2")).size(), 1);
+        EXPECT_EQ(m_printer->textsEqual(QStringLiteral("11")).size(), 1);
+    }
+}
+
+// The rows of a page sit 560 twips apart from OriginY + 1576 (B4: 700 from 1970); name, figures
+// and labels are placed from the row's base line.
+TEST_F(LedgerPrint, RowsOnBothPapers)
+{
+    LedgerStatement s = statement(QStringLiteral("202006"));
+    s.amounts.FOODTEATE = 100000;
+    s.amounts.NENTYOMONEY = -5000;
+    LedgerStatement hourly = statement(QStringLiteral("202006"), QStringLiteral("1"), 90000, 0, QStringLiteral("パート 花子"));
+    hourly.JGIKBN = QStringLiteral("3");
+    hourly.BATIME = 96.5;
+    LedgerStatement bonus = statement(QStringLiteral("202006"), QStringLiteral("2"), 450000, 20000, QStringLiteral("賞与 一郎"));
+    const struct {
+        Paper paper;
+        double firstBase, pitch, nameX, hX, foodX;
+        int points, foodPoints;
+    } cases[] = {
+        {Paper::A4, 500 + 1576, 560, 1400 - 800, 1400 + 13728, 1400 + 1540, 8, 7},
+        {Paper::B4, 500 + 1970, 700, 1500 - 1000, 1500 + 17160, 1500 + 1905, 10, 9},
+    };
+    for (const auto& c : cases) {
+        m_printer->clear();
+        run(c.paper, {s, hourly, bonus});
+        const auto names = m_printer->textsEqual(QStringLiteral("山田 太郎"));
+        ASSERT_EQ(names.size(), 1);
+        EXPECT_EQ(names[0].x1, c.nameX);
+        EXPECT_EQ(names[0].y1, c.firstBase);
+        EXPECT_EQ(names[0].fontSize, c.points);
+        // H = 300,000 + 100,000 - 7,000 - 5,000.
+        const auto h = m_printer->textsEqual(QStringLiteral("  388,000"));
+        ASSERT_EQ(h.size(), 1);
+        EXPECT_EQ(h[0].x1, c.hX);
+        EXPECT_EQ(h[0].y1, c.firstBase);
+        const auto food = m_printer->textsEqual(QStringLiteral("100,000"));
+        ASSERT_EQ(food.size(), 1);
+        EXPECT_EQ(food[0].x1, c.foodX);
+        EXPECT_EQ(food[0].fontSize, c.foodPoints);
+        EXPECT_EQ(m_printer->textsEqual(QStringLiteral(" -5,000")).size(), 1) << "G prints with its sign";
+        EXPECT_EQ(m_printer->textsEqual(QStringLiteral("パート 花子"))[0].y1, c.firstBase + c.pitch);
+        // Salary rows show the days and the marker; the hourly kind shows hours worked.
+        EXPECT_EQ(m_printer->textsEqual(QStringLiteral("給与")).size(), 2);
+        // The header's caption and the row's marker.
+        EXPECT_EQ(m_printer->textsEqual(QStringLiteral("欠")).size(), 2);
+        EXPECT_EQ(m_printer->textsEqual(QStringLiteral("出")).size(), 2);
+        EXPECT_EQ(m_printer->textsEqual(QStringLiteral("  96.5")).size(), 1);
+        EXPECT_EQ(m_printer->textsEqual(QStringLiteral("20")).size(), 2);
+        // The bonus row: "賞与", its total under basic pay, no days, marker or hours.
+        const auto label = m_printer->textsEqual(QStringLiteral("賞与"));
+        ASSERT_EQ(label.size(), 1);
+        EXPECT_EQ(label[0].y1, c.firstBase + 2 * c.pitch - (c.paper == Paper::A4 ? 240 : 300));
+        EXPECT_EQ(m_printer->textsEqual(QStringLiteral("  450,000")).size(), 4) << "basic pay, A, C and E";
+    }
+}
+
+// Choosing the size on the absolute value: 100,000 and -100,000 both take the smaller font and
+// the wider field; the income tax on B4 has fields of its own.
+TEST_F(LedgerPrint, SizeRuleAtOneHundredThousand)
+{
+    const struct {
+        const char* name;
+        double value;
+        Paper paper;
+        bool tax;
+        FigureField field;
+    } cases[] = {
+        {"A4Below", 99999, Paper::A4, false, {8, 6, 1552}},
+        {"A4From", 100000, Paper::A4, false, {7, 7, 1540}},
+        {"A4NegativeFrom", -100000, Paper::A4, false, {7, 7, 1540}},
+        {"A4NegativeBelow", -99999, Paper::A4, false, {8, 6, 1552}},
+        {"B4Below", 99999, Paper::B4, false, {10, 6, 1940}},
+        {"B4From", 100000, Paper::B4, false, {9, 7, 1905}},
+        {"B4TaxBelow", 99999, Paper::B4, true, {10, 7, 13380}},
+        {"B4TaxFrom", 100000, Paper::B4, true, {9, 8, 13360}},
+        {"A4TaxFrom", 100000, Paper::A4, true, {7, 7, 10780}},
+    };
+    for (const auto& c : cases) {
+        const FigureField f = sizedField(c.value, c.tax ? 10792 : 1552, c.paper, c.tax);
+        EXPECT_EQ(f.fontSize, c.field.fontSize) << c.name;
+        EXPECT_EQ(f.width, c.field.width) << c.name;
+        EXPECT_EQ(f.x, c.field.x) << c.name;
+    }
+}
+
+// No figure is ever cut: an eight-figure amount in a row and a month's D total of more than
+// 10,000,000 print whole, in a smaller size of the same font.
+TEST_F(LedgerPrint, FiguresWiderThanTheirFieldPrintWhole)
+{
+    LedgerStatement big = statement(QStringLiteral("202012"), QStringLiteral("1"), 12345678, 0);
+    big.amounts.FUKAKYU = 1234567;
+    big.amounts.HEALTH = 5500000;
+    big.amounts.NENKIN = 5500000;
+    big.amounts.SIMIZEI = -250000;
+    run(Paper::A4, {big});
+    const auto basic = m_printer->textsEqual(QStringLiteral("12,345,678"));
+    ASSERT_EQ(basic.size(), 1);
+    EXPECT_LT(basic[0].fontSize, 8);
+    EXPECT_EQ(basic[0].fontName, kLedgerFont);
+    EXPECT_EQ(m_printer->textsEqual(QStringLiteral("1,234,567")).size(), 1) << "FUKAKYU in its width-7 field";
+    EXPECT_EQ(m_printer->textsEqual(QStringLiteral("-250,000")).size(), 2) << "SIMIZEI and F keep their sign";
+    // D = 11,000,000 in the month line and the grand line.
+    const auto d = m_printer->textsEqual(QStringLiteral("11,000,000"));
+    ASSERT_EQ(d.size(), 3);
+    int inMonthLine = 0;
+    for (const Op& op : d) {
+        EXPECT_EQ(op.fontName, kLedgerFont);
+        // A smaller size keeps the line's baseline, so its top moves down a little.
+        inMonthLine += std::abs(op.y1 - (500 + 9760)) < 60 ? 1 : 0;
+    }
+    EXPECT_EQ(inMonthLine, 1);
+}
+
+// A year of a large company: the grand total passes 2^31 yen and prints whole.
+TEST_F(LedgerPrint, GrandTotalsBeyond32Bits)
+{
+    run(Paper::A4, {statement(QStringLiteral("202011"), QStringLiteral("1"), 1500000000, 0),
+                    statement(QStringLiteral("202012"), QStringLiteral("1"), 1500000000, 0)});
+    EXPECT_EQ(m_printer->textsEqual(QStringLiteral("3,000,000,000")).size(), 4) << "A, C, E and H";
+}
+
+TEST_F(LedgerPrint, FifteenRowsFillAPageAndASixteenthOpensTheNext)
+{
+    run(Paper::A4, repeat(statement(QStringLiteral("202006")), 15));
+    EXPECT_EQ(pageCount(*m_printer), 1);
+    EXPECT_EQ(totalsAt(1, 9760), (QStringList{"4,500,000", "4,500,000", "", "4,500,000", "105,000", "4,395,000"}));
+    EXPECT_EQ(totalsAt(1, 10080), totalsAt(1, 9760)) << "one month: the grand line repeats it";
+    EXPECT_EQ(m_printer->textsEqual(QStringLiteral("山田 太郎")).last().y1, 500 + 9416);
+
+    m_printer->clear();
+    run(Paper::A4, repeat(statement(QStringLiteral("202006")), 16));
+    EXPECT_EQ(pageCount(*m_printer), 2);
+    EXPECT_TRUE(totalsAt(1, 9760).isEmpty()) << "a full page closes no month";
+    EXPECT_EQ(totalsAt(2, 9760).first(), QStringLiteral("4,800,000"));
+    EXPECT_EQ(m_printer->textsEqual(QStringLiteral("P.2")).size(), 1);
+    EXPECT_EQ(m_printer->textsEqual(QStringLiteral("山田 太郎")).last().y1, 500 + 1576);
+}
+
+TEST_F(LedgerPrint, NewMonthOpensAPageAfterTheMonthsTotals)
+{
+    QList<LedgerStatement> rows = repeat(statement(QStringLiteral("202001"), QStringLiteral("1"), 100000), 2);
+    rows += statement(QStringLiteral("202002"), QStringLiteral("1"), 200000);
+    rows += statement(QStringLiteral("202003"), QStringLiteral("1"), 300000);
+    run(Paper::B4, rows);
+    EXPECT_EQ(pageCount(*m_printer), 3);
+    EXPECT_EQ(totalsAt(1, 9760).first(), QStringLiteral("200,000"));
+    EXPECT_EQ(totalsAt(2, 9760).first(), QStringLiteral("200,000"));
+    EXPECT_EQ(totalsAt(3, 9760).first(), QStringLiteral("300,000"));
+    EXPECT_TRUE(totalsAt(1, 10080).isEmpty());
+    EXPECT_EQ(totalsAt(3, 10080).first(), QStringLiteral("700,000"));
+    // Each page names its month; the pages are numbered through the run.
+    EXPECT_EQ(textsAtY(*m_printer, 2, 500 + 300), (QStringList{"株式会社 山田商店", "2020年", "02", "月 分 給 料 台 帳"}));
+    EXPECT_EQ(m_printer->textsEqual(QStringLiteral("P.3")).size(), 1);
+    // The grand boxes: thick, under the frame's total boxes, only on the last page.
+    int grandBoxes = 0;
+    for (const Op& box : m_printer->ops(RecordingPrinter::Kind::Box))
+        grandBoxes += box.y1 == 500 + 12500 && box.y2 == 500 + 12900 ? 1 : 0;
+    EXPECT_EQ(grandBoxes, 6);
+}
+
+// The month alone is the group key: a bonus that follows the salaries of its month joins their
+// group; a bonus whose month differs from the last salary month opens a group of its own.
+TEST_F(LedgerPrint, GroupsFollowThePayMonthAlone)
+{
+    QList<LedgerStatement> rows = repeat(statement(QStringLiteral("202006"), QStringLiteral("1"), 100000, 0), 2);
+    rows += statement(QStringLiteral("202006"), QStringLiteral("2"), 500000, 0);
+    run(Paper::A4, rows);
+    EXPECT_EQ(pageCount(*m_printer), 1);
+    EXPECT_EQ(totalsAt(1, 9760).first(), QStringLiteral("700,000"));
+
+    m_printer->clear();
+    rows.clear();
+    for (int m = 6; m <= 12; ++m)
+        rows += statement(QStringLiteral("2020%1").arg(m, 2, 10, QLatin1Char('0')), QStringLiteral("1"), 100000, 0);
+    rows += statement(QStringLiteral("202007"), QStringLiteral("2"), 500000, 0);
+    run(Paper::A4, rows);
+    EXPECT_EQ(pageCount(*m_printer), 8);
+    EXPECT_EQ(totalsAt(2, 9760).first(), QStringLiteral("100,000")) << "the salary group of July";
+    EXPECT_EQ(totalsAt(8, 9760).first(), QStringLiteral("500,000")) << "the bonus group of July";
+    EXPECT_EQ(textsAtY(*m_printer, 8, 500 + 240).at(2), QStringLiteral("07"));
+    EXPECT_EQ(totalsAt(8, 10080).first(), QStringLiteral("1,200,000"));
+}

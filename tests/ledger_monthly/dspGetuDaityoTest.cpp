@@ -1,0 +1,225 @@
+#include "LedgerDbScene.h"
+#include "support/QTestMain.h"
+#include "support/TestDatabase.h"
+
+#include "common/Log.h"
+#include "ledger_monthly/LedgerMonthlyWindows.h"
+#include "ledger_monthly/dspGetuDaityo.h"
+#include "ledger_monthly/prtGetuDaityo.h"
+#include "platform/ListGrid.h"
+#include "platform/TextField.h"
+#include "platform/WindowRegistry.h"
+
+#include <QComboBox>
+#include <QPointer>
+
+using namespace ledger_db;
+using ledger_monthly::dspGetuDaityo;
+using ledger_monthly::prtGetuDaityo;
+using testing_support::ScriptedMessages;
+using testing_support::TestDatabase;
+
+namespace {
+
+const QColor kBlue(0, 0, 255);
+const QColor kWhite(255, 255, 255);
+
+} // namespace
+
+class dspGetuDaityoTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestDatabase> m_db;
+    QPointer<prtGetuDaityo> m_print;
+
+    // The print screen with a period typed in, then its display button.
+    dspGetuDaityo* openDisplay(const QString& y1, const QString& m1, const QString& y2, const QString& m2)
+    {
+        m_print = qobject_cast<prtGetuDaityo*>(platform::window(QStringLiteral("prtGetuDaityo")));
+        m_print->show();
+        m_print->findChild<platform::TextField*>(QStringLiteral("txtYear1"))->setText(y1);
+        m_print->findChild<platform::TextField*>(QStringLiteral("txtMonth1"))->setText(m1);
+        m_print->findChild<platform::TextField*>(QStringLiteral("txtYear2"))->setText(y2);
+        m_print->findChild<platform::TextField*>(QStringLiteral("txtMonth2"))->setText(m2);
+        m_print->handleFunctionKey(2);
+        return qobject_cast<dspGetuDaityo*>(platform::existingWindow(QStringLiteral("dspGetuDaityo")));
+    }
+
+    static platform::ListGrid* grid(QWidget* w) { return w->findChild<platform::ListGrid*>(QStringLiteral("grdDisplay")); }
+    static QComboBox* list(QWidget* w) { return w->findChild<QComboBox*>(QStringLiteral("cmbSelect")); }
+
+    // Two employees in June and July (salary), one bonus in July.
+    void addTwoMonths()
+    {
+        QVERIFY(addStatement(QStringLiteral("00001"), QStringLiteral("202006"), QStringLiteral("1"), QStringLiteral("300000"),
+                             {{QStringLiteral("SYUKINNUM"), QStringLiteral("20")},
+                              {QStringLiteral("TUKINTEATE"), QStringLiteral("10000")},
+                              {QStringLiteral("HEALTH"), QStringLiteral("15000")},
+                              {QStringLiteral("TAX"), QStringLiteral("7000")}}));
+        QVERIFY(addStatement(QStringLiteral("00002"), QStringLiteral("202006"), QStringLiteral("1"), QStringLiteral("200000"),
+                             {{QStringLiteral("SYUKINNUM"), QStringLiteral("20")},
+                              {QStringLiteral("TUKINTEATE"), QStringLiteral("10000")},
+                              {QStringLiteral("TAX"), QStringLiteral("3000")}}));
+        QVERIFY(addStatement(QStringLiteral("00001"), QStringLiteral("202007"), QStringLiteral("1"), QStringLiteral("310000"),
+                             {{QStringLiteral("NENTYOMONEY"), QStringLiteral("-2000")}}));
+        QVERIFY(addStatement(QStringLiteral("00002"), QStringLiteral("202007"), QStringLiteral("2"), QStringLiteral("400000")));
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_db = std::make_unique<TestDatabase>();
+        common::shared().CurrentCid = kCid;
+        common::shared().CompanyName = QStringLiteral("山田商店");
+        ledger_monthly::registerWindows();
+        QVERIFY(addEmployee(QStringLiteral("00001"), QStringLiteral("山田 太郎")));
+        QVERIFY(addEmployee(QStringLiteral("00002"), QStringLiteral("鈴木 花子")));
+    }
+
+    void cleanup()
+    {
+        platform::destroyAllWindows();
+        m_db.reset();
+    }
+
+    void allPeriodsViewWithHeadingsSubtotalsAndTotal()
+    {
+        addTwoMonths();
+        dspGetuDaityo* w = openDisplay(QStringLiteral("2020"), QStringLiteral("06"), QStringLiteral("2020"), QStringLiteral("07"));
+        QVERIFY(w);
+        QVERIFY(w->isVisible());
+        QVERIFY(!m_print->isVisible());
+        QCOMPARE(w->windowTitle(), QStringLiteral("月別賃金台帳表示 - 山田商店"));
+        QComboBox* entries = list(w);
+        QCOMPARE(entries->count(), 4);
+        QCOMPARE(entries->itemText(0), QStringLiteral("2020年06月分給料台帳---給与"));
+        QCOMPARE(entries->itemText(1), QStringLiteral("2020年07月分給料台帳---給与"));
+        QCOMPARE(entries->itemText(2), QStringLiteral("2020年07月分給料台帳---賞与"));
+        QCOMPARE(entries->currentText(), QStringLiteral("全データ一覧"));
+
+        platform::ListGrid* g = grid(w);
+        // Row 2 June's heading, 3-4 its rows, 5 its subtotal; 6 July's heading, 7 the row,
+        // 8 the subtotal; 9 the bonus heading, 10 the row, 11 the subtotal; 12 the total.
+        QCOMPARE(g->text(2, 0), QStringLiteral("2020年06月分給料台帳---給与"));
+        QCOMPARE(g->text(2, 41), g->text(2, 0));
+        QVERIFY(g->mergeRow(2));
+        QCOMPARE(g->cellForeground(2, 10), kBlue);
+        QVERIFY(g->cellBold(2, 10));
+        QCOMPARE(g->mergedBlock(2, 5).width(), 42);
+        QCOMPARE(g->text(3, 0), QStringLiteral("山田 太郎"));
+        QCOMPARE(g->text(3, 1), QStringLiteral("出20日"));
+        QCOMPARE(g->text(3, 3), QStringLiteral("300,000"));
+        QCOMPARE(g->text(3, 24), QStringLiteral("310,000"));
+        QCOMPARE(g->text(4, 0), QStringLiteral("鈴木 花子"));
+        QCOMPARE(g->cellAlignment(3, 24), Qt::AlignRight | Qt::AlignVCenter);
+        QCOMPARE(g->text(5, 0), QStringLiteral("小計"));
+        QCOMPARE(g->text(5, 24), QStringLiteral("520,000"));
+        QCOMPARE(g->text(5, 30), QStringLiteral("15,000"));
+        QCOMPARE(g->text(5, 39), QStringLiteral("10,000"));
+        // H: 310,000 - 10,000 - 15,000 - 7,000 + 10,000 and 210,000 - 10,000 - 3,000 + 10,000.
+        QCOMPARE(g->text(5, 41), QStringLiteral("495,000"));
+        QCOMPARE(g->cellBackground(5, 0), kBlue);
+        QCOMPARE(g->cellForeground(5, 41), kWhite);
+        QCOMPARE(g->cellFontSize(5, 0), 11.0);
+        QCOMPARE(g->text(5, 23), QString());
+        QCOMPARE(g->text(8, 0), QStringLiteral("小計"));
+        QCOMPARE(g->text(8, 40), QStringLiteral("-2,000"));
+        QCOMPARE(g->text(8, 41), QStringLiteral("308,000"));
+        QCOMPARE(g->text(10, 3), QStringLiteral("400,000"));
+        QCOMPARE(g->text(11, 41), QStringLiteral("400,000"));
+        QCOMPARE(g->text(12, 0), QStringLiteral("合計"));
+        QCOMPARE(g->text(12, 24), QStringLiteral("1,230,000"));
+        QCOMPARE(g->text(12, 40), QStringLiteral("-2,000"));
+        QCOMPARE(g->text(12, 41), QStringLiteral("1,203,000"));
+        QCOMPARE(g->cellBackground(12, 41), kBlue);
+        QCOMPARE(g->text(12, 10), QString());
+        QCOMPARE(g->rowHeightTwips(12), 450);
+        QCOMPARE(g->rowHeightTwips(1), 450);
+        // Equal neighbours merge in the marked columns of the data rows too: the two "出20日".
+        QCOMPARE(g->mergedBlock(3, 1).height(), 2);
+        // Column 3 is left-aligned once a data row is written; its data cells stay right-aligned.
+        QCOMPARE(g->columnAlignment(3), Qt::AlignLeft | Qt::AlignVCenter);
+        QCOMPARE(g->cellAlignment(3, 3), Qt::AlignRight | Qt::AlignVCenter);
+    }
+
+    void singlePeriodRebuildsTheGridFromItsLayout()
+    {
+        addTwoMonths();
+        dspGetuDaityo* w = openDisplay(QStringLiteral("2020"), QStringLiteral("06"), QStringLiteral("2020"), QStringLiteral("07"));
+        QVERIFY(w);
+        QComboBox* entries = list(w);
+        entries->setCurrentIndex(2);
+        Q_EMIT entries->activated(2);
+        platform::ListGrid* g = grid(w);
+        QCOMPARE(g->rowCount(), 13);
+        QCOMPARE(g->text(0, 3), QStringLiteral("給与の内訳"));
+        QCOMPARE(g->text(1, 4), QStringLiteral("時間外手当\n(時間数)"));
+        QCOMPARE(g->text(2, 0), QStringLiteral("鈴木 花子"));
+        QCOMPARE(g->text(2, 3), QStringLiteral("400,000"));
+        QCOMPARE(g->text(3, 0), QStringLiteral("小計"));
+        QCOMPARE(g->text(3, 41), QStringLiteral("400,000"));
+        // no total row for one period
+        QCOMPARE(g->text(4, 0), QString());
+        // a row marked by the earlier view is not merged any more
+        QVERIFY(!g->mergeRow(2));
+        // formats of the earlier view are gone
+        QCOMPARE(g->cellBackground(12, 0), g->cellBackground(6, 0));
+        QCOMPARE(g->rowHeightTwips(11), 450);
+    }
+
+    // A range of one period: no "全データ一覧", no heading row, no total row.
+    void onePeriodHasNoAllEntry()
+    {
+        addTwoMonths();
+        dspGetuDaityo* w = openDisplay(QStringLiteral("2020"), QStringLiteral("06"), QString(), QString());
+        QVERIFY(w);
+        QCOMPARE(list(w)->count(), 1);
+        QCOMPARE(grid(w)->text(2, 0), QStringLiteral("山田 太郎"));
+        QCOMPARE(grid(w)->text(4, 0), QStringLiteral("小計"));
+        QCOMPARE(grid(w)->text(5, 0), QString());
+    }
+
+    void emptyRangeShowsTheMessageAndGoesBack()
+    {
+        ScriptedMessages boxes;
+        boxes.expect(QStringLiteral("表示可能なデータを決めた後、表示ボタンを押して下さい。"));
+        QPointer<dspGetuDaityo> w = openDisplay(QStringLiteral("2020"), QStringLiteral("06"), QString(), QString());
+        QVERIFY(boxes.allShown());
+        QTRY_VERIFY(w.isNull());
+        QVERIFY(m_print->isVisible());
+    }
+
+    void returnShowsThePrintScreenAgain()
+    {
+        addTwoMonths();
+        QPointer<dspGetuDaityo> w = openDisplay(QStringLiteral("2020"), QStringLiteral("06"), QString(), QString());
+        QVERIFY(w);
+        w->handleFunctionKey(6);
+        QTRY_VERIFY(w.isNull());
+        QVERIFY(m_print->isVisible());
+    }
+
+    // A block with a figure beyond 32 bits is reported and left without its subtotal; the total
+    // holds the blocks that were completed.
+    void overflowingBlockIsReportedAndLeftOut()
+    {
+        addTwoMonths();
+        QVERIFY(addStatement(QStringLiteral("00001"), QStringLiteral("202008"), QStringLiteral("1"), QStringLiteral("2147483647"),
+                             {{QStringLiteral("YHOSYU"), QStringLiteral("1")}}));
+        ScriptedMessages boxes;
+        boxes.expect(kErrorReport);
+        dspGetuDaityo* w = openDisplay(QStringLiteral("2020"), QStringLiteral("06"), QStringLiteral("2020"), QStringLiteral("08"));
+        QVERIFY(boxes.allShown());
+        platform::ListGrid* g = grid(w);
+        int totalRow = -1;
+        for (int r = 2; r < g->rowCount(); ++r)
+            if (g->text(r, 0) == QStringLiteral("合計"))
+                totalRow = r;
+        QVERIFY(totalRow > 0);
+        QCOMPARE(g->text(totalRow, 24), QStringLiteral("1,230,000"));
+        QVERIFY(w->isVisible());
+    }
+};
+
+ARDO_QTEST_MAIN(dspGetuDaityoTest)
+#include "dspGetuDaityoTest.moc"
