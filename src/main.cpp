@@ -25,6 +25,9 @@
 #ifdef ARDO_HAVE_LEDGER_MONTHLY
 #include "ledger_monthly/LedgerMonthlyWindows.h"
 #endif
+#ifdef ARDO_HAVE_LEDGER_INDIVIDUAL
+#include "ledger_individual/LedgerIndividualWindows.h"
+#endif
 
 #include <QApplication>
 
@@ -52,6 +55,9 @@ int main(int argc, char** argv)
 #endif
 #ifdef ARDO_HAVE_LEDGER_MONTHLY
     ledger_monthly::registerWindows();
+#endif
+#ifdef ARDO_HAVE_LEDGER_INDIVIDUAL
+    ledger_individual::registerWindows();
 #endif
 
     auto* menu = platform::windowAs<shell::MainMenu>(QStringLiteral("MainMenu"));

@@ -168,6 +168,17 @@ std::unique_ptr<StatementCursor> openPeriod(const QString& cid, const QString& m
                 {cid, month, kind}, failure);
 }
 
+std::unique_ptr<StatementCursor> openEmployee(const QString& cid, const QString& code, const QString& start,
+                                              const QString& end, const QString& kind, Failure& failure)
+{
+    return open(QStringLiteral("SELECT ") + selectList() + QStringLiteral(" FROM ") + common::table(u"MEISAI").name
+                    + QStringLiteral(" M LEFT JOIN ") + common::table(u"JYUGYOIN").name
+                    + QStringLiteral(" J ON M.CID = J.CID AND M.JGICODE = J.JGICODE"
+                                     " WHERE M.CID = ? AND M.JGICODE = ? AND M.SIKYUBI BETWEEN ? AND ? AND M.SIKYUKBN = ?"
+                                     " ORDER BY M.SIKYUBI"),
+                {cid, code, start, end, kind}, failure);
+}
+
 bool periods(const QString& cid, const QString& start, const QString& end, QList<Period>& out, Failure& failure)
 {
     out.clear();

@@ -27,6 +27,12 @@ std::unique_ptr<StatementCursor> openLedger(const QString& cid, const QString& s
 std::unique_ptr<StatementCursor> openPeriod(const QString& cid, const QString& month, const QString& kind,
                                             Failure& failure);
 
+// One employee's statements of one kind between two pay months (both included), by pay month,
+// as the individual ledger reads them: the statements themselves, whether or not the employee
+// still has a JYUGYOIN row (the name is then empty).
+std::unique_ptr<StatementCursor> openEmployee(const QString& cid, const QString& code, const QString& start,
+                                              const QString& end, const QString& kind, Failure& failure);
+
 // The periods of the range that hold statements, salary periods first, each kind by pay month.
 // False after a failure; out then holds the periods read before it.
 bool periods(const QString& cid, const QString& start, const QString& end, QList<Period>& out, Failure& failure);

@@ -1,0 +1,216 @@
+#include "dspKojinDaityo.h"
+
+#include "YearLedgerRepository.h"
+#include "YearLedgerRules.h"
+#include "prtKojinDaityo.h"
+
+#include "common/EmployeePicker.h"
+#include "common/Log.h"
+#include "common/RuntimeError.h"
+#include "common/SharedState.h"
+#include "ledger_monthly/LedgerGrid.h"
+#include "ledger_monthly/LedgerPeriod.h"
+#include "ledger_monthly/WaitingFrame.h"
+#include "platform/ListGrid.h"
+#include "platform/WindowRegistry.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace ledger_individual {
+namespace {
+
+const QString kCaption = QStringLiteral("源泉徴収簿兼賃金台帳表示");
+
+void report(int number, const QString& description, const QString& place)
+{
+    common::logState().CurrentStep = QStringLiteral("1");
+    common::LogError(number, description, place);
+}
+
+} // namespace
+
+dspKojinDaityo::dspKojinDaityo(QWidget* parent)
+    : FormBase(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(kCaption);
+    buildForm();
+    connect(m_cmbSelect, &QComboBox::activated, this, &dspKojinDaityo::cmbSelect_Click);
+    connect(m_cmdCancel, &QPushButton::clicked, this, &dspKojinDaityo::cmdCancel_Click);
+}
+
+dspKojinDaityo::~dspKojinDaityo() = default;
+
+void dspKojinDaityo::buildForm()
+{
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, platform::captionColour());
+    setPalette(pal);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(12, 10, 12, 10);
+    auto* top = new QHBoxLayout;
+    auto* title = new QLabel(kCaption, this);
+    title->setObjectName(QStringLiteral("Label3"));
+    QFont titleFont(QStringLiteral("ＭＳ 明朝"));
+    titleFont.setPointSizeF(21.75);
+    titleFont.setBold(true);
+    title->setFont(titleFont);
+    top->addWidget(title);
+    top->addSpacing(24);
+    m_cmbSelect = new QComboBox(this);
+    m_cmbSelect->setObjectName(QStringLiteral("cmbSelect"));
+    m_cmbSelect->setEditable(false);
+    m_cmbSelect->setMinimumWidth(240);
+    top->addWidget(m_cmbSelect);
+    top->addStretch();
+    m_cmdCancel = platform::addCommandButton(top, this, QStringLiteral("cmdCancel"), QStringLiteral("[f・6] 戻 る"),
+                                             QStringLiteral("前の画面に戻ります。"));
+    layout->addLayout(top);
+    m_grid = new ledger_monthly::LedgerGrid(this, 13995, 7530);
+    layout->addWidget(m_grid, 1);
+    m_fmMsg = new ledger_monthly::WaitingFrame(this);
+    resize(twipsToPixelsX(15240), twipsToPixelsY(10485));
+}
+
+void dspKojinDaityo::showEvent(QShowEvent* event)
+{
+    FormBase::showEvent(event);
+    if (m_loadRun)
+        return;
+    m_loadRun = true;
+    Form_Load();
+}
+
+void dspKojinDaityo::Form_Load()
+{
+    centreOnScreen(kCentreAllowance);
+    m_chosen.clear();
+    if (auto* print = qobject_cast<prtKojinDaityo*>(platform::existingWindow(QStringLiteral("prtKojinDaityo")))) {
+        m_year = print->yearText();
+        const QList<common::PickedEmployee> chosen = print->picker()->chosen();
+        const int count = std::min<int>(common::shared().SelectedCount, int(chosen.size()));
+        for (int i = 0; i < count; ++i)
+            m_chosen.append(employeeEntry(chosen.at(i).code, chosen.at(i).name));
+    }
+    setWindowTitle(kCaption + QStringLiteral(" - ") + common::shared().CompanyName + QStringLiteral(" - ") + m_year
+                   + QStringLiteral("年度"));
+    guarded(QStringLiteral("dspKojinDaityo.Form_Load"), [this] {
+        set_combox();
+        cmbSelect_Click();
+    });
+}
+
+void dspKojinDaityo::set_combox()
+{
+    m_cmbSelect->clear();
+    for (const QString& entry : employeeEntries(m_chosen))
+        m_cmbSelect->addItem(entry);
+    m_cmbSelect->setCurrentIndex(m_cmbSelect->count() - 1);
+}
+
+void dspKojinDaityo::cmbSelect_Click()
+{
+    guarded(QStringLiteral("dspKojinDaityo.cmbSelect_Click"), [this] {
+        m_grid->setRedraw(false);
+        m_grid->hide();
+        set_grid_header();
+        const QString entry = m_cmbSelect->currentText();
+        if (entry.trimmed() == ledger_monthly::kAllPeriods)
+            display_alldata();
+        else
+            display_singledata(entry);
+        m_grid->finishRows();
+        m_grid->setRedraw(true);
+        m_grid->show();
+    });
+}
+
+void dspKojinDaityo::set_grid_header()
+{
+    m_grid->layoutHeadings(QStringLiteral("月別"), 600);
+}
+
+void dspKojinDaityo::display_alldata()
+{
+    ledger_monthly::BusyScope busy(m_fmMsg);
+    m_totAll.clear();
+    m_grid->setCurrentRow(2);
+    for (int i = 0; i + 1 < m_cmbSelect->count(); ++i) {
+        const QString entry = m_cmbSelect->itemText(i);
+        m_grid->writeBlockHeading(entry + get_title_data(codeOfEntry(entry)));
+        display_singledata(entry);
+    }
+    m_grid->writeTotalsRow(QStringLiteral("合計"), m_totAll);
+}
+
+QString dspKojinDaityo::get_title_data(const QString& code)
+{
+    std::optional<EmployeeParticulars> particulars;
+    YearLedgerRepository::Failure failure;
+    if (!YearLedgerRepository::particulars(common::shared().CurrentCid, code, particulars, failure)) {
+        report(failure.number, failure.description, QStringLiteral("dspKojinDaityo.get_title_data"));
+        return {};
+    }
+    return particulars ? particularsLine(*particulars) : QString();
+}
+
+void dspKojinDaityo::display_singledata(const QString& entry)
+{
+    const QString place = QStringLiteral("dspKojinDaityo.display_singledata");
+    YearLedgerRepository::Failure failure;
+    std::unique_ptr<ledger_monthly::StatementCursor> rs
+        = YearLedgerRepository::yearStatements(common::shared().CurrentCid, codeOfEntry(entry), m_year, failure);
+    if (!rs) {
+        report(failure.number, failure.description, place);
+        return;
+    }
+    try {
+        m_grid->writeBlock(*rs, yearDisplayRow, m_totAll);
+    } catch (const common::RuntimeError& e) {
+        report(e.number(), e.description(), place);
+    }
+}
+
+void dspKojinDaityo::cmdCancel_Click()
+{
+    close();
+}
+
+bool dspKojinDaityo::functionKeyPressed(int number)
+{
+    if (number != 6)
+        return false;
+    cmdCancel_Click();
+    return true;
+}
+
+void dspKojinDaityo::closeEvent(QCloseEvent* event)
+{
+    FormBase::closeEvent(event);
+    platform::setWindowVisible(QStringLiteral("prtKojinDaityo"), true);
+    if (QWidget* print = platform::existingWindow(QStringLiteral("prtKojinDaityo")))
+        print->activateWindow();
+}
+
+template <typename Step>
+void dspKojinDaityo::guarded(const QString& place, Step step)
+{
+    try {
+        step();
+    } catch (const common::RuntimeError& e) {
+        report(e.number(), e.description(), place);
+    } catch (const std::exception& e) {
+        report(0, QString::fromLocal8Bit(e.what()), place);
+    }
+    if (!m_grid->redraw())
+        m_grid->setRedraw(true);
+    m_grid->show();
+}
+
+} // namespace ledger_individual
