@@ -195,7 +195,10 @@ int main(int argc, char** argv)
     recorder->setSupportedPaperCodes({platform::paper::A4, platform::paper::B4});
     platform::RecordingPrinter* rec = recorder.get();
     platform::setCurrentPrinter(std::move(recorder));
-    printScreen()->cmdPrint_Click();
+    auto* first = printScreen();
+    const double r0 = cpuMs();
+    first->cmdPrint_Click();
+    const double recorded = cpuMs() - r0;
     const auto ops = rec->ops();
     const auto firstPage = rec->pages().first();
     std::printf("  %lld drawing operations on %lld pages\n", static_cast<long long>(ops.size()),
@@ -219,6 +222,7 @@ int main(int argc, char** argv)
     std::printf("  print run to PDF : %9.1f ms processor (%lld bytes)\n", best[0], static_cast<long long>(sizes[0]));
     std::printf("  replay on QPainter: %9.1f ms processor (%lld bytes)\n", best[1], static_cast<long long>(sizes[1]));
     std::printf("  ratio run/replay: %.3f (goal <= 1.3)\n", best[0] / best[1]);
+    std::printf("  the same run on the recording printer (reading, figures, layout): %.1f ms processor\n", recorded);
     platform::destroyAllWindows();
     return 0;
 }

@@ -13,11 +13,10 @@ namespace {
 // through.
 class SalaryThenBonus : public ledger_monthly::StatementCursor {
 public:
-    SalaryThenBonus(std::unique_ptr<StatementCursor> salary, QString cid, QString code, QString year)
+    SalaryThenBonus(std::unique_ptr<StatementCursor> salary, YearStatements& year, QString code)
         : m_current(std::move(salary))
-        , m_cid(std::move(cid))
+        , m_statements(year)
         , m_code(std::move(code))
-        , m_year(std::move(year))
     {
     }
     // Moves on to the bonus statements when no salary statement is left; false after a failure.
@@ -26,7 +25,7 @@ public:
         if (m_bonusOpened || !m_current->atEnd())
             return true;
         m_bonusOpened = true;
-        std::unique_ptr<StatementCursor> bonus = statements(m_cid, m_code, m_year, QStringLiteral("2"), failure);
+        std::unique_ptr<StatementCursor> bonus = m_statements.statements(m_code, QStringLiteral("2"), failure);
         if (!bonus)
             return false;
         m_current = std::move(bonus);
@@ -44,9 +43,8 @@ public:
 
 private:
     std::unique_ptr<StatementCursor> m_current;
-    QString m_cid;
+    YearStatements& m_statements;
     QString m_code;
-    QString m_year;
     bool m_bonusOpened = false;
 };
 
@@ -89,20 +87,31 @@ bool particulars(const QString& cid, const QString& code, std::optional<Employee
     return true;
 }
 
-std::unique_ptr<ledger_monthly::StatementCursor> statements(const QString& cid, const QString& code, const QString& year,
-                                                            const QString& kind, Failure& failure)
+YearStatements::YearStatements(QString cid, QString year)
+    : m_cid(std::move(cid))
+    , m_year(std::move(year))
 {
-    return ledger_monthly::LedgerRepository::openEmployee(cid, code, firstPayMonth(year), lastPayMonth(year), kind,
-                                                          failure);
 }
 
-std::unique_ptr<ledger_monthly::StatementCursor> yearStatements(const QString& cid, const QString& code,
-                                                                const QString& year, Failure& failure)
+std::unique_ptr<ledger_monthly::StatementCursor> YearStatements::statements(const QString& code, const QString& kind,
+                                                                            Failure& failure)
 {
-    std::unique_ptr<ledger_monthly::StatementCursor> salary = statements(cid, code, year, QStringLiteral("1"), failure);
+    if (!m_months) {
+        QStringList months;
+        if (!ledger_monthly::LedgerRepository::payMonths(m_cid, firstPayMonth(m_year), lastPayMonth(m_year), months,
+                                                         failure))
+            return nullptr;
+        m_months = months;
+    }
+    return ledger_monthly::LedgerRepository::openEmployee(m_cid, code, *m_months, kind, failure);
+}
+
+std::unique_ptr<ledger_monthly::StatementCursor> YearStatements::yearStatements(const QString& code, Failure& failure)
+{
+    std::unique_ptr<ledger_monthly::StatementCursor> salary = statements(code, QStringLiteral("1"), failure);
     if (!salary)
         return nullptr;
-    auto both = std::make_unique<SalaryThenBonus>(std::move(salary), cid, code, year);
+    auto both = std::make_unique<SalaryThenBonus>(std::move(salary), *this, code);
     if (!both->settle(failure))
         return nullptr;
     return both;

@@ -25,14 +25,24 @@ QVariantList candidateParams(const QString& cid, const QString& start, const QSt
 // a failure, given in failure.
 bool particulars(const QString& cid, const QString& code, std::optional<EmployeeParticulars>& out, Failure& failure);
 
-// The employee's statements of one kind ("1" salary, "2" bonus) in the year, by pay month.
-std::unique_ptr<ledger_monthly::StatementCursor> statements(const QString& cid, const QString& code, const QString& year,
-                                                            const QString& kind, Failure& failure);
+// The statements of a company's year. The pay months of the year that hold statements are read
+// once, when first needed; each employee's statements are then found by their key.
+class YearStatements {
+public:
+    YearStatements(QString cid, QString year);
 
-// The employee's statements of the year as the display lists them: the salary statements by pay
-// month, then the bonus statements by pay month. The bonus statements are read once the salary
-// statements are through; a failure then is thrown by moveNext as a common::RuntimeError.
-std::unique_ptr<ledger_monthly::StatementCursor> yearStatements(const QString& cid, const QString& code,
-                                                                const QString& year, Failure& failure);
+    // The employee's statements of one kind ("1" salary, "2" bonus) in the year, by pay month.
+    std::unique_ptr<ledger_monthly::StatementCursor> statements(const QString& code, const QString& kind,
+                                                                Failure& failure);
+    // As the display lists them: the salary statements by pay month, then the bonus statements.
+    // The bonus statements are read once the salary statements are through; a failure then is
+    // thrown by moveNext as a common::RuntimeError.
+    std::unique_ptr<ledger_monthly::StatementCursor> yearStatements(const QString& code, Failure& failure);
+
+private:
+    QString m_cid;
+    QString m_year;
+    std::optional<QStringList> m_months;
+};
 
 } // namespace ledger_individual::YearLedgerRepository

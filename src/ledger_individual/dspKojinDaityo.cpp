@@ -164,8 +164,9 @@ void dspKojinDaityo::display_singledata(const QString& entry)
 {
     const QString place = QStringLiteral("dspKojinDaityo.display_singledata");
     YearLedgerRepository::Failure failure;
-    std::unique_ptr<ledger_monthly::StatementCursor> rs
-        = YearLedgerRepository::yearStatements(common::shared().CurrentCid, codeOfEntry(entry), m_year, failure);
+    if (!m_statements)
+        m_statements = std::make_unique<YearLedgerRepository::YearStatements>(common::shared().CurrentCid, m_year);
+    std::unique_ptr<ledger_monthly::StatementCursor> rs = m_statements->yearStatements(codeOfEntry(entry), failure);
     if (!rs) {
         report(failure.number, failure.description, place);
         return;

@@ -4,6 +4,8 @@
 
 #include "platform/FormBase.h"
 
+#include <memory>
+
 class QComboBox;
 class QPushButton;
 
@@ -13,6 +15,10 @@ class WaitingFrame;
 }
 
 namespace ledger_individual {
+
+namespace YearLedgerRepository {
+class YearStatements;
+}
 
 // "源泉徴収簿兼賃金台帳表示": the year of the employees chosen on the print screen, shown in the
 // ledger grid one employee at a time or all of them one after another, each under a title row of
@@ -52,6 +58,7 @@ private:
     QString m_year;
     QList<QString> m_chosen; // the entries of the chosen employees, in list order
     ledger_monthly::DisplayTotals m_totAll;
+    std::unique_ptr<YearLedgerRepository::YearStatements> m_statements;
     bool m_loadRun = false;
 };
 

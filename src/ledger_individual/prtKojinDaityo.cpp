@@ -37,8 +37,8 @@ void report(int number, const QString& description, const QString& place)
 class StoredLedger : public LedgerSource {
 public:
     StoredLedger(QString cid, QString year)
-        : m_cid(std::move(cid))
-        , m_year(std::move(year))
+        : m_cid(cid)
+        , m_year(std::move(cid), std::move(year))
     {
     }
     bool particulars(const QString& code, std::optional<EmployeeParticulars>& out,
@@ -54,7 +54,7 @@ public:
                                                 common::PrintFailure& failure) override
     {
         YearLedgerRepository::Failure f;
-        std::unique_ptr<StatementCursor> rs = YearLedgerRepository::statements(m_cid, code, m_year, kind, f);
+        std::unique_ptr<StatementCursor> rs = m_year.statements(code, kind, f);
         if (!rs)
             failure = {f.number, f.description};
         return rs;
@@ -62,7 +62,7 @@ public:
 
 private:
     QString m_cid;
-    QString m_year;
+    YearLedgerRepository::YearStatements m_year;
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 // employee's header, the rows in their months and bonus rows, the totals, the pages of a run.
 #include "ledger_individual/YearLedgerPrint.h"
 
+#include "common/RuntimeError.h"
 #include "common/SharedState.h"
 #include "platform/Printers.h"
 #include "platform/RecordingPrinter.h"
@@ -371,4 +372,14 @@ TEST_F(YearLedgerPrint, FailureInOneEmployeesRowsIsReportedAndTheRunGoesOn)
     EXPECT_TRUE(text(1, QStringLiteral("200,000")));
     EXPECT_TRUE(text(2, QStringLiteral("150,000")));
     EXPECT_EQ(m_printer->finishedDocuments(), 1);
+}
+
+// A failure outside an employee's body (here a frame beyond the page's 16-bit positions) is not
+// one employee's: it goes to the run's caller, which drops the document.
+TEST_F(YearLedgerPrint, FailureOfTheFrameGoesToTheRunsCaller)
+{
+    YearLedgerRun r(Paper::A4, QStringLiteral("2020"), m_source);
+    r.start();
+    r.OriginX = 32000;
+    EXPECT_THROW(r.print_employees({QStringLiteral("00001")}), common::RuntimeError);
 }
