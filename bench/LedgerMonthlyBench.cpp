@@ -182,11 +182,13 @@ int main(int argc, char** argv)
     recorder->setSupportedPaperCodes({platform::paper::A4, platform::paper::B4});
     platform::RecordingPrinter* rec = recorder.get();
     platform::setCurrentPrinter(std::move(recorder));
+    const double r0 = cpuMs();
     printScreen(QStringLiteral("202401"), QStringLiteral("202412"))->cmdPrint_Click();
+    const double recorded = cpuMs() - r0;
     const auto ops = rec->ops();
     const auto firstPage = rec->pages().first();
-    std::printf("  %lld drawing operations on %lld pages\n", static_cast<long long>(ops.size()),
-                static_cast<long long>(rec->pages().size()));
+    std::printf("  %lld drawing operations on %lld pages; the run on the recording printer: %.1f ms\n",
+                static_cast<long long>(ops.size()), static_cast<long long>(rec->pages().size()), recorded);
 
     double best[2] = {1e300, 1e300};
     qint64 sizes[2] = {0, 0};

@@ -48,19 +48,12 @@ dspKojinDaityo::~dspKojinDaityo() = default;
 
 void dspKojinDaityo::buildForm()
 {
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, platform::captionColour());
-    setPalette(pal);
+    ledger_monthly::usePaleYellowBackground(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 10, 12, 10);
     auto* top = new QHBoxLayout;
-    auto* title = new QLabel(kCaption, this);
+    QLabel* title = ledger_monthly::titleLabel(this, kCaption);
     title->setObjectName(QStringLiteral("Label3"));
-    QFont titleFont(QStringLiteral("ＭＳ 明朝"));
-    titleFont.setPointSizeF(21.75);
-    titleFont.setBold(true);
-    title->setFont(titleFont);
     top->addWidget(title);
     top->addSpacing(24);
     m_cmbSelect = new QComboBox(this);

@@ -83,19 +83,11 @@ prtKojinDaityo::~prtKojinDaityo() = default;
 
 void prtKojinDaityo::buildForm()
 {
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, platform::captionColour());
-    setPalette(pal);
-
+    ledger_monthly::usePaleYellowBackground(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 16, 24, 16);
     layout->setSpacing(12);
-    auto* title = new QLabel(kCaption, this);
-    QFont titleFont(QStringLiteral("ＭＳ 明朝"));
-    titleFont.setPointSizeF(21.75);
-    titleFont.setBold(true);
-    title->setFont(titleFont);
+    QLabel* title = ledger_monthly::titleLabel(this, kCaption);
     title->setAlignment(Qt::AlignCenter);
     layout->addWidget(title);
 

@@ -13,7 +13,6 @@
 namespace ledger_monthly {
 namespace {
 
-const QString kAmount = QStringLiteral("#,###");
 const QString kPad = QStringLiteral(" ");
 const QString kBodyPlace = QStringLiteral("PrtGetuDaityo.print_data");
 constexpr int kRowsPerPage = 15;
@@ -42,6 +41,14 @@ constexpr Item rule(int x, int y)
 }
 
 } // namespace
+
+void printLedgerFigure(const QString& figure, qint64 x, qint64 y, int width)
+{
+    if (figure.size() <= width)
+        common::PrintAt(figure, x, y);
+    else
+        common::PrintFigure(figure, x, y, width);
+}
 
 FigureField sizedField(double value, int a4x, Paper paper, bool incomeTax)
 {
@@ -121,7 +128,7 @@ void LedgerPrintRun::printRow(const LedgerStatement& s, qint64 y, LedgerTotals& 
     const StatementAmounts& a = s.amounts;
     const auto at = [this](qint64 a4) { return OriginX + d(a4); };
     const auto figure = [&](double value, const QString& format, int width, qint64 a4x, qint64 a4y) {
-        common::PrintFigure(common::FormatFixed(value, format, width, kPad), at(a4x), y + d(a4y), width);
+        printLedgerFigure(common::FormatFixed(value, format, width, kPad), at(a4x), y + d(a4y), width);
     };
 
     font(6);
@@ -142,12 +149,12 @@ void LedgerPrintRun::printRow(const LedgerStatement& s, qint64 y, LedgerTotals& 
     const auto amount = [&](double value, const Item& item) {
         if (item.sizing == Sizing::Fixed) {
             font(item.points);
-            figure(value, kAmount, item.width, item.x, item.y);
+            printLedgerFigure(amountFigure(value, item.width), at(item.x), y + d(item.y), item.width);
             return;
         }
         const FigureField f = sizedField(value, item.x, m_paper, item.sizing == Sizing::IncomeTax);
         common::SetPrinterFont(kLedgerFont, qint16(f.fontSize));
-        common::PrintFigure(common::FormatFixed(value, kAmount, f.width, kPad), OriginX + f.x, y + d(item.y), f.width);
+        printLedgerFigure(amountFigure(value, f.width), OriginX + f.x, y + d(item.y), f.width);
     };
     const auto name = [&](const QString& text, int a4x) {
         font(5);

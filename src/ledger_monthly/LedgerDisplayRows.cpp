@@ -7,7 +7,6 @@
 namespace ledger_monthly {
 namespace {
 
-const QString kAmount = QStringLiteral("#,###");
 
 QString withName(const QString& name, double amount)
 {
@@ -18,7 +17,7 @@ QString withName(const QString& name, double amount)
 
 QString amountText(double amount)
 {
-    return common::FormatNumber(amount, kAmount);
+    return amountFigure(amount, 0);
 }
 
 std::optional<DisplayRow> displayRow(const LedgerStatement& s, const QString& currentAttendance)

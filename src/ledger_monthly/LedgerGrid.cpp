@@ -66,6 +66,9 @@ LedgerGrid::LedgerGrid(QWidget* parent, int widthTwips, int heightTwips)
     setFixedRows(2);
     setFixedColumns(0);
     setFixedBackground(platform::captionColour());
+    // The totalled columns are a little wider than the rest: their totals run to ten digits.
+    for (int c = kFirstTotalColumn; c < kDisplayColumns; ++c)
+        setColumnWidthTwips(c, 1150);
     setMinimumSize(platform::FormBase::twipsToPixelsX(widthTwips), platform::FormBase::twipsToPixelsY(heightTwips));
 }
 

@@ -272,9 +272,8 @@ void LedgerPrintRun::print_total_line(int kind, LedgerTotals& grpTot, LedgerTota
     const auto printTotals = [&](const LedgerTotals& totals, qint64 a4y) {
         for (int i = 0; i < 6; ++i) {
             const TotalPlace& place = kTotalPlaces[i];
-            const QString figure = common::FormatFixed(totals.values[size_t(i + 1)], QStringLiteral("#,###"),
-                                                       place.width, QStringLiteral(" "));
-            common::PrintFigure(figure, OriginX + (b4 ? place.b4x : place.a4x), OriginY + d(a4y), place.width);
+            const QString figure = amountFigure(double(totals.values[size_t(i + 1)]), place.width);
+            printLedgerFigure(figure, OriginX + (b4 ? place.b4x : place.a4x), OriginY + d(a4y), place.width);
         }
     };
     if (kind == 0) {

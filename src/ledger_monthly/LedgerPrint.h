@@ -31,6 +31,11 @@ struct FigureField {
 // negative amount gets the wider field as a large positive one does.
 FigureField sizedField(double value, int a4x, Paper paper, bool incomeTax = false);
 
+// A figure of the ledger in its field of width characters: as PrintAt prints it when it fits
+// (figures are digits, separators, signs and blanks, one character each), otherwise whole in a
+// smaller size through common::PrintFigure.
+void printLedgerFigure(const QString& figure, qint64 x, qint64 y, int width);
+
 // One print run of the ledger: the origin and the page counter of the run, and the page parts.
 class LedgerPrintRun {
 public:

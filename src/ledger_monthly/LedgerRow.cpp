@@ -1,5 +1,7 @@
 #include "LedgerRow.h"
 
+#include "common/Conversions.h"
+
 #include <cmath>
 #include <limits>
 
@@ -71,6 +73,31 @@ double exactSum(std::initializer_list<double> values)
     for (double v : values)
         units += exactUnits(v).value_or(0);
     return double(units) / double(kUnit);
+}
+
+QString amountFigure(double amount, int width)
+{
+    if (amount != std::trunc(amount) || std::fabs(amount) >= 1e15)
+        return common::FormatFixed(amount, QStringLiteral("#,###"), width, QStringLiteral(" "));
+    char digits[24];
+    qint64 v = static_cast<qint64>(std::fabs(amount));
+    int n = 0;
+    while (v > 0) {
+        digits[n++] = char('0' + v % 10);
+        v /= 10;
+    }
+    QString text;
+    text.reserve(std::max(width, n + n / 3 + 1));
+    if (amount < 0 && n > 0)
+        text.append(u'-');
+    for (int i = n - 1; i >= 0; --i) {
+        text.append(QLatin1Char(digits[i]));
+        if (i > 0 && i % 3 == 0)
+            text.append(u',');
+    }
+    if (text.size() < width)
+        text.prepend(QString(width - text.size(), u' '));
+    return text;
 }
 
 std::optional<LedgerRow> computeLedgerRow(const StatementAmounts& s)

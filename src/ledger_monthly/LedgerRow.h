@@ -87,6 +87,12 @@ std::optional<qint32> wholeYen(qint64 units);
 // The exact sum of the values as a plain number (for showing a part sum).
 double exactSum(std::initializer_list<double> values);
 
+// An amount as the ledgers show it: "#,###" (thousands separators, a leading minus, empty for 0)
+// right-aligned in width characters with blanks, never cut; the same text as
+// common::FormatFixed(amount, "#,###", width, " "), formed directly for whole yen, which a ledger
+// prints hundreds of thousands of times.
+QString amountFigure(double amount, int width);
+
 // A running total of whole yen. Totals run over a whole company's months, so they are 64-bit: a
 // year of a thousand salaries passes 2^31 yen. An amount is taken to whole yen after it is added
 // (halves to even).

@@ -14,10 +14,7 @@ WaitingFrame::WaitingFrame(QWidget* parent)
     setObjectName(QStringLiteral("fmMsg"));
     setFrameStyle(QFrame::Box | QFrame::Raised);
     setLineWidth(2);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, platform::captionColour());
-    setPalette(pal);
+    usePaleYellowBackground(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 18, 24, 18);
     m_label = new QLabel(QStringLiteral("データ抽出中・・・　しばらくお待ち下さい"), this);
@@ -45,6 +42,24 @@ void WaitingFrame::hideNow()
     hide();
     if (QWidget* p = parentWidget())
         p->repaint();
+}
+
+void usePaleYellowBackground(QWidget* window)
+{
+    window->setAutoFillBackground(true);
+    QPalette pal = window->palette();
+    pal.setColor(QPalette::Window, platform::captionColour());
+    window->setPalette(pal);
+}
+
+QLabel* titleLabel(QWidget* parent, const QString& text)
+{
+    auto* title = new QLabel(text, parent);
+    QFont f(QStringLiteral("ＭＳ 明朝"));
+    f.setPointSizeF(21.75);
+    f.setBold(true);
+    title->setFont(f);
+    return title;
 }
 
 BusyScope::BusyScope(WaitingFrame* frame)

@@ -22,6 +22,11 @@ private:
     QLabel* m_label;
 };
 
+// The ledger screens' pale-yellow background (that of captions and grid headings).
+void usePaleYellowBackground(QWidget* window);
+// A screen's title: "ＭＳ 明朝" 21.75 points, bold.
+QLabel* titleLabel(QWidget* parent, const QString& text);
+
 // The hourglass and the waiting frame for the length of a scope; both go however the scope ends.
 class BusyScope {
 public:

@@ -67,19 +67,11 @@ prtGetuDaityo::~prtGetuDaityo() = default;
 
 void prtGetuDaityo::buildForm()
 {
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, platform::captionColour());
-    setPalette(pal);
-
+    usePaleYellowBackground(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 16, 24, 16);
     layout->setSpacing(14);
-    auto* title = label(this, kCaption);
-    QFont titleFont(QStringLiteral("ＭＳ 明朝"));
-    titleFont.setPointSizeF(21.75);
-    titleFont.setBold(true);
-    title->setFont(titleFont);
+    QLabel* title = titleLabel(this, kCaption);
     title->setAlignment(Qt::AlignCenter);
     layout->addWidget(title);
 

@@ -5,6 +5,7 @@
 
 #include <QKeyEvent>
 #include <algorithm>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -15,6 +16,18 @@ namespace platform {
 namespace {
 constexpr int kDefaultColumnTwips = 960;
 constexpr int kPadding = 2;
+
+// Digits with separators, a sign or a decimal point: an amount or a count.
+bool isFigure(const QString& text)
+{
+    if (text.isEmpty())
+        return false;
+    for (QChar c : text) {
+        if (!(c.unicode() >= u'0' && c.unicode() <= u'9') && c != u',' && c != u'.' && c != u'-')
+            return false;
+    }
+    return true;
+}
 } // namespace
 
 ListGrid::ListGrid(QWidget* parent)
@@ -640,8 +653,22 @@ void ListGrid::paintEvent(QPaintEvent*)
                     p.setFont(f);
                     p.setPen(fore);
                     const Qt::Alignment align = cell.alignment ? *cell.alignment : m_colAlign[ocol];
-                    p.drawText(rect.adjusted(kPadding, 1, -kPadding, -1),
-                               int(align) | Qt::TextWordWrap, cell.text);
+                    // A block merged across more columns than the view shows places its text in
+                    // the part in sight, so a heading across the whole row stays readable.
+                    QRect textRect = rect;
+                    if (size.width() > 1)
+                        textRect = rect.intersected(clip);
+                    textRect.adjust(kPadding, 1, -kPadding, -1);
+                    // A figure wider than its cell (a large amount) is never broken or cut: it is
+                    // drawn whole in a smaller size of the same font.
+                    if (isFigure(cell.text)) {
+                        while (f.pointSizeF() > 4
+                               && QFontMetricsF(f).horizontalAdvance(cell.text) > textRect.width()) {
+                            f.setPointSizeF(f.pointSizeF() - 0.5);
+                            p.setFont(f);
+                        }
+                    }
+                    p.drawText(textRect, int(align) | Qt::TextWordWrap, cell.text);
                 }
             }
         }

@@ -150,6 +150,9 @@ private Q_SLOTS:
     // Two employees: one job, a page each, numbered through; B4 where the printer offers it.
     void printsAPagePerEmployeeInOneJob()
     {
+        // Another company's statement of the same code and year stays out.
+        QVERIFY(addStatement(QStringLiteral("00001"), QStringLiteral("202002"), QStringLiteral("1"), QStringLiteral("777777"),
+                             {}, QStringLiteral("52")));
         chooseUpTo(QStringLiteral("00002"));
         m_form->cmdPrint_Click();
         QCOMPARE(printer().finishedDocuments(), 1);
@@ -167,6 +170,8 @@ private Q_SLOTS:
             if (op.page == 2 && op.text.trimmed() == QStringLiteral("180,000"))
                 basicPayY = basicPayY == 0 ? op.y1 : basicPayY;
         QCOMPARE(basicPayY, 1700.0 + 1770 + 11 * 500 - 120);
+        for (const auto& op : printer().texts())
+            QVERIFY(!op.text.contains(QStringLiteral("777,777")));
         QVERIFY(!busyLeftOver());
     }
 

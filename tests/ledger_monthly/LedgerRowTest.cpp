@@ -2,6 +2,8 @@
 // the yen, with halves to even and no silent wrap beyond 32 bits.
 #include "ledger_monthly/LedgerRow.h"
 
+#include "common/Conversions.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -180,5 +182,19 @@ TEST(LedgerRow, TotalsRunBeyond32Bits)
         y.addWhole(c.start);
         ASSERT_TRUE(y.add(c.amount)) << c.name;
         EXPECT_EQ(y.value(), c.total) << c.name;
+    }
+}
+
+// The ledgers' amount text is FormatFixed's "#,###" text, formed directly for whole yen.
+TEST(LedgerRow, AmountFigureIsTheFixedFormat)
+{
+    const double values[] = {0, 1, -1, 999, 1000, -1000, 99999, 100000, -100000, 1234567, -12345678,
+                             2147483647, 4294000000.0, 0.5, 1.5, -2.5, 1234.56, 999999999999.0};
+    for (double v : values) {
+        for (int width : {0, 6, 9, 10}) {
+            EXPECT_EQ(ledger_monthly::amountFigure(v, width),
+                      common::FormatFixed(v, QStringLiteral("#,###"), width, QStringLiteral(" ")))
+                << v << " in " << width;
+        }
     }
 }

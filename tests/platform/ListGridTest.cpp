@@ -203,6 +203,29 @@ private Q_SLOTS:
         QCOMPARE(m_grid->cellBackground(0, 0), QColor(255, 255, 128)); // fixed cells
     }
 
+    // An amount wider than its column is drawn whole on one line in a smaller size, not broken
+    // over two lines (whose first would fall outside the cell) nor cut at the cell's edge.
+    void wideAmountIsDrawnWholeOnOneLine()
+    {
+        m_grid->setColumnWidthTwips(0, 600);
+        m_grid->setRowHeightTwips(1, 900);
+        m_grid->setColumnAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
+        m_grid->setText(1, 0, QStringLiteral("17,262,466"));
+        const QImage image = m_grid->viewport()->grab().toImage();
+        const QRect cell = m_grid->cellRect(1, 0).adjusted(1, 1, -2, -2);
+        int left = cell.right(), top = cell.bottom(), bottom = cell.top();
+        for (int y = cell.top(); y <= cell.bottom(); ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x)
+                if (qGray(image.pixel(x, y)) < 128) {
+                    left = qMin(left, x);
+                    top = qMin(top, y);
+                    bottom = qMax(bottom, y);
+                }
+        QVERIFY(bottom > top);
+        QVERIFY2(bottom - top < QFontMetrics(m_grid->font()).height(), "drawn on one line");
+        QVERIFY2(left > cell.left() + 1, "not cut at the cell's left edge");
+    }
+
     void fixedColumnStaysWhileTheRestScrollsAcross()
     {
         m_grid->setColumnCount(42);
