@@ -9,6 +9,7 @@ target_link_libraries(ArdoKyuyo PRIVATE
     salary
     bonus
     ledger_monthly
+    ledger_individual
     withholding_slip
     year_end
 )

@@ -12,6 +12,7 @@
 #include "salary/SalaryWindows.h"
 #include "bonus/BonusWindows.h"
 #include "ledger_monthly/LedgerMonthlyWindows.h"
+#include "ledger_individual/LedgerIndividualWindows.h"
 #include "withholding_slip/WithholdingWindows.h"
 #include "year_end/YearEndWindows.h"
 
@@ -30,6 +31,7 @@ int main(int argc, char** argv)
     salary::registerWindows();
     bonus::registerWindows();
     ledger_monthly::registerWindows();
+    ledger_individual::registerWindows();
     withholding_slip::registerWindows();
     year_end::registerWindows();
 

@@ -168,6 +168,42 @@ std::unique_ptr<StatementCursor> openPeriod(const QString& cid, const QString& m
                 {cid, month, kind}, failure);
 }
 
+bool payMonths(const QString& cid, const QString& start, const QString& end, QStringList& out, Failure& failure)
+{
+    out.clear();
+    platform::DbConnection& conn = common::db();
+    std::optional<platform::DbRecordset> rs
+        = conn.query(QStringLiteral("SELECT DISTINCT SIKYUBI FROM ") + common::table(u"MEISAI").name
+                         + QStringLiteral(" WHERE CID = ? AND SIKYUBI BETWEEN ? AND ? ORDER BY SIKYUBI"),
+                     {cid, start, end});
+    if (!rs) {
+        failure = conn.lastError();
+        return false;
+    }
+    while (rs->next())
+        out.append(common::NullToStr(rs->value(0)));
+    return true;
+}
+
+std::unique_ptr<StatementCursor> openEmployee(const QString& cid, const QString& code, const QStringList& months,
+                                              const QString& kind, Failure& failure)
+{
+    if (months.isEmpty())
+        return std::make_unique<StatementList>(QList<LedgerStatement>{});
+    QVariantList params{cid, code, kind};
+    QStringList marks;
+    for (const QString& m : months) {
+        params.append(m);
+        marks.append(QStringLiteral("?"));
+    }
+    return open(QStringLiteral("SELECT ") + selectList() + QStringLiteral(" FROM ") + common::table(u"MEISAI").name
+                    + QStringLiteral(" M LEFT JOIN ") + common::table(u"JYUGYOIN").name
+                    + QStringLiteral(" J ON M.CID = J.CID AND M.JGICODE = J.JGICODE"
+                                     " WHERE M.CID = ? AND M.JGICODE = ? AND M.SIKYUKBN = ? AND M.SIKYUBI IN (")
+                    + marks.join(QStringLiteral(", ")) + QStringLiteral(") ORDER BY M.SIKYUBI"),
+                params, failure);
+}
+
 bool periods(const QString& cid, const QString& start, const QString& end, QList<Period>& out, Failure& failure)
 {
     out.clear();

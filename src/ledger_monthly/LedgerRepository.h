@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 // The stored statements (MEISAI joined with the employee's JYUGYOIN row) as the monthly wage
@@ -26,6 +27,16 @@ std::unique_ptr<StatementCursor> openLedger(const QString& cid, const QString& s
 // The statements of one pay month and kind, by employee code.
 std::unique_ptr<StatementCursor> openPeriod(const QString& cid, const QString& month, const QString& kind,
                                             Failure& failure);
+
+// The pay months between start and end (both included, compared as text) that hold statements
+// of the company, in order. False after a failure; out then holds those read before it.
+bool payMonths(const QString& cid, const QString& start, const QString& end, QStringList& out, Failure& failure);
+
+// One employee's statements of one kind in the given pay months, by pay month, as the individual
+// ledger reads them: the statements themselves, whether or not the employee still has a JYUGYOIN
+// row (the name is then empty). Naming the months lets the key find each statement directly.
+std::unique_ptr<StatementCursor> openEmployee(const QString& cid, const QString& code, const QStringList& months,
+                                              const QString& kind, Failure& failure);
 
 // The periods of the range that hold statements, salary periods first, each kind by pay month.
 // False after a failure; out then holds the periods read before it.

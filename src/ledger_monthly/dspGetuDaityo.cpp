@@ -1,5 +1,6 @@
 #include "dspGetuDaityo.h"
 
+#include "LedgerGrid.h"
 #include "LedgerRepository.h"
 #include "WaitingFrame.h"
 #include "prtGetuDaityo.h"
@@ -8,7 +9,6 @@
 #include "common/RuntimeError.h"
 #include "common/SharedState.h"
 #include "platform/LabelledLineEdit.h"
-#include "platform/ListGrid.h"
 #include "platform/MessageBox.h"
 #include "platform/WindowRegistry.h"
 
@@ -25,54 +25,10 @@ namespace ledger_monthly {
 namespace {
 
 const QString kCaption = QStringLiteral("月別賃金台帳表示");
-const QColor kBlue(0, 0, 255);
-const QColor kWhite(255, 255, 255);
-constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignVCenter;
-constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
-constexpr int kLayoutRows = 13;
-constexpr int kRowTwips = 450;
-
 void report(int number, const QString& description, const QString& place)
 {
     common::logState().CurrentStep = QStringLiteral("1");
     common::LogError(number, description, place);
-}
-
-// The two heading rows; a line feed shows a caption on two lines.
-QStringList headingRow0()
-{
-    QStringList r{QStringLiteral("氏名"), QStringLiteral("出勤日数"), QStringLiteral("出／欠勤時間数")};
-    for (int c = 3; c <= 24; ++c)
-        r << QStringLiteral("給与の内訳");
-    r << QStringLiteral("非課税額") << QStringLiteral("課税分\n給与額");
-    for (int c = 27; c <= 30; ++c)
-        r << QStringLiteral("社会保険控除額");
-    r << QStringLiteral("差引控除後の給与額");
-    for (int c = 32; c <= 40; ++c)
-        r << QStringLiteral("所得税・市町村税および一般控除額");
-    r << QStringLiteral("差引支給額");
-    return r;
-}
-
-QStringList headingRow1()
-{
-    QStringList r{QStringLiteral("氏名"),     QStringLiteral("出勤日数"), QStringLiteral("出／欠勤時間数"),
-                  QStringLiteral("基本給"),   QStringLiteral("時間外手当\n(時間数)"), QStringLiteral("役員報酬"),
-                  QStringLiteral("食事手当"), QStringLiteral("通勤手当"), QStringLiteral("資格手当"),
-                  QStringLiteral("住宅手当"), QStringLiteral("家族手当"), QStringLiteral("付加給"),
-                  QStringLiteral("緊急呼出手当"), QStringLiteral("休日出勤手当")};
-    for (int n = 1; n <= 9; ++n)
-        r << QStringLiteral("その他手当%1").arg(n);
-    r << QStringLiteral("遅欠控除") << QStringLiteral("給与総額") << QStringLiteral("非課税額")
-      << QStringLiteral("課税分\n給与額") << QStringLiteral("健 保") << QStringLiteral("厚保及び\n基金掛金")
-      << QStringLiteral("雇 保") << QStringLiteral("社保計") << QStringLiteral("差引控除後の給与額")
-      << QStringLiteral("所得税") << QStringLiteral("市町村民税");
-    const QString fullWidth[] = {QStringLiteral("１"), QStringLiteral("２"), QStringLiteral("３"), QStringLiteral("４"),
-                                 QStringLiteral("５")};
-    for (const QString& n : fullWidth)
-        r << QStringLiteral("その他控除") + n;
-    r << QStringLiteral("控除計") << QStringLiteral("年末調整") << QStringLiteral("差引支給額");
-    return r;
 }
 
 } // namespace
@@ -109,20 +65,7 @@ void dspGetuDaityo::buildForm()
                                              QStringLiteral("前の画面に戻ります。"));
     layout->addLayout(top);
 
-    m_grid = new platform::ListGrid(this);
-    m_grid->setObjectName(QStringLiteral("grdDisplay"));
-    QFont gridFont(QStringLiteral("ＭＳ Ｐゴシック"));
-    gridFont.setPointSizeF(9);
-    m_grid->setFont(gridFont);
-    m_grid->setColumnCount(kDisplayColumns);
-    m_grid->setRowCount(kLayoutRows);
-    m_grid->setFixedRows(2);
-    m_grid->setFixedColumns(0);
-    m_grid->setFixedBackground(platform::captionColour());
-    // The totalled columns are a little wider than the rest: their totals run to ten digits.
-    for (int c = kFirstTotalColumn; c < kDisplayColumns; ++c)
-        m_grid->setColumnWidthTwips(c, 1150);
-    m_grid->setMinimumSize(twipsToPixelsX(13995), twipsToPixelsY(7410));
+    m_grid = new LedgerGrid(this, 13995, 7410);
     layout->addWidget(m_grid, 1);
     m_fmMsg = new WaitingFrame(this);
     resize(twipsToPixelsX(15240), twipsToPixelsY(10485));
@@ -195,7 +138,7 @@ void dspGetuDaityo::cmbSelect_Click()
             const Period p = periodOfEntry(entry).value_or(Period{QString(), QStringLiteral("2")});
             display_singledata(p.month, p.kind);
         }
-        m_grid->setRowHeightsTwips(1, kRowTwips);
+        m_grid->finishRows();
         m_grid->setRedraw(true);
         m_grid->show();
     });
@@ -203,35 +146,7 @@ void dspGetuDaityo::cmbSelect_Click()
 
 void dspGetuDaityo::set_grid_header()
 {
-    m_grid->setRowCount(kLayoutRows);
-    m_grid->clear();
-    // Rows marked to merge by an earlier view would join equal amounts side by side.
-    for (int r = 0; r < m_grid->rowCount(); ++r)
-        m_grid->setMergeRow(r, false);
-    for (int c = 0; c < kDisplayColumns; ++c)
-        m_grid->setColumnAlignment(c, kCentred);
-    m_grid->setCurrentCell(0, 0);
-    m_grid->setColumnWidthTwips(0, 1100);
-    const QStringList row0 = headingRow0();
-    for (int c = 0; c < kDisplayColumns; ++c)
-        m_grid->setText(0, c, row0.at(c));
-    m_grid->setCellFontSize(0, 2, 8);
-    m_grid->setCurrentRow(1);
-    const QStringList row1 = headingRow1();
-    for (int c = 0; c < kDisplayColumns; ++c)
-        m_grid->setText(1, c, row1.at(c));
-    m_grid->setCellFontSize(1, 4, 7);
-    m_grid->setMergeCells(true);
-    m_grid->setMergeRow(0, true);
-    for (int c = 0; c < kDisplayColumns; ++c)
-        m_grid->setMergeColumn(c, c == 0 || c == 1 || c == 2 || c == 25 || c == 26 || c == 31 || c == 41);
-}
-
-void dspGetuDaityo::nextRow()
-{
-    if (m_grid->currentRow() + 1 == m_grid->rowCount())
-        m_grid->setRowCount(m_grid->rowCount() + 1);
-    m_grid->setCurrentRow(m_grid->currentRow() + 1);
+    m_grid->layoutHeadings(QStringLiteral("氏名"), 1100);
 }
 
 void dspGetuDaityo::display_singledata(const QString& sikyubi, const QString& kind)
@@ -244,45 +159,11 @@ void dspGetuDaityo::display_singledata(const QString& sikyubi, const QString& ki
         return;
     }
     try {
-        DisplayTotals subTot;
-        while (!rs->atEnd()) {
-            nextRow();
-            const int r = m_grid->currentRow();
-            const std::optional<DisplayRow> row = displayRow(rs->current(), m_grid->text(r, 1));
-            if (!row)
-                throw common::RuntimeError::overflow();
-            for (int c = 0; c < kDisplayColumns; ++c) {
-                m_grid->setText(r, c, row->cells[size_t(c)]);
-                if (c == 1 || c >= 3)
-                    m_grid->setCellAlignment(r, c, kRight);
-                if (c == 3)
-                    m_grid->setColumnAlignment(3, Qt::AlignLeft | Qt::AlignVCenter);
-            }
-            if (!subTot.addRow(*row))
-                throw common::RuntimeError::overflow();
-            rs->moveNext();
-        }
-        nextRow();
-        writeTotalsRow(QStringLiteral("小計"), subTot);
-        m_totAll.addTotals(subTot);
-        nextRow();
+        m_grid->writeBlock(
+            *rs, [this](const LedgerStatement& s) { return displayRow(s, m_grid->text(m_grid->currentRow(), 1)); },
+            m_totAll);
     } catch (const common::RuntimeError& e) {
         report(e.number(), e.description(), place);
-    }
-}
-
-void dspGetuDaityo::writeTotalsRow(const QString& caption, const DisplayTotals& totals)
-{
-    const int r = m_grid->currentRow();
-    m_grid->setText(r, 0, caption);
-    m_grid->setCellBackground(r, 0, kBlue);
-    m_grid->setCellForeground(r, 0, kWhite);
-    m_grid->setCellFontSize(r, 0, m_grid->cellFontSize(r, 0) + 2);
-    for (int c = kFirstTotalColumn; c < kDisplayColumns; ++c) {
-        m_grid->setCellAlignment(r, c, kRight);
-        m_grid->setCellBackground(r, c, kBlue);
-        m_grid->setCellForeground(r, c, kWhite);
-        m_grid->setText(r, c, amountText(totals.totals[size_t(c - kFirstTotalColumn)].value()));
     }
 }
 
@@ -293,18 +174,11 @@ void dspGetuDaityo::display_alldata()
     m_grid->setCurrentRow(2);
     for (int i = 0; i + 1 < m_cmbSelect->count(); ++i) {
         const QString entry = m_cmbSelect->itemText(i);
-        const int r = m_grid->currentRow();
-        for (int c = 0; c < kDisplayColumns; ++c) {
-            m_grid->setText(r, c, entry);
-            m_grid->setCellForeground(r, c, kBlue);
-            m_grid->setCellBold(r, c, true);
-        }
-        m_grid->setMergeCells(true);
-        m_grid->setMergeRow(r, true);
+        m_grid->writeBlockHeading(entry);
         const Period p = periodOfEntry(entry).value_or(Period{QString(), QStringLiteral("2")});
         display_singledata(p.month, p.kind);
     }
-    writeTotalsRow(QStringLiteral("合計"), m_totAll);
+    m_grid->writeTotalsRow(QStringLiteral("合計"), m_totAll);
 }
 
 void dspGetuDaityo::cmdCancel_Click()

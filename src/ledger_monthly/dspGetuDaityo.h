@@ -8,12 +8,9 @@
 class QComboBox;
 class QPushButton;
 
-namespace platform {
-class ListGrid;
-}
-
 namespace ledger_monthly {
 
+class LedgerGrid;
 class WaitingFrame;
 
 // "月別賃金台帳表示": the monthly wage ledger on screen, one period (a pay month with one kind of
@@ -45,15 +42,12 @@ protected:
 private:
     void buildForm();
     void Form_Activate();
-    // The row below the current one, added when the current row is the last.
-    void nextRow();
-    void writeTotalsRow(const QString& caption, const DisplayTotals& totals);
     // Runs a step of an event; an unexpected failure is reported under the place and the grid is
     // shown again, so the window stays usable.
     template <typename Step>
     void guarded(const QString& place, Step step);
 
-    platform::ListGrid* m_grid = nullptr;
+    LedgerGrid* m_grid = nullptr;
     QComboBox* m_cmbSelect = nullptr;
     QPushButton* m_cmdCancel = nullptr;
     WaitingFrame* m_fmMsg = nullptr;

@@ -1,0 +1,91 @@
+// The individual ledger's rules: the particulars line, the list entries, the display row of a
+// statement of the year and where bonus rows go.
+#include "ledger_individual/YearLedgerRules.h"
+
+#include <gtest/gtest.h>
+
+using namespace ledger_individual;
+
+TEST(YearLedgerRules, ParticularsLine)
+{
+    const struct {
+        const char* name;
+        EmployeeParticulars p;
+        QString line;
+    } cases[] = {
+        {"hire date without leading zeros",
+         {QStringLiteral("山田"), QStringLiteral("20150401"), QStringLiteral("1"), QStringLiteral("東京都"),
+          QStringLiteral("1-2-3"), QStringLiteral("男")},
+         QStringLiteral("　入社年月日：2015年4月1日　職名：正社員　住所：東京都 1-2-3　性別：男")},
+        {"empty hire date gives 0 for month and day",
+         {QString(), QString(), QStringLiteral("4"), QString(), QString(), QStringLiteral("女")},
+         QStringLiteral("　入社年月日：年0月0日　職名：アルバイト　住所： 　性別：女")},
+        {"overseas kind has no job title",
+         {QString(), QStringLiteral("19991231"), QStringLiteral("5"), QStringLiteral("A"), QString(), QString()},
+         QStringLiteral("　入社年月日：1999年12月31日　住所：A 　性別：")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(particularsLine(c.p), c.line) << c.name;
+}
+
+TEST(YearLedgerRules, JobTitleByKindAsANumber)
+{
+    EXPECT_EQ(jobTitle(QStringLiteral("0")), QStringLiteral("役員"));
+    EXPECT_EQ(jobTitle(QStringLiteral("2")), QStringLiteral("契約社員"));
+    EXPECT_EQ(jobTitle(QStringLiteral("3")), QStringLiteral("パート"));
+    EXPECT_EQ(jobTitle(QStringLiteral("6")), QString());
+    EXPECT_EQ(jobTitle(QString()), QString());
+}
+
+TEST(YearLedgerRules, EntriesTrimTheNameAndAddTheAllEntryFromTwo)
+{
+    EXPECT_EQ(employeeEntry(QStringLiteral("A0001"), QStringLiteral("  山田 太郎　")), QStringLiteral("A0001 山田 太郎"));
+    EXPECT_EQ(employeeEntries({QStringLiteral("A0001 x")}), QList<QString>{QStringLiteral("A0001 x")});
+    EXPECT_EQ(employeeEntries({QStringLiteral("A0001 x"), QStringLiteral("A0002 y")}).last(), QStringLiteral("全データ一覧"));
+    EXPECT_EQ(codeOfEntry(QStringLiteral("A0001 山田")), QStringLiteral("A0001"));
+}
+
+TEST(YearLedgerRules, DisplayRowShowsTheMonthAndBlanksAttendanceOnBonusRows)
+{
+    LedgerStatement salary;
+    salary.SIKYUBI = QStringLiteral("202003");
+    salary.SIKYUKBN = QStringLiteral("1");
+    salary.JGIKBN = QStringLiteral("3");
+    salary.SYUKINNUM = 5;
+    salary.BATIME = 7.5;
+    salary.amounts.KIHONKYU = 100000;
+    salary.amounts.NENTYOMONEY = -3000;
+    const auto s = yearDisplayRow(salary);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->cells[0], QStringLiteral("03"));
+    EXPECT_EQ(s->cells[1], QStringLiteral("出 5日"));
+    EXPECT_EQ(s->cells[2], QStringLiteral("出7.5h"));
+    EXPECT_EQ(s->cells[40], QStringLiteral("-3,000"));
+    EXPECT_EQ(s->cells[41], QStringLiteral("97,000"));
+
+    LedgerStatement bonus = salary;
+    bonus.SIKYUBI = QStringLiteral("202007");
+    bonus.SIKYUKBN = QStringLiteral("2");
+    const auto b = yearDisplayRow(bonus);
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->cells[0], QStringLiteral("07\n賞与"));
+    EXPECT_EQ(b->cells[1], QString());
+    EXPECT_EQ(b->cells[2], QString());
+    EXPECT_EQ(b->cells[3], QStringLiteral("100,000"));
+}
+
+// Four bonus rows fit the page; the fifth opens the employee's next page.
+TEST(YearLedgerRules, BonusRowsFourToAPage)
+{
+    const struct {
+        int index, page, row;
+    } places[] = {{0, 0, 0}, {3, 0, 3}, {4, 1, 0}, {5, 1, 1}, {8, 2, 0}};
+    for (const auto& p : places) {
+        EXPECT_EQ(bonusPlace(p.index).page, p.page) << p.index;
+        EXPECT_EQ(bonusPlace(p.index).row, p.row) << p.index;
+    }
+    EXPECT_EQ(employeePages(0), 1);
+    EXPECT_EQ(employeePages(4), 1);
+    EXPECT_EQ(employeePages(5), 2);
+    EXPECT_EQ(employeePages(9), 3);
+}
