@@ -3,6 +3,8 @@
 // Replays drawing recorded on the recording printer straight on a QPainter into a PDF, as a
 // program without the print layer would draw the same pages: fonts in device pixels, text on its
 // baseline, one pen per width. The plain way the ledger benches measure their print runs against.
+#include "Stopwatch.h"
+
 #include "platform/PdfPrinter.h"
 #include "platform/PrintSurface.h"
 #include "platform/RecordingPrinter.h"
@@ -14,13 +16,6 @@
 #include <ctime>
 
 namespace bench_support {
-
-inline double cpuMs()
-{
-    std::timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-}
 
 // The processor time of the replay, in milliseconds.
 // layer would draw the same page: fonts in device pixels, text on its baseline, one pen per width.

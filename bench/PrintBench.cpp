@@ -1,6 +1,7 @@
 // Prints 1,000 pages of 60 texts and 40 rules each to PDF through the print layer, and the same
 // drawing straight through QPainter on a QPrinter, in the same run; prints both times and the
 // ratio (goal: the layer within 1.2 times the direct drawing).
+#include "Stopwatch.h"
 #include "platform/Fonts.h"
 #include "platform/PdfPrinter.h"
 
@@ -20,38 +21,13 @@
 
 namespace {
 
+using bench_support::Stopwatch;
+using bench_support::Times;
+
 int kPages = 1000;  // a first argument sets another count (for profiling)
 constexpr int kTexts = 60;
 constexpr int kLines = 40;
 const QString kFace = QStringLiteral("ＭＳ 明朝");
-
-// Wall time and the process's processor time, in milliseconds. The machine is shared, so the
-// ratio is taken on processor time, which other programs' load does not inflate.
-struct Times {
-    double wall = 1e300;
-    double cpu = 1e300;
-};
-
-class Stopwatch {
-public:
-    Stopwatch()
-    {
-        m_wall.start();
-        std::timespec ts{};
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-        m_cpu0 = ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-    }
-    Times elapsed() const
-    {
-        std::timespec ts{};
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-        return {m_wall.nsecsElapsed() / 1e6, ts.tv_sec * 1e3 + ts.tv_nsec / 1e6 - m_cpu0};
-    }
-
-private:
-    QElapsedTimer m_wall;
-    double m_cpu0 = 0;
-};
 
 struct Item {
     double x, y;

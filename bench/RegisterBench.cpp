@@ -4,6 +4,7 @@
 // within 1.3 times the bare drawing).
 //
 // bench_register [employees [rounds [folder]]]: with a folder, the register's PDF is kept there.
+#include "Stopwatch.h"
 #include "common/SharedState.h"
 #include "common/TableWriters.h"
 #include "common/Schema.h"
@@ -32,34 +33,10 @@
 
 namespace {
 
+using bench_support::Stopwatch;
+using bench_support::Times;
+
 const QString kCid = QStringLiteral("51");
-
-struct Times {
-    double wall = 1e300;
-    double cpu = 1e300;
-};
-
-// Wall time and the process's processor time in milliseconds; the ratio is taken on processor
-// time, which other programs on the shared machine do not inflate.
-class Stopwatch {
-public:
-    Stopwatch()
-    {
-        m_wall.start();
-        m_cpu0 = cpuNow();
-    }
-    Times elapsed() const { return {m_wall.nsecsElapsed() / 1e6, cpuNow() - m_cpu0}; }
-
-private:
-    static double cpuNow()
-    {
-        std::timespec ts{};
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-        return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-    }
-    QElapsedTimer m_wall;
-    double m_cpu0 = 0;
-};
 
 QString codeOf(int n)
 {

@@ -3,6 +3,7 @@
 // every figure formatted and fitted, the frame and texts drawn through the print layer), against
 // replaying the very operations that run draws, recorded once beforehand, straight on a QPainter
 // over a PDF QPrinter. Prints both times and the ratio (goal: within 1.3 times the replay).
+#include "Stopwatch.h"
 #include "bonus/prtKyuyoSyoyo.h"
 #include "common/EmployeePicker.h"
 #include "common/SharedState.h"
@@ -31,35 +32,10 @@
 
 namespace {
 
+using bench_support::Stopwatch;
+using bench_support::Times;
+
 constexpr int kEmployees = 1000;
-
-// Wall time and the process's processor time in milliseconds; the ratio is taken on processor
-// time, which the load of other programs on a shared machine does not inflate.
-struct Times {
-    double wall = 1e300;
-    double cpu = 1e300;
-};
-
-double cpuNow()
-{
-    std::timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-}
-
-class Stopwatch {
-public:
-    Stopwatch()
-        : m_cpu0(cpuNow())
-    {
-        m_wall.start();
-    }
-    Times elapsed() const { return {m_wall.nsecsElapsed() / 1e6, cpuNow() - m_cpu0}; }
-
-private:
-    QElapsedTimer m_wall;
-    double m_cpu0;
-};
 
 salary::SalaryStatement sampleStatement(int e)
 {

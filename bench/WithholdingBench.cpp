@@ -3,6 +3,7 @@
 // (recorded once) straight through QPainter on a QPrinter; prints both times and the ratio (goal:
 // the run within 1.3 times the direct drawing). With "--sample FILE" it writes one employee's four
 // copies to FILE instead, for looking at.
+#include "Stopwatch.h"
 #include "withholding_slip/GensenData.h"
 #include "withholding_slip/SlipPrint.h"
 
@@ -34,6 +35,9 @@
 
 namespace {
 
+using bench_support::Stopwatch;
+using bench_support::Times;
+
 using withholding_slip::GensenData;
 using RecOp = platform::RecordingPrinter::Op;
 using RecKind = platform::RecordingPrinter::Kind;
@@ -41,32 +45,6 @@ using RecKind = platform::RecordingPrinter::Kind;
 int kEmployees = 1000;
 const QString kCid = QStringLiteral("01"); // a preset company of the template
 const QString kYear = QStringLiteral("2024");
-
-struct Times {
-    double wall = 1e300;
-    double cpu = 1e300;
-};
-
-class Stopwatch {
-public:
-    Stopwatch()
-    {
-        m_wall.start();
-        std::timespec ts{};
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-        m_cpu0 = ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-    }
-    Times elapsed() const
-    {
-        std::timespec ts{};
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-        return {m_wall.nsecsElapsed() / 1e6, ts.tv_sec * 1e3 + ts.tv_nsec / 1e6 - m_cpu0};
-    }
-
-private:
-    QElapsedTimer m_wall;
-    double m_cpu0 = 0;
-};
 
 QString codeOf(int e)
 {
