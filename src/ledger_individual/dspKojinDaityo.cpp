@@ -93,7 +93,7 @@ void dspKojinDaityo::Form_Load()
     }
     setWindowTitle(kCaption + QStringLiteral(" - ") + common::shared().CompanyName + QStringLiteral(" - ") + m_year
                    + QStringLiteral("年度"));
-    guarded(QStringLiteral("dspKojinDaityo.Form_Load"), [this] {
+    m_grid->runGuarded(QStringLiteral("dspKojinDaityo.Form_Load"), [this] {
         set_combox();
         cmbSelect_Click();
     });
@@ -109,7 +109,7 @@ void dspKojinDaityo::set_combox()
 
 void dspKojinDaityo::cmbSelect_Click()
 {
-    guarded(QStringLiteral("dspKojinDaityo.cmbSelect_Click"), [this] {
+    m_grid->runGuarded(QStringLiteral("dspKojinDaityo.cmbSelect_Click"), [this] {
         m_grid->setRedraw(false);
         m_grid->hide();
         set_grid_header();
@@ -190,21 +190,6 @@ void dspKojinDaityo::closeEvent(QCloseEvent* event)
     platform::setWindowVisible(QStringLiteral("prtKojinDaityo"), true);
     if (QWidget* print = platform::existingWindow(QStringLiteral("prtKojinDaityo")))
         print->activateWindow();
-}
-
-template <typename Step>
-void dspKojinDaityo::guarded(const QString& place, Step step)
-{
-    try {
-        step();
-    } catch (const common::RuntimeError& e) {
-        report(e.number(), e.description(), place);
-    } catch (const std::exception& e) {
-        report(0, QString::fromLocal8Bit(e.what()), place);
-    }
-    if (!m_grid->redraw())
-        m_grid->setRedraw(true);
-    m_grid->show();
 }
 
 } // namespace ledger_individual

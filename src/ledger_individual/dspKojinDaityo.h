@@ -46,10 +46,6 @@ protected:
 
 private:
     void buildForm();
-    // Runs a step of an event; an unexpected failure is reported under the place and the grid is
-    // shown again, so the window stays usable.
-    template <typename Step>
-    void guarded(const QString& place, Step step);
 
     ledger_monthly::LedgerGrid* m_grid = nullptr;
     QComboBox* m_cmbSelect = nullptr;

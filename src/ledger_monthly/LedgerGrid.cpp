@@ -1,5 +1,6 @@
 #include "LedgerGrid.h"
 
+#include "common/Log.h"
 #include "common/RuntimeError.h"
 #include "platform/FormBase.h"
 
@@ -166,6 +167,24 @@ void LedgerGrid::writeBlock(StatementCursor& rs, const RowMaker& makeRow, Displa
 void LedgerGrid::finishRows()
 {
     setRowHeightsTwips(1, kRowTwips);
+}
+
+void LedgerGrid::runGuarded(const QString& place, const std::function<void()>& step)
+{
+    const auto report = [&place](int number, const QString& description) {
+        common::logState().CurrentStep = QStringLiteral("1");
+        common::LogError(number, description, place);
+    };
+    try {
+        step();
+    } catch (const common::RuntimeError& e) {
+        report(e.number(), e.description());
+    } catch (const std::exception& e) {
+        report(0, QString::fromLocal8Bit(e.what()));
+    }
+    if (!redraw())
+        setRedraw(true);
+    show();
 }
 
 } // namespace ledger_monthly

@@ -45,6 +45,10 @@ public:
     void writeBlock(StatementCursor& rs, const RowMaker& makeRow, DisplayTotals& totAll);
     // The heights of a finished view.
     void finishRows();
+
+    // Runs a step of a display screen's event; an unexpected failure is reported through the error
+    // report under the place, and the grid is drawn and shown again, so the window stays usable.
+    void runGuarded(const QString& place, const std::function<void()>& step);
 };
 
 } // namespace ledger_monthly

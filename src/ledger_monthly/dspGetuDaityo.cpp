@@ -91,7 +91,7 @@ void dspGetuDaityo::Form_Load()
     m_hasData = true;
     if (auto* print = qobject_cast<prtGetuDaityo*>(platform::existingWindow(QStringLiteral("prtGetuDaityo"))))
         m_period = print->periodFields();
-    guarded(QStringLiteral("dspGetuDaityo.Form_Load"), [this] {
+    m_grid->runGuarded(QStringLiteral("dspGetuDaityo.Form_Load"), [this] {
         set_combox();
         cmbSelect_Click();
     });
@@ -125,7 +125,7 @@ void dspGetuDaityo::set_combox()
 
 void dspGetuDaityo::cmbSelect_Click()
 {
-    guarded(QStringLiteral("dspGetuDaityo.cmbSelect_Click"), [this] {
+    m_grid->runGuarded(QStringLiteral("dspGetuDaityo.cmbSelect_Click"), [this] {
         m_grid->setRedraw(false);
         m_grid->hide();
         set_grid_header();
@@ -215,21 +215,6 @@ void dspGetuDaityo::closeEvent(QCloseEvent* event)
     platform::setWindowVisible(QStringLiteral("prtGetuDaityo"), true);
     if (QWidget* print = platform::existingWindow(QStringLiteral("prtGetuDaityo")))
         print->activateWindow();
-}
-
-template <typename Step>
-void dspGetuDaityo::guarded(const QString& place, Step step)
-{
-    try {
-        step();
-    } catch (const common::RuntimeError& e) {
-        report(e.number(), e.description(), place);
-    } catch (const std::exception& e) {
-        report(0, QString::fromLocal8Bit(e.what()), place);
-    }
-    if (!m_grid->redraw())
-        m_grid->setRedraw(true);
-    m_grid->show();
 }
 
 } // namespace ledger_monthly
