@@ -452,6 +452,10 @@ bool DbConnection::rollbackTrans()
     if (!m_inTransaction)
         return false;
     m_inTransaction = false;
+    // A failed write (a full disk, an I/O error) can make SQLite roll the transaction back by
+    // itself; there is nothing left to undo, and asking would only bury the error that caused it.
+    if (m_native && sqlite3_get_autocommit(m_native))
+        return true;
     if (!db.rollback()) {
         takeError(db.lastError(), QStringLiteral("トランザクションをロールバックできません。"));
         return false;
@@ -490,7 +494,10 @@ bool Transaction::commit()
     m_active = false;
     if (m_db.commitTrans())
         return true;
+    // The commit's own error is the one to report, whatever the rollback after it says.
+    const DbError commitError = m_db.lastError();
     m_db.rollbackTrans();
+    m_db.setError(commitError.number, commitError.description);
     return false;
 }
 

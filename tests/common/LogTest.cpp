@@ -1,6 +1,7 @@
 #include "common/Log.h"
 #include "common/SharedState.h"
 
+#include "support/FullDisk.h"
 #include "support/ScriptedMessages.h"
 
 #include <QDateTime>
@@ -10,8 +11,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 using platform::MsgAnswer;
@@ -469,28 +468,7 @@ TEST_F(LogTest, UnwritableLogEndsTheProgramAtTheNextEntry)
     }
 }
 
-// A full disk. The process may write no file beyond a few bytes (the way a full disk refuses the
-// next block), and the signal that would end it for trying is ignored: the write fails instead.
-class FullDisk {
-public:
-    explicit FullDisk(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FullDisk()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_saved{};
-    void (*m_oldHandler)(int) = nullptr;
-};
+using testing_support::FullDisk;
 
 // The buffered write's failure went unseen and the log was replaced by an empty file. The entry
 // now ends the program through the log failure, and the log keeps its lines.

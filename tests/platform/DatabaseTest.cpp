@@ -1,7 +1,10 @@
 #include "platform/Database.h"
 
+#include "support/FullDisk.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -90,6 +93,62 @@ TEST(DbConnection, RollbackUndoesAndCommitKeeps)
     auto rs = db.query(QStringLiteral("SELECT group_concat(CODE) FROM T"));
     ASSERT_TRUE(rs && rs->next());
     EXPECT_EQ(rs->value(0).toString(), QStringLiteral("C"));
+}
+
+// On a full disk SQLite gives up the transaction itself when the commit fails; the rollback that
+// the scope then asks for found no transaction, and its "no transaction is active" replaced the
+// commit's error in the report. The report must name what went wrong.
+TEST(DbConnection, FailedCommitKeepsItsOwnErrorOverTheRollbacksAfterIt)
+{
+    QTemporaryDir dir;
+    const QString path = makeDatabase(dir);
+    platform::DbConnection db;
+    ASSERT_TRUE(db.open(path));
+    {
+        platform::Transaction t(db);
+        ASSERT_TRUE(t.isActive());
+        // Small enough to stay in SQLite's page cache until the commit writes it out.
+        ASSERT_TRUE(db.execute(QStringLiteral("INSERT INTO T VALUES ('A', ?, 1)"), {QString(100000, QLatin1Char('x'))}));
+        testing_support::FullDisk full(QFileInfo(path).size() + 16384);
+        EXPECT_FALSE(t.commit());
+        const QString error = db.lastError().description;
+        EXPECT_NE(db.lastError().number, 0);
+        EXPECT_FALSE(error.contains(QStringLiteral("rollback"), Qt::CaseInsensitive)) << error.toStdString();
+        EXPECT_FALSE(error.contains(QStringLiteral("no transaction"), Qt::CaseInsensitive)) << error.toStdString();
+        EXPECT_TRUE(error.contains(QStringLiteral("disk"), Qt::CaseInsensitive)) << error.toStdString();
+    }
+    // The error went with its transaction: the connection works on, and nothing was kept.
+    EXPECT_FALSE(db.inTransaction());
+    ASSERT_TRUE(db.execute(QStringLiteral("INSERT INTO T VALUES ('B', 'b', 2)")));
+    auto rs = db.query(QStringLiteral("SELECT group_concat(CODE) FROM T"));
+    ASSERT_TRUE(rs && rs->next());
+    EXPECT_EQ(rs->value(0).toString(), QStringLiteral("B"));
+}
+
+// A commit refused while the transaction stays open (a deferred check): the commit's error is
+// reported and the transaction is still rolled back, not left open behind the scope.
+TEST(DbConnection, CommitRefusedWithTheTransactionOpenIsRolledBackAndReportsTheRefusal)
+{
+    QTemporaryDir dir;
+    platform::DbConnection db;
+    ASSERT_TRUE(db.open(makeDatabase(dir)));
+    ASSERT_TRUE(db.execute(QStringLiteral("PRAGMA foreign_keys = ON")));
+    ASSERT_TRUE(db.execute(QStringLiteral(
+        "CREATE TABLE C (CODE TEXT REFERENCES T(CODE) DEFERRABLE INITIALLY DEFERRED)")));
+    {
+        platform::Transaction t(db);
+        ASSERT_TRUE(db.execute(QStringLiteral("INSERT INTO T VALUES ('A', 'a', 1)")));
+        ASSERT_TRUE(db.execute(QStringLiteral("INSERT INTO C VALUES ('nobody')")));
+        EXPECT_FALSE(t.commit());
+        EXPECT_TRUE(db.lastError().description.contains(QStringLiteral("FOREIGN KEY"), Qt::CaseInsensitive))
+            << db.lastError().description.toStdString();
+    }
+    EXPECT_FALSE(db.inTransaction());
+    auto rs = db.query(QStringLiteral("SELECT (SELECT count(*) FROM T) + (SELECT count(*) FROM C)"));
+    ASSERT_TRUE(rs && rs->next());
+    EXPECT_EQ(rs->value(0).toInt(), 0);
+    ASSERT_TRUE(db.beginTrans()) << "no transaction was left open";
+    ASSERT_TRUE(db.rollbackTrans());
 }
 
 TEST(DbConnection, ErrorsCarryANumberAndADescription)
