@@ -6,22 +6,35 @@
 #include <QCryptographicHash>
 #include <QMap>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <limits>
 #include <cstdio>
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace shell {
 namespace {
 
+// A manifest lists nine short lines; anything larger is none.
+constexpr qint64 kMaxManifestBytes = 64 * 1024;
+
 // The SHA-256 of a file, read in pieces; empty when it cannot be read.
 QByteArray fileDigest(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    BackupFileReader file(path, std::numeric_limits<qint64>::max());
+    if (file.status() != BackupFileReader::Status::Open)
         return {};
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    return hash.addData(&file) ? hash.result().toHex() : QByteArray();
+    return file.addTo(&hash) ? hash.result().toHex() : QByteArray();
+}
+
+QString systemError(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 bool isBackupFileName(const QString& name)
@@ -31,6 +44,100 @@ bool isBackupFileName(const QString& name)
 }
 
 } // namespace
+
+BackupFileState inspectBackupFile(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    // The link itself first: a link that leads nowhere is something there, yet no backup file.
+    if (::lstat(name.constData(), &st) != 0)
+        return {};
+    if (::stat(name.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return {BackupFileKind::NotRegular, 0};
+    return {BackupFileKind::Regular, qint64(st.st_size)};
+}
+
+BackupFileReader::BackupFileReader(const QString& path, qint64 maxBytes)
+{
+    const BackupFileState seen = inspectBackupFile(path);
+    if (seen.kind == BackupFileKind::Missing) {
+        m_status = Status::Missing;
+        return;
+    }
+    if (seen.kind == BackupFileKind::NotRegular) {
+        m_status = Status::NotRegular;
+        return;
+    }
+    // Not blocking: if a FIFO took the file's place since the look above, the open must not wait
+    // for a writer. The descriptor is checked again, and it is what is read.
+    m_fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (m_fd < 0) {
+        m_status = errno == ENOENT ? Status::Missing : Status::Failed;
+        m_error = systemError(errno);
+        return;
+    }
+    struct stat st {};
+    if (::fstat(m_fd, &st) != 0) {
+        m_error = systemError(errno);
+        return;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        m_status = Status::NotRegular;
+        return;
+    }
+    ::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) & ~O_NONBLOCK);
+    m_size = qint64(st.st_size);
+    m_status = m_size > maxBytes ? Status::TooLarge : Status::Open;
+}
+
+BackupFileReader::~BackupFileReader()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+bool BackupFileReader::readPiece(char* into, qint64 length)
+{
+    while (length > 0) {
+        const ssize_t got = ::read(m_fd, into, size_t(length));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            m_error = systemError(errno);
+            return false;
+        }
+        if (got == 0) {
+            m_error = QStringLiteral("ファイルが読み込み中に短くなりました。");
+            return false;
+        }
+        into += got;
+        length -= got;
+    }
+    return true;
+}
+
+bool BackupFileReader::readAll(QByteArray* bytes)
+{
+    if (m_status != Status::Open)
+        return false;
+    bytes->resize(m_size);
+    return readPiece(bytes->data(), m_size);
+}
+
+bool BackupFileReader::addTo(QCryptographicHash* hash)
+{
+    if (m_status != Status::Open)
+        return false;
+    QByteArray piece(1 << 20, Qt::Uninitialized);
+    for (qint64 left = m_size; left > 0;) {
+        const qint64 n = std::min<qint64>(left, piece.size());
+        if (!readPiece(piece.data(), n))
+            return false;
+        hash->addData(QByteArrayView(piece.constData(), n));
+        left -= n;
+    }
+    return true;
+}
 
 void BackupManifest::add(const QString& fileName, const QByteArray& sha256)
 {
@@ -48,15 +155,16 @@ bool BackupManifest::write(const QString& folder) const
 
 bool matchesManifest(const QString& folder, const QStringList& names, QString* mismatch)
 {
-    QFile file(folder + kManifestName);
-    if (!file.exists())
+    BackupFileReader file(folder + kManifestName, kMaxManifestBytes);
+    if (file.status() == BackupFileReader::Status::Missing)
         return true;
     *mismatch = kManifestName;
-    if (!file.open(QIODevice::ReadOnly) || file.size() > 64 * 1024)
+    QByteArray text;
+    if (!file.readAll(&text))
         return false;
     static const QRegularExpression line(QStringLiteral("^([0-9a-f]{64}) [ *](\\S+)$"));
     QMap<QString, QByteArray> recorded;
-    for (const QByteArray& l : file.readAll().split('\n')) {
+    for (const QByteArray& l : text.split('\n')) {
         const QString text = QString::fromLatin1(l).trimmed();
         if (text.isEmpty())
             continue;

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+class QCryptographicHash;
+
 // A backup set on disk: the staging folder its files are written into first, the step that
 // moves them into place, and the manifest that lets a restore tell a whole set from a mixed one.
 namespace shell {
@@ -32,6 +34,44 @@ private:
 // there is no manifest. mismatch receives the first file that does not match, or the manifest's
 // own name when it cannot be read as one.
 bool matchesManifest(const QString& folder, const QStringList& names, QString* mismatch);
+
+// A backup file as found on disk, looked at before it is opened: only a regular file (or a link
+// to one) is a backup file. A device or a FIFO under a backup file's name would read as empty
+// (wiping the company's rows on a restore), read for ever (/dev/zero), or block the open itself.
+enum class BackupFileKind { Missing, Regular, NotRegular };
+struct BackupFileState {
+    BackupFileKind kind = BackupFileKind::Missing;
+    qint64 size = 0;  // of a regular file
+};
+BackupFileState inspectBackupFile(const QString& path);
+
+// A backup file opened for reading after the same look, and looked at again once open (it may
+// have been replaced meanwhile); never more than the size seen then is read.
+class BackupFileReader {
+public:
+    enum class Status { Open, Missing, NotRegular, TooLarge, Failed };
+    BackupFileReader(const QString& path, qint64 maxBytes);
+    ~BackupFileReader();
+    BackupFileReader(const BackupFileReader&) = delete;
+    BackupFileReader& operator=(const BackupFileReader&) = delete;
+
+    Status status() const { return m_status; }
+    qint64 size() const { return m_size; }
+    // The system's reason when the open or a read failed.
+    const QString& errorString() const { return m_error; }
+    // Reads the file whole as its size was seen; false on a read error or a file that shrank.
+    bool readAll(QByteArray* bytes);
+    // Feeds the file in pieces, as far as its size seen, to the hash.
+    bool addTo(QCryptographicHash* hash);
+
+private:
+    bool readPiece(char* into, qint64 length);
+
+    Status m_status = Status::Failed;
+    int m_fd = -1;
+    qint64 m_size = 0;
+    QString m_error;
+};
 
 // Removes what interrupted backups left in folder: their staging folders, which hold personal
 // data. A folder of that name that holds anything but a backup's files is not ours and stays.

@@ -187,35 +187,45 @@ bool writeTableFile(const BackupItem& item, const QString& cid, const QString& p
     return true;
 }
 
-// Why a backup file could not be read: what the error report carries.
+QString notRegularFileMessage(const QString& fileName)
+{
+    return QStringLiteral("%1 は通常のファイルではありませんので、復旧処理を中止します。").arg(fileName);
+}
+
+// Why a backup file could not be read: what the error report carries, or the refusal shown to
+// the user when the file is no backup file at all.
 struct ReadFailure {
     int number = 0;
     QString description;
+    QString refusal;
 };
 
 bool readWholeFile(const QString& path, QString* text, ReadFailure* failure)
 {
     const QString name = QFileInfo(path).fileName();
-    QFile file(path);
-    if (!file.exists()) {
-        *failure = {53, QStringLiteral("ファイルが見つかりません。") + name};
+    BackupFileReader file(path, kMaxBackupFileBytes);
+    switch (file.status()) {
+    case BackupFileReader::Status::Open:
+        break;
+    case BackupFileReader::Status::Missing:
+        *failure = {53, QStringLiteral("ファイルが見つかりません。") + name, {}};
         return false;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        *failure = {75, QStringLiteral("パス名が無効です。") + name + QStringLiteral(": ") + file.errorString()};
+    case BackupFileReader::Status::NotRegular:
+        *failure = {75, QStringLiteral("パス名が無効です。") + name, notRegularFileMessage(name)};
         return false;
-    }
-    const qint64 size = file.size();
-    if (size > kMaxBackupFileBytes) {
+    case BackupFileReader::Status::TooLarge:
         *failure = {321, QStringLiteral("ファイル形式が不正です。%1 は %2 MB を超えています。")
                              .arg(name)
-                             .arg(kMaxBackupFileBytes / (1024 * 1024))};
+                             .arg(kMaxBackupFileBytes / (1024 * 1024)), {}};
+        return false;
+    case BackupFileReader::Status::Failed:
+        *failure = {75, QStringLiteral("パス名が無効です。") + name + QStringLiteral(": ") + file.errorString(), {}};
         return false;
     }
     // Never more than the size seen: a file that grows meanwhile is not followed.
-    const QByteArray bytes = file.read(size);
-    if (file.error() != QFileDevice::NoError || bytes.size() != size) {
-        *failure = {57, QStringLiteral("デバイス I/O エラーです。") + name + QStringLiteral(": ") + file.errorString()};
+    QByteArray bytes;
+    if (!file.readAll(&bytes)) {
+        *failure = {57, QStringLiteral("デバイス I/O エラーです。") + name + QStringLiteral(": ") + file.errorString(), {}};
         return false;
     }
     Cp932Codec codec;
@@ -224,7 +234,7 @@ bool readWholeFile(const QString& path, QString* text, ReadFailure* failure)
         const qsizetype line = bytes.left(badAt).count('\n') + 1;
         *failure = {321, QStringLiteral("ファイル形式が不正です。%1 の %2 行目に Shift_JIS の文字として読めないバイトがあります。")
                              .arg(name)
-                             .arg(line)};
+                             .arg(line), {}};
         return false;
     }
     return true;
@@ -310,8 +320,15 @@ bool checkBackupSet(const QString& folder)
     QStringList names;
     for (int seq = 1; seq <= 8; ++seq)
         names << QStringLiteral("T_%1.txt").arg(seq, 3, 10, QLatin1Char('0'));
+    // Each file is looked at before anything opens it; the manifest too, when there is one.
+    for (const QString& name : QStringList(names) << kManifestName) {
+        if (inspectBackupFile(f + name).kind == BackupFileKind::NotRegular) {
+            refuse(notRegularFileMessage(name));
+            return false;
+        }
+    }
     for (const QString& name : names) {
-        if (QFileInfo(f + name).size() > kMaxBackupFileBytes) {
+        if (inspectBackupFile(f + name).size > kMaxBackupFileBytes) {
             refuse(QStringLiteral("%1 は大きすぎます（%2 MB を超えています）ので、復旧処理を中止します。")
                        .arg(name)
                        .arg(kMaxBackupFileBytes / (1024 * 1024)));
@@ -379,7 +396,10 @@ bool write_data_to_table(const QString& path, const BackupItem& item, const QStr
     QString text;
     ReadFailure failure;
     if (!readWholeFile(path, &text, &failure)) {
-        reportError(failure.number, failure.description, place);
+        if (!failure.refusal.isEmpty())
+            refuse(failure.refusal);
+        else
+            reportError(failure.number, failure.description, place);
         return false;
     }
     common::TableWriter writer = common::writerFor(item.table->name);

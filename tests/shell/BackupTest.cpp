@@ -26,7 +26,14 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <mutex>
+#include <thread>
+#include <sys/stat.h>
 
 using shell_testing::ShellScene;
 using testing_support::ScriptedMessages;
@@ -434,6 +441,137 @@ TEST_F(BackupTest, FileBeyondTheSizeLimitIsRefusedUnread)
     backup->cmdLoalBack_Click();
     EXPECT_TRUE(m.allShown());
     EXPECT_EQ(m.shown().size(), 1);
+    EXPECT_EQ(snapshot(QStringLiteral("51")), before);
+}
+
+// Ends the test program with a message when the scope has not finished in time: a restore that
+// opened a FIFO would wait for a writer for ever, and one that read /dev/zero would never stop.
+class Deadline {
+public:
+    explicit Deadline(int seconds)
+        : m_watch([this, seconds] {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            if (!m_finished.wait_for(lock, std::chrono::seconds(seconds), [this] { return m_done; })) {
+                std::fprintf(stderr, "Deadline: still running after %d s (a backup file that is no regular "
+                                     "file was opened or read)\n", seconds);
+                std::_Exit(1);
+            }
+        })
+    {
+    }
+    ~Deadline()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_done = true;
+        }
+        m_finished.notify_all();
+        m_watch.join();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_finished;
+    bool m_done = false;
+    std::thread m_watch;
+};
+
+// A device, a link to one, a FIFO or a folder under a backup file's name was read as an empty
+// file (the company's statements were deleted and the restore reported success) or for ever.
+// Each is refused by name before it is opened, by the set's check and by the restore itself, and
+// nothing of the company changes.
+TEST_F(BackupTest, FileThatIsNoRegularFileIsRefusedUnopened)
+{
+    struct Case {
+        const char* name;
+        QString file;
+        std::function<bool(const QString& path)> make;
+    };
+    const auto linkToZero = [](const QString& path) { return QFile::link(QStringLiteral("/dev/zero"), path); };
+    const auto fifo = [](const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; };
+    const auto folder = [](const QString& path) { return QDir().mkdir(path); };
+    const auto danglingLink = [](const QString& path) { return QFile::link(path + QStringLiteral(".gone"), path); };
+    const Case cases[] = {
+        {"StatementsLinkedToDevZero", fileName(4), linkToZero},
+        {"StatementsAsAFifo", fileName(4), fifo},
+        {"EmployeesAsAFolder", fileName(3), folder},
+        {"ManifestLinkedToDevZero", QStringLiteral("T_SET.sha256"), linkToZero},
+        {"ManifestAsAFifo", QStringLiteral("T_SET.sha256"), fifo},
+        {"ManifestLinkLeadingNowhere", QStringLiteral("T_SET.sha256"), danglingLink},
+    };
+    backUpTo(target.path());
+    const QString set = target.path() + QStringLiteral("/set");
+    const auto before = snapshot(QStringLiteral("51"));
+    const QString refusal = QStringLiteral("は通常のファイルではありませんので、復旧処理を中止します。");
+    for (const Case& c : cases) {
+        for (bool withManifest : {true, false}) {
+            const bool manifestCase = c.file.endsWith(QStringLiteral(".sha256"));
+            if (manifestCase && !withManifest)
+                continue;
+            SCOPED_TRACE(std::string(c.name) + (withManifest ? " with manifest" : " without manifest"));
+            QDir(set).removeRecursively();
+            ASSERT_TRUE(QDir().mkpath(set));
+            for (const QString& name : QDir(target.path()).entryList(QDir::Files))
+                ASSERT_TRUE(QFile::copy(target.path() + QLatin1Char('/') + name, set + QLatin1Char('/') + name));
+            if (!withManifest)
+                ASSERT_TRUE(QFile::remove(set + QStringLiteral("/T_SET.sha256")));
+            ASSERT_TRUE(QFile::remove(set + QLatin1Char('/') + c.file) || !QFileInfo::exists(set + QLatin1Char('/') + c.file));
+            ASSERT_TRUE(c.make(set + QLatin1Char('/') + c.file));
+
+            Deadline deadline(20);
+            {
+                ScriptedMessages m;
+                m.expect(c.file + QLatin1Char(' ') + refusal);
+                EXPECT_FALSE(shell::checkBackupSet(set));
+                EXPECT_TRUE(m.allShown());
+            }
+            if (!manifestCase) {
+                // The restore does not rely on the check before it.
+                ScriptedMessages m;
+                m.expect(c.file + QLatin1Char(' ') + refusal);
+                EXPECT_FALSE(shell::restoreBackupFiles(set, QStringLiteral("51")));
+                EXPECT_TRUE(m.allShown());
+                EXPECT_EQ(snapshot(QStringLiteral("51")), before);
+            }
+            // Through the window: the chooser lists regular files and links, so a FIFO or a folder
+            // leaves seven files, which are no backup.
+            int listed = 0;
+            shell_testing::onNextModal([&](QWidget* w) {
+                auto* chooser = qobject_cast<shell::FileDialog*>(w);
+                ASSERT_NE(chooser, nullptr);
+                chooser->setFolder(set);
+                listed = chooser->fileCount();
+                chooser->cmdOk_Click();
+            });
+            ScriptedMessages m;
+            m.expect(QString());
+            backup->cmdLoalBack_Click();
+            EXPECT_TRUE(m.allShown());
+            ASSERT_EQ(m.shownTexts().size(), 1);
+            if (listed == 8)
+                EXPECT_EQ(m.shownTexts().first(), c.file + QLatin1Char(' ') + refusal);
+            else
+                EXPECT_EQ(m.shownTexts().first(), QStringLiteral("データが見つかりませんので、取込処理を中止します。"));
+            EXPECT_EQ(snapshot(QStringLiteral("51")), before);
+        }
+    }
+}
+
+// A link to a regular file is read as that file: a set kept through links restores.
+TEST_F(BackupTest, LinkToARegularFileRestoresAsTheFile)
+{
+    backUpTo(target.path());
+    QTemporaryDir elsewhere;
+    const QString moved = elsewhere.path() + QLatin1Char('/') + fileName(4);
+    ASSERT_TRUE(QFile::rename(target.path() + QLatin1Char('/') + fileName(4), moved));
+    ASSERT_TRUE(QFile::link(moved, target.path() + QLatin1Char('/') + fileName(4)));
+    const auto before = snapshot(QStringLiteral("51"));
+    scene.exec(QStringLiteral("DELETE FROM MEISAI WHERE CID = '51'"));
+    ScriptedMessages m;
+    m.expect(QStringLiteral("復旧処理が終了しました"));
+    chooseFolder(target.path());
+    backup->cmdLoalBack_Click();
+    EXPECT_TRUE(m.allShown());
     EXPECT_EQ(snapshot(QStringLiteral("51")), before);
 }
 
