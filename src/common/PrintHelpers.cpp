@@ -96,6 +96,7 @@ bool SetupPrinterPage(const QString& fontName, qint16 fontSize, qint16 paperSize
     // The PDF printer files its output under the data folder of this run.
     if (!shared().DataFolder.isEmpty())
         platform::setPrintDataFolder(shared().DataFolder);
+    platform::setPrintMessageTitle(kProductName);
     platform::PrintSurface& printer = platform::currentPrinter();
     // Each step the printer refuses is skipped; the following steps are still carried out.
     printer.setPaperSize(paperSize);

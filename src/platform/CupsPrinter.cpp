@@ -37,12 +37,22 @@ bool CupsPrinter::acceptsPaper(int code) const
     return query.codes.contains(code);
 }
 
-void CupsPrinter::preparePrinter(QPrinter& printer, const QString&)
+std::unique_ptr<QPagedPaintDevice> CupsPrinter::makeDevice(const QString& jobName)
 {
-    printer.setPrinterName(m_name);
-    if (!printer.isValid() || printer.printerName() != m_name)
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setPrinterName(m_name);
+    if (!printer->isValid() || printer->printerName() != m_name)
         throw PrintError(PrintError::kPrinterError,
                          QStringLiteral("プリンタ「%1」に接続できません。").arg(m_name));
+    printer->setDocName(jobName);
+    printer->setFullPage(false);
+    return printer;
+}
+
+void CupsPrinter::abortDevice(QPagedPaintDevice& device)
+{
+    // Only the queue's job is told to stop; the pages drawn so far never reach paper.
+    static_cast<QPrinter&>(device).abort();
 }
 
 } // namespace platform

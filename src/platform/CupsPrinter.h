@@ -17,7 +17,8 @@ public:
 
 protected:
     bool acceptsPaper(int code) const override;
-    void preparePrinter(QPrinter& printer, const QString& jobName) override;
+    std::unique_ptr<QPagedPaintDevice> makeDevice(const QString& jobName) override;
+    void abortDevice(QPagedPaintDevice& device) override;
 
 private:
     QString m_name;

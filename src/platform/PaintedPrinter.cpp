@@ -1,7 +1,7 @@
 #include "PaintedPrinter.h"
 
 #include <QFontMetricsF>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 
 namespace platform {
 namespace {
@@ -42,7 +42,7 @@ PaintedPrinter::~PaintedPrinter()
     // A job still open when the printer is replaced or the program ends is dropped, so that a
     // half-drawn document never reaches paper.
     if (m_painter.isActive()) {
-        m_printer->abort();
+        abortDevice(*m_device);
         m_painter.end();
     }
 }
@@ -55,29 +55,27 @@ void PaintedPrinter::applySetup(const PageSetup& setup)
                          QPageSize::Inch, QStringLiteral("User"), QPageSize::ExactMatch);
     else
         size = pageSizeForPaperCode(setup.paperCode).value_or(QPageSize(QPageSize::A4));
-    m_printer->setPageOrientation(setup.orientation == orientation::Landscape
-                                      ? QPageLayout::Landscape
-                                      : QPageLayout::Portrait);
-    m_printer->setPageSize(size);
+    m_device->setPageOrientation(setup.orientation == orientation::Landscape
+                                     ? QPageLayout::Landscape
+                                     : QPageLayout::Portrait);
+    m_device->setPageSize(size);
     if (const auto margins = pageMarginsInch())
-        m_printer->setPageMargins(*margins, QPageLayout::Inch);
+        m_device->setPageMargins(*margins, QPageLayout::Inch);
     m_applied = setup;
 }
 
 void PaintedPrinter::beginDocument(const PageSetup& setup, const QString& jobName)
 {
-    releasePrinter();
-    m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    preparePrinter(*m_printer, jobName);
-    m_printer->setDocName(jobName);
-    m_printer->setFullPage(false);
+    releaseDevice();
+    m_device = makeDevice(jobName);
     applySetup(setup);
-    if (!m_painter.begin(m_printer.get())) {
-        releasePrinter();
+    if (!m_painter.begin(m_device.get())) {
+        releaseDevice();
         documentDropped();
         throw printerError(QStringLiteral("印刷を開始できませんでした。"));
     }
-    m_scale = m_printer->resolution() / kTwipsPerInch;
+    m_resolution = m_device->logicalDpiX();
+    m_scale = m_resolution / kTwipsPerInch;
     m_fonts.clear();
     m_painter.setBrush(Qt::NoBrush);
     m_fontDirty = true;
@@ -90,30 +88,32 @@ void PaintedPrinter::beginNextPage(const PageSetup& setup)
     if (setup.paperCode != m_applied.paperCode || setup.orientation != m_applied.orientation
         || setup.userWidth != m_applied.userWidth || setup.userHeight != m_applied.userHeight)
         applySetup(setup);
-    if (!m_printer->newPage())
+    if (!m_device->newPage())
         throw printerError(QStringLiteral("改ページできませんでした。"));
 }
 
 void PaintedPrinter::finishDocument()
 {
     const bool ok = m_painter.end();
-    releasePrinter();
-    if (!ok)
+    releaseDevice();
+    if (!ok) {
+        documentDropped();
         throw printerError(QStringLiteral("印刷を終了できませんでした。"));
+    }
     documentWritten();
 }
 
 void PaintedPrinter::cancelDocument()
 {
-    m_printer->abort();
+    abortDevice(*m_device);
     m_painter.end();
-    releasePrinter();
+    releaseDevice();
     documentDropped();
 }
 
-void PaintedPrinter::releasePrinter()
+void PaintedPrinter::releaseDevice()
 {
-    m_printer.reset();
+    m_device.reset();
 }
 
 void PaintedPrinter::applyFont()
@@ -125,7 +125,7 @@ void PaintedPrinter::applyFont()
         QFont font(fontName());
         // Points x 20 twips, then twips to device pixels.
         font.setPixelSize(std::max(1, qRound(fontSize() * 20 * m_scale)));
-        it = m_fonts.insert(key, {font, QFontMetricsF(font, m_printer.get()).ascent()});
+        it = m_fonts.insert(key, {font, QFontMetricsF(font, m_device.get()).ascent()});
     }
     m_painter.setFont(it->font);
     m_ascent = it->ascent;
@@ -135,7 +135,7 @@ void PaintedPrinter::applyFont()
 void PaintedPrinter::usePen(const QColor& colour)
 {
     if (m_penDirty) {
-        const double deviceWidth = drawWidth() * m_printer->resolution() / kWidthDpi;
+        const double deviceWidth = drawWidth() * m_resolution / kWidthDpi;
         m_pen = QPen(colour, std::max(1.0, deviceWidth));
         m_pen.setJoinStyle(Qt::MiterJoin);
         const QList<qreal> pattern = patternFor(drawStyle());
@@ -144,7 +144,7 @@ void PaintedPrinter::usePen(const QColor& colour)
         } else {
             m_pen.setCapStyle(Qt::FlatCap);
             // QPen counts a pattern in pen widths.
-            const double unit = m_printer->resolution() / kWidthDpi / m_pen.widthF();
+            const double unit = m_resolution / kWidthDpi / m_pen.widthF();
             QList<qreal> scaled;
             for (qreal v : pattern)
                 scaled.append(v * unit);

@@ -8,13 +8,14 @@
 #include <QPen>
 #include <memory>
 
-class QPrinter;
+class QPagedPaintDevice;
 
 namespace platform {
 
-// The real back end: draws through QPainter on a QPrinter, converting twips to device pixels
+// The real back end: draws through QPainter on a paged device, converting twips to device pixels
 // itself (no scaled painter, so fonts are sized in device pixels and print at their true size).
-// Subclasses say where the job goes: a CUPS queue or a PDF file.
+// Subclasses say where the job goes and on what device: a CUPS queue through a QPrinter, or a PDF
+// file.
 class PaintedPrinter : public PrintSurface {
 public:
     ~PaintedPrinter() override;
@@ -22,14 +23,18 @@ public:
 protected:
     PaintedPrinter();
 
-    // Points the new QPrinter at its destination before the page layout is applied; throws
-    // PrintError when the destination cannot be prepared.
-    virtual void preparePrinter(QPrinter& printer, const QString& jobName) = 0;
+    // Makes the device a new document is drawn on, pointed at its destination and set to the
+    // job's name; the page layout is applied after. Throws PrintError when the destination cannot
+    // be prepared.
+    virtual std::unique_ptr<QPagedPaintDevice> makeDevice(const QString& jobName) = 0;
     // The page margins (the unprintable border); empty keeps the printer's own.
     virtual std::optional<QMarginsF> pageMarginsInch() const { return std::nullopt; }
-    // After the document has been written out.
+    // Tells the device that the document being drawn is dropped (its painter still active).
+    virtual void abortDevice(QPagedPaintDevice&) {}
+    // After the document has been written out and its device released; throws PrintError when
+    // it did not reach its destination whole.
     virtual void documentWritten() {}
-    // After a dropped document; the printer has been told to abort.
+    // After a dropped document; the device has been told to abort and released.
     virtual void documentDropped() {}
 
     void beginDocument(const PageSetup& setup, const QString& jobName) override;
@@ -44,15 +49,14 @@ protected:
     void paintBox(double x1, double y1, double x2, double y2, const QColor& colour) override;
     void paintCircle(double cx, double cy, double r, const QColor& colour) override;
 
-    QPrinter* printer() const { return m_printer.get(); }
-
 private:
     void applySetup(const PageSetup& setup);
     void applyFont();
     void usePen(const QColor& colour);
-    void releasePrinter();
+    void releaseDevice();
 
-    std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<QPagedPaintDevice> m_device;
+    double m_resolution = 0;  // device pixels per inch
     PageSetup m_applied;  // the layout the printer has
     QPainter m_painter;
     double m_scale = 1.0;  // device pixels per twip

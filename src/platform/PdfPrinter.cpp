@@ -1,5 +1,6 @@
 #include "PdfPrinter.h"
 
+#include "MessageBox.h"
 #include "SpecialFolders.h"
 
 #include <QDateTime>
@@ -8,9 +9,19 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QPrinter>
+#include <QCoreApplication>
+#include <QPdfWriter>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
+
+#include <memory>
+#include <utility>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -31,10 +42,33 @@ bool displayPresent()
     return qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
 }
 
+QString& messageTitle()
+{
+    static QString title;
+    return title;
+}
+
 void openInViewer(const QString& file)
 {
     if (displayPresent())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+        showFinishedPdf(file, &openWithDesktopViewer);
+}
+
+// Removes what runs that never finished left in the folder.
+void removeUnfinished(const QString& folder)
+{
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList({PdfPrinter::kUnfinishedPrefix + QStringLiteral("*")},
+                                             QDir::Files | QDir::Hidden | QDir::System))
+        QFile::remove(dir.filePath(name));
+}
+
+QString writeFailure(int error, const QString& folder)
+{
+    if (error == ENOSPC || error == EFBIG || error == EDQUOT)
+        return QStringLiteral("ディスクの空き容量が足りないため、印刷ファイルを書き込めませんでした。(%1)").arg(folder);
+    return QStringLiteral("印刷ファイルを書き込めませんでした。(%1) %2")
+        .arg(folder, QString::fromLocal8Bit(std::strerror(error)));
 }
 
 PdfViewer& viewer()
@@ -45,10 +79,66 @@ PdfViewer& viewer()
 
 } // namespace
 
+// The file a document is written into. Qt's PDF writer does not look at the results of its
+// writes, so this device keeps the first failure, and the document counts as written only when
+// none happened and the data reached the disk.
+class PdfPrinter::OutputFile : public QIODevice {
+public:
+    explicit OutputFile(int fd)
+        : m_fd(fd)
+    {
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+    ~OutputFile() override
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    // Makes the file durable and closes it; the error number of the first failure, or 0.
+    int finish()
+    {
+        if (m_error == 0 && ::fsync(m_fd) != 0)
+            m_error = errno;
+        if (::close(m_fd) != 0 && m_error == 0)
+            m_error = errno;
+        m_fd = -1;
+        return m_error;
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 length) override
+    {
+        if (m_error != 0)
+            return -1;
+        for (qint64 left = length; left > 0;) {
+            const ssize_t n = ::write(m_fd, data, size_t(left));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                m_error = n < 0 ? errno : EIO;
+                return -1;
+            }
+            data += n;
+            left -= n;
+        }
+        return length;
+    }
+
+private:
+    int m_fd;
+    int m_error = 0;
+};
+
 const QString PdfPrinter::kName = QStringLiteral("PDF");
+const QString PdfPrinter::kUnfinishedPrefix = QStringLiteral(".unfinished_");
 
 PdfPrinter::PdfPrinter() = default;
-PdfPrinter::~PdfPrinter() = default;
+PdfPrinter::~PdfPrinter()
+{
+    // A document still open is dropped here, while the file it is written into still exists.
+    abortDoc();
+}
 
 PaperQuery PdfPrinter::supportedPaperCodes() const
 {
@@ -72,27 +162,34 @@ QString PdfPrinter::fileNameFor(const QString& jobName, const QDateTime& when)
     return when.toString(QStringLiteral("yyyyMMdd_HHmmss_")) + name + QStringLiteral(".pdf");
 }
 
-void PdfPrinter::preparePrinter(QPrinter& printer, const QString& jobName)
+std::unique_ptr<QPagedPaintDevice> PdfPrinter::makeDevice(const QString& jobName)
 {
     // Slips and ledgers name people and their pay: the folder and each file are their owner's
-    // alone from the start. The file is made here, empty, and the document is written into it.
+    // alone, the folder also when an earlier version made it open to others.
     OwnerOnlyCreation ownerOnly;
     const QString folder = pdfOutputFolder();
     if (!QDir().mkpath(folder))
         throw PrintError(PrintError::kPrinterError,
                          QStringLiteral("PDFの保存先フォルダを作成できません。(%1)").arg(folder));
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    removeUnfinished(folder);
     const QString base = fileNameFor(jobName, QDateTime::currentDateTime());
-    QString path = QDir(folder).filePath(base);
+    QString name = base;
     // Two runs within one second from the same window get their own files.
-    for (int n = 2; QFileInfo::exists(path); ++n)
-        path = QDir(folder).filePath(base.chopped(4) + QStringLiteral("_%1.pdf").arg(n));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    for (int n = 2; QFileInfo::exists(QDir(folder).filePath(name)); ++n)
+        name = base.chopped(4) + QStringLiteral("_%1.pdf").arg(n);
+    const QString path = QDir(folder).filePath(name);
+    const QString unfinished = QDir(folder).filePath(kUnfinishedPrefix + name);
+    const int fd = ::open(QFile::encodeName(unfinished).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
         throw PrintError(PrintError::kPrinterError, QStringLiteral("PDFファイルを作成できません。(%1)").arg(path));
-    file.close();
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
+    m_output = std::make_unique<OutputFile>(fd);
+    m_unfinishedFile = unfinished;
     m_currentFile = path;
+    auto writer = std::make_unique<QPdfWriter>(m_output.get());
+    writer->setResolution(1200);
+    writer->setTitle(jobName);
+    return writer;
 }
 
 std::optional<QMarginsF> PdfPrinter::pageMarginsInch() const
@@ -102,8 +199,17 @@ std::optional<QMarginsF> PdfPrinter::pageMarginsInch() const
 
 void PdfPrinter::documentWritten()
 {
-    m_lastFile = m_currentFile;
-    m_currentFile.clear();
+    const QString unfinished = std::exchange(m_unfinishedFile, QString());
+    const QString path = std::exchange(m_currentFile, QString());
+    const int error = m_output ? m_output->finish() : EIO;
+    m_output.reset();
+    if (error != 0 || ::rename(QFile::encodeName(unfinished).constData(), QFile::encodeName(path).constData()) != 0) {
+        const int failure = error != 0 ? error : errno;
+        QFile::remove(unfinished);
+        throw PrintError(failure == ENOSPC || failure == EFBIG || failure == EDQUOT ? 61 : PrintError::kPrinterError,
+                         writeFailure(failure, QFileInfo(path).absolutePath()));
+    }
+    m_lastFile = path;
     if (viewer())
         viewer()(m_lastFile);
     else
@@ -112,8 +218,10 @@ void PdfPrinter::documentWritten()
 
 void PdfPrinter::documentDropped()
 {
-    if (!m_currentFile.isEmpty())
-        QFile::remove(m_currentFile);
+    m_output.reset();
+    if (!m_unfinishedFile.isEmpty())
+        QFile::remove(m_unfinishedFile);
+    m_unfinishedFile.clear();
     m_currentFile.clear();
 }
 
@@ -142,6 +250,43 @@ PdfViewer setPdfViewer(PdfViewer v)
     PdfViewer previous = std::move(viewer());
     viewer() = std::move(v);
     return previous;
+}
+
+void openWithDesktopViewer(const QString& file, std::function<void(bool opened)> done)
+{
+    auto* query = new QProcess(QCoreApplication::instance());
+    auto answered = std::make_shared<bool>(false);
+    auto answer = [query, file, done, answered](bool programFound) {
+        if (*answered)
+            return;
+        *answered = true;
+        query->deleteLater();
+        done(programFound && QDesktopServices::openUrl(QUrl::fromLocalFile(file)));
+    };
+    QObject::connect(query, &QProcess::finished, query, [query, answer](int code, QProcess::ExitStatus status) {
+        answer(status == QProcess::NormalExit && code == 0 && !query->readAllStandardOutput().trimmed().isEmpty());
+    });
+    QObject::connect(query, &QProcess::errorOccurred, query, [answer](QProcess::ProcessError e) {
+        if (e == QProcess::FailedToStart)
+            answer(false);
+    });
+    query->start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"),
+                                             QStringLiteral("application/pdf")});
+}
+
+void showFinishedPdf(const QString& file, const PdfOpener& opener)
+{
+    opener(file, [file](bool opened) {
+        if (!opened)
+            showMessage(QStringLiteral("印刷ファイルを開くプログラムが見つかりません。ファイルは次の場所に保存しました。\n%1")
+                            .arg(QDir::toNativeSeparators(file)),
+                        messageTitle(), MsgIcon::Information, MsgButtons::Ok);
+    });
+}
+
+void setPrintMessageTitle(const QString& title)
+{
+    messageTitle() = title;
 }
 
 } // namespace platform

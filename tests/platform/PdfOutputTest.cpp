@@ -2,7 +2,13 @@
 // forms use, and the text at its true point size with its top-left corner at the position given.
 #include "platform/PdfPrinter.h"
 
+#include "support/FullDisk.h"
+#include "support/ScriptedMessages.h"
+
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QDir>
 #include <QFileInfo>
 #include <QWidget>
@@ -280,4 +286,183 @@ TEST_F(PdfOutput, DottedRuleIsVisiblyDotted)
     EXPECT_NEAR(thick, 5, 1);  // 10 / 600 inch at 300 dpi
 }
 
+// The PDF printer's files without rendering them: where they go, under which name, and what a
+// failed write leaves.
+class PdfFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        platform::setPrintDataFolder(m_dir.path());
+        m_previousViewer = platform::setPdfViewer([this](const QString& f) { m_shown.append(f); });
+    }
+    void TearDown() override
+    {
+        platform::setPdfViewer(m_previousViewer);
+        platform::setPrintDataFolder(QString());
+    }
+    QStringList filesInPrintFolder() const
+    {
+        return QDir(platform::pdfOutputFolder()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    }
+    static void drawSomething(PdfPrinter& pdf)
+    {
+        pdf.setFont(QStringLiteral("ＭＳ 明朝"), 12);
+        pdf.drawText(1440, 1440, QStringLiteral("給与明細書 山田 太郎 250,000"));
+        pdf.drawBox(1440, 2880, 7200, 8640);
+    }
+
+    QTemporaryDir m_dir;
+    QStringList m_shown;
+    platform::PdfViewer m_previousViewer;
+};
+
+// Qt's PDF writer goes on after a failed write, so a disk that filled up gave a cut-off PDF that
+// was reported as printed and opened. Whether the disk fills at the first bytes or only when the
+// fonts are written at the end, the run fails with the disk named, and nothing is left.
+TEST_F(PdfFile, FullDiskFailsTheRunAndLeavesNoFile)
+{
+    struct Case {
+        const char* name;
+        rlim_t bytes;
+    } const cases[] = {{"AtTheFirstBytes", 64}, {"AtTheEnd", 4096}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_shown.clear();
+        PdfPrinter pdf;
+        drawSomething(pdf);
+        std::optional<platform::PrintError> failure;
+        {
+            testing_support::FullDisk full(c.bytes);
+            try {
+                pdf.endDoc();
+            } catch (const platform::PrintError& e) {
+                failure = e;
+            }
+        }
+        ASSERT_TRUE(failure.has_value());
+        EXPECT_EQ(failure->number(), 61);
+        EXPECT_EQ(failure->description(),
+                  QStringLiteral("ディスクの空き容量が足りないため、印刷ファイルを書き込めませんでした。(%1)")
+                      .arg(platform::pdfOutputFolder()));
+        EXPECT_TRUE(m_shown.isEmpty());
+        EXPECT_EQ(filesInPrintFolder(), QStringList());
+    }
+    // With room again, the next print is whole.
+    PdfPrinter pdf;
+    drawSomething(pdf);
+    pdf.endDoc();
+    ASSERT_EQ(m_shown.size(), 1);
+    EXPECT_EQ(filesInPrintFolder(), QStringList{QFileInfo(pdf.lastFile()).fileName()});
+    QFile file(pdf.lastFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().trimmed().endsWith("%%EOF"));
+}
+
+// A document being written has a name that marks it unfinished, so that a run killed meanwhile
+// leaves nothing that looks like a finished print; the next print clears what such a run left,
+// and makes the folder its owner's alone also when it was made open to others before.
+TEST_F(PdfFile, UnfinishedFilesCarryTheirMarkAndTheNextPrintClearsThem)
+{
+    const QString folder = platform::pdfOutputFolder();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                  | QFileDevice::ReadGroup | QFileDevice::ExeGroup
+                                                  | QFileDevice::ReadOther | QFileDevice::ExeOther));
+    const QString leftover = PdfPrinter::kUnfinishedPrefix + QStringLiteral("20240101_090000_給与明細.pdf");
+    for (const QString& name : {leftover, QStringLiteral("20240101_080000_給与明細.pdf")}) {
+        QFile f(QDir(folder).filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("%PDF-1.4\n");
+    }
+
+    PdfPrinter pdf;
+    drawSomething(pdf);
+    const QStringList whileWriting = filesInPrintFolder();
+    ASSERT_EQ(whileWriting.size(), 2) << whileWriting.join(u' ').toStdString();
+    EXPECT_TRUE(whileWriting.contains(QStringLiteral("20240101_080000_給与明細.pdf"))) << "a finished print stays";
+    EXPECT_FALSE(whileWriting.contains(leftover));
+    const auto unfinished = std::find_if(whileWriting.begin(), whileWriting.end(), [](const QString& n) {
+        return n.startsWith(PdfPrinter::kUnfinishedPrefix);
+    });
+    ASSERT_NE(unfinished, whileWriting.end());
+    const auto others = QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::ExeGroup | QFileDevice::ExeOther
+        | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    EXPECT_EQ(QFile::permissions(folder) & others, QFileDevice::Permissions());
+    EXPECT_EQ(QFile::permissions(QDir(folder).filePath(*unfinished)) & others, QFileDevice::Permissions());
+
+    pdf.endDoc();
+    const QString finished = unfinished->mid(PdfPrinter::kUnfinishedPrefix.size());
+    EXPECT_EQ(QFileInfo(pdf.lastFile()).fileName(), finished);
+    EXPECT_EQ(filesInPrintFolder(), (QStringList{QStringLiteral("20240101_080000_給与明細.pdf"), finished}));
+}
+
+// Stands in for the desktop: takes the file URLs that would go to the viewer.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public Q_SLOTS:
+    void open(const QUrl& url) { urls.append(url); }
+};
+
+// Starting xdg-open succeeds even when no program can show a PDF, and the user never learned
+// where the file went. The desktop is asked which program opens PDF files first; when none does,
+// or the question cannot be asked, the user is told the file's place.
+TEST(PdfViewer, FileNoProgramCanOpenIsNamedToTheUser)
+{
+    QTemporaryDir bin;
+    ASSERT_TRUE(bin.isValid());
+    const QString file = bin.filePath(QStringLiteral("20240425_101500_給与明細.pdf"));
+    struct Case {
+        const char* name;
+        const char* xdgMime;  // the script standing for xdg-mime; nullptr: none installed
+        bool opened;
+    } const cases[] = {
+        {"ViewerKnown", "echo org.gnome.Evince.desktop", true},
+        {"NoViewer", "exit 0", false},
+        {"QueryFails", "exit 4", false},
+        {"NoXdgUtils", nullptr, false},
+    };
+    UrlCatcher desktop;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "open");
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        desktop.urls.clear();
+        QFile::remove(bin.filePath(QStringLiteral("xdg-mime")));
+        if (c.xdgMime) {
+            QFile script(bin.filePath(QStringLiteral("xdg-mime")));
+            ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+            script.write(QByteArray("#!/bin/sh\n") + c.xdgMime + "\n");
+            script.close();
+            script.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        }
+        testing_support::ScriptedMessages m;
+        if (!c.opened)
+            m.expect(QStringLiteral("印刷ファイルを開くプログラムが見つかりません。ファイルは次の場所に保存しました。\n") + file);
+        std::optional<bool> answer;
+        platform::showFinishedPdf(file, [&](const QString& f, std::function<void(bool)> done) {
+            platform::openWithDesktopViewer(f, [&answer, done](bool opened) {
+                answer = opened;
+                done(opened);
+            });
+        });
+        EXPECT_FALSE(answer.has_value()) << "the question does not hold up the window";
+        const QDeadlineTimer deadline(20000);
+        while (!answer && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        ASSERT_TRUE(answer.has_value());
+        EXPECT_EQ(*answer, c.opened);
+        EXPECT_EQ(desktop.urls, c.opened ? QList<QUrl>{QUrl::fromLocalFile(file)} : QList<QUrl>{});
+        EXPECT_TRUE(m.allShown());
+        EXPECT_EQ(m.shown().size(), c.opened ? 0 : 1);
+    }
+    qputenv("PATH", path);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+}
+
 } // namespace
+
+#include "PdfOutputTest.moc"
