@@ -321,7 +321,8 @@ bool checkBackupSet(const QString& folder)
     for (int seq = 1; seq <= 8; ++seq)
         names << QStringLiteral("T_%1.txt").arg(seq, 3, 10, QLatin1Char('0'));
     // Each file is looked at before anything opens it; the manifest too, when there is one.
-    for (const QString& name : QStringList(names) << kManifestName) {
+    const QStringList looked = QStringList(names) << kManifestName;
+    for (const QString& name : looked) {
         if (inspectBackupFile(f + name).kind == BackupFileKind::NotRegular) {
             refuse(notRegularFileMessage(name));
             return false;
