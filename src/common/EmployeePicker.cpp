@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -116,7 +117,8 @@ bool MovePickRows(platform::ListGrid& grid, const QString& fromTable, const QStr
     return true;
 }
 
-EmployeePicker::EmployeePicker(const QString& windowName, RangeInput rangeInput, QWidget* parent)
+EmployeePicker::EmployeePicker(const QString& windowName, RangeInput rangeInput, QWidget* parent,
+                               const RangeCaptions& captions)
     : QWidget(parent)
     , m_windowName(windowName)
     , m_gdLeft(new platform::ListGrid(this))
@@ -125,7 +127,10 @@ EmployeePicker::EmployeePicker(const QString& windowName, RangeInput rangeInput,
     , m_cmdToLeft(new QPushButton(QStringLiteral("<=="), this))
     , m_txtStartNo(new platform::TextField(this))
     , m_txtEndNo(new platform::TextField(this))
-    , m_lblMade(new QLabel(QStringLiteral("まで"), this))
+    , m_lblBefore(new QLabel(captions.beforeStart, this))
+    , m_lblBetween(new QLabel(captions.between, this))
+    , m_lblMade(new QLabel(captions.afterEnd, this))
+    , m_range(new QHBoxLayout)
 {
     m_gdLeft->setObjectName(QStringLiteral("gdLeft"));
     m_gdRight->setObjectName(QStringLiteral("gdRight"));
@@ -150,15 +155,20 @@ EmployeePicker::EmployeePicker(const QString& windowName, RangeInput rangeInput,
     buttons->addSpacing(12);
     buttons->addWidget(m_cmdToLeft);
     buttons->addStretch();
-    auto* range = new QHBoxLayout;
-    range->addWidget(m_txtStartNo);
-    range->addWidget(new QLabel(QStringLiteral("～"), this));
-    range->addWidget(m_txtEndNo);
-    range->addWidget(m_lblMade);
-    range->addStretch();
+    m_lblBefore->setObjectName(QStringLiteral("lblRangeBefore"));
+    m_lblBetween->setObjectName(QStringLiteral("lblRangeBetween"));
+    m_lblMade->setObjectName(QStringLiteral("lblRangeAfter"));
+    m_range->addWidget(m_lblBefore);
+    m_range->addWidget(m_txtStartNo);
+    m_range->addWidget(m_lblBetween);
+    m_range->addWidget(m_txtEndNo);
+    m_range->addWidget(m_lblMade);
+    m_range->addStretch();
+    for (QLabel* caption : {m_lblBefore, m_lblBetween, m_lblMade})
+        caption->setVisible(!caption->text().isEmpty());
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addLayout(range, 0, 0);
+    layout->addLayout(m_range, 0, 0, 1, 3);
     layout->addWidget(m_gdLeft, 1, 0);
     layout->addLayout(buttons, 1, 1);
     layout->addWidget(m_gdRight, 1, 2);
@@ -176,6 +186,11 @@ EmployeePicker::EmployeePicker(const QString& windowName, RangeInput rangeInput,
     connect(m_txtEndNo, &platform::TextField::left, this, &EmployeePicker::txtEndNo_LostFocus);
 
     set_move_buttons(false);
+}
+
+void EmployeePicker::addBeforeRange(QWidget* widget)
+{
+    m_range->insertWidget(0, widget);
 }
 
 void EmployeePicker::setupGrid(platform::ListGrid* grid)

@@ -5,6 +5,7 @@
 #include <QVariantList>
 #include <QWidget>
 
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 
@@ -32,6 +33,14 @@ struct PickedEmployee {
     QString name;
 };
 
+// The captions of a picker's range fields: before the first field, between the two, after the
+// second. An empty caption shows nothing.
+struct PickerRangeCaptions {
+    QString beforeStart;
+    QString between = QStringLiteral("～");
+    QString afterEnd = QStringLiteral("まで");
+};
+
 // The two-list employee chooser of the print windows: candidates on the left (gdLeft, over
 // FGLTMP), the chosen employees on the right (gdRight, over FGRTMP), two move buttons between
 // them and a range of codes (txtStartNo to txtEndNo) that moves a block of candidates to the right.
@@ -45,8 +54,14 @@ public:
     // number signs) or any text.
     enum class RangeInput { EmployeeCode, AnyText };
 
+    using RangeCaptions = PickerRangeCaptions;
+
     explicit EmployeePicker(const QString& windowName, RangeInput rangeInput = RangeInput::EmployeeCode,
-                            QWidget* parent = nullptr);
+                            QWidget* parent = nullptr, const RangeCaptions& captions = RangeCaptions());
+
+    // Puts a control of the window at the start of the range line, ahead of the range fields'
+    // captions (a window whose first range caption continues the control's own).
+    void addBeforeRange(QWidget* widget);
 
     // Empties both tables, inserts the candidates and fills both grids. candidateSelect is the
     // window's own fixed query (never user text) yielding employee code and name in that order;
@@ -101,7 +116,10 @@ private:
     QPushButton* m_cmdToLeft;
     platform::TextField* m_txtStartNo;
     platform::TextField* m_txtEndNo;
+    QLabel* m_lblBefore;
+    QLabel* m_lblBetween;
     QLabel* m_lblMade;
+    QHBoxLayout* m_range;
     qint16 m_leftCount = 0;
     qint16 m_rightCount = 0;
 };

@@ -17,6 +17,9 @@ const QString kPad = QStringLiteral(" ");
 const QString kBodyPlace = QStringLiteral("PrtGetuDaityo.print_data");
 constexpr int kRowsPerPage = 15;
 constexpr int kIncomeTaxX = 10792;
+// The rule on the left of the income tax's column, and the gap a fitted figure keeps from it.
+constexpr int kIncomeTaxRuleLeft = 10760;
+constexpr int kRuleGap = 20;
 
 // How an amount item of a row is sized: a fixed field or the size rule.
 enum class Sizing { Fixed, Rule, IncomeTax };
@@ -38,6 +41,28 @@ constexpr Item fixed(int x, int y, int width, int points)
 constexpr Item rule(int x, int y)
 {
     return {x, y, Sizing::Rule};
+}
+
+// The income tax in its field of width characters at x, kept between the rules of its column. On
+// B4 the field starts left of the column's left rule (E's column), so a figure whose first
+// character reaches past the rule would print over E's figure; such a figure, and one longer than
+// its field, prints whole in a smaller size between the rules, flush right in the field. A figure
+// whose characters all stand right of the rule prints as PrintAt prints it.
+void printColumnFigure(const QString& figure, qint64 x, qint64 y, int width, qint64 ruleLeft, qint64 gap)
+{
+    platform::PrintSurface& printer = platform::currentPrinter();
+    qsizetype lead = 0;
+    while (lead < figure.size() && figure.at(lead) == u' ')
+        ++lead;
+    const double firstCharacter = x + printer.textWidth(figure.left(lead));
+    if (figure.size() <= width && firstCharacter >= ruleLeft) {
+        common::PrintAt(figure, x, y);
+        return;
+    }
+    const qint64 left = std::max(x, ruleLeft + gap);
+    // The field's right edge stands short of the column's right rule on both papers.
+    const qint64 right = x + qRound64(printer.textWidth(QString(width, u'0')));
+    common::PrintFitted(figure.mid(lead), left, y, right - left, common::FieldAlign::Right);
 }
 
 } // namespace
@@ -154,6 +179,11 @@ void LedgerPrintRun::printRow(const LedgerStatement& s, qint64 y, LedgerTotals& 
         }
         const FigureField f = sizedField(value, item.x, m_paper, item.sizing == Sizing::IncomeTax);
         common::SetPrinterFont(kLedgerFont, qint16(f.fontSize));
+        if (item.sizing == Sizing::IncomeTax) {
+            printColumnFigure(amountFigure(value, f.width), OriginX + f.x, y + d(item.y), f.width,
+                              at(kIncomeTaxRuleLeft), d(kRuleGap));
+            return;
+        }
         printLedgerFigure(amountFigure(value, f.width), OriginX + f.x, y + d(item.y), f.width);
     };
     const auto name = [&](const QString& text, int a4x) {

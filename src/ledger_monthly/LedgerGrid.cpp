@@ -77,9 +77,12 @@ void LedgerGrid::layoutHeadings(const QString& firstCaption, int firstWidthTwips
 {
     setRowCount(kLayoutRows);
     clear();
-    // Rows marked to merge by an earlier view would join equal amounts side by side.
-    for (int r = 0; r < rowCount(); ++r)
+    // Rows marked to merge by an earlier view would join equal amounts side by side; a totals row
+    // of an earlier view would keep a data row of this one apart.
+    for (int r = 0; r < rowCount(); ++r) {
         setMergeRow(r, false);
+        setRowApart(r, false);
+    }
     for (int c = 0; c < kDisplayColumns; ++c)
         setColumnAlignment(c, kCentred);
     setCurrentCell(0, 0);
@@ -133,6 +136,9 @@ void LedgerGrid::writeBlockHeading(const QString& text)
 void LedgerGrid::writeTotalsRow(const QString& caption, const DisplayTotals& totals)
 {
     const int r = currentRow();
+    // The totalled columns merge down between data rows; a total equal to the amount above it
+    // would join that cell and vanish, drawn white on the row above.
+    setRowApart(r, true);
     setText(r, 0, caption);
     setCellBackground(r, 0, kBlue);
     setCellForeground(r, 0, kWhite);

@@ -35,7 +35,8 @@ public:
     // into one cell.
     void writeBlockHeading(const QString& text);
     // "小計" or "合計" at the current row: the caption in column 0 and the totals of columns 24 to
-    // 41, white on blue, the caption two points larger.
+    // 41, white on blue, the caption two points larger. The row is kept apart from the merges
+    // down the columns, so that a total equal to the amount above it still shows.
     void writeTotalsRow(const QString& caption, const DisplayTotals& totals);
     // A block: a row made by makeRow for every statement of the cursor below the current row,
     // then the block's "小計" row; the block's totals go into totAll and the current row is left

@@ -53,6 +53,10 @@ constexpr double kFullColumns[] = {2000, 5300, 6700, 7700, 8700, 9700, 10700, 11
 
 // From the kind's x to just short of the line that ends its cell at 5300.
 constexpr int kKindWidth = 1080;
+// The name and its reading from 860 to just short of the name column's line at 2000; the address
+// lines from 2100 to just short of the line at 5300.
+constexpr int kNameWidth = 2000 - 860 - 20;
+constexpr int kAddressWidth = 5300 - 2100 - 20;
 
 const QString kPrintDataPlace = QStringLiteral("prtJyugyoin.print_data");
 
@@ -162,6 +166,11 @@ void RegisterPrint::at(const QString& text, qint64 x, qint64 yOffset)
     common::PrintAt(text, m_originX + x, bandY(yOffset));
 }
 
+void RegisterPrint::fittedAt(const QString& text, qint64 x, qint64 yOffset, qint64 width)
+{
+    common::PrintFitted(text, m_originX + x, bandY(yOffset), width, common::FieldAlign::Left);
+}
+
 void RegisterPrint::amountAt(const QVariant& value, qint64 x, qint64 yOffset)
 {
     common::PrintFigure(registerAmount(value), m_originX + x, bandY(yOffset), kAmountWidth);
@@ -220,7 +229,7 @@ void RegisterPrint::printBlock(const RegisterRepository::RegisterRow& row, const
         at(QStringLiteral("Yes"), 15390, 650);
 
     // Row 2: reading, postcode, health insurance, telephone, other allowances 1 to 8.
-    at(toNarrow(text("JGIKANA")), 860, 1120);
+    fittedAt(toNarrow(text("JGIKANA")), 860, 1120, kNameWidth);
     at(text("ZIP"), 2120, 970);
     if (isOne(row, "KEHOKBN"))
         at(QStringLiteral("介護保険第2号被保険者"), 3110, 970);
@@ -244,10 +253,11 @@ void RegisterPrint::printBlock(const RegisterRepository::RegisterRow& row, const
     if (isOne(row, "KOYOKBN"))
         at(QStringLiteral("する"), 15330, 970);
 
-    // Row 3: address, entry date, name, allowance 9, hourly wage, dependants.
-    at(text("ADD1"), 2100, 1310);
+    // Row 3: address, entry date, name, allowance 9, hourly wage, dependants. A name or address
+    // too long for its cell prints whole in a smaller size rather than into the next column.
+    fittedAt(text("ADD1"), 2100, 1310, kAddressWidth);
     at(date("NYUSYABI"), 5520, 1290);
-    at(text("JGINAME"), 860, 1390);
+    fittedAt(text("JGINAME"), 860, 1390, kNameWidth);
     entryAt(9, allowanceX(9), 1290);
     amountAt(amount("TIMEMONEY"), 12800, 1290);
     amountAt(amount("FAMINUM"), 13800, 1290);
@@ -258,7 +268,7 @@ void RegisterPrint::printBlock(const RegisterRepository::RegisterRow& row, const
 
     // Row 4: address, retirement date, premiums and taxes, other deductions 1 to 5 (a sixth to
     // ninth is read but has no column).
-    at(text("ADD2"), 2100, 1590);
+    fittedAt(text("ADD2"), 2100, 1590, kAddressWidth);
     at(date("TAISYABI"), 5520, 1610);
     amountAt(amount("HEALTH"), 6790, 1610);
     amountAt(amount("NENKIN"), 7800, 1610);

@@ -35,6 +35,8 @@ public:
 private:
     // Text and figures of a block at (x, offset within the block's band).
     void at(const QString& text, qint64 x, qint64 yOffset);
+    // As at, within a cell of width twips: a longer text prints whole in a smaller size.
+    void fittedAt(const QString& text, qint64 x, qint64 yOffset, qint64 width);
     void amountAt(const QVariant& value, qint64 x, qint64 yOffset);
     // The lookups of the register, from the run's batch when it has one.
     qint32 qualificationAllowance(const QString& code) const;

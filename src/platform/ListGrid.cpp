@@ -76,6 +76,7 @@ void ListGrid::resizeGrid(int rows, int columns)
     m_mergeCols.resize(columns, false);
     m_rowTwips.resize(rows, -1);
     m_mergeRows.resize(rows, false);
+    m_apartRows.resize(rows, false);
     m_fixedRows = qMin(m_fixedRows, rows);
     m_fixedCols = qMin(m_fixedCols, columns);
     m_row = qBound(0, m_row, qMax(0, rows - 1));
@@ -330,6 +331,19 @@ bool ListGrid::mergeColumn(int column) const
     return column >= 0 && column < m_cols && m_mergeCols[column];
 }
 
+void ListGrid::setRowApart(int row, bool apart)
+{
+    if (row < 0 || row >= m_rows)
+        return;
+    m_apartRows[row] = apart;
+    changed();
+}
+
+bool ListGrid::rowApart(int row) const
+{
+    return row >= 0 && row < m_rows && m_apartRows[row];
+}
+
 void ListGrid::computeMerges() const
 {
     if (!m_mergeDirty)
@@ -367,7 +381,8 @@ void ListGrid::computeMerges() const
             c = end;
         }
     }
-    // Then columns: runs of equal text down a marked column, among cells not merged across.
+    // Then columns: runs of equal text down a marked column, among cells not merged across and
+    // outside the rows kept apart.
     for (int c = 0; c < m_cols; ++c) {
         if (!m_mergeCols[c])
             continue;
@@ -375,8 +390,8 @@ void ListGrid::computeMerges() const
         while (r < m_rows) {
             const QString& t = m_cells[index(r, c)].text;
             int end = r + 1;
-            if (!t.isEmpty() && !inRowRun[index(r, c)]) {
-                while (end < m_rows && sameRegionRow(r, end) && !inRowRun[index(end, c)]
+            if (!t.isEmpty() && !inRowRun[index(r, c)] && !m_apartRows[r]) {
+                while (end < m_rows && sameRegionRow(r, end) && !inRowRun[index(end, c)] && !m_apartRows[end]
                        && m_cells[index(end, c)].text == t)
                     ++end;
             }

@@ -72,6 +72,10 @@ public:
     bool mergeRow(int row) const;
     void setMergeColumn(int column, bool merge);
     bool mergeColumn(int column) const;
+    // A row kept apart never joins a merge down a column, neither with the row above it nor with
+    // the row below it (a totals row under amounts that happen to be equal).
+    void setRowApart(int row, bool apart);
+    bool rowApart(int row) const;
     // The block of cells drawn as one with the given cell (a 1x1 rectangle when not merged), as
     // columns (x) and rows (y).
     QRect mergedBlock(int row, int column) const;
@@ -150,6 +154,7 @@ private:
     QVector<Qt::Alignment> m_colAlign;
     QVector<bool> m_mergeRows;
     QVector<bool> m_mergeCols;
+    QVector<bool> m_apartRows;
     QColor m_fixedBack;
     bool m_merge = false;
     bool m_redraw = true;

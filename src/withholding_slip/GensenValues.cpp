@@ -73,6 +73,29 @@ void digits(const Origin& o, const QString& text, qint64 dxRight, qint64 dy, qin
     common::PrintFitted(text, left, o.atY(dy), width, common::FieldAlign::Right);
 }
 
+// The rules that close the cells of the free texts, as offsets from the values' origin (on plain
+// paper the form stands 44 twips left of it). The preprinted form's right-hand column begins 160
+// twips further left than the plain copy's, as its code and name do, and its right edge is that of
+// its wrapped boxes.
+struct CellEnds {
+    int plain;
+    int preprinted;
+};
+constexpr CellEnds kAddressEnd{4180 - 44, 4180 - 44 - 160}; // the column of 氏名 and its numbers
+constexpr CellEnds kRightEdge{7660 - 44, 7310};             // the slip's right edge
+constexpr CellEnds kPayerNameEnd{5135 - 44, 5135 - 44};     // the caption "(電話)"
+// The gap kept between a fitted text and the rule that ends its cell.
+constexpr int kCellGap = 40;
+
+// A free text at (dx, dy) as one line in the current font, within its cell: a text too long for the
+// cell prints whole in a smaller size of the font on the same line, never over the next cell. One
+// that fits prints exactly as PrintAt would.
+void fitted(const Origin& o, qint16 copy, const QString& text, qint64 dx, qint64 dy, CellEnds end)
+{
+    const qint64 cellEnd = copy == kPreprinted ? end.preprinted : end.plain;
+    common::PrintFitted(text, o.atX(dx), o.atY(dy), cellEnd - kCellGap - dx, common::FieldAlign::Left);
+}
+
 // An amount formatted "#,###" to width characters (blanks only for 0), placed as digits.
 void formatted(const Origin& o, const QString& amount, int width, qint64 dxRight, qint64 dy, qint64 pitch)
 {
@@ -123,6 +146,9 @@ KindTexts kindTexts(const QString& kind)
 void particulars(qint16 copy, const QString& code, const QString& year, qint16 x, qint16 y)
 {
     const Origin o{x, y};
+    const auto fittedText = [&](const QString& text, qint64 dx, qint64 dy, CellEnds end) {
+        fitted(o, copy, text, dx, dy, end);
+    };
     const auto failure = common::CatchPrintFailure([&] {
         const std::optional<SlipRepository::Particulars> p =
             SlipRepository::readParticulars(common::shared().CurrentCid, code);
@@ -133,8 +159,9 @@ void particulars(qint16 copy, const QString& code, const QString& year, qint16 x
         o.font(Face::Mincho, 8);
         o.text(p->code, sel(copy, 5140, 4980), sel(copy, 265, 460));
         o.text(QStringLiteral("〒") + p->zip, left, a + sel(copy, 570, 700));
-        o.text(p->address1, left, a + sel(copy, 760, 890));
-        o.text(p->address2, left, a + sel(copy, 950, 1120));
+        // The address may run to 70 characters: it keeps to its cell, clear of the name's captions.
+        fittedText(p->address1, left, a + sel(copy, 760, 890), kAddressEnd);
+        fittedText(p->address2, left, a + sel(copy, 950, 1120), kAddressEnd);
         o.font(Face::Mincho, 7);
         if (numbersOn(copy, 3))
             o.spaced(p->myNumber, sel(copy, 5180, 4980), sel(copy, 510, 700), sel(copy, 210, 205));
@@ -142,9 +169,9 @@ void particulars(qint16 copy, const QString& code, const QString& year, qint16 x
         const bool arbeit = kind.title == QStringLiteral("アルバイト");
         o.text(kind.title, arbeit ? sel(copy, 5110, 4950) : sel(copy, 5140, 4980), sel(copy, 740, 925));
         const bool blank = p->kana.contains(u' ') || p->kana.contains(u'　');
-        o.text(p->kana, sel(copy, 5140, 4980), sel(copy, 970, 1135) + (blank ? 10 : 0));
+        fittedText(p->kana, sel(copy, 5140, 4980), sel(copy, 970, 1135) + (blank ? 10 : 0), kRightEdge);
         o.font(Face::Mincho, 12);
-        o.text(p->name, sel(copy, 5140, 4980), sel(copy, 1260, 1440));
+        fittedText(p->name, sel(copy, 5140, 4980), sel(copy, 1260, 1440), kRightEdge);
         o.font(Face::Mincho, 10);
         const bool wide = kind.payment == QStringLiteral("給与・賞与");
         o.text(kind.payment, wide ? sel(copy, 110, 280) : sel(copy, 400, 570), sel(copy, 2035, 2160));
@@ -244,7 +271,7 @@ void values(qint16 copy, const GensenData& data, qint16 x, qint16 y)
     // Remarks, one line each.
     o.font(Face::Mincho, 6);
     for (int i = 0; i < 3; ++i)
-        o.text(e(32 + i), sel(copy, 370, 430), sel(copy, 4080, 4210) + 150 * i);
+        fitted(o, copy, e(32 + i), sel(copy, 370, 430), sel(copy, 4080, 4210) + 150 * i, kRightEdge);
 
     // Life-insurance breakdown.
     o.font(Face::Mincho, 7);
@@ -328,8 +355,8 @@ void values(qint16 copy, const GensenData& data, qint16 x, qint16 y)
     // Payer block.
     o.font(Face::Mincho, 7);
     o.text(QStringLiteral("〒") + e(1), 1200, sel(copy, 10780, 10830));
-    o.text(e(2) + e(3), 1200, sel(copy, 10930, 10980));
-    o.text(e(4), 1200, sel(copy, 11260, 11250));
+    fitted(o, copy, e(2) + e(3), 1200, sel(copy, 10930, 10980), kRightEdge);
+    fitted(o, copy, e(4), 1200, sel(copy, 11260, 11250), kPayerNameEnd);
     o.text(e(5), 5510, sel(copy, 11260, 11250));
     if (numbersOn(copy, 3))
         common::PrintRightAligned(e(76), o.atX(sel(copy, 3830, 3700)), o.atY(sel(copy, 10460, 10550)),

@@ -58,9 +58,6 @@ prtGensen::prtGensen(QWidget* parent)
                                         platform::ImeMode::Disabled, this);
     m_txtYear->setObjectName(QStringLiteral("txtYear"));
     m_txtYear->setMaximumWidth(m_txtYear->labelWidth() + 60);
-    top->addWidget(m_txtYear);
-    top->addWidget(new QLabel(QStringLiteral("年"), this), 0, Qt::AlignVCenter);
-    top->addSpacing(24);
     auto* paper = new QGroupBox(QStringLiteral("印刷用紙選択"), this);
     auto* pl = new QHBoxLayout(paper);
     const char* const papers[] = {"原紙", "普通紙"};
@@ -74,8 +71,14 @@ prtGensen::prtGensen(QWidget* parent)
     top->addStretch();
     root->addLayout(top);
 
+    // One line as the form reads it: the year, whose "年" begins the first range caption, then
+    // the range of codes.
     m_picker = new common::EmployeePicker(QStringLiteral("PrtGensen"), common::EmployeePicker::RangeInput::EmployeeCode,
-                                          this);
+                                          this,
+                                          {QStringLiteral("年　　従業員番号"), QStringLiteral("から従業員番号"),
+                                           QStringLiteral("まで")});
+    m_picker->addBeforeRange(m_txtYear);
+    setTabOrder(m_txtYear, m_picker->txtStartNo());
     root->addWidget(m_picker);
 
     m_fmMsg = new QFrame(this);

@@ -94,10 +94,12 @@ bool ticked(const QVariant& value)
     return common::NullToNum(value) != 0.0;
 }
 
-// A date stored as yyyymmdd: the first four characters, the fifth and sixth, the last two.
+// A date stored as yyyymmdd: the first four characters, the fifth and sixth, the seventh and
+// eighth. A date saved with its day left empty is stored as yyyymm; its day stays empty, so that a
+// save after the load stores the same text and the slips print no day the user never gave.
 DateParts splitDate(const QString& stored)
 {
-    return {stored.left(4).trimmed(), stored.mid(4, 2).trimmed(), stored.right(2).trimmed()};
+    return {stored.left(4).trimmed(), stored.mid(4, 2).trimmed(), stored.mid(6, 2).trimmed()};
 }
 
 QString flag(bool on)

@@ -10,6 +10,7 @@
 #include "platform/TextField.h"
 
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -117,6 +118,47 @@ private Q_SLOTS:
     {
         m_window.reset();
         m_db.reset();
+    }
+
+    // The captions of the range line as a window gives them, in reading order on one line, an
+    // empty one not shown; the picker's own are "～" between the fields and "まで" after them.
+    void rangeCaptionsStandAroundTheFields()
+    {
+        platform::FormBase custom;
+        auto* layout = new QVBoxLayout(&custom);
+        auto* own = new EmployeePicker(QStringLiteral("PrtGensen"), EmployeePicker::RangeInput::EmployeeCode, &custom,
+                                       {QStringLiteral("年　　従業員番号"), QStringLiteral("から従業員番号"), QString()});
+        layout->addWidget(own);
+        custom.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&custom));
+        const struct {
+            EmployeePicker* picker;
+            QString before, between, after;
+        } cases[] = {
+            {picker(), QString(), QStringLiteral("～"), QStringLiteral("まで")},
+            {own, QStringLiteral("年　　従業員番号"), QStringLiteral("から従業員番号"), QString()},
+        };
+        for (const auto& c : cases) {
+            auto* before = c.picker->findChild<QLabel*>(QStringLiteral("lblRangeBefore"));
+            auto* between = c.picker->findChild<QLabel*>(QStringLiteral("lblRangeBetween"));
+            auto* after = c.picker->findChild<QLabel*>(QStringLiteral("lblRangeAfter"));
+            QVERIFY(before && between && after);
+            QCOMPARE(before->text(), c.before);
+            QCOMPARE(between->text(), c.between);
+            QCOMPARE(after->text(), c.after);
+            QList<QWidget*> line;
+            for (QWidget* w : {static_cast<QWidget*>(before), static_cast<QWidget*>(c.picker->txtStartNo()),
+                               static_cast<QWidget*>(between), static_cast<QWidget*>(c.picker->txtEndNo()),
+                               static_cast<QWidget*>(after)}) {
+                QCOMPARE(w->isVisible(), !(w == before && c.before.isEmpty()) && !(w == after && c.after.isEmpty()));
+                if (w->isVisible())
+                    line << w;
+            }
+            for (qsizetype i = 1; i < line.size(); ++i) {
+                QVERIFY(line[i - 1]->geometry().right() < line[i]->geometry().left());
+                QCOMPARE(line[i]->geometry().center().y(), line[0]->geometry().center().y());
+            }
+        }
     }
 
     void opensWithEveryCandidateLeftAndNobodyChosen()

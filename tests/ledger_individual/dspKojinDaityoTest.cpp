@@ -140,6 +140,12 @@ private Q_SLOTS:
         QCOMPARE(g->text(10, 0), QStringLiteral("合計"));
         QCOMPARE(g->text(10, 24), QStringLiteral("1,290,000"));
         QCOMPARE(g->text(10, 40), QStringLiteral("-2,000"));
+        // The shared grid keeps its merges: the title rows across, the fixed headings down; a
+        // "小計" equal to the one row above it stays a cell of its own.
+        QCOMPARE(g->mergedBlock(7, 5).width(), 42);
+        QCOMPARE(g->mergedBlock(1, 41), QRect(41, 0, 1, 2));
+        QCOMPARE(g->text(9, 41), g->text(8, 41));
+        QCOMPARE(g->mergedBlock(9, 41), QRect(41, 9, 1, 1));
         // Choosing one employee rebuilds the grid from its layout.
         list(w)->setCurrentIndex(1);
         w->cmbSelect_Click();

@@ -250,6 +250,70 @@ TEST_F(LedgerPrint, FiguresWiderThanTheirFieldPrintWhole)
     EXPECT_EQ(inMonthLine, 1);
 }
 
+// The income tax keeps to its column, between the rules at A4 10760 and 11280. On B4 its field
+// starts left of the rule, in E's column: a tax of seven figures beside an E of eight printed over
+// E's last figures (reading ",234,567"). Such a tax prints whole, smaller, between the rules; a tax
+// whose figures already stand right of the rule keeps its size and place.
+TEST_F(LedgerPrint, IncomeTaxKeepsToItsColumn)
+{
+    const struct {
+        const char* name;
+        Paper paper;
+        double tax;
+        const char* text;  // as printed
+        double x;          // its place where it fits as it stands; 0 where it is fitted
+        int points;        // its size where it fits; the size it must come below otherwise
+    } cases[] = {
+        {"B4Millions", Paper::B4, 1234567, "1,234,567", 0, 9},
+        {"B4NegativeSixFigures", Paper::B4, -999999, "-999,999", 0, 9},
+        {"B4SixFigures", Paper::B4, 999999, " 999,999", 1500 + 13360, 9},
+        {"B4Small", Paper::B4, 7000, "  7,000", 1500 + 13380, 10},
+        {"A4Millions", Paper::A4, 1234567, "1,234,567", 0, 7},
+        {"A4SixFigures", Paper::A4, 999999, "999,999", 1400 + 10780, 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_printer->clear();
+        // E = C - D = 12,000,000: a figure wider than its field, printed whole up to E's rule.
+        run(c.paper, {statement(QStringLiteral("202012"), QStringLiteral("1"), 12000000, c.tax)});
+        const bool b4 = c.paper == Paper::B4;
+        const double origin = b4 ? 1500 : 1400;
+        const double ruleLeft = origin + (b4 ? 13450 : 10760);
+        const double ruleRight = origin + (b4 ? 14100 : 11280);
+        const double rowBase = 500 + (b4 ? 1970 : 1576);
+        QList<Op> taxes;
+        for (const Op& op : m_printer->textsEqual(QString::fromLatin1(c.text))) {
+            if (op.x1 > ruleLeft - 200 && op.x1 < ruleRight && std::abs(op.y1 - rowBase) < 100)
+                taxes.append(op);
+        }
+        ASSERT_EQ(taxes.size(), 1);
+        const Op& tax = taxes[0];
+        RecordingPrinter ruler;
+        ruler.setFont(tax.fontName, tax.fontSize);
+        const double taxLeft = tax.x1 + ruler.textWidth(QString::fromLatin1(c.text).left(
+                                            QString::fromLatin1(c.text).size()
+                                            - QString::fromLatin1(c.text).trimmed().size()));
+        EXPECT_GE(taxLeft, ruleLeft) << "the tax starts right of its column's rule";
+        EXPECT_LE(tax.x1 + ruler.textWidth(tax.text), ruleRight);
+        if (c.x != 0) {
+            EXPECT_EQ(tax.x1, c.x);
+            EXPECT_EQ(tax.fontSize, c.points);
+        } else {
+            EXPECT_LT(tax.fontSize, c.points);
+        }
+        // E ends at its rule, so the two never meet.
+        bool sawE = false;
+        for (const Op& e : m_printer->textsEqual(QStringLiteral("12,000,000"))) {
+            if (e.x1 < ruleLeft && e.x1 > ruleLeft - (b4 ? 1250 : 1000) && std::abs(e.y1 - rowBase) < 100) {
+                ruler.setFont(e.fontName, e.fontSize);
+                EXPECT_LE(e.x1 + ruler.textWidth(e.text), ruleLeft);
+                sawE = true;
+            }
+        }
+        EXPECT_TRUE(sawE);
+    }
+}
+
 // A year of a large company: the grand total passes 2^31 yen and prints whole.
 TEST_F(LedgerPrint, GrandTotalsBeyond32Bits)
 {

@@ -142,6 +142,44 @@ private Q_SLOTS:
         QCOMPARE(g->cellAlignment(3, 3), Qt::AlignRight | Qt::AlignVCenter);
     }
 
+    // The totalled columns 25, 26, 31 and 41 merge equal neighbours down. A "小計" equal to the
+    // one row above it, or a "合計" equal to the "小計" above it, joined that cell and vanished
+    // (white on the row above). Totals rows stand apart; the heading and data merges stay.
+    void totalsRowsNeverMergeWithTheRowsAbove()
+    {
+        // June: one salary without a non-taxable amount; July: one salary with one. So July's
+        // row, its subtotal and the grand total hold the same amounts in several merged columns.
+        QVERIFY(addStatement(QStringLiteral("00001"), QStringLiteral("202006"), QStringLiteral("1"), QStringLiteral("300000"),
+                             {{QStringLiteral("SYUKINNUM"), QStringLiteral("20")}}));
+        QVERIFY(addStatement(QStringLiteral("00001"), QStringLiteral("202007"), QStringLiteral("1"), QStringLiteral("300000"),
+                             {{QStringLiteral("SYUKINNUM"), QStringLiteral("20")},
+                              {QStringLiteral("TUKINTEATE"), QStringLiteral("10000")}}));
+        dspGetuDaityo* w = openDisplay(QStringLiteral("2020"), QStringLiteral("06"), QStringLiteral("2020"), QStringLiteral("07"));
+        QVERIFY(w);
+        platform::ListGrid* g = grid(w);
+        // Rows: 2 June's heading, 3 its row, 4 its subtotal, 5 July's heading, 6 its row, 7 its
+        // subtotal, 8 the total.
+        QCOMPARE(g->text(4, 0), QStringLiteral("小計"));
+        QCOMPARE(g->text(7, 0), QStringLiteral("小計"));
+        QCOMPARE(g->text(8, 0), QStringLiteral("合計"));
+        // The scene has what merged before: equal texts straight above a totals row.
+        QVERIFY(!g->text(6, 25).isEmpty());
+        QCOMPARE(g->text(7, 25), g->text(6, 25));
+        QCOMPARE(g->text(8, 25), g->text(7, 25));
+        QCOMPARE(g->text(4, 41), g->text(3, 41));
+        QCOMPARE(g->text(7, 41), g->text(6, 41));
+        for (int r : {4, 7, 8}) {
+            for (int c : {25, 26, 31, 41})
+                QCOMPARE(g->mergedBlock(r, c), QRect(c, r, 1, 1));
+        }
+        QCOMPARE(g->mergedBlock(6, 25), QRect(25, 6, 1, 1));
+        // The merges that stay: headings across, the two fixed heading rows down, equal data
+        // cells down (the attendance of June's and July's rows is split by July's heading).
+        QCOMPARE(g->mergedBlock(5, 7).width(), 42);
+        QCOMPARE(g->mergedBlock(1, 25), QRect(25, 0, 1, 2));
+        QCOMPARE(g->mergedBlock(0, 10).width(), 22);
+    }
+
     void singlePeriodRebuildsTheGridFromItsLayout()
     {
         addTwoMonths();
@@ -160,8 +198,13 @@ private Q_SLOTS:
         QCOMPARE(g->text(3, 41), QStringLiteral("400,000"));
         // no total row for one period
         QCOMPARE(g->text(4, 0), QString());
-        // a row marked by the earlier view is not merged any more
+        // a row marked by the earlier view is not merged any more, nor kept apart
         QVERIFY(!g->mergeRow(2));
+        QVERIFY(!g->rowApart(5));
+        // the subtotal equal to the one row above it stands apart
+        QCOMPARE(g->text(3, 41), g->text(2, 41));
+        QVERIFY(g->rowApart(3));
+        QCOMPARE(g->mergedBlock(3, 41), QRect(41, 3, 1, 1));
         // formats of the earlier view are gone
         QCOMPARE(g->cellBackground(12, 0), g->cellBackground(6, 0));
         QCOMPARE(g->rowHeightTwips(11), 450);

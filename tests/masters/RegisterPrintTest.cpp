@@ -333,6 +333,51 @@ TEST_F(RegisterPrintTest, EveryStoredKindPrintsItsNameOrNothing)
     }
 }
 
+// The name column ends at 2000 and the address column at 5300: a name of seven characters ran
+// into the address, an address of seventy across the dates and amounts. A long one prints whole,
+// smaller, from its own place and within its cell, on its own line.
+TEST_F(RegisterPrintTest, LongNameReadingAndAddressKeepToTheirCells)
+{
+    const QString name = QString(20, QChar(u'濱'));
+    const QString kana = QString(20, QChar(u'ヤ'));
+    const QString address1 = QString(70, QChar(u'東'));
+    const QString address2 = QString(40, QChar(u'階'));
+    addEmployee(QStringLiteral("A0001"), {{QStringLiteral("JGINAME"), name},
+                                          {QStringLiteral("JGIKANA"), kana},
+                                          {QStringLiteral("ADD1"), address1},
+                                          {QStringLiteral("ADD2"), address2}});
+    addEmployee(QStringLiteral("A0002"), {{QStringLiteral("JGINAME"), QStringLiteral("山田　太郎")}});
+    print({QStringLiteral("A0001"), QStringLiteral("A0002")});
+    const struct {
+        QString text;
+        double x, y, cellEnd;
+    } cases[] = {
+        {name, 860, 2680, 2000},
+        {QString(20, QChar(u'ﾔ')), 860, 2410, 2000},
+        {address1, 2100, 2600, 5300},
+        {address2, 2100, 2880, 5300},
+    };
+    platform::RecordingPrinter ruler;
+    for (const auto& c : cases) {
+        const auto op = only(c.text);
+        EXPECT_EQ(op.x1, c.x) << c.text.toStdString();
+        EXPECT_LT(op.fontSize, 10) << c.text.toStdString();
+        ruler.setFont(RegisterPrint::kFont, op.fontSize);
+        EXPECT_LE(op.x1 + ruler.textWidth(op.text), c.cellEnd) << c.text.toStdString();
+        // The same baseline as the text in its own size.
+        const double ownAscent = [&] {
+            platform::RecordingPrinter own;
+            own.setFont(RegisterPrint::kFont, 10);
+            return own.textAscent();
+        }();
+        EXPECT_NEAR(op.y1 + ruler.textAscent(), c.y + ownAscent, 1.0) << c.text.toStdString();
+    }
+    // A name that fits keeps its size and place.
+    const auto shortName = only(QStringLiteral("山田　太郎"));
+    EXPECT_EQ(QPointF(shortName.x1, shortName.y1), QPointF(860, 2680 + 1290));
+    EXPECT_EQ(shortName.fontSize, 10);
+}
+
 TEST_F(RegisterPrintTest, DeletedEmployeeLeavesItsSlotEmpty)
 {
     addEmployee(codeOf(1));

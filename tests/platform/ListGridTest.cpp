@@ -182,6 +182,37 @@ private Q_SLOTS:
         m_grid->grab(); // draws the merged blocks and the two-line caption
     }
 
+    // A row kept apart joins no merge down a column, from above or from below; the rows around
+    // it still merge among themselves, and its own row merges across as marked.
+    void rowKeptApartJoinsNoMergeDown()
+    {
+        m_grid->setColumnCount(2);
+        m_grid->setRowCount(7);
+        m_grid->setFixedRows(1);
+        for (int r = 1; r <= 6; ++r)
+            m_grid->setText(r, 1, QStringLiteral("400,000"));
+        m_grid->setText(4, 0, QStringLiteral("400,000"));
+        m_grid->setMergeCells(true);
+        m_grid->setMergeColumn(1, true);
+        QCOMPARE(m_grid->mergedBlock(3, 1), QRect(1, 1, 1, 6));
+        m_grid->setRowApart(4, true);
+        QVERIFY(m_grid->rowApart(4));
+        QCOMPARE(m_grid->mergedBlock(2, 1), QRect(1, 1, 1, 3));
+        QCOMPARE(m_grid->mergedBlock(4, 1), QRect(1, 4, 1, 1));
+        QCOMPARE(m_grid->mergedBlock(5, 1), QRect(1, 5, 1, 2));
+        m_grid->setMergeRow(4, true);
+        QCOMPARE(m_grid->mergedBlock(4, 1), QRect(0, 4, 2, 1));
+        // Two rows apart one under the other stay apart from each other too.
+        m_grid->setMergeRow(4, false);
+        m_grid->setRowApart(5, true);
+        QCOMPARE(m_grid->mergedBlock(4, 1), QRect(1, 4, 1, 1));
+        QCOMPARE(m_grid->mergedBlock(5, 1), QRect(1, 5, 1, 1));
+        QCOMPARE(m_grid->mergedBlock(6, 1), QRect(1, 6, 1, 1));
+        m_grid->setRowApart(4, false);
+        m_grid->setRowApart(5, false);
+        QCOMPARE(m_grid->mergedBlock(3, 1), QRect(1, 1, 1, 6));
+    }
+
     void cellFormats()
     {
         m_grid->setColumnAlignment(1, Qt::AlignRight | Qt::AlignVCenter);

@@ -4,9 +4,11 @@
 #include "support/TestDatabase.h"
 
 #include "withholding_slip/GensenData.h"
+#include "withholding_slip/GensenValues.h"
 #include "year_end/YearEndRepository.h"
 
 #include "common/SharedState.h"
+#include "platform/RecordingPrinter.h"
 
 #include <gtest/gtest.h>
 
@@ -175,6 +177,54 @@ TEST(GensenDataTest, StoredRecordGivesTheSameTexts)
     const GensenData fromRecord = assembled(record);
     for (int n = 0; n < 78; ++n)
         EXPECT_EQ(fromStored[size_t(n)], fromRecord[size_t(n)]) << n;
+}
+
+// A residence date saved without its day is stored as yyyymm. The slip takes the stored text as
+// it is and prints the era year and the month with the day's box empty; reading the day from the
+// text's last two characters printed the month a second time as the day.
+TEST(GensenDataTest, ResidenceDateWithoutDayPrintsNoDay)
+{
+    testing_support::TestDatabase scene;
+    common::shared().CurrentCid = QStringLiteral("51");
+    const YearEndRepository::Key key{QStringLiteral("51"), QStringLiteral("2024"), QStringLiteral("00001")};
+    YearEndRecord record = sampleRecord();
+    record.residenceStart = {DateParts{QStringLiteral("2022"), QStringLiteral("03"), QString()},
+                             DateParts{QStringLiteral("2023"), QStringLiteral("11"), QStringLiteral("05")}};
+    ASSERT_TRUE(YearEndRepository::save(key, record).saved);
+    std::optional<YearEndRecord> stored;
+    ASSERT_TRUE(YearEndRepository::load(key, stored, QStringLiteral("test")));
+    ASSERT_TRUE(stored.has_value());
+    const GensenData d = assembled(*stored);
+    EXPECT_EQ(d[31], QStringLiteral("202203"));
+    EXPECT_EQ(d[42], QStringLiteral("20231105"));
+
+    platform::RecordingPrinterScope scope;
+    withholding_slip::GensenValues::print_gensen_data(1, QStringLiteral("00001"), QStringLiteral("2024"), d, 1270,
+                                                      1050);
+    scope->endDoc();
+    // The housing-loan lines: era and year, month and day at their x on the copy.
+    const struct {
+        double y;
+        const char* era;
+        const char* month;
+        const char* day;
+    } lines[] = {{1050 + 5270, "令和04", "03", ""}, {1050 + 5730, "令和05", "11", "05"}};
+    for (const auto& l : lines) {
+        QString era, month, day;
+        for (const platform::RecordingPrinter::Op& op : scope->texts()) {
+            if (op.y1 != l.y)
+                continue;
+            if (op.x1 == 1270 + 2570)
+                era += op.text;
+            else if (op.x1 == 1270 + 3120)
+                month += op.text;
+            else if (op.x1 == 1270 + 3530)
+                day += op.text;
+        }
+        EXPECT_EQ(era, QString::fromUtf8(l.era)) << l.y;
+        EXPECT_EQ(month, QString::fromUtf8(l.month)) << l.y;
+        EXPECT_EQ(day.trimmed(), QString::fromUtf8(l.day)) << l.y;
+    }
 }
 
 } // namespace

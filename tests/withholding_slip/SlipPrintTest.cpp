@@ -455,6 +455,96 @@ TEST_F(SlipPrint, RemarksOneLineEach)
     EXPECT_EQ(textsAt(page(1), 1270 + 370, 1050 + 4230).value(0).text, QStringLiteral(" 二行目 "));
 }
 
+// How wide a recorded text stands on the page, measured in its recorded font on a printer of its
+// own, so that the one under test records nothing meanwhile.
+double drawnWidth(const RecordingPrinter::Op& op)
+{
+    RecordingPrinter ruler;
+    ruler.setFont(op.fontName, op.fontSize);
+    return ruler.textWidth(op.text);
+}
+
+// The free texts of a slip stay in their cells: the address (the master takes 70 characters; 32
+// already reached the 氏名 caption and hid the reading), the reading and the name, the remarks,
+// the payer's address and name. A long one prints whole, smaller, from its own place; a short
+// one keeps its size and place.
+TEST_F(SlipPrint, LongTextsKeepToTheirCells)
+{
+    const QString longAddress1 = QString(35, QChar(u'東')) + QString(35, QChar(u'京'));
+    const QString longAddress2 = QStringLiteral("ビル") + QString(60, QChar(u'階'));
+    const QString longName = QString(20, QChar(u'濱'));
+    const QString longKana = QString(20, QChar(u'ヤ'));
+    common::db().execute(QStringLiteral("UPDATE JYUGYOIN SET ADD1 = ?, ADD2 = ?, JGINAME = ?, JGIKANA = ? "
+                                        "WHERE JGICODE = ?"),
+                         {longAddress1, longAddress2, longName, longKana, kCode});
+    GensenData d = sampleData();
+    d[32] = QString(50, QChar(u'摘'));
+    d[33] = QString(90, QChar(u'要'));
+    d[34] = QStringLiteral("前職分を加算");
+    d[2] = QString(40, QChar(u'港'));
+    d[3] = QString(30, QChar(u'区'));
+    d[4] = QString(40, QChar(u'社'));
+    // Plain paper: the form's rules, at the form's origin (1226, 1000).
+    const double form = 1226;
+    struct Case {
+        QString text;
+        double x;        // where it starts, on the page
+        double cellEnd;  // the rule that ends its cell, on the page
+        int points;      // its size where it fits
+        bool fits;
+    };
+    const Case cases[] = {
+        {longAddress1, 1270 + 750, form + 4180, 8, false},
+        {longAddress2, 1270 + 750, form + 4180, 8, false},
+        {longKana, 1270 + 5140, form + 7660, 7, false},
+        {longName, 1270 + 5140, form + 7660, 12, false},
+        {d[32], 1270 + 370, form + 7660, 6, true},
+        {d[33], 1270 + 370, form + 7660, 6, false},
+        {d[34], 1270 + 370, form + 7660, 6, true},
+        {d[2] + d[3], 1270 + 1200, form + 7660, 7, false},
+        {d[4], 1270 + 1200, form + 5135, 7, false},
+        {QStringLiteral("〒"), 1270 + 750, form + 4180, 8, true},
+    };
+    GensenValues::print_gensen_data(1, kCode, QStringLiteral("2024"), d, 1270, 1050);
+    m_rec->endDoc();
+    for (const Case& c : cases) {
+        const auto drawn = m_rec->textsEqual(c.text);
+        ASSERT_EQ(drawn.size(), 1) << c.text.toStdString();
+        const RecordingPrinter::Op& op = drawn[0];
+        EXPECT_EQ(op.x1, c.x) << c.text.toStdString();
+        EXPECT_LE(op.x1 + drawnWidth(op), c.cellEnd) << c.text.toStdString();
+        if (c.fits)
+            EXPECT_EQ(op.fontSize, c.points) << c.text.toStdString();
+        else
+            EXPECT_LT(op.fontSize, c.points) << c.text.toStdString();
+    }
+    // A fitted text keeps its line: its baseline stays where the text in its own size stands.
+    const RecordingPrinter::Op name = m_rec->textsEqual(longName).value(0);
+    RecordingPrinter ruler;
+    ruler.setFont(name.fontName, 12);
+    const double baseline = 1050 + 1260 + ruler.textAscent();
+    ruler.setFont(name.fontName, name.fontSize);
+    EXPECT_NEAR(name.y1 + ruler.textAscent(), baseline, 1.0);
+
+    // The preprinted form: the same texts whole and smaller, from their places on that form.
+    m_rec->clear();
+    GensenValues::print_gensen_data_genshi(kCode, QStringLiteral("2024"), d, 565, -60);
+    m_rec->endDoc();
+    const struct {
+        QString text;
+        double x;
+        int points;
+    } preprinted[] = {{longAddress1, 565 + 800, 8}, {longName, 565 + 4980, 12}, {d[33], 565 + 430, 6}};
+    for (const auto& c : preprinted) {
+        const auto drawn = m_rec->textsEqual(c.text);
+        ASSERT_EQ(drawn.size(), 1) << c.text.toStdString();
+        EXPECT_EQ(drawn[0].x1, c.x) << c.text.toStdString();
+        EXPECT_LT(drawn[0].fontSize, c.points) << c.text.toStdString();
+    }
+    EXPECT_LE(m_rec->textsEqual(longName).value(0).x1 + drawnWidth(m_rec->textsEqual(longName).value(0)),
+              565 + 7310);
+}
+
 // The run: four pages per employee on plain paper, one on the preprinted form; an employee whose
 // record the filler refuses is left out and the others print.
 TEST_F(SlipPrint, RunPagesAndSkippedEmployee)

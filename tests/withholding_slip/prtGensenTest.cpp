@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QFrame>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -80,6 +81,37 @@ private Q_SLOTS:
     {
         delete m_form;
         m_scene.reset();
+    }
+
+    // The year and the range of codes read as one line: "年　　従業員番号" after the year,
+    // "から従業員番号" between the code fields and "まで" after the second.
+    void yearAndRangeReadAsOneLine()
+    {
+        open();
+        QList<QWidget*> line{m_form->txtYear()};
+        QStringList captions;
+        for (const char* name : {"lblRangeBefore", "lblRangeBetween", "lblRangeAfter"}) {
+            auto* label = picker()->findChild<QLabel*>(QString::fromLatin1(name));
+            QVERIFY(label);
+            QVERIFY(label->isVisible());
+            captions << label->text();
+            line << label;
+            if (line.size() == 2)
+                line << picker()->txtStartNo();
+            else if (line.size() == 4)
+                line << picker()->txtEndNo();
+        }
+        QCOMPARE(captions, QStringList({QStringLiteral("年　　従業員番号"), QStringLiteral("から従業員番号"),
+                                        QStringLiteral("まで")}));
+        for (qsizetype i = 1; i < line.size(); ++i) {
+            const QRect a(line[i - 1]->mapTo(m_form, QPoint(0, 0)), line[i - 1]->size());
+            const QRect b(line[i]->mapTo(m_form, QPoint(0, 0)), line[i]->size());
+            QVERIFY2(a.right() < b.left(), qPrintable(line[i]->objectName()));
+            QVERIFY(a.top() < b.bottom() && b.top() < a.bottom());
+        }
+        // No "年" of its own beside the year any more: the caption carries it.
+        for (QLabel* label : m_form->findChildren<QLabel*>())
+            QVERIFY(label->text() != QStringLiteral("年"));
     }
 
     void opensOnTheYearsCandidates()

@@ -295,7 +295,7 @@ TEST_F(YearEndRepositoryTest, FailedSaveLeavesTheOldRecordAndDecemberAmount)
 
 // Load follows the stored choices: only HAIGUKBN 1 is a spouse (names loaded only then), only
 // NETYOKBN 1 is "する"; the insurance from pay is HOKEN1 + MAEHOKEN; a short date is cut by the
-// same positions.
+// same positions, its day only from the seventh and eighth characters.
 TEST_F(YearEndRepositoryTest, LoadReadsTheStoredChoicesAsTheScreenShowsThem)
 {
     struct Case {
@@ -310,8 +310,8 @@ TEST_F(YearEndRepositoryTest, LoadReadsTheStoredChoicesAsTheScreenShowsThem)
     const Case cases[] = {
         {"SpouseAndAdjusted", "1", "1", "20200105", true, true, {"2020", "01", "05"}},
         {"NoSpouseNamesNotLoaded", "0", "1", "", false, true, {"", "", ""}},
-        {"OtherSpouseValue", "2", "0", "2020", false, false, {"2020", "", "20"}},
-        {"OtherAdjustValue", "1", "2", "202001", true, false, {"2020", "01", "01"}},
+        {"OtherSpouseValue", "2", "0", "2020", false, false, {"2020", "", ""}},
+        {"OtherAdjustValue", "1", "2", "202001", true, false, {"2020", "01", ""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -344,6 +344,44 @@ TEST_F(YearEndRepositoryTest, LoadReadsTheStoredChoicesAsTheScreenShowsThem)
         EXPECT_EQ(r->figures.salary.pay, 101) << "a total shows as whole yen";
         EXPECT_EQ(r->refundAmounts[0], *Amount::fromDouble(100.5)) << "the carry-over cell shows the number";
         EXPECT_EQ(r->loanCategories[0], QStringLiteral("増"));
+    }
+}
+
+// A residence date saved with its day (or month) left empty is stored short. Loading it and
+// saving it again without an edit must store the same text: taking the day from the text's last
+// two characters turned "202203" into "20220303", a day nobody entered.
+TEST_F(YearEndRepositoryTest, ResidenceDateSurvivesLoadAndSaveUnchanged)
+{
+    const struct {
+        const char* stored;
+        DateParts shown;
+    } cases[] = {
+        {"20220315", {"2022", "03", "15"}},
+        {"202203", {"2022", "03", ""}},
+        {"2022031", {"2022", "03", "1"}},
+        {"2022", {"2022", "", ""}},
+        {"", {"", "", ""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        ASSERT_TRUE(repo::deleteRecord(kKey));
+        ASSERT_TRUE(addRow(QStringLiteral("NENTYO"), {{QStringLiteral("CID"), kCid},
+                                                      {QStringLiteral("SIKYUYEAR"), kKey.year},
+                                                      {QStringLiteral("JGICODE"), kKey.code},
+                                                      {QStringLiteral("RESTARTDATE"), QString::fromLatin1(c.stored)},
+                                                      {QStringLiteral("RESTARTDATE2"), QString::fromLatin1(c.stored)}}));
+        std::optional<YearEndRecord> r;
+        ASSERT_TRUE(repo::load(kKey, r, QStringLiteral("test")));
+        ASSERT_TRUE(r.has_value());
+        for (const DateParts& d : r->residenceStart) {
+            EXPECT_EQ(d.year, c.shown.year);
+            EXPECT_EQ(d.month, c.shown.month);
+            EXPECT_EQ(d.day, c.shown.day);
+        }
+        ASSERT_TRUE(repo::save(kKey, *r).saved);
+        EXPECT_EQ(nentyo(QStringLiteral("RESTARTDATE"), kKey.year, kKey.code).toString(), QString::fromLatin1(c.stored));
+        EXPECT_EQ(nentyo(QStringLiteral("RESTARTDATE2"), kKey.year, kKey.code).toString(),
+                  QString::fromLatin1(c.stored));
     }
 }
 
