@@ -1,6 +1,7 @@
 #include "SyoyoForm.h"
 
 #include "platform/FormBase.h"
+#include "platform/FormBuilder.h"
 #include "platform/NumberField.h"
 #include "platform/TextField.h"
 
@@ -31,32 +32,23 @@ SyoyoControls buildSyoyoForm(QWidget* window)
 
     const auto amount = [window](NumberField*& f, const char* name, const char* caption, double limit,
                                  const char* format, bool displayOnly) {
-        f = new NumberField(QString::fromUtf8(caption), -limit, limit, 0, QString::fromLatin1(format), window);
-        f->setObjectName(QString::fromLatin1(name));
-        f->setLabelWidth(170);
-        f->setMinimumWidth(170 + 130);
+        f = platform::makeAmountField(window, QString::fromLatin1(name), QString::fromUtf8(caption), limit,
+                                      QString::fromLatin1(format));
+        platform::setLabelAndEntryWidth(f, 170, 130);
         if (displayOnly) {
-            f->setReadOnly(true);
-            f->setTabStop(false);
+            platform::setDisplayOnly(f);
             f->setBackgroundColor(displayOnlyColour());
         }
         return f;
     };
     const auto text = [window](TextField*& f, const char* name, const char* label, int maxLength, CharClass cls,
                                ImeMode ime) {
-        f = new TextField(QString::fromUtf8(label), cls, maxLength, ime, window);
-        f->setObjectName(QString::fromLatin1(name));
+        f = platform::makeTextField(window, QString::fromLatin1(name), QString::fromUtf8(label), maxLength, cls, ime);
         return f;
     };
 
     auto* root = new QVBoxLayout(window);
-    auto* title = new QLabel(QStringLiteral("賞与明細登録"), window);
-    title->setObjectName(QStringLiteral("Label3"));
-    QFont titleFont = title->font();
-    titleFont.setPointSize(titleFont.pointSize() + 6);
-    titleFont.setBold(true);
-    title->setFont(titleFont);
-    root->addWidget(title);
+    root->addWidget(platform::makeHeading(window, QStringLiteral("Label3"), QStringLiteral("賞与明細登録"), 6));
 
     // The key: pay year and month, and the employee.
     auto* key = new QGridLayout;
@@ -68,8 +60,8 @@ SyoyoControls buildSyoyoForm(QWidget* window)
         monthLabel->setObjectName(QStringLiteral("Label4"));
         line->addWidget(monthLabel);
         line->addStretch();
-        c.txtYear->setMaximumWidth(c.txtYear->fontMetrics().horizontalAdvance(c.txtYear->label()) + 70);
-        c.txtMonth->setMaximumWidth(c.txtMonth->fontMetrics().horizontalAdvance(c.txtMonth->label()) + 50);
+        platform::limitWidthToCaption(c.txtYear, 70);
+        platform::limitWidthToCaption(c.txtMonth, 50);
         key->addLayout(line, 0, 0, 1, 2);
     }
     auto* employeeLabel = new QLabel(QStringLiteral("従業員"), window);
@@ -139,8 +131,7 @@ SyoyoControls buildSyoyoForm(QWidget* window)
     const QList<QWidget*> order{c.txtYear,    c.txtMonth,    c.cmbJyugyoin, c.txtQyoSogaku, c.txtKoyoHoken,
                                 c.txtSyotoku, c.txtKojyoNM1, c.txtKojyo1,   c.txtKojyoNM2,  c.txtKojyo2,
                                 c.cmdWrite,   c.cmdDelete,   c.cmdPrint,    c.cmdCancel};
-    for (int i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+    platform::setTabOrderChain(order);
 
     return c;
 }

@@ -1,6 +1,7 @@
 #include "InpKaisyaJohoUi.h"
 
 #include "platform/FormBase.h"
+#include "platform/FormBuilder.h"
 #include "platform/NumberField.h"
 #include "platform/TextField.h"
 
@@ -52,12 +53,7 @@ void InpKaisyaJohoUi::setupUi(QWidget* window)
     using platform::TextField;
 
     auto* root = new QVBoxLayout(window);
-    label1 = new QLabel(QStringLiteral("会社情報設定"), window);
-    label1->setObjectName(QStringLiteral("Label1"));
-    QFont headingFont = label1->font();
-    headingFont.setPointSize(headingFont.pointSize() + 6);
-    headingFont.setBold(true);
-    label1->setFont(headingFont);
+    label1 = platform::makeHeading(window, QStringLiteral("Label1"), QStringLiteral("会社情報設定"), 6);
     root->addWidget(label1);
 
     auto* choice = new QHBoxLayout;
@@ -75,10 +71,8 @@ void InpKaisyaJohoUi::setupUi(QWidget* window)
     auto* texts = new QVBoxLayout;
     const auto text = [&](TextField*& field, const char* name, const char* label, int maxLength, CharClass cls,
                           ImeMode ime) {
-        field = new TextField(QString::fromUtf8(label), cls, maxLength, ime, window);
-        field->setObjectName(QString::fromLatin1(name));
-        field->setLabelWidth(120);
-        field->setMinimumWidth(120 + (maxLength > 20 ? 300 : 160));
+        field = platform::makeTextField(window, QString::fromLatin1(name), QString::fromUtf8(label), maxLength, cls, ime);
+        platform::setLabelAndEntryWidth(field, 120, maxLength > 20 ? 300 : 160);
         texts->addWidget(field);
     };
     text(txtKaisyaName, "txtKaisyaName", "会社名", 60, CharClass::Any, ImeMode::On);
@@ -101,11 +95,10 @@ void InpKaisyaJohoUi::setupUi(QWidget* window)
     auto* grid = new QGridLayout(frame4);
     for (int i = 0; i < 13; ++i) {
         const NumberFieldDesign& s = kNumbers[i];
-        auto* field = new platform::NumberField(QString::fromUtf8(s.caption), s.minimum, s.maximum, s.decimals,
-                                                QString::fromLatin1(s.format), frame4);
-        field->setObjectName(QString::fromLatin1(s.name));
-        field->setLabelWidth(230);
-        field->setMinimumWidth(230 + 110);
+        platform::NumberField* field =
+            platform::makeNumberField(frame4, QString::fromLatin1(s.name), QString::fromUtf8(s.caption), s.minimum,
+                                      s.maximum, s.decimals, QString::fromLatin1(s.format));
+        platform::setLabelAndEntryWidth(field, 230, 110);
         field->setValue(s.opening);
         grid->addWidget(field, i, 0);
         if (s.yen)
@@ -133,8 +126,7 @@ void InpKaisyaJohoUi::setupUi(QWidget* window)
     for (auto* f : numbers)
         order.append(f);
     order << cmdTouroku << cmdCancel << cmdDelete << cmdBack;
-    for (int i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+    platform::setTabOrderChain(order);
 }
 
 std::array<platform::TextField*, 12> InpKaisyaJohoUi::textFields() const

@@ -1,6 +1,7 @@
 #include "mstJyugyoinUi.h"
 
 #include "platform/FormBase.h"
+#include "platform/FormBuilder.h"
 #include "platform/InputRules.h"
 #include "platform/NumberField.h"
 #include "platform/TextField.h"
@@ -56,37 +57,43 @@ void mstJyugyoinUi::setupUi(QWidget* window)
     using platform::NumberField;
     using platform::TextField;
 
-    const auto text = [](TextField*& f, const char* name, const char* label, int maxLength, CharClass cls,
+    const auto text = [](TextField*& f, const QString& name, const char* label, int maxLength, CharClass cls,
                          ImeMode ime, QWidget* parent) {
-        f = new TextField(QString::fromUtf8(label), cls, maxLength, ime, parent);
-        f->setObjectName(QString::fromLatin1(name));
+        f = platform::makeTextField(parent, name, QString::fromUtf8(label), maxLength, cls, ime);
         // Date parts are as wide as their few digits.
         if (maxLength <= 4 && cls == CharClass::Digits)
-            f->setMaximumWidth(f->fontMetrics().horizontalAdvance(QString::fromUtf8(label)) + 70);
+            platform::limitWidthToCaption(f, 70);
         return f;
     };
     const auto amount = [](NumberField*& f, const char* name, const char* caption, double limit, const char* format,
                            QWidget* parent) {
-        f = new NumberField(QString::fromUtf8(caption), -limit, limit, 0, QString::fromLatin1(format), parent);
-        f->setObjectName(QString::fromLatin1(name));
-        f->setLabelWidth(110);
-        f->setMinimumWidth(110 + 100);
+        f = platform::makeAmountField(parent, QString::fromLatin1(name), QString::fromUtf8(caption), limit,
+                                      QString::fromLatin1(format));
+        platform::setLabelAndEntryWidth(f, 110, 100);
         return f;
     };
 
     auto* root = new QVBoxLayout(window);
-    auto* title = new QLabel(kCaption, window);
-    title->setObjectName(QStringLiteral("Label7"));
-    QFont titleFont = title->font();
-    titleFont.setPointSize(titleFont.pointSize() + 6);
-    titleFont.setBold(true);
-    title->setFont(titleFont);
-    root->addWidget(title);
+    root->addWidget(platform::makeHeading(window, QStringLiteral("Label7"), kCaption, 6));
 
     // 基本情報: personal and employment data.
     auto* basic = new QGroupBox(QStringLiteral("基本情報"), window);
     auto* b = new QGridLayout(basic);
     int row = 0;
+    // A date on one row: the year after its caption, the month after 年, the day after 月, then
+    // the label 日, which the birth date also uses for the age.
+    const auto dateLine = [&](TextField*& year, TextField*& month, TextField*& day, const QString& prefix,
+                              const char* caption) {
+        auto* line = new QHBoxLayout;
+        line->addWidget(text(year, prefix + QStringLiteral("Year"), caption, 4, CharClass::Digits, ImeMode::Disabled, basic));
+        line->addWidget(text(month, prefix + QStringLiteral("Month"), "年", 2, CharClass::Digits, ImeMode::Disabled, basic));
+        line->addWidget(text(day, prefix + QStringLiteral("Day"), "月", 2, CharClass::Digits, ImeMode::Disabled, basic));
+        auto* dayLabel = new QLabel(QStringLiteral("日"), basic);
+        line->addWidget(dayLabel);
+        line->addStretch();
+        b->addLayout(line, row++, 0, 1, 4);
+        return dayLabel;
+    };
     b->addWidget(text(txtCode, "txtCode", "従業員番号", 5, CharClass::HalfWidthAlnum, ImeMode::Disabled, basic), row++, 0, 1, 4);
     b->addWidget(text(txtName, "txtName", "氏名(漢字)", 20, CharClass::Any, ImeMode::On, basic), row++, 0, 1, 4);
     b->addWidget(text(txtKana, "txtKana", "氏名(カナ)", 20, CharClass::FullWidthKatakana, ImeMode::On, basic), row++, 0, 1, 4);
@@ -94,17 +101,8 @@ void mstJyugyoinUi::setupUi(QWidget* window)
     cmbSeibetu->addItems({QStringLiteral("男"), QStringLiteral("女")});
     b->addWidget(captionLabel("性別", basic), row, 0);
     b->addWidget(cmbSeibetu, row++, 1);
-    {
-        auto* line = new QHBoxLayout;
-        line->addWidget(text(txtsYear, "txtsYear", "生年月日", 4, CharClass::Digits, ImeMode::Disabled, basic));
-        line->addWidget(text(txtsMonth, "txtsMonth", "年", 2, CharClass::Digits, ImeMode::Disabled, basic));
-        line->addWidget(text(txtsDay, "txtsDay", "月", 2, CharClass::Digits, ImeMode::Disabled, basic));
-        lblNenrei = new QLabel(QStringLiteral("日"), basic);
-        lblNenrei->setObjectName(QStringLiteral("lblNenrei"));
-        line->addWidget(lblNenrei);
-        line->addStretch();
-        b->addLayout(line, row++, 0, 1, 4);
-    }
+    lblNenrei = dateLine(txtsYear, txtsMonth, txtsDay, QStringLiteral("txts"), "生年月日");
+    lblNenrei->setObjectName(QStringLiteral("lblNenrei"));
     b->addWidget(text(txtMyNumber, "txtMyNumber", "個人番号", 12, CharClass::Digits, ImeMode::Off, basic), row, 0, 1, 3);
     chkGaijin = makeCheck(basic, "chkGaijin", "外国人");
     b->addWidget(chkGaijin, row++, 3);
@@ -118,24 +116,8 @@ void mstJyugyoinUi::setupUi(QWidget* window)
     b->addWidget(captionLabel("在籍区分", basic), row, 0);
     b->addWidget(cmbKubun, row++, 1);
     b->addWidget(text(txtSyokumu, "txtSyokumu", "職務内容", 20, CharClass::Any, ImeMode::On, basic), row++, 0, 1, 4);
-    {
-        auto* line = new QHBoxLayout;
-        line->addWidget(text(txtYear, "txtYear", "入社年月日", 4, CharClass::Digits, ImeMode::Disabled, basic));
-        line->addWidget(text(txtMonth, "txtMonth", "年", 2, CharClass::Digits, ImeMode::Disabled, basic));
-        line->addWidget(text(txtDay, "txtDay", "月", 2, CharClass::Digits, ImeMode::Disabled, basic));
-        line->addWidget(new QLabel(QStringLiteral("日"), basic));
-        line->addStretch();
-        b->addLayout(line, row++, 0, 1, 4);
-    }
-    {
-        auto* line = new QHBoxLayout;
-        line->addWidget(text(txtTYear, "txtTYear", "退社年月日", 4, CharClass::Digits, ImeMode::Disabled, basic));
-        line->addWidget(text(txtTMonth, "txtTMonth", "年", 2, CharClass::Digits, ImeMode::Disabled, basic));
-        line->addWidget(text(txtTDay, "txtTDay", "月", 2, CharClass::Digits, ImeMode::Disabled, basic));
-        line->addWidget(new QLabel(QStringLiteral("日"), basic));
-        line->addStretch();
-        b->addLayout(line, row++, 0, 1, 4);
-    }
+    dateLine(txtYear, txtMonth, txtDay, QStringLiteral("txt"), "入社年月日");
+    dateLine(txtTYear, txtTMonth, txtTDay, QStringLiteral("txtT"), "退社年月日");
     {
         auto* line = new QHBoxLayout;
         chkKoyohoken = makeCheck(basic, "chkKoyohoken", "雇用保険料計算");
@@ -227,8 +209,7 @@ void mstJyugyoinUi::setupUi(QWidget* window)
         txtHome,    chkFamily1, chkFamily2,  chkFamily3,   txtFamily,     txtFuyoman,  cmbSikaku,
         cmbFukaq,   cmdTeate,   txtTimeMoney, txtHealth,   txtNenkin,     txtSiminTax, cmdKojyo,
         cmdWrite,   cmdDelete,  cmdPrint,    cmdCancel};
-    for (int i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+    platform::setTabOrderChain(order);
 }
 
 } // namespace masters

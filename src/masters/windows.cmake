@@ -6,6 +6,7 @@ add_library(masters STATIC
     ${CMAKE_CURRENT_LIST_DIR}/InpKaisyaJohoUi.cpp ${CMAKE_CURRENT_LIST_DIR}/InpKaisyaJohoUi.h
     ${CMAKE_CURRENT_LIST_DIR}/mstJyugyoin.cpp ${CMAKE_CURRENT_LIST_DIR}/mstJyugyoin.h
     ${CMAKE_CURRENT_LIST_DIR}/mstJyugyoinUi.cpp ${CMAKE_CURRENT_LIST_DIR}/mstJyugyoinUi.h
+    ${CMAKE_CURRENT_LIST_DIR}/GridListForm.cpp ${CMAKE_CURRENT_LIST_DIR}/GridListForm.h
     ${CMAKE_CURRENT_LIST_DIR}/CodeMasterForm.cpp ${CMAKE_CURRENT_LIST_DIR}/CodeMasterForm.h
     ${CMAKE_CURRENT_LIST_DIR}/GridFormSteps.h
     ${CMAKE_CURRENT_LIST_DIR}/mstSikaku.cpp ${CMAKE_CURRENT_LIST_DIR}/mstSikaku.h

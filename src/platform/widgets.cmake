@@ -8,6 +8,7 @@ add_library(platform_widgets STATIC
     NumberField.cpp NumberField.h
     SheetGrid.cpp SheetGrid.h
     ListGrid.cpp ListGrid.h
+    FormBuilder.cpp FormBuilder.h
 )
 target_include_directories(platform_widgets PUBLIC ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(platform_widgets PUBLIC platform Qt6::Widgets)

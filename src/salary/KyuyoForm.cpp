@@ -1,6 +1,7 @@
 #include "KyuyoForm.h"
 
 #include "platform/FormBase.h"
+#include "platform/FormBuilder.h"
 #include "platform/InputRules.h"
 #include "platform/ListGrid.h"
 #include "platform/NumberField.h"
@@ -47,8 +48,8 @@ enum class Role { Typed, Shown };
 NumberField* makeNumber(QWidget* parent, const QString& name, const QString& caption, const Format& f, Role role,
                         const QColor& colour, int labelWidth = 0)
 {
-    auto* n = new NumberField(caption, -f.limit, f.limit, f.decimals, QString::fromLatin1(f.pattern), parent);
-    n->setObjectName(name);
+    NumberField* n = platform::makeNumberField(parent, name, caption, -f.limit, f.limit, f.decimals,
+                                               QString::fromLatin1(f.pattern));
     if (colour.isValid()) // otherwise the system's window colour
         n->setBackgroundColor(colour);
     if (labelWidth > 0)
@@ -56,11 +57,8 @@ NumberField* makeNumber(QWidget* parent, const QString& name, const QString& cap
     // As wide as the caption and the widest figure the format shows, no wider.
     const int figure = n->fontMetrics().horizontalAdvance(QString(int(qstrlen(f.pattern)) + 1, QLatin1Char('0'))) + 14;
     n->setFixedWidth(n->labelWidth() + figure);
-    if (role == Role::Shown) {
-        // Display-only and off the tab order; the mouse still reaches it.
-        n->setReadOnly(true);
-        n->setTabStop(false);
-    }
+    if (role == Role::Shown)
+        platform::setDisplayOnly(n);
     return n;
 }
 
@@ -68,6 +66,22 @@ QGroupBox* frame(QWidget* parent, const QString& title)
 {
     auto* box = new QGroupBox(title, parent);
     return box;
+}
+
+// A frame of one line of figures (the rate, the count typed, the amount they make), tightly
+// margined so that the middle column's lines stack closely.
+QGroupBox* lineFrame(QWidget* parent, const QString& title)
+{
+    QGroupBox* box = frame(parent, title);
+    auto* line = new QHBoxLayout(box);
+    line->setContentsMargins(4, 2, 4, 2);
+    return box;
+}
+
+void addToLine(QGroupBox* box, std::initializer_list<NumberField*> fields)
+{
+    for (NumberField* f : fields)
+        box->layout()->addWidget(f);
 }
 
 } // namespace
@@ -100,11 +114,10 @@ void buildKyuyoForm(QWidget* w, KyuyoControls& c)
 
     // Pay month and employee.
     auto* top = new QHBoxLayout;
-    c.txtYear = new platform::TextField(S("支給年月(西暦)"), platform::CharClass::Digits, 4, platform::ImeMode::Disabled, w);
-    c.txtYear->setObjectName(N("txtYear"));
+    c.txtYear = platform::makeTextField(w, N("txtYear"), S("支給年月(西暦)"), 4, platform::CharClass::Digits,
+                                       platform::ImeMode::Disabled);
     c.txtYear->setMaximumWidth(c.txtYear->labelWidth() + 60);
-    c.txtMonth = new platform::TextField(S("年"), platform::CharClass::Digits, 2, platform::ImeMode::Disabled, w);
-    c.txtMonth->setObjectName(N("txtMonth"));
+    c.txtMonth = platform::makeTextField(w, N("txtMonth"), S("年"), 2, platform::CharClass::Digits, platform::ImeMode::Disabled);
     c.txtMonth->setMaximumWidth(c.txtMonth->labelWidth() + 40);
     auto* label4 = new QLabel(S("月分"), w);
     label4->setObjectName(N("Label4"));
@@ -199,53 +212,31 @@ void buildKyuyoForm(QWidget* w, KyuyoControls& c)
     const char* const hourNames[kTimeKinds] = {"txtGTime", "txtHTime", "txtJTime", "txtSHTime", "txtGTime60", "txtSYTime60"};
     const char* const payNames[kTimeKinds] = {"txtGTMoney", "txtHTMoney", "txtJTMoney", "txtSHMoney", "txtGTMoney60", "txtSYMoney60"};
     for (int k = 0; k < kTimeKinds; ++k) {
-        auto* box = frame(w, S(timeFrames[k]));
-        auto* l = new QHBoxLayout(box);
-        l->setContentsMargins(4, 2, 4, 2);
+        auto* box = lineFrame(w, S(timeFrames[k]));
         c.txtJiq[k + 1] = makeNumber(box, N("txtJiq%1").arg(k + 1), QString(), kAmount6, Role::Shown, kLoaded);
         c.timeHours[k] = makeNumber(box, N(hourNames[k]), S("×1.25×時間数"), kHours, Role::Typed, QColor(), 92);
         c.timePay[k] = makeNumber(box, N(payNames[k]), S("="), kAmount6, Role::Shown, kLoaded);
-        l->addWidget(c.txtJiq[k + 1]);
-        l->addWidget(c.timeHours[k]);
-        l->addWidget(c.timePay[k]);
+        addToLine(box, {c.txtJiq[k + 1], c.timeHours[k], c.timePay[k]});
         middle->addWidget(box);
     }
-    {
-        auto* box = frame(w, S("休日出勤手当"));
-        auto* l = new QHBoxLayout(box);
-        l->setContentsMargins(4, 2, 4, 2);
-        c.txtQjituDay = makeNumber(box, N("txtQjituDay"), S("休日出勤"), kDays, Role::Typed, kEditable);
-        c.txtQ = makeNumber(box, N("txtQ"), S("日×"), kAmount6, Role::Shown, kLoaded);
-        c.txtQjitu = makeNumber(box, N("txtQjitu"), S("="), kAmount6, Role::Shown, kLoaded);
-        l->addWidget(c.txtQjituDay);
-        l->addWidget(c.txtQ);
-        l->addWidget(c.txtQjitu);
-        middle->addWidget(box);
-    }
-    {
-        auto* box = frame(w, S("緊急呼出手当"));
-        auto* l = new QHBoxLayout(box);
-        l->setContentsMargins(4, 2, 4, 2);
-        c.txtYobidasiKai = makeNumber(box, N("txtYobidasiKai"), S("緊急呼出"), kDays, Role::Typed, QColor());
-        c.txtY = makeNumber(box, N("txtY"), S("回×"), kAmount6, Role::Shown, kLoaded);
-        c.txtYobidasi = makeNumber(box, N("txtYobidasi"), S("="), kAmount6, Role::Shown, kLoaded);
-        l->addWidget(c.txtYobidasiKai);
-        l->addWidget(c.txtY);
-        l->addWidget(c.txtYobidasi);
-        middle->addWidget(box);
-    }
-    {
-        auto* box = frame(w, S("欠勤・遅刻・早退"));
-        auto* l = new QHBoxLayout(box);
-        l->setContentsMargins(4, 2, 4, 2);
-        c.txtJiq[7] = makeNumber(box, N("txtJiq7"), QString(), kAmount6, Role::Shown, kAbsence);
-        c.txtKTSTime = makeNumber(box, N("txtKTSTime"), S("×時間数"), kHours, Role::Typed, QColor(), 60);
-        c.txtKTSTMoney = makeNumber(box, N("txtKTSTMoney"), S("="), kAmount6, Role::Shown, kAbsence);
-        l->addWidget(c.txtJiq[7]);
-        l->addWidget(c.txtKTSTime);
-        l->addWidget(c.txtKTSTMoney);
-        middle->addWidget(box);
-    }
+    auto* holiday = lineFrame(w, S("休日出勤手当"));
+    c.txtQjituDay = makeNumber(holiday, N("txtQjituDay"), S("休日出勤"), kDays, Role::Typed, kEditable);
+    c.txtQ = makeNumber(holiday, N("txtQ"), S("日×"), kAmount6, Role::Shown, kLoaded);
+    c.txtQjitu = makeNumber(holiday, N("txtQjitu"), S("="), kAmount6, Role::Shown, kLoaded);
+    addToLine(holiday, {c.txtQjituDay, c.txtQ, c.txtQjitu});
+    middle->addWidget(holiday);
+    auto* callOut = lineFrame(w, S("緊急呼出手当"));
+    c.txtYobidasiKai = makeNumber(callOut, N("txtYobidasiKai"), S("緊急呼出"), kDays, Role::Typed, QColor());
+    c.txtY = makeNumber(callOut, N("txtY"), S("回×"), kAmount6, Role::Shown, kLoaded);
+    c.txtYobidasi = makeNumber(callOut, N("txtYobidasi"), S("="), kAmount6, Role::Shown, kLoaded);
+    addToLine(callOut, {c.txtYobidasiKai, c.txtY, c.txtYobidasi});
+    middle->addWidget(callOut);
+    auto* absence = lineFrame(w, S("欠勤・遅刻・早退"));
+    c.txtJiq[7] = makeNumber(absence, N("txtJiq7"), QString(), kAmount6, Role::Shown, kAbsence);
+    c.txtKTSTime = makeNumber(absence, N("txtKTSTime"), S("×時間数"), kHours, Role::Typed, QColor(), 60);
+    c.txtKTSTMoney = makeNumber(absence, N("txtKTSTMoney"), S("="), kAmount6, Role::Shown, kAbsence);
+    addToLine(absence, {c.txtJiq[7], c.txtKTSTime, c.txtKTSTMoney});
+    middle->addWidget(absence);
     middle->addStretch();
     body->addLayout(middle);
 
@@ -310,8 +301,7 @@ void buildKyuyoForm(QWidget* w, KyuyoControls& c)
                                 c.timeHours[4], c.timeHours[5],  c.txtQjituDay,  c.txtYobidasiKai, c.txtKTSTime,
                                 c.txtKoyoHoken, c.txtSyotoku,    c.cmdWrite,     c.cmdDelete,      c.cmdPrint,
                                 c.cmdCancel};
-    for (int i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+    platform::setTabOrderChain(order);
 }
 
 } // namespace salary

@@ -1,6 +1,7 @@
 #include "MenuWindow.h"
 
 #include "common/SharedState.h"
+#include "platform/FormBuilder.h"
 #include "platform/WindowRegistry.h"
 
 #include <QCloseEvent>
@@ -18,12 +19,7 @@ MenuWindow::MenuWindow(const QString& designCaption, const QString& heading, con
 {
     setAttribute(Qt::WA_DeleteOnClose);
     auto* layout = new QVBoxLayout(this);
-    auto* title = new QLabel(heading, this);
-    title->setObjectName(QStringLiteral("lblHeading"));
-    QFont big = title->font();
-    big.setPointSize(big.pointSize() + 6);
-    big.setBold(true);
-    title->setFont(big);
+    QLabel* title = platform::makeHeading(this, QStringLiteral("lblHeading"), heading, 6);
     layout->addWidget(title);
     auto* product = new QLabel(QStringLiteral("ポルカン　給与"), this);
     product->setObjectName(QStringLiteral("lblProduct"));

@@ -5,6 +5,7 @@
 #include "FileDialog.h"
 
 #include "common/SharedState.h"
+#include "platform/FormBuilder.h"
 #include "platform/MessageBox.h"
 #include "platform/WindowRegistry.h"
 
@@ -94,12 +95,7 @@ RunBackUp::RunBackUp(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     // The window sees every key first: Enter moves on, from the buttons as well.
     setEnterMovesFromButtons(true);
-    auto* label1 = new QLabel(kCaption, this);
-    label1->setObjectName(QStringLiteral("Label1"));
-    QFont heading = label1->font();
-    heading.setPointSize(heading.pointSize() + 6);
-    heading.setBold(true);
-    label1->setFont(heading);
+    QLabel* label1 = platform::makeHeading(this, QStringLiteral("Label1"), kCaption, 6);
     m_lblReadMe->setObjectName(QStringLiteral("lblReadMe"));
     m_lblReadMe->setWordWrap(true);
     m_lblReadMe->setMargin(4);

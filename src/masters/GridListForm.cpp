@@ -1,0 +1,171 @@
+#include "GridListForm.h"
+
+#include "GridFormSteps.h"
+#include "GridRules.h"
+
+#include "common/SharedState.h"
+#include "platform/FormBuilder.h"
+#include "platform/MessageBox.h"
+#include "platform/SheetGrid.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace masters {
+
+GridListForm::GridListForm(const QString& caption, QWidget* parent)
+    : FormBase(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(caption);
+
+    m_root = new QVBoxLayout(this);
+    m_root->addWidget(platform::makeHeading(this, QStringLiteral("lblTitle"), caption, 6));
+    m_root->addWidget(new QLabel(QStringLiteral("◎給与明細入力に進む前に設定してください。"), this));
+}
+
+platform::SheetGrid* GridListForm::makeGrid(int columns, int rows, int keyColumn)
+{
+    m_keyColumn = keyColumn;
+    m_spGrid = new platform::SheetGrid(this);
+    m_spGrid->setObjectName(QStringLiteral("spGrid"));
+    // The grid's own Enter and Esc end and cancel cell edits.
+    m_spGrid->setProperty("ardoKeepEnter", true);
+    m_spGrid->setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック")));
+    m_spGrid->setColumnCount(columns);
+    m_spGrid->setRowCount(rows);
+    return m_spGrid;
+}
+
+void GridListForm::addGridAndButtons(int rowsShown, const QString& saveTip)
+{
+    QTableView* view = m_spGrid->view();
+    int width = 0;
+    for (int c = 0; c <= m_spGrid->columnCount(); ++c)
+        width += m_spGrid->columnWidthPixels(c);
+    m_spGrid->setMinimumWidth(width + view->verticalScrollBar()->sizeHint().width() + 8);
+    m_spGrid->setMinimumHeight(view->horizontalHeader()->sizeHint().height()
+                               + rowsShown * view->verticalHeader()->defaultSectionSize() + 8);
+    m_root->addWidget(m_spGrid, 1);
+
+    auto* buttons = new QHBoxLayout;
+    m_cmdWrite = platform::addCommandButton(buttons, this, QStringLiteral("cmdWrite"),
+                                            QStringLiteral("[f・1] 登 録"), saveTip);
+    m_cmdDelete = platform::addCommandButton(buttons, this, QStringLiteral("cmdDelete"),
+                                             QStringLiteral("[f・3] 削 除"), QString());
+    m_cmdEnd = platform::addCommandButton(buttons, this, QStringLiteral("cmdEnd"),
+                                          QStringLiteral("[f・6] 戻 る"), QStringLiteral("前の画面に戻ります。"));
+    m_root->addLayout(buttons);
+
+    connect(m_spGrid, &platform::SheetGrid::editEnded, this, [this](int, int, bool changed) {
+        if (changed)
+            m_dataChanged = true;
+    });
+    connect(m_cmdWrite, &QPushButton::clicked, this, &GridListForm::cmdWrite_Click);
+    connect(m_cmdDelete, &QPushButton::clicked, this, &GridListForm::cmdDelete_Click);
+    connect(m_cmdEnd, &QPushButton::clicked, this, &GridListForm::cmdEnd_Click);
+}
+
+void GridListForm::showEvent(QShowEvent* event)
+{
+    FormBase::showEvent(event);
+    if (m_loadRun)
+        return;
+    m_loadRun = true;
+    Form_Load();
+}
+
+bool GridListForm::check_code(const QString& key, int row)
+{
+    QStringList keys;
+    for (int i = 1; i <= m_spGrid->rowCount(); ++i)
+        keys.append(m_spGrid->text(i, m_keyColumn));
+    if (!findOtherRowWith(keys, key, row - 1))
+        return true;
+    platform::showMessage(duplicateCodeMessage(key), common::kProductName, platform::MsgIcon::Exclamation);
+    return false;
+}
+
+bool GridListForm::settleKeyCell(int row)
+{
+    const QString upper = m_spGrid->text(row, m_keyColumn).toUpper();
+    m_spGrid->setText(row, m_keyColumn, upper);
+    return check_code(upper, row);
+}
+
+std::optional<QStringList> GridListForm::settleKeysForSave()
+{
+    // A cell still being edited ends its edit (and keeps the text) when it loses the focus.
+    m_cmdWrite->setFocus();
+    QStringList keys;
+    for (int i = 1; i <= m_spGrid->rowCount(); ++i)
+        keys.append(m_spGrid->text(i, m_keyColumn));
+    const KeyCheck check = checkKeysForSave(keys);
+    for (int i = 1; i <= m_spGrid->rowCount(); ++i) {
+        if (check.normalised[i - 1] != keys[i - 1])
+            m_spGrid->setText(i, m_keyColumn, check.normalised[i - 1]);
+    }
+    if (check.duplicate) {
+        platform::showMessage(duplicateCodeMessage(*check.duplicate), common::kProductName,
+                              platform::MsgIcon::Exclamation);
+        showKeyCell(*check.duplicateRow + 1);
+        return std::nullopt;
+    }
+    return check.normalised;
+}
+
+void GridListForm::showKeyCell(int row)
+{
+    m_spGrid->setActiveCell(row, m_keyColumn);
+    m_spGrid->setFocus();
+}
+
+void GridListForm::cmdDelete_Click()
+{
+    // A cell still being edited ends its edit before rows move.
+    m_cmdDelete->setFocus();
+    if (confirmRowDelete()) {
+        m_dataChanged = true;
+        m_spGrid->setRedraw(false);
+        const int columns = m_spGrid->columnCount();
+        shiftRowsUp(*m_spGrid, m_spGrid->activeRow(), 1, columns);
+        // Blank text also clears a check cell.
+        const int last = m_spGrid->rowCount();
+        for (int c = 1; c <= columns; ++c)
+            m_spGrid->setText(last, c, QString());
+        m_spGrid->setRedraw(true);
+    }
+    m_cmdDelete->setFocus();
+}
+
+void GridListForm::cmdEnd_Click()
+{
+    // An edit still open counts as a change once it ends.
+    m_cmdEnd->setFocus();
+    if (!m_dataChanged) {
+        close();
+        return;
+    }
+    switch (askSaveChangedList()) {
+    case platform::MsgAnswer::Yes: cmdWrite_Click(); break;
+    case platform::MsgAnswer::No: close(); break;
+    default: break;
+    }
+}
+
+bool GridListForm::functionKeyPressed(int number)
+{
+    switch (number) {
+    case 1: cmdWrite_Click(); return true;
+    case 3: cmdDelete_Click(); return true;
+    case 6: cmdEnd_Click(); return true;
+    default: return false;
+    }
+}
+
+} // namespace masters

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "platform/FormBase.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QPushButton;
+class QVBoxLayout;
+
+namespace platform {
+class SheetGrid;
+}
+
+namespace masters {
+
+// What the grid masters (the code lists and the other allowances and deductions) share: the
+// heading and the note above the grid, the grid sized to its columns and the rows it shows, the
+// buttons 登録 / 削除 / 戻る on F1 / F3 / F6, the change flag, one Form_Load when first shown,
+// the key cell checks, the delete of a row and the question on leaving a changed list. Each list
+// lays out its own columns and reads and writes its own table.
+class GridListForm : public platform::FormBase {
+    Q_OBJECT
+public:
+    bool dataChanged() const { return m_dataChanged; }
+    platform::SheetGrid* grid() const { return m_spGrid; }
+
+    virtual void Form_Load() = 0;
+    // The refusal of a key that another row holds; true when `key` stands in no other row.
+    bool check_code(const QString& key, int row);
+
+    virtual void cmdWrite_Click() = 0;
+    void cmdDelete_Click();
+    void cmdEnd_Click();
+
+protected:
+    // Builds the heading and the note; the list adds what stands between them and the grid, then
+    // calls makeGrid and addGridAndButtons.
+    GridListForm(const QString& caption, QWidget* parent);
+
+    QVBoxLayout* rootLayout() const { return m_root; }
+    // The grid with the look every list shares; `keyColumn` holds the key the list keeps unique.
+    platform::SheetGrid* makeGrid(int columns, int rows, int keyColumn);
+    // Makes the grid wide enough for every column and high enough for `rowsShown` rows (a longer
+    // list scrolls), places it, and adds the buttons under it.
+    void addGridAndButtons(int rowsShown, const QString& saveTip);
+
+    void setDataChanged(bool changed) { m_dataChanged = changed; }
+    QPushButton* writeButton() const { return m_cmdWrite; }
+
+    // Upper-cases the key cell of `row` as leaving it does, then checks it.
+    bool settleKeyCell(int row);
+    // The checks of leaving a cell, run over every key before a save (a function key saves
+    // without leaving the cell): the keys as they are to be saved, or nothing once a duplicate
+    // has been reported and its cell made active.
+    std::optional<QStringList> settleKeysForSave();
+    // Makes the key cell of a row the active cell and gives the grid the focus, where a refused
+    // save sends the user.
+    void showKeyCell(int row);
+
+    bool functionKeyPressed(int number) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QVBoxLayout* m_root = nullptr;
+    platform::SheetGrid* m_spGrid = nullptr;
+    QPushButton* m_cmdWrite = nullptr;
+    QPushButton* m_cmdDelete = nullptr;
+    QPushButton* m_cmdEnd = nullptr;
+    int m_keyColumn = 1;
+    bool m_dataChanged = false;
+    bool m_loadRun = false;
+};
+
+} // namespace masters
