@@ -198,10 +198,21 @@ QValidator::State CharClassValidator::validate(QString& input, int& pos) const
     const qsizetype end = input.size() - tail;
     const qsizetype cursor = qBound<qsizetype>(head, pos, end);
     // Keep the cursor behind the same characters: normalise the part before it separately.
-    const QString beforeCursor = normalizeForClass(input.mid(head, cursor - head), m_class);
-    const QString afterCursor = normalizeForClass(input.mid(cursor, end - cursor), m_class);
+    QString beforeCursor = normalizeForClass(input.mid(head, cursor - head), m_class);
+    QString afterCursor = normalizeForClass(input.mid(cursor, end - cursor), m_class);
     if (input != m_before && dropsCharacters(input.mid(head, end - head), m_class))
         Q_EMIT const_cast<CharClassValidator*>(this)->refused();
+    // Only now the length: the insertion keeps as many of its taken characters as the text kept
+    // in front and behind leaves room for, from its start.
+    if (m_maxLength > 0) {
+        const qsizetype room = qMax<qsizetype>(0, m_maxLength - head - tail);
+        if (beforeCursor.size() > room) {
+            beforeCursor.truncate(room);
+            afterCursor.clear();
+        } else {
+            afterCursor.truncate(room - beforeCursor.size());
+        }
+    }
     const QString kept = input.left(head) + beforeCursor;
     if (pos >= cursor && pos <= end && pos > head)
         pos = int(kept.size());
@@ -211,9 +222,10 @@ QValidator::State CharClassValidator::validate(QString& input, int& pos) const
     return Acceptable;
 }
 
-CharClassValidator* applyCharClass(QLineEdit* edit, CharClass cls)
+CharClassValidator* applyCharClass(QLineEdit* edit, CharClass cls, int maxLength)
 {
     auto* validator = new CharClassValidator(cls, edit, edit);
+    validator->setMaximumLength(maxLength);
     QObject::connect(validator, &CharClassValidator::refused, edit, [] { QApplication::beep(); });
     edit->setValidator(validator);
     return validator;
