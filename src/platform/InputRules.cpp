@@ -200,12 +200,13 @@ QValidator::State CharClassValidator::validate(QString& input, int& pos) const
     // Keep the cursor behind the same characters: normalise the part before it separately.
     QString beforeCursor = normalizeForClass(input.mid(head, cursor - head), m_class);
     QString afterCursor = normalizeForClass(input.mid(cursor, end - cursor), m_class);
-    if (input != m_before && dropsCharacters(input.mid(head, end - head), m_class))
-        Q_EMIT const_cast<CharClassValidator*>(this)->refused();
     // Only now the length: the insertion keeps as many of its taken characters as the text kept
-    // in front and behind leaves room for, from its start.
+    // in front and behind leaves room for, from its start. A full field takes nothing, and says
+    // nothing about what it would have refused.
+    const qsizetype room = m_maxLength > 0 ? qMax<qsizetype>(0, m_maxLength - head - tail) : end - head;
+    if (input != m_before && room > 0 && dropsCharacters(input.mid(head, end - head), m_class))
+        Q_EMIT const_cast<CharClassValidator*>(this)->refused();
     if (m_maxLength > 0) {
-        const qsizetype room = qMax<qsizetype>(0, m_maxLength - head - tail);
         if (beforeCursor.size() > room) {
             beforeCursor.truncate(room);
             afterCursor.clear();
