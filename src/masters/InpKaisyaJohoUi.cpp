@@ -32,7 +32,8 @@ const NumberFieldDesign kNumbers[13] = {
     {"txtKekohokenRitu", "健康保険料率(介護２号該当なし)", 0, 99, 3, "", 8.2, false},
     {"txtKekohokenRitu2", "健康保険料率(介護２号該当)", 0, 99, 3, "", 9.39, false},
     {"txtKonehokenRitu", "厚生年金保険料率", 0, 99, 3, "", 15.35, false},
-    {"txtKoyohokenRitu", "雇用保険料率", 0, 99, 3, "", 0.004, false},
+    // Four decimals: the workers' rate of 5.5 per thousand is 0.0055.
+    {"txtKoyohokenRitu", "雇用保険料率", 0, 99, 4, "", 0.004, false},
     {"txtKijyuntime", "月間基準労働時間数", -999.99, 999.99, 2, "", 0, false},
     {"txtKyujituTanka", "休日出勤単価", -999999, 999999, 0, "###,##0", 0, true},
     {"txtKinkyuTanka", "緊急呼出単価", -999999, 999999, 0, "###,##0", 0, true},

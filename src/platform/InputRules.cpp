@@ -198,10 +198,22 @@ QValidator::State CharClassValidator::validate(QString& input, int& pos) const
     const qsizetype end = input.size() - tail;
     const qsizetype cursor = qBound<qsizetype>(head, pos, end);
     // Keep the cursor behind the same characters: normalise the part before it separately.
-    const QString beforeCursor = normalizeForClass(input.mid(head, cursor - head), m_class);
-    const QString afterCursor = normalizeForClass(input.mid(cursor, end - cursor), m_class);
-    if (input != m_before && dropsCharacters(input.mid(head, end - head), m_class))
+    QString beforeCursor = normalizeForClass(input.mid(head, cursor - head), m_class);
+    QString afterCursor = normalizeForClass(input.mid(cursor, end - cursor), m_class);
+    // Only now the length: the insertion keeps as many of its taken characters as the text kept
+    // in front and behind leaves room for, from its start. A full field takes nothing, and says
+    // nothing about what it would have refused.
+    const qsizetype room = m_maxLength > 0 ? qMax<qsizetype>(0, m_maxLength - head - tail) : end - head;
+    if (input != m_before && room > 0 && dropsCharacters(input.mid(head, end - head), m_class))
         Q_EMIT const_cast<CharClassValidator*>(this)->refused();
+    if (m_maxLength > 0) {
+        if (beforeCursor.size() > room) {
+            beforeCursor.truncate(room);
+            afterCursor.clear();
+        } else {
+            afterCursor.truncate(room - beforeCursor.size());
+        }
+    }
     const QString kept = input.left(head) + beforeCursor;
     if (pos >= cursor && pos <= end && pos > head)
         pos = int(kept.size());
@@ -211,9 +223,10 @@ QValidator::State CharClassValidator::validate(QString& input, int& pos) const
     return Acceptable;
 }
 
-CharClassValidator* applyCharClass(QLineEdit* edit, CharClass cls)
+CharClassValidator* applyCharClass(QLineEdit* edit, CharClass cls, int maxLength)
 {
     auto* validator = new CharClassValidator(cls, edit, edit);
+    validator->setMaximumLength(maxLength);
     QObject::connect(validator, &CharClassValidator::refused, edit, [] { QApplication::beep(); });
     edit->setValidator(validator);
     return validator;

@@ -44,9 +44,12 @@ QString toFullWidthKatakana(const QString& text);
 // empty: the shape of an input-method pre-edit before conversion.
 bool isKanaOnly(const QString& text);
 
-// Applies a CharClass to what the user types or pastes into a line edit. Only the inserted part is
-// checked: text the program put there (a stored value the class would not take) stays as it is
-// when the user edits around it. Set the program's text with the validator detached.
+// Applies a CharClass, and the field's length, to what the user types or pastes into a line edit.
+// Only the inserted part is checked: text the program put there (a stored value the class would
+// not take) stays as it is when the user edits around it. Set the program's text with the
+// validator detached. The length is applied after the class: the edit's own limit would cut a
+// paste before its refused characters were removed ("♡２０２４" into a year of four would keep
+// "202"), so an edit under this validator keeps no limit of its own.
 class CharClassValidator : public QValidator {
     Q_OBJECT
 public:
@@ -56,6 +59,10 @@ public:
     explicit CharClassValidator(CharClass cls, QObject* parent = nullptr);
     void setCharClass(CharClass cls) { m_class = cls; }
     CharClass charClass() const { return m_class; }
+    // Characters the whole text may hold; 0 means no limit. What an edit inserts beyond it is cut
+    // from the end of the insertion, after the class has removed what it refuses.
+    void setMaximumLength(int characters) { m_maxLength = characters > 0 ? characters : 0; }
+    int maximumLength() const { return m_maxLength; }
     State validate(QString& input, int& pos) const override;
 
 Q_SIGNALS:
@@ -64,13 +71,14 @@ Q_SIGNALS:
 
 private:
     CharClass m_class;
+    int m_maxLength = 0;
     bool m_follows = false;
     QString m_before; // the edit's text before the change under validation
 };
 
-// Puts a class on a plain line edit (a grid cell's editor, the text of an editable list): what it
-// leaves out of an edit beeps, as in a text field.
-CharClassValidator* applyCharClass(QLineEdit* edit, CharClass cls);
+// Puts a class and a length (0: none) on a plain line edit (a grid cell's editor, the text of an
+// editable list): what the class leaves out of an edit beeps, as in a text field.
+CharClassValidator* applyCharClass(QLineEdit* edit, CharClass cls, int maxLength = 0);
 
 // Brings the input method of a widget into the field's mode (called when the field gets the focus).
 void applyImeMode(QWidget* widget, ImeMode mode);

@@ -102,9 +102,7 @@ public:
         // The window's Enter / Esc focus moves must not take the keys that end a cell's edit.
         edit->setProperty("ardoKeepEnter", true);
         if (kind.type == CellKind::Type::Text) {
-            applyCharClass(edit, kind.chars);
-            if (kind.maxLength > 0)
-                edit->setMaxLength(kind.maxLength);
+            applyCharClass(edit, kind.chars, kind.maxLength);
         } else {
             auto* validator = new NumberValidator(kind.minimum, kind.maximum, kind.decimals, edit, edit);
             QObject::connect(validator, &NumberValidator::refused, edit, [] { QApplication::beep(); });
@@ -122,10 +120,14 @@ public:
         auto* edit = qobject_cast<QLineEdit*>(editor);
         if (!edit)
             return;
-        // The cell's own text is shown as it is, past the cell kind's checks.
+        // The cell's own text is shown as it is, past the cell kind's checks, cut to its length.
+        const CellKind kind = m_grid->cellKind(index.row() + 1, index.column() + 1);
+        QString text = index.data(Qt::EditRole).toString();
+        if (kind.type == CellKind::Type::Text && kind.maxLength > 0)
+            text.truncate(kind.maxLength);
         const QValidator* validator = edit->validator();
         edit->setValidator(nullptr);
-        edit->setText(index.data(Qt::EditRole).toString());
+        edit->setText(text);
         edit->setValidator(validator);
     }
 

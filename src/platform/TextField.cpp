@@ -76,12 +76,13 @@ CharClass TextField::charClass() const
 
 void TextField::setMaximumLength(int characters)
 {
-    setMaxLength(characters > 0 ? characters : 32767);
+    // The validator keeps the limit, after the class: QLineEdit's own would cut a paste first.
+    m_validator->setMaximumLength(characters);
 }
 
 int TextField::maximumLength() const
 {
-    return maxLength() == 32767 ? 0 : maxLength();
+    return m_validator->maximumLength();
 }
 
 void TextField::setPasswordChar(QChar mask)
@@ -100,7 +101,9 @@ void TextField::setPasswordChar(QChar mask)
 void TextField::setText(const QString& text)
 {
     setValidator(nullptr);
-    QLineEdit::setText(text);
+    // A stored value is cut to the field's length, as the field shows it.
+    const int limit = maximumLength();
+    QLineEdit::setText(limit > 0 ? text.left(limit) : text);
     setValidator(m_validator);
     // A value longer than the field shows from its start (the cursor would scroll to its end).
     setCursorPosition(0);

@@ -29,6 +29,17 @@ bool isWindowRegistered(const QString& name)
     return entries().contains(name) && entries().value(name).factory;
 }
 
+QStringList registeredWindowNames()
+{
+    QStringList names;
+    for (auto it = entries().cbegin(); it != entries().cend(); ++it) {
+        if (it->factory)
+            names.append(it.key());
+    }
+    names.sort();
+    return names;
+}
+
 QWidget* window(const QString& name)
 {
     auto it = entries().find(name);

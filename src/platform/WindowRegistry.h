@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 
@@ -13,6 +14,8 @@ using WindowFactory = std::function<QWidget*()>;
 
 void registerWindow(const QString& name, WindowFactory factory);
 bool isWindowRegistered(const QString& name);
+// Every registered name, sorted (a check over all windows).
+QStringList registeredWindowNames();
 
 // The window's instance, made on first use; nullptr when the name is not registered.
 QWidget* window(const QString& name);

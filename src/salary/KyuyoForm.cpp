@@ -111,6 +111,8 @@ void buildKyuyoForm(QWidget* w, KyuyoControls& c)
 
     auto* root = new QVBoxLayout(w);
     root->setSpacing(4);
+    // Narrow margins: the three columns then fit a screen of 1024 pixels with the frame.
+    root->setContentsMargins(6, 6, 6, 6);
 
     // Pay month and employee.
     auto* top = new QHBoxLayout;
@@ -135,6 +137,7 @@ void buildKyuyoForm(QWidget* w, KyuyoControls& c)
     root->addLayout(top);
 
     auto* body = new QHBoxLayout;
+    body->setSpacing(4);
     root->addLayout(body);
 
     // Left: pay items, attendance and the other allowances.
@@ -245,6 +248,7 @@ void buildKyuyoForm(QWidget* w, KyuyoControls& c)
     auto* ded = frame(w, S("控除"));
     auto* d = new QVBoxLayout(ded);
     d->setSpacing(2);
+    d->setContentsMargins(6, 6, 6, 6);
     const int dw = 150;
     c.txtHealth = makeNumber(ded, N("txtHealth"), S("健康保険料"), kAmount11, Role::Shown, kInsurance, dw);
     c.txtNenkin = makeNumber(ded, N("txtNenkin"), S("厚生年金保険料"), kAmount11, Role::Shown, kInsurance, dw);
@@ -268,6 +272,7 @@ void buildKyuyoForm(QWidget* w, KyuyoControls& c)
     auto* totals = frame(w, S("合計"));
     auto* t = new QVBoxLayout(totals);
     t->setSpacing(2);
+    t->setContentsMargins(6, 6, 6, 6);
     c.txtQyoSogaku = makeNumber(totals, N("txtQyoSogaku"), S("給与総額"), kAmount11, Role::Shown, kTotals, dw);
     c.txtHikazeigaku = makeNumber(totals, N("txtHikazeigaku"), S("非課税額"), kNonTaxable, Role::Shown, kTotals, dw);
     c.txtKazeiQyo = makeNumber(totals, N("txtKazeiQyo"), S("課税分給与額"), kAmount11, Role::Shown, kTotals, dw);

@@ -45,7 +45,9 @@ inpNentyo::inpNentyo(QWidget* parent)
     setWindowTitle(kCaption);
     buildNentyoForm(this, m_c);
     connectHandlers();
-    resize(sizeHint().expandedTo(minimumSizeHint()));
+    // Opened as small as its controls allow, which fits a screen of 1024 x 768 with the frame; the
+    // user may widen it.
+    resize(minimumSizeHint());
 }
 
 inpNentyo::~inpNentyo() = default;

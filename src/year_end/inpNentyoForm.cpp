@@ -71,6 +71,16 @@ QString arrayName(const char* name, int index)
     return QStringLiteral("%1(%2)").arg(QString::fromLatin1(name)).arg(index);
 }
 
+// Room for an amount of up to "-99,999,999" beside a field's caption.
+constexpr int kFigureWidth = 88;
+
+// The width a field's caption takes in the font of the parent's fields.
+int fittedCaptionWidth(QWidget* parent, const char* caption)
+{
+    NumberField probe(QString::fromUtf8(caption), 0, 0, 0, QString(), parent);
+    return probe.labelWidth();
+}
+
 NumberField* amount(QWidget* parent, const QString& name, const char* caption, double limit, const char* format,
                     int labelWidth)
 {
@@ -173,34 +183,36 @@ QWidget* buildTab0(QWidget* tabs, NentyoControls& c)
     c.spLastYear->setColumnWidthChars(3, 12);
     fitToCells(c.spLastYear);
     carried->addWidget(c.spLastYear);
+    c.txtKKMNenkin = amount(page, QStringLiteral("txtKKMNenkin"), "国民年金保険料等の金額", 9999999, "#,###,##0", 170);
+    carried->addWidget(c.txtKKMNenkin, 0, Qt::AlignLeft);
     carried->addStretch();
-    grid->addLayout(carried, 0, 0, 2, 1);
+    grid->addLayout(carried, 0, 0);
 
+    // The previous employer above the remarks: two columns fit a screen of 1024 pixels.
+    auto* right = new QVBoxLayout;
     auto* previous = new QGroupBox(QStringLiteral("前職"), page);
-    auto* p = new QVBoxLayout(previous);
+    auto* p = new QHBoxLayout(previous);
     c.txtKurikosi[1] = amount(previous, arrayName("txtKurikosi", 1), "給与等合計", 99999999, "##,###,##0", 100);
     c.txtKurikosi[2] = amount(previous, arrayName("txtKurikosi", 2), "所得税合計", 99999999, "##,###,##0", 100);
     p->addWidget(c.txtKurikosi[1]);
     p->addWidget(c.txtKurikosi[2]);
-    grid->addWidget(previous, 0, 1);
-    c.txtKKMNenkin = amount(page, QStringLiteral("txtKKMNenkin"), "国民年金保険料等の金額", 9999999, "#,###,##0", 170);
-    grid->addWidget(c.txtKKMNenkin, 1, 1, Qt::AlignTop);
+    right->addWidget(previous);
 
-    auto* remarks = new QVBoxLayout;
     const char* const captions[] = {"摘要１", "摘要２", "摘要３"};
     for (int i = 0; i < 3; ++i) {
         const QByteArray name = arrayName("txtTekiyo", i).toLatin1();
         c.txtTekiyo[static_cast<size_t>(i)] = text(page, name.constData(), captions[i], CharClass::Any, 50, ImeMode::On);
         c.txtTekiyo[static_cast<size_t>(i)]->setMinimumWidth(330);
-        remarks->addWidget(c.txtTekiyo[static_cast<size_t>(i)]);
+        right->addWidget(c.txtTekiyo[static_cast<size_t>(i)]);
     }
     c.cmdGetData = new QPushButton(QStringLiteral("[f・2] 前年度データ取込"), page);
     c.cmdGetData->setObjectName(QStringLiteral("cmdGetData"));
     c.cmdGetData->setToolTip(QStringLiteral("前年度の摘要・扶養・住宅データの取り込みを行います。"));
     c.cmdGetData->setAutoDefault(true);
-    remarks->addWidget(c.cmdGetData, 0, Qt::AlignLeft);
-    remarks->addStretch();
-    grid->addLayout(remarks, 0, 2, 2, 1);
+    right->addWidget(c.cmdGetData, 0, Qt::AlignLeft);
+    right->addStretch();
+    grid->addLayout(right, 0, 1);
+    grid->setColumnStretch(1, 1);
     return page;
 }
 
@@ -357,6 +369,7 @@ QColor resultColour()
 void buildNentyoForm(QWidget* window, NentyoControls& c)
 {
     auto* root = new QVBoxLayout(window);
+    root->setContentsMargins(6, 6, 6, 6);
     auto* title = new QLabel(QStringLiteral("年末調整（年調は１２月分の給料を計算した後に行って下さい）"), window);
     title->setObjectName(QStringLiteral("lblTitle"));
     QFont titleFont = title->font();
@@ -431,6 +444,7 @@ void buildNentyoForm(QWidget* window, NentyoControls& c)
     auto* amounts = new QGroupBox(QStringLiteral("年末調整"), window);
     auto* ag = new QGridLayout(amounts);
     ag->setVerticalSpacing(2);
+    ag->setHorizontalSpacing(4);
     // Three columns: the premiums declared, the deductions, the tax.
     const int layout[3][8] = {
         {SpouseIncome, NewLife, OldLife, NewPension, OldPension, MedicalCare, OldLongTermDamage, Earthquake},
@@ -438,13 +452,22 @@ void buildNentyoForm(QWidget* window, NentyoControls& c)
          SpouseDeduction, PersonalDeductions},
         {TotalDeductions, TaxableIncome, ComputedTax, HousingCredit, TaxAfterCredit, FinalTax, Difference, -1},
     };
+    // Each column's captions as wide as its longest one needs in the window's font, and the figures
+    // no wider than "-99,999,999": the block then leaves room for the totals grid on a screen of
+    // 1024 pixels.
     for (int col = 0; col < 3; ++col) {
+        int captionWidth = 0;
+        for (int r = 0; r < 8; ++r) {
+            if (layout[col][r] >= 0)
+                captionWidth = qMax(captionWidth, fittedCaptionWidth(amounts, kKojyoLabels[layout[col][r]]));
+        }
         for (int r = 0; r < 8; ++r) {
             const int k = layout[col][r];
             if (k < 0)
                 continue;
             auto* f = amount(amounts, arrayName("txtKojyo", k), kKojyoLabels[k], 99999999, "##,###,##0",
-                             col == 2 ? 205 : 180);
+                             captionWidth);
+            f->setMinimumWidth(captionWidth + kFigureWidth);
             if (isResult(k)) {
                 f->setBackgroundColor(resultColour());
                 f->setTabStop(false);

@@ -220,6 +220,47 @@ private Q_SLOTS:
         QVERIFY(!control<QPushButton>(form, "cmdCancel")->isEnabled());
     }
 
+    // Before: the rate took three decimals, so the workers' 5.5 per thousand could not be typed
+    // (the last 5 was refused) and every computed premium came from 0.005.
+    void employmentInsuranceRateTakesFourDecimals()
+    {
+        m_scene->addCompany(QStringLiteral("51"), QStringLiteral("会社"));
+        fillDirectoryFromTable();
+        common::shared().CurrentCid = QStringLiteral("51");
+        auto* form = open(QStringLiteral("SyokiSetMenu"));
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        auto* rate = numberField(form, "txtKoyohokenRitu");
+        rate->setFocus(Qt::TabFocusReason); // selects the whole text
+        QCOMPARE(QApplication::focusWidget(), rate);
+        QTest::keyClicks(rate, "0.00555"); // a fifth decimal stays refused
+        QCOMPARE(rate->text(), QStringLiteral("0.0055"));
+        QCOMPARE(rate->value(), 0.0055);
+        form->handleFunctionKey(1);
+        QCOMPARE(readValue(QStringLiteral("SELECT KOYOHOKENRITU FROM COMPANY WHERE CID = '51'")).toDouble(), 0.0055);
+
+        // Loaded back, it shows the four decimals and saves unchanged.
+        delete form;
+        form = open(QStringLiteral("SyokiSetMenu"));
+        rate = numberField(form, "txtKoyohokenRitu");
+        QCOMPARE(rate->value(), 0.0055);
+        QCOMPARE(rate->text(), QStringLiteral("0.0055"));
+        form->cmdTouroku_Click();
+        QCOMPARE(readValue(QStringLiteral("SELECT KOYOHOKENRITU FROM COMPANY WHERE CID = '51'")).toDouble(), 0.0055);
+
+        // A new company stores it as typed too.
+        delete form;
+        form = open(QStringLiteral("MainMenu"));
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        textField(form, "txtKaisyaName")->setText(QStringLiteral("新会社"));
+        rate = numberField(form, "txtKoyohokenRitu");
+        rate->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(rate, "0.0095");
+        form->cmdTouroku_Click();
+        QCOMPARE(readValue(QStringLiteral("SELECT KOYOHOKENRITU FROM COMPANY WHERE CID = '52'")).toDouble(), 0.0095);
+    }
+
     void presetCompanyIsSetUpByItsFirstSave()
     {
         QCOMPARE(readValue(QStringLiteral("SELECT TOROKUBI FROM COMPANY WHERE CID = '03'")).toString(), QStringLiteral("2000/01/01"));

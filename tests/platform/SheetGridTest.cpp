@@ -136,6 +136,16 @@ private Q_SLOTS:
         QCOMPARE(m_grid->text(3, 2), QStringLiteral("住宅手当"));
     }
 
+    void textCellCutsAPasteOnlyAfterRefusing()
+    {
+        // The code cell holds five: "♡" and the full-width forms go first, then the cut.
+        m_grid->setActiveCell(3, 1);
+        QApplication::clipboard()->setText(QStringLiteral("♡ａｂ－１２３"));
+        pressWith(Qt::Key_V, Qt::ControlModifier);
+        press(Qt::Key_Return);
+        QCOMPARE(m_grid->text(3, 1), QStringLiteral("ab-12"));
+    }
+
     void storedTextOutsideTheCellKindSurvivesAnEdit()
     {
         m_grid->setText(1, 1, QStringLiteral("a b!"));

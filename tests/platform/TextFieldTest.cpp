@@ -4,6 +4,7 @@
 #include "platform/Ime.h"
 #include "platform/TextField.h"
 
+#include <QClipboard>
 #include <QInputMethodEvent>
 #include <QSignalSpy>
 #include <QVBoxLayout>
@@ -141,6 +142,74 @@ private Q_SLOTS:
         field.insert(QStringLiteral("Ｂ２ 漢c"));
         QCOMPARE(field.text(), QStringLiteral("A1B2c"));
         QCOMPARE(field.cursorPosition(), 5);
+    }
+
+    // A paste loses what the class refuses first and is cut to the field's length after, from the
+    // end of what it inserts. Before: the edit cut the paste to the length first, so "♡２０２４"
+    // into a year of four kept "202".
+    void pasteRefusesBeforeItCuts_data()
+    {
+        QTest::addColumn<int>("cls");
+        QTest::addColumn<int>("maxLength");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("selectionStart");
+        QTest::addColumn<int>("selectionLength"); // 0: the cursor at selectionStart
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<int>("refusals");
+        QTest::newRow("year keeps its full-width digits")
+            << int(CharClass::Digits) << 4 << "" << 0 << 0 << "♡２０２４" << "2024" << 4 << 1;
+        QTest::newRow("surplus digits are cut without a beep")
+            << int(CharClass::Digits) << 4 << "" << 0 << 0 << "２０２４１２" << "2024" << 4 << 0;
+        QTest::newRow("between kept digits only the room left")
+            << int(CharClass::Digits) << 4 << "19" << 1 << 0 << "a99x8" << "1999" << 3 << 1;
+        QTest::newRow("postcode after its first part")
+            << int(CharClass::DigitsAndSigns) << 8 << "123-" << 4 << 0 << "〒４５６７８９" << "123-4567" << 8 << 1;
+        QTest::newRow("selection replaced, refused kanji then cut")
+            << int(CharClass::HalfWidthAlnum) << 5 << "ABCDE" << 0 << 5 << "ｘ-漢字ｙ１２３４" << "x-y12" << 5 << 1;
+        QTest::newRow("address refuses what the code page cannot hold")
+            << int(CharClass::Any) << 4 << "" << 0 << 0 << "♡東京都港区" << "東京都港" << 4 << 1;
+        QTest::newRow("reading converted, then cut")
+            << int(CharClass::FullWidthKatakana) << 4 << "" << 0 << 0 << "やまだ たろう" << "ヤマダ　" << 4 << 0;
+        QTest::newRow("full field takes nothing more")
+            << int(CharClass::Digits) << 4 << "2024" << 4 << 0 << "1" << "2024" << 4 << 0;
+    }
+
+    void pasteRefusesBeforeItCuts()
+    {
+        QFETCH(int, cls);
+        QFETCH(int, maxLength);
+        QFETCH(QString, before);
+        QFETCH(int, selectionStart);
+        QFETCH(int, selectionLength);
+        QFETCH(QString, pasted);
+        QFETCH(QString, expected);
+        QFETCH(int, cursor);
+        QFETCH(int, refusals);
+        TextField field(QStringLiteral("項目"), CharClass(cls), maxLength, ImeMode::Off);
+        field.setText(before);
+        if (selectionLength > 0)
+            field.setSelection(selectionStart, selectionLength);
+        else
+            field.setCursorPosition(selectionStart);
+        QSignalSpy refused(&field, &TextField::inputRefused);
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier); // the edit's own paste
+        QCOMPARE(field.text(), expected);
+        QCOMPARE(field.cursorPosition(), cursor);
+        QCOMPARE(refused.count(), refusals);
+        QCOMPARE(field.maximumLength(), maxLength);
+    }
+
+    void storedTextIsCutToTheLengthAsShown()
+    {
+        TextField field(QStringLiteral("年"), CharClass::Digits, 4, ImeMode::Off);
+        field.setText(QStringLiteral("202412"));
+        QCOMPARE(field.text(), QStringLiteral("2024"));
+        field.setMaximumLength(0);
+        field.setText(QStringLiteral("202412"));
+        QCOMPARE(field.text(), QStringLiteral("202412"));
     }
 
     void pastedTextOutsideTheCodePageIsRefusedWithABeep()

@@ -95,6 +95,18 @@ TEST_F(SalaryRepositoryTest, CompanyPricesRatesAndCoefficients)
     EXPECT_EQ(repo::get_koyohokenritu(kCid), 0.004f);
 }
 
+TEST_F(SalaryRepositoryTest, FourDecimalRateGivesTheComputedPremium)
+{
+    // The company form stores the workers' 5.5 per thousand as it was typed.
+    ASSERT_TRUE(common::db().execute(QStringLiteral("UPDATE COMPANY SET KOYOHOKENRITU = ? WHERE CID = ?"),
+                                     {0.0055, kCid}));
+    ScriptedMessages none;
+    EXPECT_EQ(repo::get_koyohokenritu(kCid), 0.0055f);
+    // 301,000 x 0.0055 is 1,655.5: half a yen goes up.
+    EXPECT_EQ(repo::CalculateKoyohoken(kCid, QStringLiteral("1"), 301000, 0), 1656);
+    EXPECT_EQ(repo::CalculateKoyohoken(kCid, QStringLiteral("1"), 300000, 0), 1650);
+}
+
 TEST_F(SalaryRepositoryTest, AMissingCompanyIsReportedAndKeepsTheCoefficients)
 {
     std::array<float, salary::kTimeKinds> rates{2, 2, 2, 2, 2, 2};

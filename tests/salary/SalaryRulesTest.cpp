@@ -59,6 +59,13 @@ TEST(SalaryChain, TotalsAndPremiumFollowTheElevenSteps)
         cases.push_back({"HalfYenPremiumGoesUp", in, 100500, 100500, 302, 100500 - 302});
     }
     {
+        // 5.5 per thousand of 301,000 (commuting included) is 1,655.5 yen: 1,656.
+        StatementInput in = computedPremium(0.0055);
+        in.basicPay = 280000;
+        in.commuting = 21000;
+        cases.push_back({"FourDecimalRate", in, 301000, 280000, 1656, 280000 - 1656 + 21000});
+    }
+    {
         StatementInput in = computedPremium();
         in.employmentInsuranceSwitch = QStringLiteral("0");
         in.employmentInsurance = 1234;
@@ -176,6 +183,10 @@ TEST(EmploymentInsurance, RoundsHalfUpOnTheSinglePrecisionRate)
         {"HalfYenUp", "1", 100500, 0, 0.003, 302},
         {"JustBelowHalfDown", "1", 100499, 0, 0.003, 301},
         {"FourPerMille", "1", 150000, 0, 0.004, 600},
+        // The workers' 5.5 per thousand, a rate of four decimals.
+        {"FivePointFivePerMille", "1", 300000, 0, 0.0055, 1650},
+        {"FivePointFivePerMilleHalfYenUp", "1", 301000, 0, 0.0055, 1656},
+        {"FivePointFivePerMilleJustBelowHalf", "1", 300999, 0, 0.0055, 1655},
         {"NegativeBaseKeepsItsSign", "1", -100500, 0, 0.003, -302},
         // 17,333,833 x 0.003 is 52,001.499; the single-precision rate adds 0.00045, which the
         // four-decimal step turns into a half, and the half goes to the even 52,002.
