@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QProxyStyle>
 
 namespace platform {
@@ -124,6 +125,21 @@ void TextField::focusInEvent(QFocusEvent* event)
 {
     applyImeMode(this, m_ime);
     LabelledLineEdit::focusInEvent(event);
+}
+
+void TextField::keyPressEvent(QKeyEvent* event)
+{
+    // A full field takes no typed or pasted character, and the text stays as it is without an
+    // edit: the windows that mark themselves changed on every edit must not see one here.
+    const int limit = maximumLength();
+    const bool inserts = event->matches(QKeySequence::Paste)
+        || (!event->text().isEmpty() && event->text().at(0).isPrint()
+            && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)));
+    if (limit > 0 && inserts && !isReadOnly() && !hasSelectedText() && text().size() >= limit) {
+        event->accept();
+        return;
+    }
+    LabelledLineEdit::keyPressEvent(event);
 }
 
 void TextField::inputMethodEvent(QInputMethodEvent* event)

@@ -202,6 +202,25 @@ private Q_SLOTS:
         QCOMPARE(field.maximumLength(), maxLength);
     }
 
+    // The employee master and the company form mark themselves changed on every edit: a key or a
+    // paste that a full field does not take is no edit.
+    void fullFieldMakesNoEditOfATypedKeyOrAPaste()
+    {
+        TextField field(QStringLiteral("年"), CharClass::Digits, 4, ImeMode::Off);
+        field.setText(QStringLiteral("2024"));
+        field.setCursorPosition(2);
+        QSignalSpy changed(&field, &QLineEdit::textChanged);
+        QTest::keyClicks(&field, "5");
+        QApplication::clipboard()->setText(QStringLiteral("7"));
+        QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(field.text(), QStringLiteral("2024"));
+        QCOMPARE(changed.count(), 0);
+        field.setSelection(0, 4); // a selection is replaced as before
+        QTest::keyClicks(&field, "1");
+        QCOMPARE(field.text(), QStringLiteral("1"));
+        QCOMPARE(changed.count(), 1);
+    }
+
     void storedTextIsCutToTheLengthAsShown()
     {
         TextField field(QStringLiteral("年"), CharClass::Digits, 4, ImeMode::Off);
