@@ -14,3 +14,6 @@ ardo_add_qtest(platform_sheet_grid_test
 ardo_add_qtest(platform_list_grid_test
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/ListGridTest.cpp
     LIBS platform_widgets)
+ardo_add_qtest(platform_settle_guard_test
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/SettleGuardTest.cpp
+    LIBS platform_widgets)
