@@ -190,8 +190,10 @@ void inpSyoyo::get_syakaihokenritu()
 void inpSyoyo::loadStatement()
 {
     m_loadFailed = false;
-    // A reload of the statement shown is no change.
-    if (shownKey() != m_loadedKey)
+    // A reload of the statement shown is no change, nor is a key with a part left empty: it
+    // names no statement, and the key's own check says what is missing.
+    if (shownKey() != m_loadedKey && !c.txtYear->text().trimmed().isEmpty() && !c.txtMonth->text().trimmed().isEmpty()
+        && !employeeCode().trimmed().isEmpty())
         m_settle.shownChanged();
     m_loadedKey = shownKey();
     if (!read_meisai_data())

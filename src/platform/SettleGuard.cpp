@@ -12,6 +12,15 @@
 #include <utility>
 
 namespace platform {
+namespace {
+
+// The focus leaves for another window (a message box) or a popup and comes back.
+bool comesBack(Qt::FocusReason reason)
+{
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+
+} // namespace
 
 SettleGuard::SettleGuard(QWidget* window)
     : m_window(window)
@@ -115,7 +124,9 @@ bool SettleGuard::eventFilter(QObject* watched, QEvent* event)
                 && isGuarded(QApplication::focusWidget());
         } else if (isGuarded(watched)) {
             m_focusedButton = nullptr;
-            m_transitButton = nullptr;
+            // A message box shown by the leave step takes the focus for a moment and gives it back.
+            if (!comesBack(static_cast<QFocusEvent*>(event)->reason()))
+                m_transitButton = nullptr;
         }
         break;
     case QEvent::FocusIn:
@@ -124,7 +135,8 @@ bool SettleGuard::eventFilter(QObject* watched, QEvent* event)
             m_focusedButton = button;
             // Only a mouse press delivers a click straight after the move; the focus brought by
             // Tab or Enter shows the user what the leave step brought up before any click.
-            if (m_transitButton != button || static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason)
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (m_transitButton != button || (reason != Qt::MouseFocusReason && !comesBack(reason)))
                 m_transitButton = nullptr;
         }
         break;

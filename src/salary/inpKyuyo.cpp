@@ -212,8 +212,10 @@ bool inpKyuyo::keyShown() const
 
 void inpKyuyo::cmbJyugyoin_Click()
 {
-    // A reload of the statement shown is no change.
-    if (!keyShown())
+    // A reload of the statement shown is no change, nor is a key with a part left empty: it
+    // names no statement, and the key's own check says what is missing.
+    if (!keyShown() && !c.txtYear->text().trimmed().isEmpty() && !c.txtMonth->text().trimmed().isEmpty()
+        && !employeeCode().trimmed().isEmpty())
         m_settle.shownChanged();
     m_shownKey = screenKey();
     m_loadFailed = false;
