@@ -47,6 +47,14 @@ void showAmount(platform::NumberField* field, double value)
         field->setValue(value);
 }
 
+// The year as leaving its field shows it: four digits when it is a number.
+QString normalisedYear(const QString& text)
+{
+    bool ok = false;
+    const int year = text.trimmed().toInt(&ok);
+    return ok ? QStringLiteral("%1").arg(year, 4, 10, QLatin1Char('0')) : text;
+}
+
 void setComputed(platform::NumberField* field, bool computed, const QString& caption)
 {
     field->setReadOnly(computed);
@@ -82,14 +90,17 @@ void inpSyoyo::buildForm()
             if (!m_closing)
                 calc_syoyo();
         });
-    connect(c.txtYear, &TextField::left, this, &inpSyoyo::txtYear_LostFocus);
-    connect(c.txtMonth, &TextField::left, this, &inpSyoyo::txtMonth_LostFocus);
+    const auto keyShown = [this] { return shownKey() == m_loadedKey; };
+    m_settle.addKeyField(c.txtYear, &normalisedYear, keyShown, [this] { txtYear_LostFocus(); });
+    m_settle.addKeyField(c.txtMonth, &common::NormalizeMonth, keyShown, [this] { txtMonth_LostFocus(); });
     connect(c.cmbJyugyoin, &QComboBox::activated, this, &inpSyoyo::loadStatement);
 
     connect(c.cmdWrite, &QPushButton::clicked, this, &inpSyoyo::cmdWrite_Click);
     connect(c.cmdDelete, &QPushButton::clicked, this, &inpSyoyo::cmdDelete_Click);
     connect(c.cmdPrint, &QPushButton::clicked, this, &inpSyoyo::cmdPrint_Click);
     connect(c.cmdCancel, &QPushButton::clicked, this, &inpSyoyo::cmdCancel_Click);
+    for (QPushButton* b : {c.cmdWrite, c.cmdDelete, c.cmdPrint})
+        m_settle.guardButton(b);
 }
 
 void inpSyoyo::showEvent(QShowEvent* event)
@@ -179,6 +190,11 @@ void inpSyoyo::get_syakaihokenritu()
 void inpSyoyo::loadStatement()
 {
     m_loadFailed = false;
+    // A reload of the statement shown is no change, nor is a key with a part left empty: it
+    // names no statement, and the key's own check says what is missing.
+    if (shownKey() != m_loadedKey && !c.txtYear->text().trimmed().isEmpty() && !c.txtMonth->text().trimmed().isEmpty()
+        && !employeeCode().trimmed().isEmpty())
+        m_settle.shownChanged();
     m_loadedKey = shownKey();
     if (!read_meisai_data())
         read_data();
@@ -300,10 +316,7 @@ void inpSyoyo::txtYear_LostFocus()
 {
     if (m_closing || c.txtYear->text().isEmpty())
         return;
-    bool ok = false;
-    const int year = c.txtYear->text().trimmed().toInt(&ok);
-    if (ok)
-        c.txtYear->setText(QStringLiteral("%1").arg(year, 4, 10, QLatin1Char('0')));
+    c.txtYear->setText(normalisedYear(c.txtYear->text()));
     loadStatement();
 }
 
@@ -317,16 +330,7 @@ void inpSyoyo::txtMonth_LostFocus()
 
 bool inpSyoyo::settleFocusedField()
 {
-    const QString shown = m_loadedKey;
-    QWidget* focus = focusWidget();
-    if (focus == c.txtYear)
-        txtYear_LostFocus();
-    else if (focus == c.txtMonth)
-        txtMonth_LostFocus();
-    else if (focus == c.txtKojyo1 || focus == c.txtKojyo2)
-        calc_syoyo();
-    // Another pay month brought up: the user sees it first.
-    return m_loadedKey != shown;
+    return !m_settle.settleFocusedField();
 }
 
 bool inpSyoyo::check_input(const QString& buttonName)

@@ -6,6 +6,7 @@
 #include "SyoyoSlip.h"
 
 #include "platform/FormBase.h"
+#include "platform/SettleGuard.h"
 
 #include <QString>
 
@@ -61,8 +62,9 @@ private:
     void loadStatement();
     void txtYear_LostFocus();
     void txtMonth_LostFocus();
-    // Runs the leave step of the field that has the focus, as leaving it would; true when that
-    // brought up another statement.
+    // Runs the leave step of the field that has the focus, as leaving it would (the year and
+    // month bring up their statement only when they name another one); true when that brought up
+    // another statement.
     bool settleFocusedField();
     void selectFirstEmployee();
     BonusSlip slipOnScreen() const;
@@ -82,6 +84,8 @@ private:
     QString m_loadedKey;
     bool m_loadFailed = false;
     bool m_calculationFailed = false;
+    // Runs the leave steps before a key or a click; told of every other statement brought up.
+    platform::SettleGuard m_settle{this};
     bool m_calculating = false;
     bool m_loadRun = false;
     bool m_closing = false;

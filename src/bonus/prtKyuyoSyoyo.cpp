@@ -39,6 +39,12 @@ void refuse(const QString& text)
     platform::showMessage(text, common::kProductName, platform::MsgIcon::Exclamation);
 }
 
+// The year as leaving its field shows it; an empty year reads nothing.
+QString normalisedYear(const QString& text)
+{
+    return text.isEmpty() ? text : common::FormatNumber(text.toDouble(), QStringLiteral("000#"));
+}
+
 void report(const common::PrintFailure& failure, const QString& place)
 {
     common::logState().CurrentStep = QStringLiteral("1");
@@ -131,9 +137,11 @@ prtKyuyoSyoyo::prtKyuyoSyoyo(QWidget* parent)
 
     connect(m_optKyuyo, &QRadioButton::clicked, this, &prtKyuyoSyoyo::read_data);
     connect(m_optSyoyo, &QRadioButton::clicked, this, &prtKyuyoSyoyo::read_data);
-    connect(m_txtYear, &platform::TextField::left, this, &prtKyuyoSyoyo::txtYear_LostFocus);
-    connect(m_txtMonth, &platform::TextField::left, this, &prtKyuyoSyoyo::txtMonth_LostFocus);
-    connect(m_picker, &common::EmployeePicker::listsChanged, this, [this] { ++m_listFills; });
+    const auto monthListed = [this] { return payMonth() == m_listedMonth; };
+    m_settle.addKeyField(m_txtYear, &normalisedYear, monthListed, [this] { txtYear_LostFocus(); });
+    m_settle.addKeyField(m_txtMonth, &common::NormalizeMonth, monthListed, [this] { txtMonth_LostFocus(); });
+    m_settle.guardButton(m_cmdPrint);
+    connect(m_picker, &common::EmployeePicker::rangeMoved, &m_settle, &platform::SettleGuard::shownChanged);
     connect(m_cmdPrint, &QPushButton::clicked, this, &prtKyuyoSyoyo::cmdPrint_Click);
     connect(m_cmdCancel, &QPushButton::clicked, this, &QWidget::close);
     resize(sizeHint());
@@ -183,7 +191,7 @@ void prtKyuyoSyoyo::txtYear_LostFocus()
     // An emptied year changes nothing: the lists stay those of the month they were read for.
     if (m_closing || m_txtYear->text().isEmpty())
         return;
-    m_txtYear->setText(common::FormatNumber(m_txtYear->text().toDouble(), QStringLiteral("000#")));
+    m_txtYear->setText(normalisedYear(m_txtYear->text()));
     read_data();
 }
 
@@ -197,29 +205,7 @@ void prtKyuyoSyoyo::txtMonth_LostFocus()
 
 bool prtKyuyoSyoyo::settleFocusedField()
 {
-    const int fills = m_listFills;
-    QWidget* focus = focusWidget();
-    if (focus == m_txtYear || focus == m_txtMonth) {
-        // Leaving the field rebuilds the lists, which throws the choice away; a key pressed there
-        // rebuilds them only when the field now names another month.
-        const QString year = m_txtYear->text().isEmpty()
-            ? m_txtYear->text()
-            : common::FormatNumber(m_txtYear->text().toDouble(), QStringLiteral("000#"));
-        const QString month = common::NormalizeMonth(m_txtMonth->text());
-        if (focus == m_txtMonth || !year.isEmpty()) {
-            if (year + month == m_listedMonth) {
-                m_txtYear->setText(year);
-                m_txtMonth->setText(month);
-            } else if (focus == m_txtYear) {
-                txtYear_LostFocus();
-            } else {
-                txtMonth_LostFocus();
-            }
-        }
-    } else if (focus == m_picker->txtStartNo() || focus == m_picker->txtEndNo()) {
-        Q_EMIT static_cast<platform::TextField*>(focus)->left();
-    }
-    return m_listFills == fills;
+    return m_settle.settleFocusedField();
 }
 
 bool prtKyuyoSyoyo::functionKeyPressed(int number)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/FormBase.h"
+#include "platform/SettleGuard.h"
 #include "salary/SalaryStatement.h"
 
 #include <QString>
@@ -50,8 +51,10 @@ private:
     QString kind() const;
     void txtYear_LostFocus();
     void txtMonth_LostFocus();
-    // Runs the leave step of the field with the focus, as leaving it would; false when that
-    // changed the lists, so the key does nothing more.
+    // Runs the leave step of the field with the focus, as leaving it would (the year and month
+    // read the lists again only when they name another month); false when that moved a range of
+    // employees to the chosen list, so the key does nothing more. Another month empties the
+    // choice and the key goes on, so that the print says nothing is chosen.
     bool settleFocusedField();
     void showWaiting(bool shown);
 
@@ -70,7 +73,7 @@ private:
     // The pay month and kind the candidates were read for: a print asks for these statements.
     QString m_listedMonth;
     QString m_listedKind;
-    int m_listFills = 0;
+    platform::SettleGuard m_settle{this};
     // The statement of the slip being printed, read once by print_title for print_data too.
     QString m_readCode;
     std::optional<salary::SalaryStatement> m_readStatement;

@@ -10,7 +10,6 @@
 #include "platform/MessageBox.h"
 #include "platform/TextField.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -297,19 +296,6 @@ void EmployeePicker::gdRight_SelChange()
     m_cmdToLeft->setEnabled(first >= 1 && first <= m_rightCount);
 }
 
-bool EmployeePicker::settleRangeField()
-{
-    const QWidget* focus = QApplication::focusWidget();
-    if (focus == m_txtStartNo) {
-        txtStartNo_LostFocus();
-    } else if (focus == m_txtEndNo) {
-        const qint16 chosen = m_rightCount;
-        txtEndNo_LostFocus();
-        return m_rightCount != chosen;
-    }
-    return false;
-}
-
 void EmployeePicker::txtStartNo_LostFocus()
 {
     if (!TrimSpaces(m_txtStartNo->text()).isEmpty())
@@ -353,6 +339,7 @@ void EmployeePicker::txtEndNo_LostFocus()
     m_gdLeft->setCurrentCell(startRow, 0);
     m_gdLeft->setSelectionEnd(endRow, 0);
     cmdTORIGHT_Click();
+    Q_EMIT rangeMoved();
 }
 
 } // namespace common

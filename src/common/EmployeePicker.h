@@ -73,10 +73,6 @@ public:
     // so that no data row is selected.
     void set_move_buttons(bool enabled);
 
-    // Runs the leave step of the range field that has the focus, as leaving it would: a function
-    // key reaches the window before the field is left. True when that moved employees.
-    bool settleRangeField();
-
     qint16 leftCount() const { return m_leftCount; }
     qint16 rightCount() const { return m_rightCount; }
     // The chosen employees: rows 1 to rightCount of the right-hand list, in that order.
@@ -96,6 +92,9 @@ public:
 Q_SIGNALS:
     // The lists were refilled (after a load or a move).
     void listsChanged();
+    // Leaving the end code moved the range of candidates to the chosen list: a key or a click
+    // that comes with that leaving must not act on a choice the user has not seen.
+    void rangeMoved();
 
 private:
     void setupGrid(platform::ListGrid* grid);

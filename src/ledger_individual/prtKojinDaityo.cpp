@@ -73,7 +73,11 @@ prtKojinDaityo::prtKojinDaityo(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(kCaption);
     buildForm();
-    connect(m_txtYear, &platform::TextField::left, this, &prtKojinDaityo::txtYear_LostFocus);
+    m_settle.addKeyField(m_txtYear, &ledger_monthly::normalizeYearText, [this] { return m_txtYear->text() == m_listedYear; },
+                         [this] { txtYear_LostFocus(); });
+    m_settle.guardButton(m_cmdDisplay);
+    m_settle.guardButton(m_cmdPrint);
+    connect(m_picker, &common::EmployeePicker::rangeMoved, &m_settle, &platform::SettleGuard::shownChanged);
     connect(m_cmdDisplay, &QPushButton::clicked, this, &prtKojinDaityo::cmdDisplay_Click);
     connect(m_cmdPrint, &QPushButton::clicked, this, &prtKojinDaityo::cmdPrint_Click);
     connect(m_cmdCancel, &QPushButton::clicked, this, &prtKojinDaityo::cmdCancel_Click);
@@ -169,18 +173,13 @@ void prtKojinDaityo::txtYear_LostFocus()
     read_data();
 }
 
-bool prtKojinDaityo::settleYear()
+bool prtKojinDaityo::settleFocusedField()
 {
-    if (m_txtYear->text().isEmpty() || ledger_monthly::normalizeYearText(m_txtYear->text()) == m_listedYear)
-        return false;
-    txtYear_LostFocus();
-    return true;
+    return m_settle.settleFocusedField();
 }
 
 void prtKojinDaityo::cmdPrint_Click()
 {
-    if (settleYear())
-        return;
     const QString year = m_txtYear->text().trimmed();
     if (year.isEmpty() || m_picker->rightCount() < 1) {
         platform::showMessage(ledger_monthly::kNothingToPrint, common::kProductName, platform::MsgIcon::Exclamation);
@@ -256,8 +255,6 @@ bool prtKojinDaityo::print_data_b4(const QString& code, LedgerTotals& YearTotals
 
 void prtKojinDaityo::cmdDisplay_Click()
 {
-    if (settleYear())
-        return;
     if (m_txtYear->text().trimmed().isEmpty() || m_picker->rightCount() < 1) {
         platform::showMessage(ledger_monthly::kNothingToShow, common::kProductName, platform::MsgIcon::Exclamation);
         return;
@@ -281,9 +278,9 @@ bool prtKojinDaityo::functionKeyPressed(int number)
         cmdCancel_Click();
         return true;
     }
-    // The leave step of the field with the focus first; when it changed the lists, the key has
-    // done its work.
-    if (m_picker->settleRangeField() || settleYear())
+    // The leave step of the field with the focus first; when it moved employees to the chosen
+    // list, the key has done its work.
+    if (!settleFocusedField())
         return true;
     if (number == 2)
         cmdDisplay_Click();

@@ -3,6 +3,7 @@
 #include "YearLedgerPrint.h"
 
 #include "platform/FormBase.h"
+#include "platform/SettleGuard.h"
 
 #include <memory>
 
@@ -62,10 +63,11 @@ protected:
 private:
     void buildForm();
     void txtYear_LostFocus();
-    // The year field's leave step when its text is not the year whose candidates are listed:
-    // true when it ran (the candidates were read afresh and the chosen list emptied), so that
-    // the print or display asked for does nothing more.
-    bool settleYear();
+    // Runs the leave step of the field with the focus, as leaving it would (the year reads the
+    // candidates again only when it names another year); false when that moved a range of
+    // employees to the chosen list, so the key does nothing more. Another year empties the choice
+    // and the key goes on, so that the print or display says nothing is chosen.
+    bool settleFocusedField();
     void runPrint(const QString& year);
 
     platform::TextField* m_txtYear = nullptr;
@@ -78,6 +80,7 @@ private:
     std::unique_ptr<YearLedgerRun> m_run;
     QString m_listedYear;
     bool m_loadRun = false;
+    platform::SettleGuard m_settle{this};
 };
 
 } // namespace ledger_individual

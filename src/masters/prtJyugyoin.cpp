@@ -89,6 +89,9 @@ prtJyugyoin::prtJyugyoin(QWidget* parent)
     connect(m_cmdDisplay, &QPushButton::clicked, this, &prtJyugyoin::cmdDisplay_Click);
     connect(m_cmdPrint, &QPushButton::clicked, this, &prtJyugyoin::cmdPrint_Click);
     connect(m_cmdCancel, &QPushButton::clicked, this, &QWidget::close);
+    m_settle.guardButton(m_cmdDisplay);
+    m_settle.guardButton(m_cmdPrint);
+    connect(m_picker, &common::EmployeePicker::rangeMoved, &m_settle, &platform::SettleGuard::shownChanged);
 
     fixWindowSize(this);
 }
@@ -181,7 +184,7 @@ bool prtJyugyoin::functionKeyPressed(int number)
     if (number != 2 && number != 5 && number != 6)
         return false;
     // The range field's leave step first; when it moved employees, the key has done its work.
-    if (m_picker->settleRangeField())
+    if (!m_settle.settleFocusedField())
         return true;
     switch (number) {
     case 2: cmdDisplay_Click(); break;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/FormBase.h"
+#include "platform/SettleGuard.h"
 
 class QCheckBox;
 class QFrame;
@@ -44,6 +45,8 @@ private:
     QPushButton* m_cmdCancel = nullptr;
     QFrame* m_fmMsg = nullptr;
     bool m_loadRun = false;
+    // Runs the range field's leave step before a key or a click; told when it moved employees.
+    platform::SettleGuard m_settle{this};
 };
 
 } // namespace masters

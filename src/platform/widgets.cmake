@@ -6,6 +6,7 @@ add_library(platform_widgets STATIC
     LabelledLineEdit.cpp LabelledLineEdit.h
     TextField.cpp TextField.h
     NumberField.cpp NumberField.h
+    SettleGuard.cpp SettleGuard.h
     SheetGrid.cpp SheetGrid.h
     ListGrid.cpp ListGrid.h
     FormBuilder.cpp FormBuilder.h

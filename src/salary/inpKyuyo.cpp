@@ -59,6 +59,12 @@ QString cid()
     return common::shared().CurrentCid;
 }
 
+// The year as leaving its field shows it; an empty year stays empty and brings up nothing.
+QString normalisedYear(const QString& text)
+{
+    return text.isEmpty() ? text : common::FormatNumber(text.toDouble(), QStringLiteral("000#"));
+}
+
 } // namespace
 
 inpKyuyo::inpKyuyo(QWidget* parent)
@@ -68,8 +74,9 @@ inpKyuyo::inpKyuyo(QWidget* parent)
     setWindowTitle(kCaption);
     buildKyuyoForm(this, c);
 
-    connect(c.txtYear, &platform::TextField::left, this, &inpKyuyo::txtYear_LostFocus);
-    connect(c.txtMonth, &platform::TextField::left, this, &inpKyuyo::txtMonth_LostFocus);
+    m_settle.addKeyField(c.txtYear, &normalisedYear, [this] { return keyShown(); }, [this] { txtYear_LostFocus(); });
+    m_settle.addKeyField(c.txtMonth, &common::NormalizeMonth, [this] { return keyShown(); },
+                         [this] { txtMonth_LostFocus(); });
     connect(c.cmbJyugyoin, &QComboBox::activated, this, &inpKyuyo::cmbJyugyoin_Click);
     QList<platform::NumberField*> recalculateOnLeave{c.txtYHosyu,   c.txtKihonQ,      c.txtTukin,    c.txtQjituDay,
                                                      c.txtYobidasiKai, c.txtKoyoHoken, c.txtSyotoku, c.txtNentyo};
@@ -86,6 +93,8 @@ inpKyuyo::inpKyuyo(QWidget* parent)
     connect(c.cmdDelete, &QPushButton::clicked, this, &inpKyuyo::cmdDelete_Click);
     connect(c.cmdPrint, &QPushButton::clicked, this, &inpKyuyo::cmdPrint_Click);
     connect(c.cmdCancel, &QPushButton::clicked, this, &inpKyuyo::cmdCancel_Click);
+    for (QPushButton* b : {c.cmdWrite, c.cmdDelete, c.cmdPrint})
+        m_settle.guardButton(b);
     resize(sizeHint());
 }
 
@@ -191,9 +200,24 @@ void inpKyuyo::selectFirstEmployee()
     cmbJyugyoin_Click();
 }
 
+QString inpKyuyo::screenKey() const
+{
+    return payMonth() + employeeCode();
+}
+
+bool inpKyuyo::keyShown() const
+{
+    return screenKey() == m_shownKey;
+}
+
 void inpKyuyo::cmbJyugyoin_Click()
 {
-    m_shownKey = payMonth() + employeeCode();
+    // A reload of the statement shown is no change, nor is a key with a part left empty: it
+    // names no statement, and the key's own check says what is missing.
+    if (!keyShown() && !c.txtYear->text().trimmed().isEmpty() && !c.txtMonth->text().trimmed().isEmpty()
+        && !employeeCode().trimmed().isEmpty())
+        m_settle.shownChanged();
+    m_shownKey = screenKey();
     m_loadFailed = false;
     if (!read_meisai_data())
         read_data();
@@ -204,7 +228,7 @@ void inpKyuyo::txtYear_LostFocus()
 {
     if (m_closing || c.txtYear->text().isEmpty())
         return;
-    c.txtYear->setText(common::FormatNumber(c.txtYear->text().toDouble(), QStringLiteral("000#")));
+    c.txtYear->setText(normalisedYear(c.txtYear->text()));
     cmbJyugyoin_Click();
 }
 
@@ -402,20 +426,7 @@ std::optional<SalaryStatement> inpKyuyo::gatherStatement()
 
 bool inpKyuyo::settleFocusedField()
 {
-    QWidget* focus = focusWidget();
-    if (focus == c.txtYear || focus == c.txtMonth) {
-        // The leave step normalises and reloads; when that brought up another pay month, the
-        // user sees it first and the key does nothing more.
-        const QString shown = m_shownKey;
-        if (focus == c.txtYear)
-            txtYear_LostFocus();
-        else
-            txtMonth_LostFocus();
-        return m_shownKey == shown;
-    }
-    if (auto* field = qobject_cast<platform::NumberField*>(focus))
-        Q_EMIT field->left(); // its own leave step: a recalculation where the field has one
-    return true;
+    return m_settle.settleFocusedField();
 }
 
 void inpKyuyo::cmdWrite_Click()

@@ -5,6 +5,7 @@
 #include "SalaryStatement.h"
 
 #include "platform/FormBase.h"
+#include "platform/SettleGuard.h"
 
 #include <QString>
 
@@ -70,9 +71,13 @@ private:
     void txtBTime_Change();
     // Chooses the first employee of the list, as the screen does when it opens.
     void selectFirstEmployee();
-    // Runs the leave step of the field with the focus, as leaving it would; false when that
-    // reloaded the statement, so a function key does nothing more.
+    // Runs the leave step of the field with the focus, as leaving it would (the year and month
+    // bring up their statement only when they name another one); false when that brought up
+    // another statement, so a function key does nothing more.
     bool settleFocusedField();
+    // The key the year, month and employee fields name, and whether that is the one shown.
+    QString screenKey() const;
+    bool keyShown() const;
     void fillStatement(const SalaryStatement& s);
     void get_sonota_teate();
     void get_sonota_kojyo();
@@ -97,6 +102,8 @@ private:
     bool m_calculationFailed = false;
     // The pay month and employee of the statement last loaded.
     QString m_shownKey;
+    // Runs the leave steps before a key or a click; told of every other statement brought up.
+    platform::SettleGuard m_settle{this};
     bool m_loadRun = false;
     bool m_closing = false;
     // The slip's print origin in twips, set by every print.

@@ -29,6 +29,12 @@ const QString kCaption = QStringLiteral("源泉徴収票印刷");
 const QString kNothingChosen = QStringLiteral("印刷可能なデータを決めた後、印刷ボタンを押して下さい。");
 const QString kNoRecord = QStringLiteral("従業員番号 %1 の年末調整データがないため、源泉徴収票を印刷しませんでした。");
 
+// The year as leaving its field shows it; an empty year reads nothing.
+QString normalisedYear(const QString& text)
+{
+    return text.isEmpty() ? text : text.rightJustified(4, QLatin1Char('0'));
+}
+
 // The candidates: the company's employees with a year-end record for the year, by code.
 const QString kCandidates = QStringLiteral(
     "SELECT J.JGICODE, J.JGINAME FROM JYUGYOIN J WHERE J.CID = ? AND EXISTS (SELECT 1 FROM NENTYO N "
@@ -99,7 +105,10 @@ prtGensen::prtGensen(QWidget* parent)
                                              QStringLiteral("前の画面に戻ります。"));
     root->addLayout(buttons);
 
-    connect(m_txtYear, &platform::TextField::left, this, &prtGensen::txtYear_LostFocus);
+    m_settle.addKeyField(m_txtYear, &normalisedYear, [this] { return m_txtYear->text() == m_listedYear; },
+                         [this] { txtYear_LostFocus(); });
+    m_settle.guardButton(m_cmdPrint);
+    connect(m_picker, &common::EmployeePicker::rangeMoved, &m_settle, &platform::SettleGuard::shownChanged);
     connect(m_cmdPrint, &QPushButton::clicked, this, &prtGensen::cmdPrint_Click);
     connect(m_cmdCancel, &QPushButton::clicked, this, &QWidget::close);
     resize(sizeHint().expandedTo(minimumSizeHint()));
@@ -128,6 +137,7 @@ void prtGensen::Form_Load()
 
 void prtGensen::read_data()
 {
+    m_listedYear = m_txtYear->text();
     m_picker->read_data(kCandidates, {common::shared().CurrentCid, m_txtYear->text()});
 }
 
@@ -138,31 +148,17 @@ void prtGensen::set_move_buttons(bool enabled)
 
 void prtGensen::txtYear_LostFocus()
 {
-    const QString year = m_txtYear->text();
-    if (year.isEmpty())
+    if (m_txtYear->text().isEmpty())
         return;
-    m_txtYear->setText(year.rightJustified(4, QLatin1Char('0')));
-    // Every time, also for the same year: the chosen list starts again from the candidates.
+    m_txtYear->setText(normalisedYear(m_txtYear->text()));
+    // Left for another field, every time, also for the same year: the chosen list starts again
+    // from the candidates.
     read_data();
 }
 
 bool prtGensen::settleFocusedField()
 {
-    QWidget* focus = focusWidget();
-    if (focus == m_txtYear) {
-        txtYear_LostFocus();
-        return false;
-    }
-    if (focus == m_picker->txtStartNo()) {
-        Q_EMIT m_picker->txtStartNo()->left();
-        return false;
-    }
-    if (focus == m_picker->txtEndNo()) {
-        const qint16 before = m_picker->rightCount();
-        Q_EMIT m_picker->txtEndNo()->left();
-        return m_picker->rightCount() != before;
-    }
-    return false;
+    return !m_settle.settleFocusedField();
 }
 
 bool prtGensen::set_gensen_data(const QString& code, GensenData& data)

@@ -3,6 +3,7 @@
 #include "GensenData.h"
 
 #include "platform/FormBase.h"
+#include "platform/SettleGuard.h"
 
 #include <QString>
 #include <array>
@@ -52,8 +53,10 @@ private:
     // The chosen employee's slip record from the stored year-end record; false (reported) when
     // it cannot be read or is not there.
     bool set_gensen_data(const QString& code, GensenData& data);
-    // Before F5 or F6 acts: the leave step of the focused field. True when it moved employees
-    // into the chosen list, so that the key does not act on a list the user has not seen.
+    // Before F5 or F6 acts: the leave step of the focused field (the year reads the candidates
+    // again only when it names another year). True when it moved employees into the chosen list,
+    // so that the key does not act on a list the user has not seen. Another year empties the
+    // choice and the key goes on, so that the print says nothing is chosen.
     bool settleFocusedField();
 
     platform::TextField* m_txtYear;
@@ -64,6 +67,9 @@ private:
     QFrame* m_fmMsg;
     QLabel* m_lbMsg;
     bool m_loadRun = false;
+    // The year the candidates were read for.
+    QString m_listedYear;
+    platform::SettleGuard m_settle{this};
 };
 
 } // namespace withholding_slip

@@ -36,6 +36,13 @@ const QString kNoDecemberStatement = QStringLiteral(
     "12月分の給与明細が登録されていないため、過不足額を給与明細に反映できませんでした。"
     "12月分の給与明細を登録した後、もう一度登録してください。");
 
+// The year as leaving its field shows it; an empty year brings up nothing.
+QString normalisedYear(const QString& text)
+{
+    const QString year = text.trimmed();
+    return year.isEmpty() ? text : year.rightJustified(4, QLatin1Char('0'));
+}
+
 } // namespace
 
 inpNentyo::inpNentyo(QWidget* parent)
@@ -58,7 +65,8 @@ void inpNentyo::connectHandlers()
     using platform::TextField;
 
     connect(m_c.cmbJyugyoin, &QComboBox::activated, this, &inpNentyo::cmbJyugyoin_Click);
-    connect(m_c.txtYear, &TextField::left, this, &inpNentyo::txtYear_LostFocus);
+    m_settle.addKeyField(m_c.txtYear, &normalisedYear, [this] { return m_c.txtYear->text() == m_shownYear; },
+                         [this] { txtYear_LostFocus(); });
     for (QRadioButton* o : m_c.opNentyo)
         connect(o, &QRadioButton::toggled, this, [this](bool on) {
             if (on)
@@ -109,6 +117,8 @@ void inpNentyo::connectHandlers()
     connect(m_c.cmdGetData, &QPushButton::clicked, this, &inpNentyo::cmdGetData_Click);
     connect(m_c.cmdPrint, &QPushButton::clicked, this, &inpNentyo::cmdPrint_Click);
     connect(m_c.cmdCancel, &QPushButton::clicked, this, &inpNentyo::cmdCancel_Click);
+    for (QPushButton* b : {m_c.cmdWrite, m_c.cmdDelete, m_c.cmdGetData, m_c.cmdPrint})
+        m_settle.guardButton(b);
 }
 
 void inpNentyo::showEvent(QShowEvent* event)
@@ -178,6 +188,7 @@ void inpNentyo::cmbJyugyoin_Click()
 {
     if (listedCode() == m_shownCode)
         return;
+    m_settle.shownChanged();
     bool found = false;
     read_nentyo_data(found);
     if (!found) {
@@ -188,14 +199,14 @@ void inpNentyo::cmbJyugyoin_Click()
 
 void inpNentyo::txtYear_LostFocus()
 {
-    QString year = m_c.txtYear->text().trimmed();
-    if (year.isEmpty())
+    const QString year = normalisedYear(m_c.txtYear->text());
+    if (year.trimmed().isEmpty())
         return;
-    year = year.rightJustified(4, QLatin1Char('0'));
     m_c.txtYear->setText(year);
     if (year == m_shownYear)
         return;
     m_shownYear = year;
+    m_settle.shownChanged();
     set_jyugyoin_combo();
 }
 
@@ -327,32 +338,9 @@ bool inpNentyo::settleFocusedField()
         if (g->view()->isAncestorOf(focus))
             g->endEdit();
     }
-    if (focus == m_c.txtYear) {
-        const QString year = m_shownYear;
-        txtYear_LostFocus();
-        return m_shownYear != year;
-    }
-    for (int i = 0; i < 3; ++i) {
-        if (focus == m_c.txtKurikosi[static_cast<size_t>(i)]) {
-            txtKurikosi_LostFocus(i);
-            return false;
-        }
-    }
-    const auto holds = [focus](const auto& fields) {
-        return std::find(fields.begin(), fields.end(), focus) != fields.end();
-    };
-    if (holds(m_c.txtKojyo) || holds(m_c.txtFuyo) || holds(m_c.txtSyogaisya)) {
-        calculate_data();
-    } else if (focus == m_c.txtsYear || focus == m_c.txtsYear2) {
-        residenceYearLeft(static_cast<platform::TextField*>(focus));
-    } else if (focus == m_c.txtsMonth || focus == m_c.txtsMonth2) {
-        residenceMonthLeft(static_cast<platform::TextField*>(focus));
-    } else if (focus == m_c.txtsDay) {
-        residenceDayLeft(m_c.txtsYear, m_c.txtsMonth, m_c.txtsDay);
-    } else if (focus == m_c.txtsDay2) {
-        residenceDayLeft(m_c.txtsYear2, m_c.txtsMonth2, m_c.txtsDay2);
-    }
-    return false;
+    // The field's own leave step, connected to its leaving; the year brings up another list only
+    // when it names another year.
+    return !m_settle.settleFocusedField();
 }
 
 // ---- Year totals and the calculation ----

@@ -6,6 +6,7 @@
 #include "inpNentyoForm.h"
 
 #include "platform/FormBase.h"
+#include "platform/SettleGuard.h"
 
 #include <QString>
 #include <optional>
@@ -84,6 +85,8 @@ private:
     QString m_shownYear;
     QString m_shownCode;
     bool m_loadRun = false;
+    // Runs the leave steps before a key or a click; told of every other employee or year brought up.
+    platform::SettleGuard m_settle{this};
 };
 
 } // namespace year_end

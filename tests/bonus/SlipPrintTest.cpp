@@ -308,6 +308,38 @@ private Q_SLOTS:
         QCOMPARE(scope->finishedDocuments(), 0);
     }
 
+    // F5 in the month field: the month still listed keeps the choice and prints it; another month
+    // reads its own candidates, which empties the choice, and the key goes on to say so.
+    void f5InTheMonthFieldPrintsOrSaysNothingIsChosen()
+    {
+        ScriptedMessages m;
+        auto* form = openBatch();
+        platform::RecordingPrinterScope scope;
+        chooseAll();
+        auto* month = textField(form, "txtMonth");
+        const struct {
+            QString typed;
+            int chosenAfter;
+            int documentsAfter;
+        } cases[] = {
+            {QStringLiteral("4"), 3, 1}, // "04" once normalised: the month listed
+            {QStringLiteral("5"), 0, 1},
+        };
+        for (const auto& c : cases) {
+            month->setFocus();
+            QCoreApplication::processEvents();
+            month->selectAll();
+            QTest::keyClicks(month, c.typed);
+            if (c.chosenAfter == 0)
+                m.expect(QStringLiteral("印刷可能なデータを決めた後、印刷ボタンを押して下さい。"));
+            QTest::keyClick(month, Qt::Key_F5);
+            QVERIFY2(m.allShown(), qPrintable(c.typed));
+            QCOMPARE(picker()->rightCount(), c.chosenAfter);
+            QCOMPARE(scope->finishedDocuments(), c.documentsAfter);
+        }
+        QCOMPARE(month->text(), QStringLiteral("05"));
+    }
+
     // One slip that cannot be printed is reported and the run goes on to end its document.
     void oneSlipFailingIsReportedAndTheRunGoesOn()
     {

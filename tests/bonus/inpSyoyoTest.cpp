@@ -469,6 +469,45 @@ private Q_SLOTS:
         QVERIFY(m.allShown());
     }
 
+    // A key pressed in the year or month field that still names the statement shown stores the
+    // bonus typed over it, instead of bringing the stored one up again. A click on 登録 straight
+    // after another year is typed brings that statement up and stores nothing; the next click
+    // stores it.
+    void keysAndClicksActOnTheScreenUnlessAnotherStatementCameUp()
+    {
+        addStatement(QStringLiteral("00001"), thisMonth(), QStringLiteral("2"),
+                     {{QStringLiteral("KIHONKYU"), QStringLiteral("800000")}});
+        ScriptedMessages none;
+        auto* form = open();
+        QCOMPARE(value("txtQyoSogaku"), 800000.0);
+        for (const char* name : {"txtYear", "txtMonth"}) {
+            const QString total = name == QByteArray("txtYear") ? QStringLiteral("810000") : QStringLiteral("820000");
+            typeAmount("txtQyoSogaku", total);
+            auto* key = textField(form, name);
+            key->setFocus();
+            QCoreApplication::processEvents();
+            form->handleFunctionKey(1);
+            QCOMPARE(storedBonus(QStringLiteral("00001")).value(6), total);
+            QCOMPARE(value("txtQyoSogaku"), total.toDouble());
+        }
+
+        auto* year = textField(form, "txtYear");
+        year->setFocus();
+        QCoreApplication::processEvents();
+        year->selectAll();
+        QTest::keyClicks(year, QStringLiteral("2019"));
+        auto* write = control<QPushButton>(form, "cmdWrite");
+        QTest::mouseClick(write, Qt::LeftButton);
+        QCOMPARE(bonusRows(), 1);
+        QCOMPARE(year->text() + textField(form, "txtMonth")->text(), QStringLiteral("2019") + thisMonth().mid(4));
+        QCOMPARE(value("txtQyoSogaku"), 0.0);
+        typeAmount("txtQyoSogaku", QStringLiteral("300000"));
+        QTest::mouseClick(write, Qt::LeftButton);
+        QCOMPARE(bonusRows(), 2);
+        QCOMPARE(storedBonus(QStringLiteral("00001"), QStringLiteral("2019") + thisMonth().mid(4)).value(6),
+                 QStringLiteral("300000"));
+    }
+
     void anAmountBeyondTheCalculationIsRefusedAndNotStored()
     {
         common::db().execute(QStringLiteral("UPDATE COMPANY SET KEKOHOKEN = 3e30"));

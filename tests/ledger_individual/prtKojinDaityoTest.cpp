@@ -129,13 +129,19 @@ private Q_SLOTS:
 
     // F5 pressed inside the year field after typing "20": the year is normalised as leaving the
     // field would ("0020"), the candidates of that year are read and the choice emptied, and the
-    // key prints nothing, instead of printing the earlier choice for the years "2001" to "2012".
+    // key goes on to say that nothing is chosen, instead of printing the earlier choice for the
+    // years "2001" to "2012".
     void yearIsNormalisedBeforeAPrintFromInsideTheField()
     {
         chooseUpTo(QStringLiteral("00002"));
         QCOMPARE(picker()->rightCount(), qint16(2));
         type(year(), QStringLiteral("20"), false);
-        QTest::keyClick(year(), Qt::Key_F5);
+        {
+            ScriptedMessages boxes;
+            boxes.expect(QStringLiteral("印刷可能なデータを決めた後、印刷ボタンを押して下さい。"));
+            QTest::keyClick(year(), Qt::Key_F5);
+            QVERIFY(boxes.allShown());
+        }
         QCOMPARE(year()->text(), QStringLiteral("0020"));
         QCOMPARE(picker()->rightCount(), qint16(0));
         QCOMPARE(picker()->leftCount(), qint16(0));
@@ -145,6 +151,27 @@ private Q_SLOTS:
         year()->setFocus();
         QTest::keyClick(year(), Qt::Key_F5);
         QCOMPARE(printer().finishedDocuments(), 1);
+    }
+
+    // F2 with another year typed: the choice is gone and the display says nothing is chosen. A
+    // range moved by leaving the end code for 表示 is not shown before the user has seen it.
+    void displayKeyAndClickAfterALeaveStep()
+    {
+        chooseUpTo(QStringLiteral("00002"));
+        type(year(), QStringLiteral("2021"), false);
+        {
+            ScriptedMessages boxes;
+            boxes.expect(QStringLiteral("表示可能なデータを決めた後、表示ボタンを押して下さい。"));
+            QTest::keyClick(year(), Qt::Key_F2);
+            QVERIFY(boxes.allShown());
+        }
+        type(year(), QStringLiteral("2020"));
+        auto* display = m_form->findChild<QPushButton*>(QStringLiteral("cmdDisplay"));
+        type(picker()->txtEndNo(), QStringLiteral("00001"), false);
+        QTest::mouseClick(display, Qt::LeftButton);
+        QCOMPARE(picker()->rightCount(), qint16(1));
+        QVERIFY(m_form->isVisible());
+        QVERIFY(!platform::existingWindow(QStringLiteral("dspKojinDaityo")));
     }
 
     // Two employees: one job, a page each, numbered through; B4 where the printer offers it.

@@ -17,3 +17,6 @@ ardo_add_qtest(platform_list_grid_test
 ardo_add_qtest(platform_form_builder_test
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/FormBuilderTest.cpp
     LIBS platform_widgets)
+ardo_add_qtest(platform_settle_guard_test
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/SettleGuardTest.cpp
+    LIBS platform_widgets)

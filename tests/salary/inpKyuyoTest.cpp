@@ -65,6 +65,16 @@ class inpKyuyoTest : public QObject {
     double value(const char* name) { return num(name)->value(); }
     QComboBox* employees() { return control<QComboBox>(m_form, "cmbJyugyoin"); }
     platform::ListGrid* grid() { return control<platform::ListGrid>(m_form, "flxTeate"); }
+    QString payMonthShown() { return m_form->payMonth(); }
+    // One column of the stored April 2024 statement of the first employee.
+    QVariant storedColumn(const char* column)
+    {
+        auto rs = common::db().query(QStringLiteral("SELECT ") + QString::fromLatin1(column)
+                                         + QStringLiteral(" FROM MEISAI WHERE CID = ? AND SIKYUBI = '202404' "
+                                                          "AND JGICODE = '00001' AND SIKYUKBN = '1'"),
+                                     {kCid});
+        return rs && rs->next() ? rs->value(0) : QVariant();
+    }
 
     // The user types a value into a field and leaves it with Tab.
     void enter(const char* name, double v)
@@ -566,6 +576,86 @@ private Q_SLOTS:
         QTest::keyClick(year, Qt::Key_F1);
         QVERIFY(m.allShown());
         QVERIFY(year->hasFocus());
+    }
+
+    // Edits on the screen, then the cursor put in the year or month field and F1 pressed with
+    // the field naming the pay month shown (as it was, or retyped unnormalised): the edits are
+    // stored, not dropped by a reload of the stored statement. Leaving the field by Tab still
+    // brings the stored statement up again.
+    void functionKeyInAnUnchangedKeyFieldKeepsTheEdits()
+    {
+        const struct {
+            const char* field;
+            QString typed; // empty: the field is only entered
+        } cases[] = {
+            {"txtYear", QString()},
+            {"txtYear", QStringLiteral("2024")},
+            {"txtMonth", QString()},
+            {"txtMonth", QStringLiteral("4")},
+        };
+        ScriptedMessages none;
+        auto* form = open();
+        april2024();
+        form->handleFunctionKey(1);
+        for (const auto& c : cases) {
+            const QString label = QString::fromLatin1(c.field) + QLatin1Char('/') + c.typed;
+            enter("txtGTime", 9);
+            const double overtimePay = value("txtGTMoney");
+            QVERIFY2(overtimePay > 0, qPrintable(label));
+            auto* key = textField(form, c.field);
+            key->setFocus();
+            QCoreApplication::processEvents();
+            if (!c.typed.isEmpty()) {
+                key->selectAll();
+                QTest::keyClicks(key, c.typed);
+            }
+            QTest::keyClick(key, Qt::Key_F1);
+            QCOMPARE(payMonthShown(), QStringLiteral("202404"));
+            QVERIFY2(storedColumn("TIMEOUT1").toDouble() == 9.0, qPrintable(label));
+            QVERIFY2(storedColumn("TIMETEATE1").toDouble() == overtimePay, qPrintable(label));
+            QCOMPARE(value("txtGTime"), 9.0);
+            // Back to no overtime, stored, for the next case.
+            enter("txtGTime", 0);
+            form->handleFunctionKey(1);
+        }
+        QCOMPARE(m_scene->count(QStringLiteral("MEISAI")), 1);
+
+        enter("txtGTime", 9);
+        typeText("txtYear", QStringLiteral("2024"));
+        QCOMPARE(value("txtGTime"), 0.0);
+    }
+
+    // The mouse road: another year typed and 登録 clicked at once. The press moves the focus to
+    // the button, which brings up that pay month; the click stores nothing of a statement the
+    // user never saw. The next click stores what is shown. The same year typed over edits brings
+    // up nothing, so the click stores the edits.
+    void clickAfterAChangedYearStopsAtTheNewStatement()
+    {
+        ScriptedMessages none;
+        auto* form = open();
+        april2024();
+        auto* write = control<QPushButton>(form, "cmdWrite");
+        auto* year = textField(form, "txtYear");
+        enter("txtKihonQ", 300000);
+        year->setFocus();
+        QCoreApplication::processEvents();
+        year->selectAll();
+        QTest::keyClicks(year, QStringLiteral("2027"));
+        QTest::mouseClick(write, Qt::LeftButton);
+        QCOMPARE(m_scene->count(QStringLiteral("MEISAI")), 0);
+        QCOMPARE(payMonthShown(), QStringLiteral("202704"));
+        QCOMPARE(value("txtKihonQ"), 200000.0);
+        QTest::mouseClick(write, Qt::LeftButton);
+        QCOMPARE(storedRow(QStringLiteral("202704"), QStringLiteral("00001")).value(6), QStringLiteral("200000"));
+
+        enter("txtKihonQ", 300000);
+        year->setFocus();
+        QCoreApplication::processEvents();
+        year->selectAll();
+        QTest::keyClicks(year, QStringLiteral("2027"));
+        QTest::mouseClick(write, Qt::LeftButton);
+        QCOMPARE(storedRow(QStringLiteral("202704"), QStringLiteral("00001")).value(6), QStringLiteral("300000"));
+        QCOMPARE(m_scene->count(QStringLiteral("MEISAI")), 1);
     }
 
     // A statement that failed to load is never replaced by the defaults shown over it.

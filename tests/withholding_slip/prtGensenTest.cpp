@@ -161,6 +161,58 @@ private Q_SLOTS:
         QCOMPARE(picker()->leftCount(), qint16(1));
     }
 
+    // F5 in the year field that still names the listed year prints the choice: the key does not
+    // read the candidates again and throw the choice away.
+    void f5InTheUnchangedYearPrintsTheChoice()
+    {
+        open();
+        chooseAll();
+        platform::RecordingPrinterScope rec;
+        m_form->txtYear()->setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(m_form->txtYear(), Qt::Key_F5);
+        QCOMPARE(picker()->rightCount(), qint16(2));
+        QCOMPARE(rec->finishedDocuments(), 1);
+        QCOMPARE(rec->pages().size(), 8);
+    }
+
+    // An end code typed and 印刷 clicked at once: leaving the code moves the range to the chosen
+    // list, which the user has not seen, so that click prints nothing; the next one prints it.
+    void clickAfterARangeMovedPrintsNothing()
+    {
+        open();
+        platform::RecordingPrinterScope rec;
+        auto* end = picker()->txtEndNo();
+        end->setFocus();
+        QApplication::processEvents();
+        QTest::keyClicks(end, QStringLiteral("00001"));
+        QTest::mouseClick(m_form->cmdPrint(), Qt::LeftButton);
+        QCOMPARE(picker()->rightCount(), qint16(1));
+        QCOMPARE(rec->finishedDocuments(), 0);
+        QTest::mouseClick(m_form->cmdPrint(), Qt::LeftButton);
+        QCOMPARE(rec->finishedDocuments(), 1);
+        QCOMPARE(rec->pages().size(), 4);
+    }
+
+    // Another year typed and 印刷 clicked at once: the choice of the old year is gone, and the
+    // click, like F5, says that nothing is chosen.
+    void clickAfterATypedYearSaysNothingIsChosen()
+    {
+        open();
+        chooseAll();
+        platform::RecordingPrinterScope rec;
+        m_form->txtYear()->setFocus();
+        QApplication::processEvents();
+        m_form->txtYear()->selectAll();
+        QTest::keyClicks(m_form->txtYear(), QStringLiteral("2001"));
+        ScriptedMessages messages;
+        messages.expect(kNothingChosen);
+        QTest::mouseClick(m_form->cmdPrint(), Qt::LeftButton);
+        QVERIFY(messages.allShown());
+        QCOMPARE(picker()->leftCount(), qint16(1));
+        QCOMPARE(rec->finishedDocuments(), 0);
+    }
+
     void printsFourPagesPerEmployeeOrOneOnThePreprintedForm()
     {
         open();

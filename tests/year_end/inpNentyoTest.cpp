@@ -470,6 +470,32 @@ private Q_SLOTS:
         QCOMPARE(nentyoRows(kYear, kSecond), 0);
     }
 
+    // The mouse road: another year typed and 登録 clicked at once. The press moves the focus to the
+    // button, which brings up that year's first employee; the click stores nothing for an
+    // employee the user never saw (no empty declarations, no December write-back). The same year
+    // typed again brings up nothing, so the click stores the screen as it is.
+    void clickAfterAChangedYearStopsAtTheNewYear()
+    {
+        addSalaryYear(kSecond, kLastYear);
+        open();
+        auto* write = control<QPushButton>(QStringLiteral("cmdWrite"));
+        auto* year = textField(QStringLiteral("txtYear"));
+        const QVariant december = decemberAmount(kLastYear, kSecond);
+        type(year, kLastYear, false);
+        QTest::mouseClick(write, Qt::LeftButton);
+        QCOMPARE(m_form->ShownYear(), kLastYear);
+        QCOMPARE(m_form->ShownCode(), kSecond);
+        QCOMPARE(m_scene->count(QStringLiteral("NENTYO")), 0);
+        QCOMPARE(decemberAmount(kLastYear, kSecond), december);
+
+        kojyo(7)->setValue(12345);
+        type(year, kLastYear, false);
+        QTest::mouseClick(write, Qt::LeftButton);
+        QCOMPARE(nentyoRows(kLastYear, kSecond), 1);
+        QCOMPARE(nentyo(QStringLiteral("HOKEN2"), kLastYear, kSecond), QVariant(12345.0));
+        QCOMPARE(nentyoRows(kYear, kFirst), 0);
+    }
+
     void notAdjustedThenAdjustedBringsThePayAfterDeductionBack()
     {
         open();
