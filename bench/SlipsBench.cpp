@@ -35,7 +35,8 @@ namespace {
 using bench_support::Stopwatch;
 using bench_support::Times;
 
-constexpr int kEmployees = 1000;
+// bench_slips [rounds [employees]]: a smaller count serves a profiler run.
+int kEmployees = 1000;
 
 salary::SalaryStatement sampleStatement(int e)
 {
@@ -168,6 +169,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     platform::installJapaneseFontSubstitutes();
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    if (argc > 2)
+        kEmployees = std::clamp(std::atoi(argv[2]), 1, 30000);
     QTemporaryDir dir;
     if (!prepareDatabase(dir.filePath(QStringLiteral("Kyuyo.mdb")))) {
         std::fprintf(stderr, "cannot make the database\n");

@@ -257,6 +257,14 @@ void prtKyuyoSyoyo::cmdPrint_Click()
         showWaiting(true);
         m_originX = salary::kSlipOriginX;
         m_originY = salary::kSlipOriginY;
+        // One query for the whole run rather than one a slip; should it fail, each slip reads and
+        // reports its own as it always has.
+        m_runStatements.emplace();
+        int number = 0;
+        QString description;
+        if (!salary::SalaryRepository::readStoredStatements(common::shared().CurrentCid, m_listedMonth, m_listedKind,
+                                                            *m_runStatements, number, description))
+            m_runStatements.reset();
         // A slip's own title or figures report their failure and the run goes on; the frame, a new
         // page or the end of the document failing ends the run with nothing sent.
         failure = common::CatchPrintFailure([&] {
@@ -270,6 +278,7 @@ void prtKyuyoSyoyo::cmdPrint_Click()
             }
             printer.endDoc();
         });
+        m_runStatements.reset();
         if (failure)
             printer.abortDoc();
         showWaiting(false);
@@ -288,7 +297,13 @@ void prtKyuyoSyoyo::print_title(const QString& code, const QString& name, qint16
                                         code, name, common::shared().CompanyName};
         salary::SlipWriter w(x, y);
         m_statementRead = false;
-        m_readStatement = storedStatement(payMonth(), code, kind());
+        if (m_runStatements) {
+            const auto it = m_runStatements->constFind(code);
+            m_readStatement = it == m_runStatements->constEnd() ? std::nullopt
+                                                                 : std::optional<salary::SalaryStatement>(*it);
+        } else {
+            m_readStatement = storedStatement(payMonth(), code, kind());
+        }
         m_readCode = code;
         m_statementRead = true;
         // The header and the payment captions stand on every page, with or without a statement.

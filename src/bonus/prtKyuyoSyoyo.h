@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <QHash>
 #include <optional>
 
 class QFrame;
@@ -78,6 +79,9 @@ private:
     QString m_readCode;
     std::optional<salary::SalaryStatement> m_readStatement;
     bool m_statementRead = false;
+    // The run's statements, read once before its first slip; empty when that read failed, and
+    // each slip then reads its own as before.
+    std::optional<QHash<QString, salary::SalaryStatement>> m_runStatements;
     bool m_loadRun = false;
     bool m_closing = false;
 };

@@ -28,6 +28,8 @@ constexpr int kCodeWidthTwips = 1100;
 constexpr int kNameWidthTwips = 3100;
 // Error number given to a refused table name, so that the report reads like a driver error.
 constexpr int kRefusedTable = 3078;
+// Codes removed by one DELETE of a move.
+constexpr int kDeleteBlock = 200;
 
 // The stored name of a picker table; empty for any other name. Only these two names ever reach
 // statement text.
@@ -101,19 +103,44 @@ bool MovePickRows(platform::ListGrid& grid, const QString& fromTable, const QStr
     if (last > maxRow)
         last = maxRow;
     first = qMax(first, 1); // never the header row
-    const QString del = QStringLiteral("DELETE FROM ") + from + QStringLiteral(" WHERE TMPCODE = ?");
-    const QString ins = QStringLiteral("INSERT INTO ") + to + QStringLiteral(" (TMPCODE, TMPNAME) VALUES (?, ?)");
+    struct Moved {
+        QString code;
+        QString name;
+    };
+    QList<Moved> moved;
     for (int row = first; row <= last; ++row) {
-        const QString code = TrimSpaces(grid.text(row, 0));
-        if (code.isEmpty())
-            continue;
-        const QString name = TrimSpaces(grid.text(row, 1));
-        if (!db().execute(del, {code}))
-            return false;
-        if (!db().execute(ins, {code, name}))
+        QString code = TrimSpaces(grid.text(row, 0));
+        if (!code.isEmpty())
+            moved.append({std::move(code), TrimSpaces(grid.text(row, 1))});
+    }
+    if (moved.isEmpty())
+        return true;
+    // One transaction for the whole move: a commit per row cost two disk syncs each, and a move
+    // that fails half-way leaves both tables as they were.
+    platform::Transaction transaction(db());
+    if (!transaction.isActive())
+        return false;
+    const QString ins = QStringLiteral("INSERT INTO ") + to + QStringLiteral(" (TMPCODE, TMPNAME) VALUES (?, ?)");
+    for (const Moved& m : std::as_const(moved)) {
+        if (!db().execute(ins, {m.code, m.name}))
             return false;
     }
-    return true;
+    // The picker tables have no index, so every DELETE reads the whole table: the codes leave
+    // in blocks of a fixed size, one pass over the table a block instead of one an employee. The
+    // last block repeats its last code, so that every block runs the same statement.
+    QString del = QStringLiteral("DELETE FROM ") + from + QStringLiteral(" WHERE TMPCODE IN (?");
+    for (int i = 1; i < kDeleteBlock; ++i)
+        del += QStringLiteral(", ?");
+    del += QLatin1Char(')');
+    for (qsizetype start = 0; start < moved.size(); start += kDeleteBlock) {
+        QVariantList codes;
+        codes.reserve(kDeleteBlock);
+        for (qsizetype i = start; i < start + kDeleteBlock; ++i)
+            codes.append(moved.at(qMin(i, moved.size() - 1)).code);
+        if (!db().execute(del, codes))
+            return false;
+    }
+    return transaction.commit();
 }
 
 EmployeePicker::EmployeePicker(const QString& windowName, RangeInput rangeInput, QWidget* parent,

@@ -23,8 +23,9 @@ namespace common {
 bool FillPickGrid(const QString& tableName, platform::ListGrid& grid, qint16& rowCount);
 
 // Moves the employees of the grid's selected data rows, at most up to row maxRow, out of
-// fromTable into toTable (the two picker tables, either way round). The grid is not refilled.
-// Reports nothing itself: false on a database failure or for any other table.
+// fromTable into toTable (the two picker tables, either way round), all of them or, on a
+// database failure, none. The grid is not refilled. Reports nothing itself: false on a database
+// failure or for any other table.
 bool MovePickRows(platform::ListGrid& grid, const QString& fromTable, const QString& toTable, qint16 maxRow);
 
 // One chosen employee, as the right-hand list shows it.

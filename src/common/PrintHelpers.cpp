@@ -30,6 +30,18 @@ QStringList characters(const QString& text)
     return out;
 }
 
+// How many characters characters() would give, without building them: every figure on a page is
+// counted against its field.
+qsizetype characterCount(const QString& text)
+{
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < text.size(); ++i, ++count) {
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+    }
+    return count;
+}
+
 // 16-bit arithmetic: every intermediate result is checked, as the forms' integer sums are.
 qint16 add16(qint64 a, qint64 b)
 {
@@ -145,7 +157,7 @@ void PrintFitted(const QString& text, qint64 x, qint64 y, qint64 fieldWidth, Fie
 
 void PrintFigure(const QString& figure, qint64 x, qint64 y, int width)
 {
-    if (characters(figure).size() <= width) {
+    if (characterCount(figure) <= width) {
         PrintAt(figure, x, y);
         return;
     }

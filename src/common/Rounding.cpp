@@ -31,6 +31,23 @@ struct DecimalDigits {
 
 DecimalDigits decimalDigits(double x)
 {
+    // A whole number below 10^15 is exactly its own digits, at most fifteen of them: written out
+    // directly, as the conversion below would give them (amounts are whole yen, dozens a page).
+    const double magnitude = std::fabs(x);
+    if (magnitude < 1e15 && magnitude == std::floor(magnitude)) {
+        DecimalDigits d;
+        auto whole = static_cast<unsigned long long>(magnitude);
+        char reversed[16];
+        int n = 0;
+        for (; whole != 0; whole /= 10)
+            reversed[n++] = static_cast<char>('0' + whole % 10);
+        d.digits.reserve(15);
+        for (int i = n - 1; i >= 0; --i)
+            d.digits.push_back(reversed[i]);
+        d.digits.append(static_cast<size_t>(15 - n), '0');
+        d.exponent = n > 0 ? n - 1 : 0;
+        return d;
+    }
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.14e", std::fabs(x)); // "d.dddddddddddddde+XX"
     DecimalDigits d;

@@ -43,9 +43,11 @@ bool writeRow(const TableDef& def, const QString& place, const QStringList& valu
         static const int torokubi = company.indexOf(u"TOROKUBI");
         const bool isCompany = &def == &company;
         platform::DbValues params;
+        const QString* texts = values.constData() + 1;
+        const ColumnDef* columns = def.columns.data();
         for (int k = 0; k < n; ++k) {
-            const QString& v = values.at(k + 1);
-            if (def.columns[k].kind == ColumnKind::Number) {
+            const QString& v = texts[k];
+            if (columns[k].kind == ColumnKind::Number) {
                 const std::optional<double> whole = WholeNumber(v);
                 params.addNumber(whole ? *whole : TextToNum(v));
             }

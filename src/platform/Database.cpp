@@ -318,25 +318,28 @@ bool DbConnection::execute(const QString& sql, const DbValues& values, int* rows
     }
     // Every placeholder is bound on every run, so no value of an earlier run can stay behind.
     // The texts stay in the values' buffer until the step is done.
+    // The slots are walked through locals: the writers bind a million values a run, and the
+    // count and the slots would otherwise be read again after every call into SQLite.
     int rc = SQLITE_OK;
     const char* buffer = values.m_buffer.constData();
-    for (int i = 0; i < values.size() && rc == SQLITE_OK; ++i) {
-        const DbValues::Slot& v = values.m_slots[i];
-        switch (v.kind) {
+    const DbValues::Slot* v = values.m_slots.constData();
+    const int count = values.size();
+    for (int i = 1; i <= count && rc == SQLITE_OK; ++i, ++v) {
+        switch (v->kind) {
         case DbValues::Kind::Null:
-            rc = sqlite3_bind_null(stmt, i + 1);
+            rc = sqlite3_bind_null(stmt, i);
             break;
         case DbValues::Kind::Number:
-            rc = sqlite3_bind_double(stmt, i + 1, v.number);
+            rc = sqlite3_bind_double(stmt, i, v->number);
             break;
         case DbValues::Kind::Integer:
-            rc = sqlite3_bind_int64(stmt, i + 1, v.integer);
+            rc = sqlite3_bind_int64(stmt, i, v->integer);
             break;
         case DbValues::Kind::Text:
-            rc = sqlite3_bind_text(stmt, i + 1, buffer + v.offset, v.size, SQLITE_STATIC);
+            rc = sqlite3_bind_text(stmt, i, buffer + v->offset, v->size, SQLITE_STATIC);
             break;
         case DbValues::Kind::Bytes:
-            rc = sqlite3_bind_blob(stmt, i + 1, buffer + v.offset, v.size, SQLITE_STATIC);
+            rc = sqlite3_bind_blob(stmt, i, buffer + v->offset, v->size, SQLITE_STATIC);
             break;
         }
     }

@@ -392,6 +392,30 @@ bool readStoredStatement(const QString& cid, const QString& payMonth, const QStr
     }
 }
 
+bool readStoredStatements(const QString& cid, const QString& payMonth, const QString& kind,
+                          QHash<QString, SalaryStatement>& out, int& errorNumber, QString& errorDescription)
+{
+    out.clear();
+    auto rs = common::db().query(QStringLiteral("SELECT * FROM ") + tableName("MEISAI")
+                                     + QStringLiteral(" WHERE CID = ? AND SIKYUBI = ? AND SIKYUKBN = ?"),
+                                 {cid, payMonth, kind});
+    if (!rs) {
+        errorNumber = common::db().lastError().number;
+        errorDescription = common::db().lastError().description;
+        return false;
+    }
+    try {
+        while (rs->next())
+            out.insert(rs->value(QStringLiteral("JGICODE")).toString(), statementOf(*rs));
+        return true;
+    } catch (const common::RuntimeError& e) {
+        out.clear();
+        errorNumber = e.number();
+        errorDescription = e.description();
+        return false;
+    }
+}
+
 bool delete_data(const QString& cid, const QString& payMonth, const QString& code)
 {
     if (!common::db().execute(QStringLiteral("DELETE FROM ") + tableName("MEISAI")

@@ -2,6 +2,7 @@
 
 #include "SalaryStatement.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -96,6 +97,12 @@ bool read_meisai_data(const QString& cid, const QString& payMonth, const QString
 // optional when there is none. Reports nothing: false with the error's number and description.
 bool readStoredStatement(const QString& cid, const QString& payMonth, const QString& code, const QString& kind,
                          std::optional<SalaryStatement>& out, int& errorNumber, QString& errorDescription);
+
+// Every stored statement of a pay month and kind for the company, by employee code, read in one
+// query: a batch of slips takes each statement from here instead of one query a slip. Reports
+// nothing: false with the error's number and description, and out then empty.
+bool readStoredStatements(const QString& cid, const QString& payMonth, const QString& kind,
+                          QHash<QString, SalaryStatement>& out, int& errorNumber, QString& errorDescription);
 
 // Deletes the salary statement of the key inside the caller's transaction (true also when
 // there was none). False after a reported failure ("InpKyuyo.delete_data").

@@ -357,6 +357,27 @@ private Q_SLOTS:
         QVERIFY(common::logState().LogLines.join(u'\n').contains(QStringLiteral("prtKyuyoSyoyo.print_data")));
     }
 
+    // A statement that cannot be read fails its own slip alone: the others still print their own
+    // figures, however the run gathers the statements.
+    void oneUnreadableStatementFailsItsSlipAlone()
+    {
+        ScriptedMessages m;
+        common::db().execute(QStringLiteral("UPDATE MEISAI SET KIHONKYU = 'abc' WHERE JGICODE = 'A0002'"));
+        openBatch();
+        chooseAll();
+        platform::RecordingPrinterScope scope;
+        m.expect(kErrorReport).expect(kErrorReport);
+        printBatch();
+        QVERIFY(m.allShown());
+        QCOMPARE(scope->pages().size(), 3);
+        QCOMPARE(scope->finishedDocuments(), 1);
+        QVERIFY(printedAt(onPage(scope.printer(), 1), QStringLiteral("  300,000"), 811, 1620));
+        QVERIFY(!anythingAt(onPage(scope.printer(), 2), 811, 1620));
+        QVERIFY(printedAt(onPage(scope.printer(), 3), QStringLiteral("  200,000"), 12445, 2376));
+        const QString log = common::logState().LogLines.join(u'\n');
+        QVERIFY2(log.contains(QStringLiteral("prtKyuyoSyoyo.print_title")), qPrintable(log));
+    }
+
     // A page break the printer refuses ends the run: the document is dropped, the waiting frame
     // hidden and the cursor back, then the printer message and the error report.
     void failedPageBreakDropsTheRun()

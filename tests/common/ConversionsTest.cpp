@@ -192,6 +192,13 @@ TEST(FormatFixed, PatternsRightAlignedInTheField)
         {"OtherPadCharacter", 1234, "#,###", 9, "*-", QStringLiteral("****1,234")},
         {"TextValueThroughNullToNum", QStringLiteral("1,234"), "#,###", 6, " ", QStringLiteral(" 1,234")},
         {"ZeroWidthGivesTheFigure", 12, "##", 0, " ", QStringLiteral("12")},
+        // Whole numbers up to fifteen digits are exact; beyond, fifteen significant digits count.
+        {"RoundNumberKeepsItsZeros", 100000, "#,###", 9, " ", QStringLiteral("  100,000")},
+        {"NegativeZeroIsBlank", -0.0, "#,###", 4, " ", QStringLiteral("    ")},
+        {"FifteenDigitWholeNumberExact", 999999999999999.0, "#,###", 9, " ",
+         QStringLiteral("999,999,999,999,999")},
+        {"SixteenDigitWholeNumberToFifteenDigits", 1234567890123456.0, "#,###", 9, " ",
+         QStringLiteral("1,234,567,890,123,460")},
     };
     for (const FormatCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -284,6 +284,70 @@ private Q_SLOTS:
             QCOMPARE(left()->text(r, 0), QString());
     }
 
+    // A move stops at the first row the database refuses, and nothing of it may stay done: no
+    // employee may end up in both lists or in neither.
+    void aRefusedMoveLeavesBothListsAsTheyWere_data()
+    {
+        QTest::addColumn<QString>("trigger");
+        QTest::newRow("insert into the chosen list refused")
+            << QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON FGRTMP WHEN NEW.TMPCODE = 'A0004' "
+                              "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+        QTest::newRow("delete from the candidates refused")
+            << QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON FGLTMP WHEN OLD.TMPCODE = 'A0004' "
+                              "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    }
+
+    void aRefusedMoveLeavesBothListsAsTheyWere()
+    {
+        QFETCH(QString, trigger);
+        open(5);
+        QVERIFY(common::db().execute(trigger));
+        selectLeft(1, 5);
+        ScriptedMessages messages;
+        messages.expect(QStringLiteral("エラーが発生しました"));
+        QTest::mouseClick(picker()->cmdTORIGHT(), Qt::LeftButton);
+        QVERIFY(messages.allShown());
+        const QStringList& lines = common::logState().LogLines;
+        const int newest = common::logState().LogIndex;
+        QVERIFY(newest >= 1);
+        QVERIFY2(lines.at(newest - 1).contains(QStringLiteral("prtJyugyoin.cmdTORIGHT_Click")),
+                 qPrintable(lines.at(newest - 1)));
+        QVERIFY(!common::db().inTransaction());
+        const QStringList all{codeOf(1), codeOf(2), codeOf(3), codeOf(4), codeOf(5)};
+        QCOMPARE(codes(QStringLiteral("FGLTMP")), all);
+        QCOMPARE(codes(QStringLiteral("FGRTMP")), QStringList{});
+        QCOMPARE(gridCodes(*left(), picker()->leftCount()), all);
+        QCOMPARE(picker()->rightCount(), qint16(0));
+        // The next move goes through once the database takes it.
+        QVERIFY(common::db().execute(QStringLiteral("DROP TRIGGER refuse")));
+        selectLeft(1, 5);
+        QTest::mouseClick(picker()->cmdTORIGHT(), Qt::LeftButton);
+        QCOMPARE(codes(QStringLiteral("FGRTMP")), all);
+        QCOMPARE(codes(QStringLiteral("FGLTMP")), QStringList{});
+    }
+
+    // Hundreds of rows move in blocks; every block boundary and the short last block must move
+    // each selected employee exactly once and no other.
+    void aLongSelectionMovesEachSelectedEmployeeOnce()
+    {
+        const int employees = 450;
+        QVERIFY(common::db().beginTrans());
+        for (int n = 1; n <= employees; ++n)
+            addEmployee(codeOf(n), QStringLiteral("社員%1").arg(n));
+        QVERIFY(common::db().commitTrans());
+        load();
+        selectLeft(2, employees - 1);
+        QTest::mouseClick(picker()->cmdTORIGHT(), Qt::LeftButton);
+        QStringList moved;
+        for (int n = 2; n < employees; ++n)
+            moved << codeOf(n);
+        QCOMPARE(codes(QStringLiteral("FGRTMP")), moved);
+        QCOMPARE(codes(QStringLiteral("FGLTMP")), (QStringList{codeOf(1), codeOf(employees)}));
+        QCOMPARE(picker()->rightCount(), qint16(employees - 2));
+        QCOMPARE(right()->text(employees - 2, 1), QStringLiteral("社員%1").arg(employees - 1));
+        QCOMPARE(gridCodes(*left(), picker()->leftCount()), (QStringList{codeOf(1), codeOf(employees)}));
+    }
+
     void longListsGrowTheGridAndAShortFillShrinksIt()
     {
         open(30);
