@@ -1,6 +1,7 @@
 #include "YearEndRepository.h"
 
 #include "common/Conversions.h"
+#include "common/ExactDecimal.h"
 #include "common/Log.h"
 #include "common/RuntimeError.h"
 #include "common/Schema.h"
@@ -45,13 +46,13 @@ QVariantList months(const QString& year)
     return list;
 }
 
-// A stored number as an exact amount; a text that is no number, or an absurd one, raises the
-// conversion error the caller reports.
-Amount amountOf(const QVariant& value)
+// A stored number as the exact decimal it stands for; a text that is no number, or an absurd one,
+// raises the conversion error the caller reports.
+common::ExactDecimal amountOf(const QVariant& value)
 {
     // Stored numbers come back as doubles; anything else goes through the general conversion.
     const double number = value.typeId() == QMetaType::Double ? value.toDouble() : common::NullToNum(value);
-    const std::optional<Amount> a = Amount::fromDouble(number);
+    const std::optional<common::ExactDecimal> a = common::ExactDecimal::fromDouble(number);
     if (!a)
         throw common::RuntimeError::overflow();
     return *a;
