@@ -29,8 +29,14 @@ std::optional<Amount> Amount::fromDouble(double value)
     const std::optional<ExactDecimal> exact = ExactDecimal::fromDouble(value);
     if (!exact)
         return std::nullopt;
-    // The fields hold at most three decimals, so this rounding only ever meets a typed figure.
-    return Amount{static_cast<qint64>(exact->rounded(3, Rounding::HalfEven).units() / unitsPerMilli())};
+    return fromExact(*exact);
+}
+
+Amount Amount::fromExact(ExactDecimal exact)
+{
+    // The screen's figures and the record's columns hold at most three decimals: the rounding
+    // changes none of them.
+    return Amount{static_cast<qint64>(exact.rounded(3, Rounding::HalfEven).units() / unitsPerMilli())};
 }
 
 double Amount::toDouble() const

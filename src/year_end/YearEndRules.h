@@ -28,6 +28,8 @@ struct Amount {
     // binary noise never moves it), to the nearest thousandth with ties to even. Empty for a value
     // that is not finite or not below 10^15.
     static std::optional<Amount> fromDouble(double value);
+    // An exact decimal to the nearest thousandth, ties to even.
+    static Amount fromExact(common::ExactDecimal exact);
     double toDouble() const;
 
     friend constexpr Amount operator+(Amount a, Amount b) { return Amount{a.milli + b.milli}; }
