@@ -1,28 +1,28 @@
 #include "SlipTotals.h"
 
-#include "salary/ExactDecimal.h"
-
-#include <limits>
+#include "common/ExactDecimal.h"
 
 namespace bonus {
 namespace {
 
-namespace exact = salary::exact;
+using common::ExactDecimal;
 
 // The terms added exactly (the minus ones given negated) and taken to whole yen, ties to even.
 std::optional<qint32> wholeYen(std::initializer_list<double> terms)
 {
-    exact::Int128 total = 0;
-    for (double term : terms) {
-        const std::optional<exact::Int128> units = exact::toUnits(term);
-        if (!units)
-            return std::nullopt;
-        total += *units;
-    }
-    const exact::Int128 whole = exact::wholeTiesToEven(total);
-    if (whole < std::numeric_limits<qint32>::min() || whole > std::numeric_limits<qint32>::max())
+    const std::optional<ExactDecimal> total = ExactDecimal::sum(terms);
+    if (!total)
         return std::nullopt;
-    return static_cast<qint32>(whole);
+    return total->toInt32(common::Rounding::HalfEven);
+}
+
+// The terms added exactly, as the double nearest to the sum.
+std::optional<double> exactSum(std::initializer_list<double> terms)
+{
+    const std::optional<ExactDecimal> total = ExactDecimal::sum(terms);
+    if (!total)
+        return std::nullopt;
+    return total->toDouble();
 }
 
 } // namespace
@@ -56,10 +56,10 @@ std::optional<SlipTotals> slipTotals(const salary::SalaryStatement& s)
         wholeYen({double(*after), -double(*deductions), s.commuting, s.yearEndAmount});
     if (!net)
         return std::nullopt;
-    const std::optional<double> overtimePay = exact::sum({pay[0], pay[1], pay[2], pay[3], pay[4], pay[5]});
+    const std::optional<double> overtimePay = exactSum({pay[0], pay[1], pay[2], pay[3], pay[4], pay[5]});
     const auto& h = s.timeHours;
-    const std::optional<double> overtimeHours = exact::sum({h[0], h[1], h[2], h[3], h[4], h[5]});
-    const std::optional<double> lateNight = exact::sum({h[2], h[3], h[5]});
+    const std::optional<double> overtimeHours = exactSum({h[0], h[1], h[2], h[3], h[4], h[5]});
+    const std::optional<double> lateNight = exactSum({h[2], h[3], h[5]});
     if (!overtimePay || !overtimeHours || !lateNight)
         return std::nullopt;
     return SlipTotals{*gross, *after, *deductions, *printed, *net, *overtimePay, *overtimeHours, *lateNight};

@@ -7,6 +7,7 @@
 // 2.4995 being stored as 2.49949999... can then never move a yen.
 #include "Conversions.h"
 
+#include "ExactDecimal.h"
 #include "RuntimeError.h"
 
 #include <QStringList>
@@ -20,9 +21,8 @@
 namespace common {
 namespace {
 
-using Int128 = __int128;
-
-// The 15 significant digits of |x| and the power of ten of the first one:
+// The 15 significant digits of |x| as text and the power of ten of the first one, for the number
+// patterns, which format any double (far beyond the amounts an ExactDecimal holds):
 // |x| = d0.d1d2...d14 x 10^exponent. Zero gives fifteen zeros and exponent 0.
 struct DecimalDigits {
     std::string digits; // exactly 15 characters '0'..'9'
@@ -63,29 +63,6 @@ DecimalDigits decimalDigits(double x)
     return d;
 }
 
-Int128 pow10(int n)
-{
-    Int128 r = 1;
-    for (int i = 0; i < n; ++i)
-        r *= 10;
-    return r;
-}
-
-// Rounds a signed count of small units to a multiple of `unit`, ties to the even multiple.
-// Returns the number of whole units.
-Int128 roundHalfEven(Int128 value, Int128 unit)
-{
-    const bool negative = value < 0;
-    const Int128 magnitude = negative ? -value : value;
-    Int128 q = magnitude / unit;
-    const Int128 r = magnitude % unit;
-    if (2 * r > unit || (2 * r == unit && q % 2 != 0))
-        ++q;
-    return negative ? -q : q;
-}
-
-// Units of 10^-20 leave room for the fifteen digits of any amount the 32-bit result can hold.
-constexpr int kScale = 20;
 // Beyond this, the result cannot fit the 32-bit range whatever the mode.
 constexpr double kLargestRounded = 1e13;
 
@@ -93,13 +70,12 @@ constexpr double kLargestRounded = 1e13;
 
 qint32 RoundAmount(double value, double rate, int mode)
 {
-    // The rounding constants, in units of 10^-20: 0.4999 and 0.0005.
-    const Int128 unit4 = pow10(kScale - 4); // 0.0001
-    Int128 adjust = 0;
+    // The rounding constants: 0.4999 and 0.0005, in ten-thousandths.
+    qint64 adjust = 0;
     switch (mode) {
-    case 1: adjust = 4999 * unit4; break;  // rounding up
-    case 2: adjust = -4999 * unit4; break; // rounding down
-    case 3: adjust = 5 * unit4; break;     // half up (at four decimals)
+    case 1: adjust = 4999; break;  // rounding up
+    case 2: adjust = -4999; break; // rounding down
+    case 3: adjust = 5; break;     // half up (at four decimals)
     default: return 0;
     }
 
@@ -107,24 +83,13 @@ qint32 RoundAmount(double value, double rate, int mode)
     if (!std::isfinite(x) || std::fabs(x) > kLargestRounded)
         throw RuntimeError::overflow();
 
-    // x as an exact count of 10^-20 units, from its 15 significant digits.
-    const DecimalDigits d = decimalDigits(x);
-    const Int128 mantissa = std::stoll(d.digits);
-    const int shift = d.exponent - 14 + kScale; // x = mantissa x 10^(shift - kScale)
-    Int128 units = 0;
-    if (shift >= 0)
-        units = mantissa * pow10(shift);
-    else if (shift > -19)
-        units = mantissa / pow10(-shift); // below 10^-20: cannot reach any tie of the steps below
-    if (x < 0)
-        units = -units;
-
-    const Int128 s = units + adjust;
+    // x as the decimal of its 15 significant digits, so binary noise cannot reach a tie below.
+    const ExactDecimal s = *ExactDecimal::fromDouble(x)
+        + ExactDecimal::fromUnits(Int128(adjust) * powerOfTen(ExactDecimal::kScale - 4));
     // To four decimals with ties to even, then to a whole number with ties to even.
-    const Int128 fourDecimals = roundHalfEven(s, unit4);
-    Int128 whole = roundHalfEven(fourDecimals, 10000);
+    qint64 whole = s.rounded(4, Rounding::HalfEven).toWhole(Rounding::HalfEven);
 
-    if (whole > std::numeric_limits<qint32>::max() || whole < -Int128(std::numeric_limits<qint32>::max()))
+    if (whole > std::numeric_limits<qint32>::max() || whole < -qint64(std::numeric_limits<qint32>::max()))
         throw RuntimeError::overflow();
     if (value < 0)
         whole = -whole;

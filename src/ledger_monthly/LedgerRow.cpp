@@ -1,22 +1,15 @@
 #include "LedgerRow.h"
 
 #include "common/Conversions.h"
+#include "common/ExactDecimal.h"
 
 #include <cmath>
-#include <limits>
 
 namespace ledger_monthly {
 namespace {
 
-constexpr qint64 kUnit = 10000;
-// Far beyond any amount a statement holds, and small enough that ten-thousandths stay exact in a
-// double's 53 bits.
-constexpr double kLargest = 1e11;
-
-bool fits32(qint64 v)
-{
-    return v >= std::numeric_limits<qint32>::min() && v <= std::numeric_limits<qint32>::max();
-}
+using common::ExactDecimal;
+using common::Rounding;
 
 // One step of the figures: the exact sum of the parts, taken to whole yen (ties to even). Any
 // part that is not an amount, or a result beyond 32 bits, makes the step fail.
@@ -24,16 +17,8 @@ class Steps {
 public:
     qint32 step(std::initializer_list<double> parts)
     {
-        qint64 units = 0;
-        for (double p : parts) {
-            const std::optional<qint64> u = exactUnits(p);
-            if (!u) {
-                m_failed = true;
-                return 0;
-            }
-            units += *u;
-        }
-        const std::optional<qint32> yen = wholeYen(units);
+        const std::optional<ExactDecimal> sum = ExactDecimal::sum(parts);
+        const std::optional<qint32> yen = sum ? sum->toInt32(Rounding::HalfEven) : std::nullopt;
         if (!yen) {
             m_failed = true;
             return 0;
@@ -48,31 +33,12 @@ private:
 
 } // namespace
 
-std::optional<qint64> exactUnits(double value)
-{
-    if (!std::isfinite(value) || std::fabs(value) >= kLargest)
-        return std::nullopt;
-    return std::llround(value * double(kUnit));
-}
-
-std::optional<qint32> wholeYen(qint64 units)
-{
-    qint64 whole = units / kUnit;
-    const qint64 rest = units % kUnit;
-    const qint64 twice = 2 * (rest < 0 ? -rest : rest);
-    if (twice > kUnit || (twice == kUnit && whole % 2 != 0))
-        whole += rest < 0 ? -1 : 1;
-    if (!fits32(whole))
-        return std::nullopt;
-    return static_cast<qint32>(whole);
-}
-
 double exactSum(std::initializer_list<double> values)
 {
-    qint64 units = 0;
+    ExactDecimal sum;
     for (double v : values)
-        units += exactUnits(v).value_or(0);
-    return double(units) / double(kUnit);
+        sum += ExactDecimal::fromDouble(v).value_or(ExactDecimal());
+    return sum.toDouble();
 }
 
 QString amountFigure(double amount, int width)
@@ -139,18 +105,11 @@ std::optional<LedgerRow> computeLedgerRow(const StatementAmounts& s)
 
 bool YenTotal::add(double amount)
 {
-    const std::optional<qint64> units = exactUnits(amount);
-    if (!units)
+    const std::optional<ExactDecimal> exact = ExactDecimal::fromDouble(amount);
+    if (!exact)
         return false;
-    // The whole yen of the amount added (ties to even, as the sum of a whole total and the
-    // amount's fraction).
-    const qint64 whole = *units / kUnit;
-    const qint64 rest = *units % kUnit;
-    qint64 sum = m_value + whole;
-    const qint64 twice = 2 * (rest < 0 ? -rest : rest);
-    if (twice > kUnit || (twice == kUnit && sum % 2 != 0))
-        sum += rest < 0 ? -1 : 1;
-    m_value = sum;
+    // The total and the amount added exactly, then to whole yen with ties to even.
+    m_value = (ExactDecimal::whole(m_value) + *exact).toWhole(Rounding::HalfEven);
     return true;
 }
 

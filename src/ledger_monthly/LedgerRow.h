@@ -8,9 +8,9 @@
 
 // The ledger figures of one stored pay statement (MEISAI row), shared by the monthly and the
 // individual wage ledgers, printed and on screen. Plain data and plain functions: no widgets, no
-// database. Amounts arrive as the stored numbers (a missing value already read as 0); every sum
-// is formed exactly in ten-thousandths of a yen and each step is taken to whole yen with ties to
-// even, so binary noise never moves a yen.
+// database. Amounts arrive as the stored numbers (a missing value already read as 0), each read as
+// the decimal of its 15 significant digits; every sum is exact and each step is taken to whole yen
+// with ties to even, so neither binary noise nor a coarser reading ever moves a yen.
 namespace ledger_monthly {
 
 // The amount columns of one statement that the figures read.
@@ -79,12 +79,8 @@ struct LedgerRow {
 // reports the overflow).
 std::optional<LedgerRow> computeLedgerRow(const StatementAmounts& s);
 
-// An exact amount: ten-thousandths of a yen. Empty for a value that is not finite or beyond any
-// amount of the program.
-std::optional<qint64> exactUnits(double value);
-// Whole yen of exact units, a half going to the even neighbour; empty beyond 32 bits.
-std::optional<qint32> wholeYen(qint64 units);
-// The exact sum of the values as a plain number (for showing a part sum).
+// The exact sum of the values as the nearest plain number (for showing a part sum); a value that
+// is not an amount counts 0.
 double exactSum(std::initializer_list<double> values);
 
 // An amount as the ledgers show it: "#,###" (thousands separators, a leading minus, empty for 0)

@@ -1,8 +1,7 @@
 #include "PaySlip.h"
 
-#include "ExactDecimal.h"
-
 #include "common/Conversions.h"
+#include "common/ExactDecimal.h"
 #include "common/PrintHelpers.h"
 #include "common/RuntimeError.h"
 
@@ -247,10 +246,10 @@ void printCompanyLine(SlipWriter& w, const QString& company)
 
 double slipSum(std::initializer_list<double> terms)
 {
-    const std::optional<double> total = exact::sum(terms);
+    const std::optional<common::ExactDecimal> total = common::ExactDecimal::sum(terms);
     if (!total)
         throw common::RuntimeError::overflow();
-    return *total;
+    return total->toDouble();
 }
 
 QString hoursCaption(bool hourlyKind)

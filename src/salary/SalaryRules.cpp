@@ -1,9 +1,9 @@
 #include "SalaryRules.h"
 
-#include "ExactDecimal.h"
 #include "WithholdingTax.h"
 
 #include "common/Conversions.h"
+#include "common/ExactDecimal.h"
 #include "common/RuntimeError.h"
 
 #include <limits>
@@ -17,13 +17,10 @@ float toSingle(double value)
 
 std::optional<qint32> wholeTiesToEven(double value)
 {
-    const std::optional<exact::Int128> units = exact::toUnits(value);
-    if (!units)
+    const std::optional<common::ExactDecimal> exact = common::ExactDecimal::fromDouble(value);
+    if (!exact)
         return std::nullopt;
-    const exact::Int128 whole = exact::wholeTiesToEven(*units);
-    if (whole > std::numeric_limits<qint32>::max() || whole < std::numeric_limits<qint32>::min())
-        return std::nullopt;
-    return static_cast<qint32>(whole);
+    return exact->toInt32(common::Rounding::HalfEven);
 }
 
 QString premiumCaption(float coefficient)

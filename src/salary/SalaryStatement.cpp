@@ -1,6 +1,6 @@
 #include "SalaryStatement.h"
 
-#include "ExactDecimal.h"
+#include "common/ExactDecimal.h"
 
 #include <QChar>
 
@@ -13,7 +13,7 @@ QString plainNumberText(double value)
 {
     if (!std::isfinite(value) || value == 0)
         return QStringLiteral("0");
-    if (const std::optional<exact::ShortDecimal> d = exact::shortDecimal(value)) {
+    if (const std::optional<common::ShortDecimal> d = common::shortDecimal(value)) {
         // n / 10^k written out: the digits of |n| with the point k places from the right.
         QString digits = QString::number(d->digits < 0 ? -d->digits : d->digits);
         if (d->decimals > 0) {

@@ -1,9 +1,9 @@
 #include "WithholdingTax.h"
 
-#include "ExactDecimal.h"
 #include "SalaryRules.h"
 
 #include "common/Conversions.h"
+#include "common/ExactDecimal.h"
 #include "common/RuntimeError.h"
 
 #include <limits>
@@ -11,7 +11,9 @@
 namespace salary {
 namespace {
 
-using exact::Int128;
+using common::ExactDecimal;
+using common::Int128;
+using common::Rounding;
 
 // One bracket of a rate table: below `bound` (whole yen; 0 for the last bracket), the rate in
 // hundred-thousandths and the subtrahend in yen.
@@ -78,25 +80,26 @@ std::optional<qint32> calculate_syotoku(const IncomeTaxInput& in)
     if (x <= kThreshold)
         return 0;
     // A tax beyond the 32-bit range comes long before x reaches this.
-    const std::optional<Int128> xUnits = exact::toUnits(x);
-    if (!xUnits || *xUnits > Int128(100000000000LL) * exact::unitsPerWhole())
+    const std::optional<ExactDecimal> exactX = ExactDecimal::fromDouble(x);
+    if (!exactX || *exactX > ExactDecimal::whole(100000000000LL))
         return std::nullopt;
 
     const Int128 total = Int128(employmentIncomeDeduction(x)) + Int128(kPersonDeduction) * (Int128(in.dependants) + 1);
     if (!fitsLong(total))
         return std::nullopt;
     // y = x - T, exactly as the decimal x stands for.
-    const Int128 y = *xUnits - total * exact::unitsPerWhole();
+    const Int128 y = (*exactX - ExactDecimal::whole(static_cast<qint64>(total))).units();
 
     const bool tableA = usesRateTableA(in.payMonth);
     const Bracket* bracket = tableA ? kTableA : kTableB;
     const Bracket* last = bracket + (tableA ? std::size(kTableA) : std::size(kTableB)) - 1;
-    while (bracket != last && !(y < Int128(bracket->bound) * exact::unitsPerWhole()))
+    while (bracket != last && !(y < ExactDecimal::whole(bracket->bound).units()))
         ++bracket;
 
     // CLng(y x rate - subtrahend): the product exact, halves to the even neighbour.
-    const Int128 product = y * bracket->rate / kRateScale - Int128(bracket->subtrahend) * exact::unitsPerWhole();
-    const Int128 tax = exact::wholeTiesToEven(product);
+    const ExactDecimal product = ExactDecimal::fromUnits(y * bracket->rate / kRateScale)
+        - ExactDecimal::whole(bracket->subtrahend);
+    const Int128 tax = product.toWhole(Rounding::HalfEven);
     if (!fitsLong(tax))
         return std::nullopt;
 

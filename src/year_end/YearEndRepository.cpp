@@ -1,6 +1,7 @@
 #include "YearEndRepository.h"
 
 #include "common/Conversions.h"
+#include "common/ExactDecimal.h"
 #include "common/Log.h"
 #include "common/RuntimeError.h"
 #include "common/Schema.h"
@@ -45,16 +46,22 @@ QVariantList months(const QString& year)
     return list;
 }
 
-// A stored number as an exact amount; a text that is no number, or an absurd one, raises the
-// conversion error the caller reports.
-Amount amountOf(const QVariant& value)
+// A stored number as the exact decimal it stands for; a text that is no number, or an absurd one,
+// raises the conversion error the caller reports.
+common::ExactDecimal exactOf(const QVariant& value)
 {
     // Stored numbers come back as doubles; anything else goes through the general conversion.
     const double number = value.typeId() == QMetaType::Double ? value.toDouble() : common::NullToNum(value);
-    const std::optional<Amount> a = Amount::fromDouble(number);
+    const std::optional<common::ExactDecimal> a = common::ExactDecimal::fromDouble(number);
     if (!a)
         throw common::RuntimeError::overflow();
     return *a;
+}
+
+// A stored figure of the screen (at most three decimals) as an amount in thousandths.
+Amount amountOf(const QVariant& value)
+{
+    return Amount::fromExact(exactOf(value));
 }
 
 // The pay columns of a statement, in the order the totals query reads them.
@@ -79,13 +86,13 @@ QString totalsQuery()
 // Whole numbers of the count fields (a count is a whole number of persons).
 qint64 countOf(const QVariant& value)
 {
-    return wholeYenHalfEven(amountOf(value));
+    return exactOf(value).toWhole(common::Rounding::HalfEven);
 }
 
 // Rows 1 to 3 of the totals show their amounts "#,###", whole yen.
 qint64 shownYen(const QVariant& value)
 {
-    return wholeYenHalfAway(amountOf(value));
+    return exactOf(value).toWhole(common::Rounding::HalfAwayFromZero);
 }
 
 // A check box takes the stored number as its value: ticked unless 0.
@@ -244,12 +251,12 @@ bool statementTotals(const Key& key, StatementTotals& out)
             s.payItems.reserve(kPayColumnCount);
             int c = 1;
             for (; c <= kPayColumnCount; ++c)
-                s.payItems.push_back(amountOf(rs->value(c)));
-            s.absence = amountOf(rs->value(c++));
-            s.health = amountOf(rs->value(c++));
-            s.pension = amountOf(rs->value(c++));
-            s.employment = amountOf(rs->value(c++));
-            s.tax = amountOf(rs->value(c));
+                s.payItems.push_back(exactOf(rs->value(c)));
+            s.absence = exactOf(rs->value(c++));
+            s.health = exactOf(rs->value(c++));
+            s.pension = exactOf(rs->value(c++));
+            s.employment = exactOf(rs->value(c++));
+            s.tax = exactOf(rs->value(c));
             statements.push_back(std::move(s));
         }
         out = sumStatements(statements);

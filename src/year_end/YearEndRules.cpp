@@ -1,82 +1,42 @@
 #include "YearEndRules.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <string>
 
 namespace year_end {
 namespace {
 
-// Quotient and remainder toward zero are C++'s own; these name the other modes.
-qint64 divideHalfEven(qint64 value, qint64 unit)
+using common::ExactDecimal;
+using common::Rounding;
+
+qint64 divide(qint64 value, qint64 unit, Rounding mode)
 {
-    const bool negative = value < 0;
-    const qint64 magnitude = negative ? -value : value;
-    qint64 q = magnitude / unit;
-    const qint64 r = magnitude % unit;
-    if (2 * r > unit || (2 * r == unit && q % 2 != 0))
-        ++q;
-    return negative ? -q : q;
+    return static_cast<qint64>(common::divideRounded(value, unit, mode));
 }
 
-qint64 divideHalfAway(qint64 value, qint64 unit)
+// Thousandths of a yen in units of the exact decimals.
+common::Int128 unitsPerMilli()
 {
-    const bool negative = value < 0;
-    const qint64 magnitude = negative ? -value : value;
-    qint64 q = magnitude / unit;
-    if (2 * (magnitude % unit) >= unit)
-        ++q;
-    return negative ? -q : q;
+    return common::powerOfTen(ExactDecimal::kScale - 3);
 }
-
-// Rounded down (toward minus infinity) to a multiple of unit.
-qint64 floorDivide(qint64 value, qint64 unit)
-{
-    qint64 q = value / unit;
-    if (value % unit != 0 && value < 0)
-        --q;
-    return q;
-}
-
-// Beyond this a double no longer holds its thousandths faithfully; no amount of the program
-// comes near it.
-constexpr double kLargestAmount = 1e12;
 
 } // namespace
 
 std::optional<Amount> Amount::fromDouble(double value)
 {
-    if (!std::isfinite(value) || std::fabs(value) >= kLargestAmount)
-        return std::nullopt;
     // Whole yen, by far the most common, are exact in a double: no digits to read.
-    if (value == std::trunc(value))
+    if (value == std::trunc(value) && std::fabs(value) < 1e15)
         return Amount::yen(static_cast<qint64>(value));
-    // The 15 significant digits the double stands for: d.dddddddddddddd x 10^e.
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
-    std::string digits;
-    const char* p = buf;
-    for (; *p && *p != 'e'; ++p) {
-        if (*p >= '0' && *p <= '9')
-            digits.push_back(*p);
-    }
-    const int exponent = (*p == 'e') ? std::atoi(p + 1) : 0;
-    // value = digits x 10^(exponent - 14); in thousandths: digits x 10^(exponent - 11).
-    qint64 mantissa = std::stoll(digits);
-    const int shift = exponent - 11;
-    qint64 milli = 0;
-    if (shift >= 0) {
-        milli = mantissa;
-        for (int i = 0; i < shift; ++i)
-            milli *= 10;
-    } else if (shift > -18) {
-        qint64 unit = 1;
-        for (int i = 0; i < -shift; ++i)
-            unit *= 10;
-        milli = divideHalfEven(mantissa, unit);
-    }
-    return Amount{value < 0 ? -milli : milli};
+    const std::optional<ExactDecimal> exact = ExactDecimal::fromDouble(value);
+    if (!exact)
+        return std::nullopt;
+    return fromExact(*exact);
+}
+
+Amount Amount::fromExact(ExactDecimal exact)
+{
+    // The screen's figures and the record's columns hold at most three decimals: the rounding
+    // changes none of them.
+    return Amount{static_cast<qint64>(exact.rounded(3, Rounding::HalfEven).units() / unitsPerMilli())};
 }
 
 double Amount::toDouble() const
@@ -101,34 +61,35 @@ QString decimalText(Amount amount)
 
 qint64 wholeYenHalfEven(Amount amount)
 {
-    return divideHalfEven(amount.milli, 1000);
+    return divide(amount.milli, 1000, Rounding::HalfEven);
 }
 
 qint64 wholeYenHalfAway(Amount amount)
 {
-    return divideHalfAway(amount.milli, 1000);
+    return divide(amount.milli, 1000, Rounding::HalfAwayFromZero);
 }
 
 StatementTotals sumStatements(const std::vector<StatementAmounts>& statements)
 {
-    Amount pay[2];
-    Amount tax[2];
-    Amount insurance[2];
+    ExactDecimal pay[2];
+    ExactDecimal tax[2];
+    ExactDecimal insurance[2];
     for (const StatementAmounts& s : statements) {
         const int k = s.bonus ? 1 : 0;
-        for (const Amount& item : s.payItems)
-            pay[k] = pay[k] + item;
-        pay[k] = pay[k] - s.absence;
-        tax[k] = tax[k] + s.tax;
-        insurance[k] = insurance[k] + s.health + s.pension + s.employment;
+        for (const ExactDecimal& item : s.payItems)
+            pay[k] += item;
+        pay[k] -= s.absence;
+        tax[k] += s.tax;
+        insurance[k] += s.health + s.pension + s.employment;
     }
+    const auto yen = [](ExactDecimal sum, Rounding mode) { return sum.toWhole(mode); };
     StatementTotals t;
     // The cells show the sums "#,###": to whole yen, a half away from zero.
-    t.salary = {wholeYenHalfAway(pay[0]), wholeYenHalfAway(tax[0])};
-    t.bonus = {wholeYenHalfAway(pay[1]), wholeYenHalfAway(tax[1])};
+    t.salary = {yen(pay[0], Rounding::HalfAwayFromZero), yen(tax[0], Rounding::HalfAwayFromZero)};
+    t.bonus = {yen(pay[1], Rounding::HalfAwayFromZero), yen(tax[1], Rounding::HalfAwayFromZero)};
     // The salary's insurance to whole yen, the bonuses' added and the sum to whole yen again.
-    const qint64 salaryInsurance = wholeYenHalfEven(insurance[0]);
-    t.socialInsurance = wholeYenHalfEven(Amount::yen(salaryInsurance) + insurance[1]);
+    const qint64 salaryInsurance = yen(insurance[0], Rounding::HalfEven);
+    t.socialInsurance = yen(ExactDecimal::whole(salaryInsurance) + insurance[1], Rounding::HalfEven);
     return t;
 }
 
@@ -168,7 +129,7 @@ qint64 payAfterEmploymentDeduction(qint64 pay)
         return tenths(8) - 440000;
     if (a <= 8499999)
         // 0.9 x a - 1,100,000 has at most one decimal; rounded down to whole yen.
-        return floorDivide(9 * a - 11000000, 10);
+        return divide(9 * a - 11000000, 10, Rounding::Floor);
     return a - 1950000;
 }
 
@@ -189,7 +150,7 @@ qint64 calc_tyousei_kojyo(const Figures& f)
     if (pay > 10000000)
         return 150000;
     // (pay - 8,500,000) x 0.1 to the nearest yen, a half to the even neighbour.
-    return divideHalfEven(pay - 8500000, 10);
+    return divide(pay - 8500000, 10, Rounding::HalfEven);
 }
 
 qint64 get_haigusya_kojyo(const Figures& f)
@@ -296,7 +257,7 @@ Amount taxWithSurtax(qint64 computed, qint64 housingCredit)
 
 qint64 finalTax(Amount taxAfterCredit)
 {
-    return floorDivide(taxAfterCredit.milli, 100000) * 100;
+    return divide(taxAfterCredit.milli, 100000, Rounding::Floor) * 100;
 }
 
 void calculate_data(Figures& f)

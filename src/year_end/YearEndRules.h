@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ExactDecimal.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -9,8 +11,9 @@
 
 // The year-end adjustment's arithmetic: the year's pay totals from the pay statements and the
 // annual tax, as plain functions on a plain record of the screen's figures. Every step is exact:
-// yen are whole 64-bit integers, the one figure with decimals (the tax with the 2.1 % surtax)
-// is kept in thousandths of a yen, and each rounding names its mode where it happens.
+// stored amounts are the exact decimals they stand for, yen are whole 64-bit integers, the
+// screen's figures with decimals (the tax with the 2.1 % surtax, at most three decimals) are kept
+// in thousandths of a yen, and each rounding names its mode where it happens.
 namespace year_end {
 
 // An amount of yen to three decimals, exactly (thousandths of a yen).
@@ -21,10 +24,12 @@ struct Amount {
     // The whole yen of the amount, any fraction dropped toward zero.
     constexpr qint64 truncatedYen() const { return milli / 1000; }
     constexpr bool isWhole() const { return milli % 1000 == 0; }
-    // The amount a stored or shown double stands for, to the nearest thousandth (read through its
-    // 15 significant digits, so binary noise never moves it). Empty for a value that is not
-    // finite or beyond any amount of the program.
+    // The amount a shown double stands for (read as the decimal of its 15 significant digits, so
+    // binary noise never moves it), to the nearest thousandth with ties to even. Empty for a value
+    // that is not finite or not below 10^15.
     static std::optional<Amount> fromDouble(double value);
+    // An exact decimal to the nearest thousandth, ties to even.
+    static Amount fromExact(common::ExactDecimal exact);
     double toDouble() const;
 
     friend constexpr Amount operator+(Amount a, Amount b) { return Amount{a.milli + b.milli}; }
@@ -43,13 +48,14 @@ qint64 wholeYenHalfAway(Amount amount);
 
 // ---- Year pay totals from the pay statements ----
 
-// The columns of one pay statement that the year totals read.
+// The columns of one pay statement that the year totals read, each the exact decimal its stored
+// double stands for: a time amount such as 13500.0002384186 keeps every digit into the sum.
 struct StatementAmounts {
-    bool bonus = false;              // SIKYUKBN "2"; otherwise a salary statement ("1")
-    std::vector<Amount> payItems;    // KIHONKYU ... SINYATEATE60, STEATE1 to STEATE9
-    Amount absence;                  // KEKINMONEY, subtracted from the pay
-    Amount health, pension, employment; // HEALTH, NENKIN, KOYOHOKEN
-    Amount tax;                      // TAX withheld
+    bool bonus = false;                          // SIKYUKBN "2"; otherwise a salary statement ("1")
+    std::vector<common::ExactDecimal> payItems;  // KIHONKYU ... SINYATEATE60, STEATE1 to STEATE9
+    common::ExactDecimal absence;                // KEKINMONEY, subtracted from the pay
+    common::ExactDecimal health, pension, employment; // HEALTH, NENKIN, KOYOHOKEN
+    common::ExactDecimal tax;                    // TAX withheld
 };
 
 struct PayAndTax {
@@ -64,10 +70,10 @@ struct StatementTotals {
     qint64 socialInsurance = 0;
 };
 
-// Sums the statements: pay = every pay item less the absence deduction, summed and shown as
-// whole yen; the social insurance of the salary statements taken to whole yen, the bonus
-// statements' added and the sum taken to whole yen again (halves to even). The commuting
-// allowance, resident tax, other deductions and the year-end amount are not among the columns.
+// Sums the statements exactly: pay = every pay item less the absence deduction, summed and shown
+// as whole yen (a half away from zero); the social insurance of the salary statements taken to
+// whole yen, the bonus statements' added and the sum taken to whole yen again (halves to even).
+// The commuting allowance, resident tax, other deductions and the year-end amount are not among the columns.
 StatementTotals sumStatements(const std::vector<StatementAmounts>& statements);
 
 // ---- The annual tax ----

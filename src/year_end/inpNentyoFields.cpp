@@ -192,11 +192,13 @@ std::optional<YearEndRecord> NentyoFields::record() const
         const size_t i = static_cast<size_t>(row - 1);
         r.refundMonths[i] = m_c.spLastYear->text(row, 1);
         const std::optional<double> refund = common::TryNullToNum(m_c.spLastYear->text(row, 2));
-        const std::optional<Amount> amount = refund ? Amount::fromDouble(*refund) : std::nullopt;
+        const std::optional<common::ExactDecimal> amount =
+            refund ? common::ExactDecimal::fromDouble(*refund) : std::nullopt;
+        // A carried-over amount is stored as whole yen, a half to the even neighbour (straight
+        // from the typed decimal, never through a coarser rounding first).
         if (!amount)
             return std::nullopt;
-        // A carried-over amount is stored as whole yen, a half to the even neighbour.
-        r.refundAmounts[i] = Amount::yen(wholeYenHalfEven(*amount));
+        r.refundAmounts[i] = Amount::yen(amount->toWhole(common::Rounding::HalfEven));
     }
     for (size_t i = 0; i < 3; ++i)
         r.remarks[i] = m_c.txtTekiyo[i]->text();

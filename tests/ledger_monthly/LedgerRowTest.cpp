@@ -104,6 +104,19 @@ TEST(LedgerRow, FiguresFollowTheDefinition)
              return s;
          }(),
          {100002, 0, 100002, 0, 100002, 0, 100002, 0, 0}},
+        // Overtime and holiday pay of 1,870 yen x 1 h x 1.35 are stored as 2524.5000445842743 (the
+        // coefficient is single precision): a little over the half, so both steps go up, 593,298 +
+        // 2,524.50004 to 595,823 and that + 2,524.50004 to 598,348. Amounts taken to the
+        // ten-thousandth are ties, and the steps go to the even 595,822 and 598,346.
+        {"TimeAmountsJustOverTheHalfGoUp",
+         [] {
+             StatementAmounts s;
+             s.KIHONKYU = 593298;
+             s.overtime = {1870 * 1.0 * double(1.35f), 0, 0, 0, 0, 0};
+             s.KYUJITUTEATE = 1870 * 1.0 * double(1.35f);
+             return s;
+         }(),
+         {598348, 0, 598348, 0, 598348, 0, 598348, 0, 0}},
         // Decimal parts add up exactly: 0.1 + 0.2 + 0.2 is 0.5, which goes to the even 0 (summed in
         // doubles it is 0.5000000000000001 and would round to 1).
         {"DecimalPartsSumExactly",
@@ -176,6 +189,8 @@ TEST(LedgerRow, TotalsRunBeyond32Bits)
         {"HalfToEvenUp", 3, 0.5, 4},
         {"NegativeHalf", 5, -0.5, 4},
         {"BelowHalf", -3, 0.3, -3},
+        // A stored time amount just over the half (2524.50004458427) is no tie.
+        {"JustOverAHalfGoesUp", 2, 1870 * double(1.35f), 2527},
     };
     for (const auto& c : cases) {
         YenTotal y;

@@ -142,6 +142,23 @@ TEST_F(YearEndRepositoryTest, StatementTotalsSumTheYearsSalaryAndBonus)
     EXPECT_EQ(none.socialInsurance, 0);
 }
 
+// Stored holiday pay of 2,722 yen x hours x the single-precision 1.35 carries digits far past the
+// thousandth; read whole and summed exactly, the year is 28,124,113.5012..., shown 28,124,114.
+TEST_F(YearEndRepositoryTest, StoredTimeAmountsEnterTheTotalsWithEveryDigit)
+{
+    const double hours[12] = {4.75, 7.5, 3, 0.17, 2, 1.25, 4.75, 0.25, 0, 3, 0, 7.5};
+    for (int m = 0; m < 12; ++m) {
+        const QString month = QStringLiteral("2024") + QString::number(m + 1).rightJustified(2, QLatin1Char('0'));
+        const double holidayPay = 2722 * hours[m] * double(1.35f);
+        ASSERT_TRUE(addStatement(QStringLiteral("00001"), month, QStringLiteral("1"),
+                                 {{QStringLiteral("KIHONKYU"), QString::number(m == 11 ? 2333217 : 2333212)},
+                                  {QStringLiteral("KYUJITUTEATE"), QString::number(holidayPay, 'g', 17)}}));
+    }
+    StatementTotals t;
+    ASSERT_TRUE(repo::statementTotals(kKey, t));
+    EXPECT_EQ(t.salary.pay, 28124114);
+}
+
 TEST_F(YearEndRepositoryTest, EveryColumnTravelsThroughSaveAndLoad)
 {
     ASSERT_TRUE(addStatement(QStringLiteral("00001"), QStringLiteral("202412"), QStringLiteral("1"), {}));

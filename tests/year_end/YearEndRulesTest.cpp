@@ -6,6 +6,7 @@
 #include <vector>
 
 using namespace year_end;
+using common::ExactDecimal;
 
 namespace {
 
@@ -436,12 +437,12 @@ TEST(StatementTotals, SalaryAndBonusSums)
         StatementAmounts s;
         s.bonus = bonus;
         for (qint64 i : items)
-            s.payItems.push_back(Amount::yen(i));
-        s.absence = Amount::yen(absence);
-        s.health = Amount::yen(social);
-        s.pension = Amount::yen(social);
-        s.employment = Amount::yen(1);
-        s.tax = Amount::yen(tax);
+            s.payItems.push_back(ExactDecimal::whole(i));
+        s.absence = ExactDecimal::whole(absence);
+        s.health = ExactDecimal::whole(social);
+        s.pension = ExactDecimal::whole(social);
+        s.employment = ExactDecimal::whole(1);
+        s.tax = ExactDecimal::whole(tax);
         return s;
     };
     const std::vector<StatementAmounts> year{
@@ -465,15 +466,36 @@ TEST(StatementTotals, SalaryAndBonusSums)
 TEST(StatementTotals, FractionsOfAYen)
 {
     StatementAmounts a;
-    a.payItems = {*Amount::fromDouble(100.25), *Amount::fromDouble(0.25)};
-    a.health = *Amount::fromDouble(0.5);
+    a.payItems = {*ExactDecimal::fromDouble(100.25), *ExactDecimal::fromDouble(0.25)};
+    a.health = *ExactDecimal::fromDouble(0.5);
     StatementAmounts b;
     b.bonus = true;
-    b.health = *Amount::fromDouble(1.5);
+    b.health = *ExactDecimal::fromDouble(1.5);
     const StatementTotals t = sumStatements({a, b});
     EXPECT_EQ(t.salary.pay, 101) << "100.5 shown to the yen, a half away from zero";
     // Salary insurance 0.5 -> 0 (half to even), plus the bonus's 1.5 -> 1.5 -> 2.
     EXPECT_EQ(t.socialInsurance, 2);
+}
+
+// Holiday pay is hours x wage x a single-precision coefficient, so the stored amounts carry real
+// digits far past the thousandth (2,722 x 4.75 h x 1.35 is stored as 17454.825308263302). Their
+// exact sum over the year is 28,124,113.5012..., shown as 28,124,114; amounts taken to the
+// thousandth first lose 0.0022 on the way and show 28,124,113.
+TEST(StatementTotals, TimeAmountsKeepEveryDigitIntoTheYear)
+{
+    const double coefficient = double(1.35f);
+    const double hours[12] = {4.75, 7.5, 3, 0.17, 2, 1.25, 4.75, 0.25, 0, 3, 0, 7.5};
+    std::vector<StatementAmounts> year;
+    for (int m = 0; m < 12; ++m) {
+        StatementAmounts s;
+        s.payItems.push_back(ExactDecimal::whole(m == 11 ? 2333217 : 2333212)); // KIHONKYU
+        s.payItems.push_back(*ExactDecimal::fromDouble(2722 * hours[m] * coefficient)); // KYUJITUTEATE
+        s.tax = ExactDecimal::whole(180000);
+        year.push_back(s);
+    }
+    const StatementTotals t = sumStatements(year);
+    EXPECT_EQ(t.salary.pay, 28124114);
+    EXPECT_EQ(t.salary.tax, 12 * 180000);
 }
 
 TEST(Amounts, FromDoubleReadsTheDecimalTheDoubleStandsFor)
