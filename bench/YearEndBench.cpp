@@ -1,7 +1,8 @@
 // The year totals and the annual tax of 1,000 employees, each with a year of statements (twelve
 // salaries and two bonuses, beside a year before), read employee by employee the way the year-end
 // screen reads them and calculated; against one SQL query that sums the same columns per
-// employee and kind. Prints both times and the ratio.
+// employee and kind. Prints both times and the ratio, and fails when the two ways' sums of pay,
+// social insurance and tax over every employee differ.
 #include "common/Schema.h"
 #include "common/SharedState.h"
 #include "common/TableWriters.h"
@@ -49,6 +50,15 @@ bool addStatement(int employee, const QString& month, const QString& kind)
     return common::WriteMeisaiTable(row, t.name);
 }
 
+// The same three sums from either way, so that a way reading other columns or other statements
+// shows; the stored amounts are whole yen, so no rounding stands between the two.
+struct Check {
+    qint64 pay = 0;
+    qint64 social = 0;
+    qint64 tax = 0;
+    bool operator==(const Check&) const = default;
+};
+
 bool fill()
 {
     common::db().beginTrans();
@@ -68,11 +78,11 @@ bool fill()
 }
 
 // The screen's way: the statements of each employee, summed exactly, then the whole calculation.
-double viaScreenWay(qint64* check)
+double viaScreenWay(Check* check)
 {
     QElapsedTimer t;
     t.start();
-    qint64 sum = 0;
+    Check sum;
     for (int e = 0; e < kEmployees; ++e) {
         year_end::StatementTotals totals;
         if (!year_end::YearEndRepository::statementTotals({kCid, kYear, code(e)}, totals))
@@ -83,14 +93,16 @@ double viaScreenWay(qint64* check)
         f.kojyo[year_end::SocialFromPay] = year_end::Amount::yen(totals.socialInsurance);
         year_end::calc_kyuyo_syotoku(f);
         year_end::calculate_data(f);
-        sum += f.total.pay + f.kojyo[year_end::Difference].truncatedYen();
+        sum.pay += totals.salary.pay + totals.bonus.pay;
+        sum.social += totals.socialInsurance;
+        sum.tax += totals.salary.tax + totals.bonus.tax;
     }
     *check = sum;
     return t.nsecsElapsed() / 1e6;
 }
 
 // One query summing the same columns per employee and kind, every row read.
-double viaOneQuery(qint64* check)
+double viaOneQuery(Check* check)
 {
     QString pay = QStringLiteral("KIHONKYU + YHOSYU + FOODTEATE + SIKAKUTEATE + HOMETEATE + FAMITEATE + FUKAKYU"
                                  " + KINKYUTEATE + KYUJITUTEATE + TIMETEATE1 + TIMETEATE2 + SINYATEATE + SINYATEATE2"
@@ -107,9 +119,12 @@ double viaOneQuery(qint64* check)
                                  {kCid, kYear + QStringLiteral("01"), kYear + QStringLiteral("12")});
     if (!rs)
         return -1;
-    qint64 sum = 0;
-    while (rs->next())
-        sum += rs->value(2).toLongLong() + rs->value(3).toLongLong() + rs->value(4).toLongLong();
+    Check sum;
+    while (rs->next()) {
+        sum.pay += rs->value(2).toLongLong();
+        sum.social += rs->value(3).toLongLong();
+        sum.tax += rs->value(4).toLongLong();
+    }
     *check = sum;
     return t.nsecsElapsed() / 1e6;
 }
@@ -126,8 +141,8 @@ int main(int argc, char** argv)
         return 1;
     }
     common::shared().CurrentCid = kCid;
-    qint64 screenCheck = 0;
-    qint64 queryCheck = 0;
+    Check screenCheck;
+    Check queryCheck;
     // Each way three times; the best of each is compared.
     double screen = 1e300;
     double query = 1e300;
@@ -142,11 +157,17 @@ int main(int argc, char** argv)
         screen = std::min(screen, s);
     }
     std::printf("year-end totals and tax: %d employees, 14 statements each in the year (28 stored)\n", kEmployees);
-    std::printf("  per employee, summed and calculated  %9.1f ms  (check %lld)\n", screen,
-                static_cast<long long>(screenCheck));
-    std::printf("  one grouped SQL sum                  %9.1f ms  (check %lld)\n", query,
-                static_cast<long long>(queryCheck));
+    const auto show = [](const char* way, double ms, const Check& c) {
+        std::printf("  %-36s %9.1f ms  (pay %lld, social insurance %lld, tax %lld)\n", way, ms,
+                    static_cast<long long>(c.pay), static_cast<long long>(c.social), static_cast<long long>(c.tax));
+    };
+    show("per employee, summed and calculated", screen, screenCheck);
+    show("one grouped SQL sum", query, queryCheck);
     std::printf("  ratio                                %9.2f (goal <= 2)\n", screen / query);
     common::db().close();
+    if (!(screenCheck == queryCheck)) {
+        std::fprintf(stderr, "the two ways read different totals\n");
+        return 1;
+    }
     return 0;
 }

@@ -107,9 +107,4 @@ BonusPlace bonusPlace(int index)
     return {index / kBonusRowsPerPage, index % kBonusRowsPerPage};
 }
 
-int employeePages(int bonusStatements)
-{
-    return bonusStatements <= kBonusRowsPerPage ? 1 : (bonusStatements + kBonusRowsPerPage - 1) / kBonusRowsPerPage;
-}
-
 } // namespace ledger_individual

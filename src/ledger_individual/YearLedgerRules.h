@@ -60,7 +60,5 @@ struct BonusPlace {
     int row = 0;
 };
 BonusPlace bonusPlace(int index);
-// The pages an employee's ledger takes for that many bonus statements.
-int employeePages(int bonusStatements);
 
 } // namespace ledger_individual

@@ -92,10 +92,11 @@ protected:
         return out;
     }
 
+    // Points into the printer's own record (texts() returns a copy, which dies with the loop).
     const Op* text(int page, const QString& t) const
     {
-        for (const Op& op : m_printer->texts())
-            if (op.page == page && op.text.trimmed() == t)
+        for (const Op& op : m_printer->ops())
+            if (op.kind == RecordingPrinter::Kind::Text && op.page == page && op.text.trimmed() == t)
                 return &op;
         return nullptr;
     }

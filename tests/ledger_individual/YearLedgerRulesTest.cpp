@@ -84,8 +84,4 @@ TEST(YearLedgerRules, BonusRowsFourToAPage)
         EXPECT_EQ(bonusPlace(p.index).page, p.page) << p.index;
         EXPECT_EQ(bonusPlace(p.index).row, p.row) << p.index;
     }
-    EXPECT_EQ(employeePages(0), 1);
-    EXPECT_EQ(employeePages(4), 1);
-    EXPECT_EQ(employeePages(5), 2);
-    EXPECT_EQ(employeePages(9), 3);
 }
