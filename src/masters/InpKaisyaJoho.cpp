@@ -263,14 +263,9 @@ void InpKaisyaJoho::cmdDelete_Click()
                               platform::MsgIcon::Exclamation);
         return;
     }
-    platform::MessageRequest ask;
-    ask.text = QStringLiteral("会社情報を削除し、編集を終了します。よろしいですか？");
-    ask.title = common::kProductName;
-    ask.icon = platform::MsgIcon::Exclamation;
-    ask.buttons = platform::MsgButtons::OkCancel;
-    ask.defaultAnswer = platform::MsgAnswer::Cancel;
-    ask.hasDefault = true;
-    if (platform::showMessage(ask) != platform::MsgAnswer::Ok)
+    if (platform::showMessage(QStringLiteral("会社情報を削除し、編集を終了します。よろしいですか？"), common::kProductName,
+                              platform::MsgIcon::Exclamation, platform::MsgButtons::OkCancel, platform::MsgAnswer::Cancel)
+        != platform::MsgAnswer::Ok)
         return;
     {
         std::optional<platform::DbError> failure;

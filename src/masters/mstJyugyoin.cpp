@@ -53,6 +53,21 @@ QString itemByCode(const QComboBox* combo, const QString& code)
     return QString();
 }
 
+// The company's codes of one list as "code name ¥amount" items, the first one chosen. A list
+// whose read failed with nothing read keeps what it showed.
+void fillCodeList(QComboBox* combo, CodeListKind kind, const QString& place)
+{
+    QList<CodeEntry> entries;
+    const bool ok = CodeListRepository::load(kind, common::shared().CurrentCid, entries, place);
+    if (!ok && entries.isEmpty())
+        return;
+    combo->clear();
+    for (const CodeEntry& e : entries)
+        combo->addItem(codeListItemText(e.code, e.name, toWholeYen(e.amount)));
+    if (combo->count() > 0 && !combo->itemText(0).isEmpty())
+        setListText(combo, combo->itemText(0).trimmed());
+}
+
 } // namespace
 
 mstJyugyoin::mstJyugyoin(QWidget* parent)
@@ -232,14 +247,11 @@ bool mstJyugyoin::mayReplaceStoredRecord()
         return false;
     if (!*stored)
         return true;
-    platform::MessageRequest ask;
-    ask.text = QStringLiteral("従業員番号[ ") + code + QStringLiteral(" ]は登録済みです。置き換えてもよろしいですか？");
-    ask.title = QStringLiteral("確認");
-    ask.icon = platform::MsgIcon::Exclamation;
-    ask.buttons = platform::MsgButtons::YesNo;
-    ask.defaultAnswer = platform::MsgAnswer::No;
-    ask.hasDefault = true;
-    return platform::showMessage(ask) == platform::MsgAnswer::Yes;
+    return platform::showMessage(
+               QStringLiteral("従業員番号[ ") + code + QStringLiteral(" ]は登録済みです。置き換えてもよろしいですか？"),
+               QStringLiteral("確認"), platform::MsgIcon::Exclamation, platform::MsgButtons::YesNo,
+               platform::MsgAnswer::No)
+        == platform::MsgAnswer::Yes;
 }
 
 void mstJyugyoin::clear_data(bool keepCode)
@@ -382,30 +394,12 @@ EmployeeRecord mstJyugyoin::gatherRecord() const
 
 void mstJyugyoin::set_sikaku_combo()
 {
-    QList<CodeEntry> entries;
-    const bool ok = CodeListRepository::load(CodeListKind::Qualification, common::shared().CurrentCid, entries,
-                                             QStringLiteral("mstJyugyoin.set_sikaku_combo"));
-    if (!ok && entries.isEmpty())
-        return;
-    m_ui.cmbSikaku->clear();
-    for (const CodeEntry& e : entries)
-        m_ui.cmbSikaku->addItem(codeListItemText(e.code, e.name, toWholeYen(e.amount)));
-    if (m_ui.cmbSikaku->count() > 0 && !m_ui.cmbSikaku->itemText(0).isEmpty())
-        setListText(m_ui.cmbSikaku, m_ui.cmbSikaku->itemText(0).trimmed());
+    fillCodeList(m_ui.cmbSikaku, CodeListKind::Qualification, QStringLiteral("mstJyugyoin.set_sikaku_combo"));
 }
 
 void mstJyugyoin::set_fukakyu_combo()
 {
-    QList<CodeEntry> entries;
-    const bool ok = CodeListRepository::load(CodeListKind::ExtraPay, common::shared().CurrentCid, entries,
-                                             QStringLiteral("mstJyugyoin.set_fukakyu_combo"));
-    if (!ok && entries.isEmpty())
-        return;
-    m_ui.cmbFukaq->clear();
-    for (const CodeEntry& e : entries)
-        m_ui.cmbFukaq->addItem(codeListItemText(e.code, e.name, toWholeYen(e.amount)));
-    if (m_ui.cmbFukaq->count() > 0 && !m_ui.cmbFukaq->itemText(0).isEmpty())
-        setListText(m_ui.cmbFukaq, m_ui.cmbFukaq->itemText(0).trimmed());
+    fillCodeList(m_ui.cmbFukaq, CodeListKind::ExtraPay, QStringLiteral("mstJyugyoin.set_fukakyu_combo"));
 }
 
 QString mstJyugyoin::get_sikaku_item(const QString& code) const
@@ -497,14 +491,10 @@ void mstJyugyoin::cmdDelete_Click()
 void mstJyugyoin::cmdCancel_Click()
 {
     if (m_dataChanged) {
-        platform::MessageRequest ask;
-        ask.text = QStringLiteral("データが変更されましたが、終了しても宜しいですか？");
-        ask.title = common::kProductName;
-        ask.icon = platform::MsgIcon::Exclamation;
-        ask.buttons = platform::MsgButtons::OkCancel;
-        ask.defaultAnswer = platform::MsgAnswer::Cancel;
-        ask.hasDefault = true;
-        if (platform::showMessage(ask) != platform::MsgAnswer::Ok)
+        if (platform::showMessage(QStringLiteral("データが変更されましたが、終了しても宜しいですか？"), common::kProductName,
+                                  platform::MsgIcon::Exclamation, platform::MsgButtons::OkCancel,
+                                  platform::MsgAnswer::Cancel)
+            != platform::MsgAnswer::Ok)
             return;
     }
     close();

@@ -5,6 +5,7 @@
 #include "TextField.h"
 
 #include <QLabel>
+#include <QPushButton>
 
 namespace platform {
 
@@ -12,11 +13,24 @@ QLabel* makeHeading(QWidget* parent, const QString& name, const QString& caption
 {
     auto* heading = new QLabel(caption, parent);
     heading->setObjectName(name);
-    QFont font = heading->font();
+    setHeadingFont(heading, pointsLarger);
+    return heading;
+}
+
+void setHeadingFont(QLabel* label, int pointsLarger)
+{
+    QFont font = label->font();
     font.setPointSize(font.pointSize() + pointsLarger);
     font.setBold(true);
-    heading->setFont(font);
-    return heading;
+    label->setFont(font);
+}
+
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, const QString& tip)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setToolTip(tip);
+    return b;
 }
 
 TextField* makeTextField(QWidget* parent, const QString& name, const QString& label, int maxLength, CharClass cls,

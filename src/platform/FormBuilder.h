@@ -6,6 +6,7 @@
 #include <QString>
 
 class QLabel;
+class QPushButton;
 class QWidget;
 
 namespace platform {
@@ -19,6 +20,11 @@ class TextField;
 
 // A screen's heading: the caption in bold, `pointsLarger` points above the window's font.
 QLabel* makeHeading(QWidget* parent, const QString& name, const QString& caption, int pointsLarger);
+// The heading's font on a label made elsewhere: bold, `pointsLarger` points above its own font.
+void setHeadingFont(QLabel* label, int pointsLarger);
+
+// A push button with its name and tool tip.
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, const QString& tip);
 
 // A text field with its caption, length, characters and input method, named for the tests and
 // the registry of controls.

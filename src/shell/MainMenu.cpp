@@ -11,6 +11,7 @@
 #include "common/Log.h"
 #include "common/SharedState.h"
 #include "platform/Database.h"
+#include "platform/FormBuilder.h"
 #include "platform/MessageBox.h"
 #include "platform/SpecialFolders.h"
 #include "platform/WindowRegistry.h"
@@ -33,9 +34,7 @@ const QString kPresetDate = QStringLiteral("2000/01/01");
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, const QString& tip)
 {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setToolTip(tip);
+    auto* b = platform::makeButton(parent, QString::fromLatin1(name), caption, tip);
     b->setMinimumHeight(36);
     b->setAutoDefault(true); // Enter presses the button that has the focus
     return b;
@@ -91,10 +90,7 @@ MainMenu::MainMenu(QWidget* parent)
 void MainMenu::buildLayout()
 {
     m_lblTital->setObjectName(QStringLiteral("lblTital"));
-    QFont heading = m_lblTital->font();
-    heading.setPointSize(heading.pointSize() + 8);
-    heading.setBold(true);
-    m_lblTital->setFont(heading);
+    platform::setHeadingFont(m_lblTital, 8);
     m_label7->setObjectName(QStringLiteral("Label7"));
     m_label7->setToolTip(QStringLiteral("まず会社データ選択よりお始め下さい。"));
     m_cmbKaisya->setObjectName(QStringLiteral("cmbKaisya"));
@@ -112,12 +108,7 @@ void MainMenu::buildLayout()
     m_lblHomePageLink->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     m_lblHomePageLink->setCursor(Qt::PointingHandCursor);
 
-    auto* label4 = new QLabel(common::kProductName, this);
-    label4->setObjectName(QStringLiteral("Label4"));
-    QFont product = label4->font();
-    product.setPointSize(product.pointSize() + 4);
-    product.setBold(true);
-    label4->setFont(product);
+    auto* label4 = platform::makeHeading(this, QStringLiteral("Label4"), common::kProductName, 4);
     auto* label6 = new QLabel(QStringLiteral("(Version 4.18)"), this);
     label6->setObjectName(QStringLiteral("Label6"));
     auto* label2 = new QLabel(QStringLiteral("詳しくはこちらをご覧ください。"), this);

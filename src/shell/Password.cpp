@@ -6,6 +6,7 @@
 
 #include "common/Log.h"
 #include "common/SharedState.h"
+#include "platform/FormBuilder.h"
 #include "platform/MessageBox.h"
 #include "platform/TextField.h"
 #include "platform/WindowRegistry.h"
@@ -47,10 +48,7 @@ Password::Password(QWidget* parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     m_lblTital->setObjectName(QStringLiteral("lblTital"));
-    QFont heading = m_lblTital->font();
-    heading.setPointSize(heading.pointSize() + 4);
-    heading.setBold(true);
-    m_lblTital->setFont(heading);
+    platform::setHeadingFont(m_lblTital, 4);
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOk"));
     ok->setAutoDefault(true); // Enter on the button presses it

@@ -23,9 +23,7 @@ const QString kCaption = QStringLiteral("バックアップ処理");
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, const QString& tip)
 {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setToolTip(tip);
+    auto* b = platform::makeButton(parent, QString::fromLatin1(name), caption, tip);
     b->setMinimumHeight(36);
     return b;
 }

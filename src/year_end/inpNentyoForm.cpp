@@ -1,6 +1,7 @@
 #include "inpNentyoForm.h"
 
 #include "platform/FormBase.h"
+#include "platform/FormBuilder.h"
 #include "platform/ListGrid.h"
 #include "platform/NumberField.h"
 #include "platform/SheetGrid.h"
@@ -84,10 +85,8 @@ int fittedCaptionWidth(QWidget* parent, const char* caption)
 NumberField* amount(QWidget* parent, const QString& name, const char* caption, double limit, const char* format,
                     int labelWidth)
 {
-    auto* f = new NumberField(QString::fromUtf8(caption), -limit, limit, 0, QString::fromLatin1(format), parent);
-    f->setObjectName(name);
-    f->setLabelWidth(labelWidth);
-    f->setMinimumWidth(labelWidth + 95);
+    auto* f = platform::makeAmountField(parent, name, QString::fromUtf8(caption), limit, QString::fromLatin1(format));
+    platform::setLabelAndEntryWidth(f, labelWidth, 95);
     f->setMaximumWidth(labelWidth + 120);
     return f;
 }
@@ -105,13 +104,6 @@ QWidget* count(QWidget* parent, NumberField*& field, const QString& name, const 
     line->addWidget(new QLabel(QStringLiteral("人"), box));
     line->addStretch();
     return box;
-}
-
-TextField* text(QWidget* parent, const char* name, const char* caption, CharClass cls, int maxLength, ImeMode ime)
-{
-    auto* f = new TextField(QString::fromUtf8(caption), cls, maxLength, ime, parent);
-    f->setObjectName(QString::fromLatin1(name));
-    return f;
 }
 
 QRadioButton* option(QWidget* parent, const QString& name, const char* caption)
@@ -200,10 +192,11 @@ QWidget* buildTab0(QWidget* tabs, NentyoControls& c)
 
     const char* const captions[] = {"摘要１", "摘要２", "摘要３"};
     for (int i = 0; i < 3; ++i) {
-        const QByteArray name = arrayName("txtTekiyo", i).toLatin1();
-        c.txtTekiyo[static_cast<size_t>(i)] = text(page, name.constData(), captions[i], CharClass::Any, 50, ImeMode::On);
-        c.txtTekiyo[static_cast<size_t>(i)]->setMinimumWidth(330);
-        right->addWidget(c.txtTekiyo[static_cast<size_t>(i)]);
+        auto* remark = platform::makeTextField(page, arrayName("txtTekiyo", i), QString::fromUtf8(captions[i]), 50,
+                                               CharClass::Any, ImeMode::On);
+        remark->setMinimumWidth(330);
+        right->addWidget(remark);
+        c.txtTekiyo[static_cast<size_t>(i)] = remark;
     }
     c.cmdGetData = new QPushButton(QStringLiteral("[f・2] 前年度データ取込"), page);
     c.cmdGetData->setObjectName(QStringLiteral("cmdGetData"));
@@ -295,15 +288,16 @@ QWidget* dateLine(QWidget* parent, const char* caption, TextField*& year, TextFi
     auto* box = new QWidget(parent);
     auto* line = new QHBoxLayout(box);
     line->setContentsMargins(0, 0, 0, 0);
-    const QByteArray y = QByteArray("txtsYear") + suffix;
-    const QByteArray m = QByteArray("txtsMonth") + suffix;
-    const QByteArray d = QByteArray("txtsDay") + suffix;
-    year = text(box, y.constData(), caption, CharClass::Digits, 4, ImeMode::Disabled);
+    const QString tail = QString::fromLatin1(suffix);
+    year = platform::makeTextField(box, QStringLiteral("txtsYear") + tail, QString::fromUtf8(caption), 4,
+                                   CharClass::Digits, ImeMode::Disabled);
     year->setLabelWidth(200);
     year->setMaximumWidth(200 + 50);
-    month = text(box, m.constData(), "年", CharClass::Digits, 2, ImeMode::Disabled);
+    month = platform::makeTextField(box, QStringLiteral("txtsMonth") + tail, QStringLiteral("年"), 2, CharClass::Digits,
+                                    ImeMode::Disabled);
     month->setMaximumWidth(60);
-    day = text(box, d.constData(), "月", CharClass::Digits, 2, ImeMode::Disabled);
+    day = platform::makeTextField(box, QStringLiteral("txtsDay") + tail, QStringLiteral("月"), 2, CharClass::Digits,
+                                  ImeMode::Disabled);
     day->setMaximumWidth(60);
     line->addWidget(year);
     line->addWidget(month);
@@ -370,12 +364,8 @@ void buildNentyoForm(QWidget* window, NentyoControls& c)
 {
     auto* root = new QVBoxLayout(window);
     root->setContentsMargins(6, 6, 6, 6);
-    auto* title = new QLabel(QStringLiteral("年末調整（年調は１２月分の給料を計算した後に行って下さい）"), window);
-    title->setObjectName(QStringLiteral("lblTitle"));
-    QFont titleFont = title->font();
-    titleFont.setPointSize(titleFont.pointSize() + 4);
-    titleFont.setBold(true);
-    title->setFont(titleFont);
+    auto* title = platform::makeHeading(window, QStringLiteral("lblTitle"),
+                                        QStringLiteral("年末調整（年調は１２月分の給料を計算した後に行って下さい）"), 4);
     // Dark text on the caption yellow every label of the window takes, as the other titles.
     title->setContentsMargins(8, 4, 8, 4);
     root->addWidget(title);
@@ -389,7 +379,8 @@ void buildNentyoForm(QWidget* window, NentyoControls& c)
     pl->addWidget(c.opYousi[0]);
     pl->addWidget(c.opYousi[1]);
     top->addWidget(paper);
-    c.txtYear = text(window, "txtYear", "支給年(西暦)", CharClass::Digits, 4, ImeMode::Disabled);
+    c.txtYear = platform::makeTextField(window, QStringLiteral("txtYear"), QStringLiteral("支給年(西暦)"), 4,
+                                        CharClass::Digits, ImeMode::Disabled);
     c.txtYear->setMaximumWidth(c.txtYear->labelWidth() + 60);
     top->addWidget(c.txtYear);
     // The two captions of the line are as tall as the fields beside them, not the whole line.
@@ -470,9 +461,11 @@ void buildNentyoForm(QWidget* window, NentyoControls& c)
             f->setMinimumWidth(captionWidth + kFigureWidth);
             if (isResult(k)) {
                 f->setBackgroundColor(resultColour());
-                f->setTabStop(false);
                 // Field 6 takes a correction by a click; the others are the calculation's alone.
-                f->setReadOnly(k != SocialFromPay);
+                if (k == SocialFromPay)
+                    f->setTabStop(false);
+                else
+                    platform::setDisplayOnly(f);
             }
             c.txtKojyo[static_cast<size_t>(k)] = f;
             ag->addWidget(f, r, col);
@@ -525,8 +518,7 @@ void buildNentyoForm(QWidget* window, NentyoControls& c)
                   c.txtsMonth, c.txtsDay, c.txtsYear2, c.txtsMonth2, c.txtsDay2, c.cmbJyutakuKariFlag1,
                   c.cmbJyutakuKariFlag2, c.txtJyutakuKariZan1, c.txtJyutakuKariZan2, c.cmdWrite, c.cmdDelete,
                   c.cmdPrint, c.cmdCancel});
-    for (int i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
+    platform::setTabOrderChain(order);
 }
 
 } // namespace year_end

@@ -4,6 +4,7 @@
 #include "platform/NumberField.h"
 #include "platform/TextField.h"
 
+#include <QLabel>
 #include <QVBoxLayout>
 
 using platform::CharClass;
@@ -57,6 +58,29 @@ private Q_SLOTS:
         QCOMPARE(hours->minimum(), 0.0);
         QCOMPARE(hours->maximum(), 999.99);
         QCOMPARE(hours->decimals(), 2);
+    }
+
+    // A heading grows from the font its label has: the window's for a heading the builder makes, the
+    // label's own for one made elsewhere and given the heading font afterwards.
+    void headingsGrowFromTheirLabelsFont()
+    {
+        QWidget window;
+        QFont base = window.font();
+        base.setPointSize(9);
+        window.setFont(base);
+        QLabel* made = platform::makeHeading(&window, QStringLiteral("lblTitle"), QStringLiteral("題"), 4);
+        QCOMPARE(made->objectName(), QStringLiteral("lblTitle"));
+        QCOMPARE(made->text(), QStringLiteral("題"));
+        QCOMPARE(made->font().pointSize(), 13);
+        QVERIFY(made->font().bold());
+
+        auto* own = new QLabel(QStringLiteral("題"), &window);
+        QFont larger = own->font();
+        larger.setPointSize(12);
+        own->setFont(larger);
+        platform::setHeadingFont(own, 8);
+        QCOMPARE(own->font().pointSize(), 20);
+        QVERIFY(own->font().bold());
     }
 };
 
