@@ -1,69 +1,21 @@
 #include "BonusRepository.h"
 
 #include "common/Conversions.h"
-#include "common/Log.h"
 #include "common/RuntimeError.h"
-#include "common/Schema.h"
 #include "common/SharedState.h"
-#include "common/TableWriters.h"
 #include "platform/Database.h"
 #include "salary/SalaryRules.h"
+#include "salary/StatementStore.h"
 
 namespace bonus::BonusRepository {
-namespace {
 
-const QString& tableName(const char* name)
-{
-    return common::table(QString::fromLatin1(name)).name;
-}
+using namespace salary::StatementStore;
+
+namespace {
 
 QString place(const char* procedure)
 {
     return QStringLiteral("InpSyoyo.") + QString::fromLatin1(procedure);
-}
-
-void report(const common::RuntimeError& e, const QString& where)
-{
-    common::logState().CurrentStep = QStringLiteral("1");
-    common::LogError(e.number(), e.description(), where);
-}
-
-common::RuntimeError dbError()
-{
-    const platform::DbError& e = common::db().lastError();
-    return {e.number, e.description};
-}
-
-// Reading a field of a result that has no current row, as the database driver reports it.
-common::RuntimeError noRow()
-{
-    return {3021, QStringLiteral("BOF と EOF のいずれかが True になっているか、または現在のレコードが削除されています。"
-                                 "要求された操作には、現在のレコードが必要です。")};
-}
-
-// CLng of a stored number: a figure beyond the 32-bit range is an overflow.
-qint32 wholeNumber(double value)
-{
-    const std::optional<qint32> v = salary::wholeTiesToEven(value);
-    if (!v)
-        throw common::RuntimeError::overflow();
-    return *v;
-}
-
-double number(const platform::DbRecordset& rs, const char* column)
-{
-    return common::NullToNum(rs.value(QString::fromLatin1(column)));
-}
-
-QString text(const platform::DbRecordset& rs, const char* column)
-{
-    return common::NullToStr(rs.value(QString::fromLatin1(column)));
-}
-
-const QString& statementKey()
-{
-    static const QString where = QStringLiteral(" WHERE CID = ? AND SIKYUBI = ? AND JGICODE = ? AND SIKYUKBN = ?");
-    return where;
 }
 
 BonusStatement statementOf(const platform::DbRecordset& rs)
@@ -95,9 +47,9 @@ bool get_syakaihokenritu(const QString& cid, PremiumRates& rates)
                                          + tableName("COMPANY") + QStringLiteral(" WHERE CID = ?"),
                                      {cid});
         if (!rs)
-            throw dbError();
+            throw lastDbError();
         if (!rs->next())
-            throw noRow();
+            throw common::RuntimeError::noCurrentRow();
         PremiumRates read;
         read.health = salary::toSingle(number(*rs, "KEKOHOKEN"));
         read.health2 = salary::toSingle(number(*rs, "KEKOHOKEN2"));
@@ -116,7 +68,7 @@ std::optional<qint32> get_zengetu_kyuyo(const QString& cid, const QString& previ
         auto rs = common::db().query(QStringLiteral("SELECT * FROM ") + tableName("MEISAI") + statementKey(),
                                      {cid, previousMonth, code, salary::kSalaryKind});
         if (!rs)
-            throw dbError();
+            throw lastDbError();
         if (!rs->next())
             return std::nullopt;
         PreviousSalary s;
@@ -139,17 +91,7 @@ std::optional<qint32> get_zengetu_kyuyo(const QString& cid, const QString& previ
 
 bool set_jyugyoin_combo(const QString& cid, QList<salary::SalaryRepository::EmployeeEntry>& out)
 {
-    out.clear();
-    auto rs = common::db().query(QStringLiteral("SELECT JGICODE, JGINAME FROM ") + tableName("JYUGYOIN")
-                                     + QStringLiteral(" WHERE CID = ? AND COALESCE(TAISYABI, '') = '' ORDER BY JGICODE"),
-                                 {cid});
-    if (!rs) {
-        report(dbError(), place("set_jyugyoin_combo"));
-        return false;
-    }
-    while (rs->next())
-        out.append({text(*rs, "JGICODE"), text(*rs, "JGINAME")});
-    return true;
+    return activeEmployees(cid, out, place("set_jyugyoin_combo"));
 }
 
 bool read_data(const QString& cid, const QString& code, std::optional<EmployeeDefaults>& out)
@@ -160,7 +102,7 @@ bool read_data(const QString& cid, const QString& code, std::optional<EmployeeDe
                                          + tableName("JYUGYOIN") + QStringLiteral(" WHERE CID = ? AND JGICODE = ?"),
                                      {cid, code});
         if (!rs)
-            throw dbError();
+            throw lastDbError();
         if (!rs->next())
             return true;
         EmployeeDefaults d;
@@ -185,7 +127,7 @@ bool read_meisai_data(const QString& cid, const QString& payMonth, const QString
         auto rs = common::db().query(QStringLiteral("SELECT * FROM ") + tableName("MEISAI") + statementKey(),
                                      {cid, payMonth, code, kBonusKind});
         if (!rs)
-            throw dbError();
+            throw lastDbError();
         if (rs->next())
             out = statementOf(*rs);
         return true;
@@ -197,31 +139,14 @@ bool read_meisai_data(const QString& cid, const QString& payMonth, const QString
 
 bool delete_data(const QString& cid, const QString& payMonth, const QString& code)
 {
-    if (!common::db().execute(QStringLiteral("DELETE FROM ") + tableName("MEISAI") + statementKey(),
-                              {cid, payMonth, code, kBonusKind})) {
-        report(dbError(), place("delete_data"));
-        return false;
-    }
-    return true;
+    return deleteStatement(cid, payMonth, code, kBonusKind, place("delete_data"));
 }
 
 bool save(const BonusStatement& statement, const QString& where)
 {
-    platform::DbConnection& conn = common::db();
-    platform::Transaction tx(conn);
-    if (!tx.isActive()) {
-        report(dbError(), where);
-        return false;
-    }
-    if (!delete_data(statement.cid, statement.payMonth, statement.employeeCode))
-        return false;
-    if (!common::WriteMeisaiTable(meisaiValues(statement), tableName("MEISAI")))
-        return false;
-    if (!tx.commit()) {
-        report(dbError(), where);
-        return false;
-    }
-    return true;
+    return replaceStatement(
+        [&statement] { return delete_data(statement.cid, statement.payMonth, statement.employeeCode); },
+        meisaiValues(statement), where);
 }
 
 } // namespace bonus::BonusRepository

@@ -3,6 +3,7 @@
 #include "BonusTaxRateTable.h"
 
 #include "common/Conversions.h"
+#include "common/ExactDecimal.h"
 #include "common/RuntimeError.h"
 #include "salary/SalaryRules.h"
 
@@ -57,13 +58,26 @@ QString previousPayMonth(const QString& yearText, const QString& monthText)
 
 std::optional<qint32> previousMonthAmount(const PreviousSalary& s)
 {
-    double pay = 0;
-    for (double item : s.payItems)
-        pay = pay + item;
-    const std::optional<qint32> total = salary::wholeTiesToEven(pay - s.absenceDeduction);
+    // Each stored amount is read as the decimal it stands for and the sums are exact, so the two
+    // roundings to whole yen (halves to even) see a half yen where the statement holds one.
+    common::ExactDecimal pay;
+    for (double item : s.payItems) {
+        const std::optional<common::ExactDecimal> d = common::ExactDecimal::fromDouble(item);
+        if (!d)
+            return std::nullopt;
+        pay += *d;
+    }
+    const std::optional<common::ExactDecimal> absence = common::ExactDecimal::fromDouble(s.absenceDeduction);
+    if (!absence)
+        return std::nullopt;
+    const std::optional<qint32> total = (pay - *absence).toInt32(common::Rounding::HalfEven);
     if (!total)
         return std::nullopt;
-    return salary::wholeTiesToEven(static_cast<double>(*total) - s.health - s.pension - s.employmentInsurance);
+    const std::optional<common::ExactDecimal> premiums =
+        common::ExactDecimal::sum({s.health, s.pension, s.employmentInsurance});
+    if (!premiums)
+        return std::nullopt;
+    return (common::ExactDecimal::whole(*total) - *premiums).toInt32(common::Rounding::HalfEven);
 }
 
 std::optional<qint32> get_syoyo_tax(const BonusTaxInput& in)

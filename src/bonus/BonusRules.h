@@ -58,7 +58,8 @@ struct PreviousSalary {
 };
 
 // The previous month's pay less its absence deduction, to whole yen (halves to even), less the
-// three premiums only, to whole yen again. The commuting allowance is part of it; income tax,
+// three premiums only, to whole yen again; every stored amount is read as the decimal it stands
+// for and added exactly. The commuting allowance is part of it; income tax,
 // resident tax, other deductions and the year-end amount are not. Empty beyond the 32-bit range.
 std::optional<qint32> previousMonthAmount(const PreviousSalary& salary);
 

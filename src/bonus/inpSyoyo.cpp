@@ -6,6 +6,7 @@
 #include "common/Conversions.h"
 #include "common/Log.h"
 #include "common/PrintHelpers.h"
+#include "common/ScreenHelpers.h"
 #include "common/SharedState.h"
 #include "platform/MessageBox.h"
 #include "platform/NumberField.h"
@@ -330,28 +331,12 @@ void inpSyoyo::txtMonth_LostFocus()
 
 bool inpSyoyo::settleFocusedField()
 {
-    return !m_settle.settleFocusedField();
+    return m_settle.settleFocusedField();
 }
 
 bool inpSyoyo::check_input(const QString& buttonName)
 {
-    bool ok = true;
-    if (c.txtYear->text().trimmed().isEmpty()) {
-        refuse(QStringLiteral("支給年を入力した後、「") + buttonName + QStringLiteral("」ボタンを押して下さい。"));
-        c.txtYear->setFocus();
-        ok = false;
-    }
-    if (c.txtMonth->text().trimmed().isEmpty()) {
-        refuse(QStringLiteral("支給月を入力した後、「") + buttonName + QStringLiteral("」ボタンを押して下さい。"));
-        c.txtMonth->setFocus();
-        ok = false;
-    }
-    if (employeeCode().trimmed().isEmpty()) {
-        refuse(QStringLiteral("従業員を決めた後、「") + buttonName + QStringLiteral("」ボタンを押して下さい。"));
-        c.cmbJyugyoin->setFocus();
-        ok = false;
-    }
-    return ok;
+    return common::CheckStatementKey(c.txtYear, c.txtMonth, c.cmbJyugyoin, buttonName);
 }
 
 BonusStatement inpSyoyo::gatherStatement() const
@@ -406,9 +391,7 @@ void inpSyoyo::cmdDelete_Click()
 {
     if (!check_input(QStringLiteral("削除")))
         return;
-    if (platform::showMessage(QStringLiteral("選択されたデータを削除してもよろしいですか？"), QStringLiteral("確認"),
-                              platform::MsgIcon::Exclamation, platform::MsgButtons::YesNo)
-        != platform::MsgAnswer::Yes)
+    if (!common::ConfirmDelete())
         return;
     delete_data();
     clear_data(0);
@@ -482,7 +465,7 @@ bool inpSyoyo::functionKeyPressed(int number)
         return true;
     // The field with the focus is left first; when that brought up another statement, the key
     // has done its work.
-    if (settleFocusedField())
+    if (!settleFocusedField())
         return true;
     button->click();
     return true;

@@ -63,8 +63,8 @@ private:
     void txtYear_LostFocus();
     void txtMonth_LostFocus();
     // Runs the leave step of the field that has the focus, as leaving it would (the year and
-    // month bring up their statement only when they name another one); true when that brought up
-    // another statement.
+    // month bring up their statement only when they name another one); false when that brought up
+    // another statement, so a function key does nothing more.
     bool settleFocusedField();
     void selectFirstEmployee();
     BonusSlip slipOnScreen() const;

@@ -30,6 +30,12 @@ public:
     {
         return {5, QStringLiteral("プロシージャの呼び出し、または引数が不正です。")};
     }
+    // Reading a field of a result that has no current row, as the database driver reports it.
+    static RuntimeError noCurrentRow()
+    {
+        return {3021, QStringLiteral("BOF と EOF のいずれかが True になっているか、または現在のレコードが削除されています。"
+                                     "要求された操作には、現在のレコードが必要です。")};
+    }
 
 private:
     int m_number;

@@ -1,6 +1,9 @@
 #include "ScreenHelpers.h"
 
+#include "SharedState.h"
+
 #include "platform/Ime.h"
+#include "platform/MessageBox.h"
 #include "platform/NumberField.h"
 #include "platform/TextField.h"
 
@@ -36,6 +39,36 @@ void ClearControls(QWidget* window)
                 combo->setEditText(combo->itemText(0));
         }
     }
+}
+
+bool CheckKeyParts(std::initializer_list<KeyPart> parts, const QString& buttonName)
+{
+    bool ok = true;
+    for (const KeyPart& part : parts) {
+        if (!part.missing)
+            continue;
+        platform::showMessage(part.doFirst + QStringLiteral("、「") + buttonName + QStringLiteral("」ボタンを押して下さい。"),
+                              kProductName, platform::MsgIcon::Exclamation);
+        part.field->setFocus();
+        ok = false;
+    }
+    return ok;
+}
+
+bool CheckStatementKey(platform::TextField* year, platform::TextField* month, QComboBox* employee,
+                       const QString& buttonName)
+{
+    return CheckKeyParts({{year->text().trimmed().isEmpty(), QStringLiteral("支給年を入力した後"), year},
+                          {month->text().trimmed().isEmpty(), QStringLiteral("支給月を入力した後"), month},
+                          {employee->currentText().left(5).trimmed().isEmpty(), QStringLiteral("従業員を決めた後"), employee}},
+                         buttonName);
+}
+
+bool ConfirmDelete()
+{
+    return platform::showMessage(QStringLiteral("選択されたデータを削除してもよろしいですか？"), QStringLiteral("確認"),
+                                 platform::MsgIcon::Exclamation, platform::MsgButtons::YesNo)
+        == platform::MsgAnswer::Yes;
 }
 
 } // namespace common

@@ -1,64 +1,21 @@
 #include "SalaryRepository.h"
+#include "StatementStore.h"
 
 #include "common/Conversions.h"
-#include "common/Log.h"
 #include "common/RuntimeError.h"
 #include "common/Schema.h"
 #include "common/SharedState.h"
-#include "common/TableWriters.h"
 #include "platform/Database.h"
 
 namespace salary::SalaryRepository {
-namespace {
 
-const QString& tableName(const char* name)
-{
-    return common::table(QString::fromLatin1(name)).name;
-}
+using namespace StatementStore;
+
+namespace {
 
 QString place(const char* procedure)
 {
     return QStringLiteral("InpKyuyo.") + QString::fromLatin1(procedure);
-}
-
-void report(int number, const QString& description, const QString& where)
-{
-    common::logState().CurrentStep = QStringLiteral("1");
-    common::LogError(number, description, where);
-}
-
-void reportDb(const QString& where)
-{
-    const platform::DbError& e = common::db().lastError();
-    report(e.number, e.description, where);
-}
-
-// Reading a field of a result that has no current row, as the database driver reports it.
-void reportNoRow(const QString& where)
-{
-    report(3021,
-           QStringLiteral("BOF と EOF のいずれかが True になっているか、または現在のレコードが削除されています。"
-                          "要求された操作には、現在のレコードが必要です。"),
-           where);
-}
-
-QString text(const platform::DbRecordset& rs, const QString& column)
-{
-    return common::NullToStr(rs.value(column));
-}
-
-double number(const platform::DbRecordset& rs, const QString& column)
-{
-    return common::NullToNum(rs.value(column));
-}
-
-// CLng of a stored number: a figure beyond the 32-bit range is an overflow.
-qint32 wholeNumber(double value)
-{
-    const std::optional<qint32> v = wholeTiesToEven(value);
-    if (!v)
-        throw common::RuntimeError::overflow();
-    return *v;
 }
 
 // The one employee column of a switch, or nothing when there is no row.
@@ -86,7 +43,7 @@ bool otherItems(const char* table, const QString& cid, const QString& code, bool
                                      + QStringLiteral(" WHERE CID = ? AND JGICODE = ? ORDER BY SNTCODE"),
                                  {cid, code});
     if (!rs) {
-        reportDb(where);
+        reportLastDbError(where);
         return false;
     }
     try {
@@ -99,7 +56,7 @@ bool otherItems(const char* table, const QString& cid, const QString& code, bool
             out.append(item);
         }
     } catch (const common::RuntimeError& e) {
-        report(e.number(), e.description(), where);
+        report(e, where);
         return false;
     }
     return true;
@@ -116,10 +73,10 @@ double codeAmount(const char* table, const char* codeColumn, const char* moneyCo
                                  {cid, code});
     try {
         if (!rs)
-            throw common::RuntimeError(common::db().lastError().number, common::db().lastError().description);
+            throw lastDbError();
         return rs->next() ? common::NullToNum(rs->value(0)) : 0.0;
     } catch (const common::RuntimeError& e) {
-        report(e.number(), e.description(), where);
+        report(e, where);
         if (ok)
             *ok = false;
         return 0.0;
@@ -192,11 +149,11 @@ QString GetKoyohokenSw(const QString& cid, const QString& code)
     bool ok = true;
     const std::optional<QString> sw = employeeSwitch(cid, code, "KOYOKBN", &ok);
     if (!ok) {
-        reportDb(place("GetKoyohokenSw"));
+        reportLastDbError(place("GetKoyohokenSw"));
         return QString();
     }
     if (!sw) {
-        reportNoRow(place("GetKoyohokenSw"));
+        report(common::RuntimeError::noCurrentRow(), place("GetKoyohokenSw"));
         return QString();
     }
     return *sw;
@@ -207,7 +164,7 @@ QString GetTaxKubun(const QString& cid, const QString& code)
     bool ok = true;
     const std::optional<QString> sw = employeeSwitch(cid, code, "CALCUTAX", &ok);
     if (!ok) {
-        reportDb(place("GetTaxKubun"));
+        reportLastDbError(place("GetTaxKubun"));
         return QStringLiteral("0");
     }
     return sw.value_or(QStringLiteral("0"));
@@ -220,17 +177,17 @@ float get_koyohokenritu(const QString& cid)
                                      + QStringLiteral(" WHERE CID = ?"),
                                  {cid});
     if (!rs) {
-        reportDb(where);
+        reportLastDbError(where);
         return 0;
     }
     if (!rs->next()) {
-        reportNoRow(where);
+        report(common::RuntimeError::noCurrentRow(), where);
         return 0;
     }
     try {
         return toSingle(common::NullToNum(rs->value(0)));
     } catch (const common::RuntimeError& e) {
-        report(e.number(), e.description(), where);
+        report(e, where);
         return 0;
     }
 }
@@ -249,11 +206,11 @@ CompanyPrices get_kaisya_kihon(const QString& cid, std::array<float, kTimeKinds>
                                      + tableName("COMPANY") + QStringLiteral(" WHERE CID = ?"),
                                  {cid});
     if (!rs) {
-        reportDb(where);
+        reportLastDbError(where);
         return {};
     }
     if (!rs->next()) {
-        reportNoRow(where);
+        report(common::RuntimeError::noCurrentRow(), where);
         return {};
     }
     try {
@@ -266,24 +223,14 @@ CompanyPrices get_kaisya_kihon(const QString& cid, std::array<float, kTimeKinds>
         rates = read;
         return prices;
     } catch (const common::RuntimeError& e) {
-        report(e.number(), e.description(), where);
+        report(e, where);
         return {};
     }
 }
 
 bool set_jyugyoin_combo(const QString& cid, QList<EmployeeEntry>& out)
 {
-    out.clear();
-    auto rs = common::db().query(QStringLiteral("SELECT JGICODE, JGINAME FROM ") + tableName("JYUGYOIN")
-                                     + QStringLiteral(" WHERE CID = ? AND COALESCE(TAISYABI, '') = '' ORDER BY JGICODE"),
-                                 {cid});
-    if (!rs) {
-        reportDb(place("set_jyugyoin_combo"));
-        return false;
-    }
-    while (rs->next())
-        out.append({text(*rs, QStringLiteral("JGICODE")), text(*rs, QStringLiteral("JGINAME"))});
-    return true;
+    return activeEmployees(cid, out, place("set_jyugyoin_combo"));
 }
 
 bool read_data(const QString& cid, const QString& code, std::optional<EmployeeDefaults>& out)
@@ -294,7 +241,7 @@ bool read_data(const QString& cid, const QString& code, std::optional<EmployeeDe
                                      + QStringLiteral(" WHERE CID = ? AND JGICODE = ?"),
                                  {cid, code});
     if (!rs) {
-        reportDb(where);
+        reportLastDbError(where);
         return false;
     }
     if (!rs->next())
@@ -320,7 +267,7 @@ bool read_data(const QString& cid, const QString& code, std::optional<EmployeeDe
         out = d;
         return true;
     } catch (const common::RuntimeError& e) {
-        report(e.number(), e.description(), where);
+        report(e, where);
         return false;
     }
 }
@@ -348,36 +295,24 @@ bool get_sonota_kojyo(const QString& cid, const QString& code, QList<NamedAmount
 bool read_meisai_data(const QString& cid, const QString& payMonth, const QString& code,
                       std::optional<SalaryStatement>& out)
 {
-    const QString where = place("read_meisai_data");
-    out.reset();
-    auto rs = common::db().query(QStringLiteral("SELECT * FROM ") + tableName("MEISAI")
-                                     + QStringLiteral(" WHERE CID = ? AND SIKYUBI = ? AND JGICODE = ? AND SIKYUKBN = ?"),
-                                 {cid, payMonth, code, kSalaryKind});
-    if (!rs) {
-        reportDb(where);
-        return false;
-    }
-    if (!rs->next())
+    int errorNumber = 0;
+    QString errorDescription;
+    if (readStoredStatement(cid, payMonth, code, kSalaryKind, out, errorNumber, errorDescription))
         return true;
-    try {
-        out = statementOf(*rs);
-        return true;
-    } catch (const common::RuntimeError& e) {
-        report(e.number(), e.description(), where);
-        return false;
-    }
+    report({errorNumber, errorDescription}, place("read_meisai_data"));
+    return false;
 }
 
 bool readStoredStatement(const QString& cid, const QString& payMonth, const QString& code, const QString& kind,
                          std::optional<SalaryStatement>& out, int& errorNumber, QString& errorDescription)
 {
     out.reset();
-    auto rs = common::db().query(QStringLiteral("SELECT * FROM ") + tableName("MEISAI")
-                                     + QStringLiteral(" WHERE CID = ? AND SIKYUBI = ? AND JGICODE = ? AND SIKYUKBN = ?"),
+    auto rs = common::db().query(QStringLiteral("SELECT * FROM ") + tableName("MEISAI") + statementKey(),
                                  {cid, payMonth, code, kind});
     if (!rs) {
-        errorNumber = common::db().lastError().number;
-        errorDescription = common::db().lastError().description;
+        const common::RuntimeError e = lastDbError();
+        errorNumber = e.number();
+        errorDescription = e.description();
         return false;
     }
     if (!rs->next())
@@ -400,8 +335,9 @@ bool readStoredStatements(const QString& cid, const QString& payMonth, const QSt
                                      + QStringLiteral(" WHERE CID = ? AND SIKYUBI = ? AND SIKYUKBN = ?"),
                                  {cid, payMonth, kind});
     if (!rs) {
-        errorNumber = common::db().lastError().number;
-        errorDescription = common::db().lastError().description;
+        const common::RuntimeError e = lastDbError();
+        errorNumber = e.number();
+        errorDescription = e.description();
         return false;
     }
     try {
@@ -418,32 +354,14 @@ bool readStoredStatements(const QString& cid, const QString& payMonth, const QSt
 
 bool delete_data(const QString& cid, const QString& payMonth, const QString& code)
 {
-    if (!common::db().execute(QStringLiteral("DELETE FROM ") + tableName("MEISAI")
-                                  + QStringLiteral(" WHERE CID = ? AND SIKYUBI = ? AND JGICODE = ? AND SIKYUKBN = ?"),
-                              {cid, payMonth, code, kSalaryKind})) {
-        reportDb(place("delete_data"));
-        return false;
-    }
-    return true;
+    return deleteStatement(cid, payMonth, code, kSalaryKind, place("delete_data"));
 }
 
 bool save(const SalaryStatement& statement, const QString& where)
 {
-    platform::DbConnection& conn = common::db();
-    platform::Transaction tx(conn);
-    if (!tx.isActive()) {
-        reportDb(where);
-        return false;
-    }
-    if (!delete_data(statement.cid, statement.payMonth, statement.employeeCode))
-        return false;
-    if (!common::WriteMeisaiTable(meisaiValues(statement), tableName("MEISAI")))
-        return false;
-    if (!tx.commit()) {
-        reportDb(where);
-        return false;
-    }
-    return true;
+    return replaceStatement(
+        [&statement] { return delete_data(statement.cid, statement.payMonth, statement.employeeCode); },
+        meisaiValues(statement), where);
 }
 
 } // namespace salary::SalaryRepository

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SalaryStatement.h"
+#include "StatementStore.h"
 
 #include <QHash>
 #include <QList>
@@ -43,10 +44,7 @@ struct CompanyPrices {
 // prices are 0 and `rates` keeps what it held.
 CompanyPrices get_kaisya_kihon(const QString& cid, std::array<float, kTimeKinds>& rates);
 
-struct EmployeeEntry {
-    QString code;
-    QString name;
-};
+using EmployeeEntry = StatementStore::EmployeeEntry;
 
 // The company's employees still employed (empty TAISYABI), by code. False after a reported
 // failure ("InpKyuyo.set_jyugyoin_combo"), with the entries read until then.

@@ -8,6 +8,7 @@
 #include "common/Log.h"
 #include "common/PrintHelpers.h"
 #include "common/RuntimeError.h"
+#include "common/ScreenHelpers.h"
 #include "common/SharedState.h"
 #include "platform/ListGrid.h"
 #include "platform/MessageBox.h"
@@ -20,6 +21,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 namespace salary {
 namespace {
@@ -32,22 +34,6 @@ const QString kPrintPlace = QStringLiteral("InpKyuyo.cmdPrint_Click");
 const QString kPrinterNotReady = QStringLiteral("プリンターを正しく設定した後、印刷ボタンを押して下さい。");
 const QString kLoadFailed = QStringLiteral("給与データを正しく読み込めなかったため、登録できません。");
 const QString kCannotCalculate = QStringLiteral("金額が大きすぎるため、計算できません。入力内容を確認して下さい。");
-
-// While alive, notifications of the fields the screen fills run no recalculation.
-class Quiet {
-public:
-    explicit Quiet(int& depth)
-        : m_depth(depth)
-    {
-        ++m_depth;
-    }
-    ~Quiet() { --m_depth; }
-    Quiet(const Quiet&) = delete;
-    Quiet& operator=(const Quiet&) = delete;
-
-private:
-    int& m_depth;
-};
 
 void refuse(const QString& text)
 {
@@ -146,7 +132,7 @@ QString inpKyuyo::GetTaxKubun(const QString& code) const
 
 void inpKyuyo::clear_data(int mode)
 {
-    Quiet quiet(m_quiet);
+    const QScopedValueRollback quiet(m_quiet, true);
     if (mode == 0) {
         const QDate today = QDate::currentDate();
         c.txtYear->setText(QStringLiteral("%1").arg(today.year(), 4, 10, QLatin1Char('0')));
@@ -249,7 +235,7 @@ void inpKyuyo::txtBTime_Change()
 bool inpKyuyo::read_meisai_data()
 {
     {
-        Quiet quiet(m_quiet);
+        const QScopedValueRollback quiet(m_quiet, true);
         clear_data(1);
         std::optional<SalaryStatement> stored;
         if (!repo::read_meisai_data(cid(), payMonth(), employeeCode(), stored)) {
@@ -276,7 +262,7 @@ void inpKyuyo::fillStatement(const SalaryStatement& s)
 void inpKyuyo::read_data()
 {
     {
-        Quiet quiet(m_quiet);
+        const QScopedValueRollback quiet(m_quiet, true);
         clear_data(1);
         const QString code = employeeCode();
         std::optional<repo::EmployeeDefaults> d;
@@ -369,41 +355,24 @@ void inpKyuyo::calculate_data()
 {
     // The chain's own writes, and the screen's fills, notify fields that recalculate: one edit
     // runs the chain once. Without an employee there is nothing to calculate.
-    if (m_quiet > 0 || m_calculating)
+    if (m_quiet || m_calculating)
         return;
     const QString code = employeeCode();
     if (code.trimmed().isEmpty())
         return;
-    m_calculating = true;
+    const QScopedValueRollback guard(m_calculating, true);
     ++m_calculations;
     const StatementResult result = salary::calculate_data(gatherInput(code));
     showStatementResult(c, result);
     m_calculationFailed = !result.complete();
     if (m_calculationFailed)
         refuse(kCannotCalculate);
-    m_calculating = false;
 }
 
 
 bool inpKyuyo::check_input(const QString& buttonName)
 {
-    bool result = true;
-    if (c.txtYear->text().trimmed().isEmpty()) {
-        refuse(QStringLiteral("支給年を入力した後、「") + buttonName + QStringLiteral("」ボタンを押して下さい。"));
-        c.txtYear->setFocus();
-        result = false;
-    }
-    if (c.txtMonth->text().trimmed().isEmpty()) {
-        refuse(QStringLiteral("支給月を入力した後、「") + buttonName + QStringLiteral("」ボタンを押して下さい。"));
-        c.txtMonth->setFocus();
-        result = false;
-    }
-    if (employeeCode().trimmed().isEmpty()) {
-        refuse(QStringLiteral("従業員を決めた後、「") + buttonName + QStringLiteral("」ボタンを押して下さい。"));
-        c.cmbJyugyoin->setFocus();
-        result = false;
-    }
-    return result;
+    return common::CheckStatementKey(c.txtYear, c.txtMonth, c.cmbJyugyoin, buttonName);
 }
 
 std::optional<SalaryStatement> inpKyuyo::gatherStatement()
@@ -461,9 +430,7 @@ void inpKyuyo::cmdDelete_Click()
         return;
     if (!check_input(QStringLiteral("削除")))
         return;
-    if (platform::showMessage(QStringLiteral("選択されたデータを削除してもよろしいですか？"), QStringLiteral("確認"),
-                              platform::MsgIcon::Exclamation, platform::MsgButtons::YesNo)
-        != platform::MsgAnswer::Yes)
+    if (!common::ConfirmDelete())
         return;
     // A single delete on its own; the screen is cleared whatever it gave.
     repo::delete_data(cid(), payMonth(), employeeCode());

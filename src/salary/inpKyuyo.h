@@ -92,7 +92,7 @@ private:
 
     // Set while the screen itself fills or clears fields, and while the chain writes them, so
     // that no notification of those changes runs the chain again.
-    int m_quiet = 0;
+    bool m_quiet = false;
     bool m_calculating = false;
     int m_calculations = 0;
     // A save is allowed only over a statement that was loaded (or cleared for a new one) without

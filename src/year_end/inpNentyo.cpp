@@ -4,6 +4,7 @@
 #include "common/Conversions.h"
 #include "common/Log.h"
 #include "common/RuntimeError.h"
+#include "common/ScreenHelpers.h"
 #include "common/SharedState.h"
 #include "platform/ListGrid.h"
 #include "platform/MessageBox.h"
@@ -212,21 +213,11 @@ void inpNentyo::txtYear_LostFocus()
 
 bool inpNentyo::check_input(const QString& buttonName)
 {
-    bool ok = true;
-    if (m_c.txtYear->text().trimmed().isEmpty()) {
-        platform::showMessage(QStringLiteral("支給年を入力した後、「") + buttonName + QStringLiteral("」ボタンを押して下さい。"),
-                              common::kProductName, platform::MsgIcon::Exclamation);
-        m_c.txtYear->setFocus();
-        ok = false;
-    }
     // The screen must hold the employee the list shows (not so after a load that failed).
-    if (listedCode().trimmed().isEmpty() || m_shownCode.isEmpty()) {
-        platform::showMessage(QStringLiteral("従業員を決めた後、「") + buttonName + QStringLiteral("」ボタンを押して下さい。"),
-                              common::kProductName, platform::MsgIcon::Exclamation);
-        m_c.cmbJyugyoin->setFocus();
-        ok = false;
-    }
-    return ok;
+    return common::CheckKeyParts(
+        {{m_c.txtYear->text().trimmed().isEmpty(), QStringLiteral("支給年を入力した後"), m_c.txtYear},
+         {listedCode().trimmed().isEmpty() || m_shownCode.isEmpty(), QStringLiteral("従業員を決めた後"), m_c.cmbJyugyoin}},
+        buttonName);
 }
 
 void inpNentyo::clear_data()
@@ -332,7 +323,7 @@ bool inpNentyo::settleFocusedField()
 {
     QWidget* focus = focusWidget();
     if (!focus)
-        return false;
+        return true;
     // A cell being edited holds the focus in its editor, inside the grid's view.
     for (platform::SheetGrid* g : {m_c.spLastYear, m_c.spHaigusya, m_c.spFuyo, m_c.spFuyo16}) {
         if (g->view()->isAncestorOf(focus))
@@ -340,7 +331,7 @@ bool inpNentyo::settleFocusedField()
     }
     // The field's own leave step, connected to its leaving; the year brings up another list only
     // when it names another year.
-    return !m_settle.settleFocusedField();
+    return m_settle.settleFocusedField();
 }
 
 // ---- Year totals and the calculation ----
@@ -417,7 +408,7 @@ bool inpNentyo::delete_data()
 
 void inpNentyo::cmdWrite_Click()
 {
-    if (settleFocusedField())
+    if (!settleFocusedField())
         return;
     if (!check_input(QStringLiteral("登録")))
         return;
@@ -448,13 +439,11 @@ void inpNentyo::cmdWrite_Click()
 
 void inpNentyo::cmdDelete_Click()
 {
-    if (settleFocusedField())
+    if (!settleFocusedField())
         return;
     if (!check_input(QStringLiteral("削除")))
         return;
-    if (platform::showMessage(QStringLiteral("選択されたデータを削除してもよろしいですか？"), QStringLiteral("確認"),
-                              platform::MsgIcon::Exclamation, platform::MsgButtons::YesNo)
-        != platform::MsgAnswer::Yes)
+    if (!common::ConfirmDelete())
         return;
     delete_data();
     clear_data();
@@ -467,7 +456,7 @@ void inpNentyo::cmdDelete_Click()
 
 void inpNentyo::cmdGetData_Click()
 {
-    if (settleFocusedField())
+    if (!settleFocusedField())
         return;
     if (!check_input(QStringLiteral("前年度データ取込")))
         return;
@@ -476,7 +465,7 @@ void inpNentyo::cmdGetData_Click()
 
 void inpNentyo::cmdPrint_Click()
 {
-    if (settleFocusedField())
+    if (!settleFocusedField())
         return;
     if (!check_input(QStringLiteral("印刷")))
         return;

@@ -73,8 +73,8 @@ private:
     void residenceDayLeft(platform::TextField* year, platform::TextField* month, platform::TextField* day);
 
     // Before a function key acts: the leave step of the focused field runs, as leaving it would,
-    // and an open cell edit ends. True when that brought another year or employee onto the screen,
-    // so the key must not act on it.
+    // and an open cell edit ends. False when that brought another year or employee onto the
+    // screen, so the key must not act on it.
     bool settleFocusedField();
     // The employee code the list shows (its first five characters).
     QString listedCode() const;

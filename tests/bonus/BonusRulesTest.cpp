@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 namespace {
@@ -268,6 +269,48 @@ TEST(BonusPreviousMonth, PayWithCommutingLessThePremiumsOnly)
     EXPECT_EQ(bonus::previousMonthAmount(s), 278376 - 34835);
     s.payItems[10] = 9374.4; // 278,374.5 goes to 278,374
     EXPECT_EQ(bonus::previousMonthAmount(s), 278374 - 34835);
+}
+
+// Stored amounts whose plain double sum lands off a half yen that the decimals they stand for
+// make exactly: 2,524.5000445842743 stands for 2,524.50004458427, and the few trillionths it holds
+// beyond that add up, in a plain double sum, to a figure past the half.
+TEST(BonusPreviousMonth, StoredAmountsAddAsTheDecimalsTheyStandFor)
+{
+    static constexpr double kNoisy = 2524.5000445842743;
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, double>> pay; // item index, stored amount
+        double absence;
+        std::array<double, 3> premiums; // health, pension, employment insurance
+        qint32 expected;
+    };
+    const std::vector<Case> cases{
+        // 2 x 2,524.50004458427 - 0.50008916854 is 5,048.5, to 5,048 (the doubles give 5,049).
+        {"PayItemsMakeAnExactHalf", {{0, kNoisy}, {16, kNoisy}}, 0.50008916854, {}, 5048},
+        // Twenty-five such items less 0.00111460675 are 63,112.5, to 63,112 (the doubles 63,113).
+        {"EveryPayItemTakesPart",
+         [] {
+             std::vector<std::pair<int, double>> all;
+             for (int k = 0; k < bonus::PreviousSalary::kPayItems; ++k)
+                 all.emplace_back(k, kNoisy);
+             return all;
+         }(),
+         0.00111460675, {}, 63112},
+        // The second rounding: 5,997 less two such premiums and 0.49991083146 is 947.5, to 948
+        // (the doubles give 947).
+        {"PremiumsMakeAnExactHalf", {{0, 5997}}, 0, {kNoisy, kNoisy, 0.49991083146}, 948},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bonus::PreviousSalary s;
+        for (const auto& [index, amount] : c.pay)
+            s.payItems[static_cast<size_t>(index)] = amount;
+        s.absenceDeduction = c.absence;
+        s.health = c.premiums[0];
+        s.pension = c.premiums[1];
+        s.employmentInsurance = c.premiums[2];
+        EXPECT_EQ(bonus::previousMonthAmount(s), c.expected);
+    }
 }
 
 TEST(BonusRow, SeventyThreeValuesWithOnlyTheBonusColumnsFilled)
