@@ -3,8 +3,8 @@
 #include "YearLedgerRepository.h"
 
 #include "common/EmployeePicker.h"
-#include "common/Log.h"
 #include "common/PrintHelpers.h"
+#include "common/PrintRun.h"
 #include "common/SelectPrinter.h"
 #include "common/SharedState.h"
 #include "ledger_monthly/LedgerPeriod.h"
@@ -26,12 +26,6 @@ namespace {
 
 const QString kCaption = QStringLiteral("個人別賃金台帳印刷");
 const QString kPrintPlace = QStringLiteral("PrtKojinDaityo.cmdPrint_Click");
-
-void report(int number, const QString& description, const QString& place)
-{
-    common::logState().CurrentStep = QStringLiteral("1");
-    common::LogError(number, description, place);
-}
 
 // The stored particulars and statements of the current company for the run's year.
 class StoredLedger : public LedgerSource {
@@ -198,28 +192,24 @@ void prtKojinDaityo::runPrint(const QString& year)
                                   b4 ? 21600 : 18600, b4 ? 15960 : 12400))
         return;
     common::SetPrinterFont(kLedgerFont, 8);
-    ledger_monthly::BusyScope busy(m_fmMsg);
-    QStringList codes;
-    for (const common::PickedEmployee& e : m_picker->chosen())
-        codes.append(e.code);
-    m_source = std::make_unique<StoredLedger>(common::shared().CurrentCid, year);
-    m_run = std::make_unique<YearLedgerRun>(b4 ? Paper::B4 : Paper::A4, year, *m_source);
-    m_run->start();
     platform::PrintSurface& printer = platform::currentPrinter();
-    printer.setDocumentName(windowTitle());
-    std::optional<common::PrintFailure> failure;
     try {
-        failure = common::CatchPrintFailure([&] {
-            m_run->print_employees(codes);
-            printer.endDoc();
-        });
+        common::RunPrintDocument(
+            {kPrintPlace, QString(), [this](bool shown) { common::ShowFrameOverWindow(m_fmMsg, shown); }}, [&] {
+                QStringList codes;
+                for (const common::PickedEmployee& e : m_picker->chosen())
+                    codes.append(e.code);
+                m_source = std::make_unique<StoredLedger>(common::shared().CurrentCid, year);
+                m_run = std::make_unique<YearLedgerRun>(b4 ? Paper::B4 : Paper::A4, year, *m_source);
+                m_run->start();
+                printer.setDocumentName(windowTitle());
+                m_run->print_employees(codes);
+                printer.endDoc();
+            });
     } catch (const std::exception& e) {
-        failure = common::PrintFailure{0, QString::fromLocal8Bit(e.what())};
-    }
-    if (failure) {
         // Nothing of a run that stopped here may reach the printer as if complete.
         printer.abortDoc();
-        report(failure->number, failure->description, kPrintPlace);
+        common::ReportPrintFailure({0, QString::fromLocal8Bit(e.what())}, kPrintPlace);
     }
 }
 

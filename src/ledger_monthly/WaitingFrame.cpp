@@ -1,5 +1,6 @@
 #include "WaitingFrame.h"
 
+#include "common/PrintRun.h"
 #include "platform/LabelledLineEdit.h"
 
 #include <QFont>
@@ -29,19 +30,12 @@ WaitingFrame::WaitingFrame(QWidget* parent)
 
 void WaitingFrame::showNow()
 {
-    adjustSize();
-    if (QWidget* p = parentWidget())
-        move((p->width() - width()) / 2, (p->height() - height()) / 2);
-    show();
-    raise();
-    repaint();
+    common::ShowFrameOverWindow(this, true);
 }
 
 void WaitingFrame::hideNow()
 {
-    hide();
-    if (QWidget* p = parentWidget())
-        p->repaint();
+    common::ShowFrameOverWindow(this, false);
 }
 
 void usePaleYellowBackground(QWidget* window)
