@@ -134,8 +134,7 @@ prtKyuyoSyoyo::prtKyuyoSyoyo(QWidget* parent)
     const auto monthListed = [this] { return payMonth() == m_listedMonth; };
     m_settle.addKeyField(m_txtYear, &normalisedYear, monthListed, [this] { txtYear_LostFocus(); });
     m_settle.addKeyField(m_txtMonth, &common::NormalizeMonth, monthListed, [this] { txtMonth_LostFocus(); });
-    m_settle.guardButton(m_cmdPrint);
-    connect(m_picker, &common::EmployeePicker::rangeMoved, &m_settle, &platform::SettleGuard::shownChanged);
+    m_picker->settleBefore(m_settle, {m_cmdPrint});
     connect(m_cmdPrint, &QPushButton::clicked, this, &prtKyuyoSyoyo::cmdPrint_Click);
     connect(m_cmdCancel, &QPushButton::clicked, this, &QWidget::close);
     resize(sizeHint());

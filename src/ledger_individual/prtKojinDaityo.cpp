@@ -69,9 +69,7 @@ prtKojinDaityo::prtKojinDaityo(QWidget* parent)
     buildForm();
     m_settle.addKeyField(m_txtYear, &ledger_monthly::normalizeYearText, [this] { return m_txtYear->text() == m_listedYear; },
                          [this] { txtYear_LostFocus(); });
-    m_settle.guardButton(m_cmdDisplay);
-    m_settle.guardButton(m_cmdPrint);
-    connect(m_picker, &common::EmployeePicker::rangeMoved, &m_settle, &platform::SettleGuard::shownChanged);
+    m_picker->settleBefore(m_settle, {m_cmdDisplay, m_cmdPrint});
     connect(m_cmdDisplay, &QPushButton::clicked, this, &prtKojinDaityo::cmdDisplay_Click);
     connect(m_cmdPrint, &QPushButton::clicked, this, &prtKojinDaityo::cmdPrint_Click);
     connect(m_cmdCancel, &QPushButton::clicked, this, &prtKojinDaityo::cmdCancel_Click);
@@ -105,17 +103,11 @@ void prtKojinDaityo::buildForm()
     m_picker->setMinimumHeight(twipsToPixelsY(5200));
     layout->addWidget(m_picker, 1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    m_cmdDisplay = platform::addCommandButton(buttons, this, QStringLiteral("cmdDisplay"), QStringLiteral("[f・2] 表 示"),
-                                              QStringLiteral("賃金データの画面表示を行います。"));
-    m_cmdPrint = platform::addCommandButton(buttons, this, QStringLiteral("cmdPrint"), QStringLiteral("[f・5] 印 刷 "),
-                                            QStringLiteral("B4用紙で賃金データの印刷を行います。"));
-    m_cmdCancel = platform::addCommandButton(buttons, this, QStringLiteral("cmdCancel"), QStringLiteral("[f・6] 戻 る"),
-                                             QStringLiteral("前の画面に戻ります。"));
     // Esc moves back from the print, return and move buttons; the display button keeps it.
-    m_cmdDisplay->setProperty("ardoKeepEnter", true);
-    layout->addLayout(buttons);
+    const ledger_monthly::LedgerPrintButtons buttons = ledger_monthly::addLedgerPrintButtons(layout, this);
+    m_cmdDisplay = buttons.display;
+    m_cmdPrint = buttons.print;
+    m_cmdCancel = buttons.cancel;
     setTabOrder(m_txtYear, m_picker->txtStartNo());
     m_fmMsg = new ledger_monthly::WaitingFrame(this);
 }

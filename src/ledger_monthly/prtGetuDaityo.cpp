@@ -96,17 +96,11 @@ void prtGetuDaityo::buildForm()
     layout->addLayout(period);
     layout->addStretch();
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    m_cmdDisplay = platform::addCommandButton(buttons, this, QStringLiteral("cmdDisplay"), QStringLiteral("[f・2] 表 示"),
-                                              QStringLiteral("賃金データの画面表示を行います。"));
-    m_cmdPrint = platform::addCommandButton(buttons, this, QStringLiteral("cmdPrint"), QStringLiteral("[f・5] 印 刷 "),
-                                            QStringLiteral("B4用紙で賃金データの印刷を行います。"));
-    m_cmdCancel = platform::addCommandButton(buttons, this, QStringLiteral("cmdCancel"), QStringLiteral("[f・6] 戻 る"),
-                                             QStringLiteral("前の画面に戻ります。"));
     // Esc moves back from the print and return buttons only.
-    m_cmdDisplay->setProperty("ardoKeepEnter", true);
-    layout->addLayout(buttons);
+    const LedgerPrintButtons buttons = addLedgerPrintButtons(layout, this);
+    m_cmdDisplay = buttons.display;
+    m_cmdPrint = buttons.print;
+    m_cmdCancel = buttons.cancel;
     m_fmMsg = new WaitingFrame(this);
     resize(560, 260);
 }

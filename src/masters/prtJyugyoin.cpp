@@ -88,9 +88,7 @@ prtJyugyoin::prtJyugyoin(QWidget* parent)
     connect(m_cmdDisplay, &QPushButton::clicked, this, &prtJyugyoin::cmdDisplay_Click);
     connect(m_cmdPrint, &QPushButton::clicked, this, &prtJyugyoin::cmdPrint_Click);
     connect(m_cmdCancel, &QPushButton::clicked, this, &QWidget::close);
-    m_settle.guardButton(m_cmdDisplay);
-    m_settle.guardButton(m_cmdPrint);
-    connect(m_picker, &common::EmployeePicker::rangeMoved, &m_settle, &platform::SettleGuard::shownChanged);
+    m_picker->settleBefore(m_settle, {m_cmdDisplay, m_cmdPrint});
 
     fixWindowSize(this);
 }

@@ -103,8 +103,7 @@ prtGensen::prtGensen(QWidget* parent)
 
     m_settle.addKeyField(m_txtYear, &normalisedYear, [this] { return m_txtYear->text() == m_listedYear; },
                          [this] { txtYear_LostFocus(); });
-    m_settle.guardButton(m_cmdPrint);
-    connect(m_picker, &common::EmployeePicker::rangeMoved, &m_settle, &platform::SettleGuard::shownChanged);
+    m_picker->settleBefore(m_settle, {m_cmdPrint});
     connect(m_cmdPrint, &QPushButton::clicked, this, &prtGensen::cmdPrint_Click);
     connect(m_cmdCancel, &QPushButton::clicked, this, &QWidget::close);
     resize(sizeHint().expandedTo(minimumSizeHint()));
