@@ -5,10 +5,11 @@
 
 #include "common/Conversions.h"
 #include "common/EmployeePicker.h"
-#include "common/Log.h"
 #include "common/PrintHelpers.h"
+#include "common/PrintRun.h"
 #include "common/RuntimeError.h"
 #include "common/SharedState.h"
+#include "platform/FormBuilder.h"
 #include "platform/ListGrid.h"
 #include "platform/MessageBox.h"
 #include "platform/Printers.h"
@@ -45,12 +46,6 @@ QString normalisedYear(const QString& text)
     return text.isEmpty() ? text : common::FormatNumber(text.toDouble(), QStringLiteral("000#"));
 }
 
-void report(const common::PrintFailure& failure, const QString& place)
-{
-    common::logState().CurrentStep = QStringLiteral("1");
-    common::LogError(failure.number, failure.description, place);
-}
-
 // The stored statement of the slip; a failed read is raised like any failure of the slip.
 std::optional<salary::SalaryStatement> storedStatement(const QString& payMonth, const QString& code,
                                                        const QString& kind)
@@ -73,10 +68,9 @@ prtKyuyoSyoyo::prtKyuyoSyoyo(QWidget* parent)
     setWindowTitle(kCaption);
 
     auto* root = new QVBoxLayout(this);
-    auto* title = new QLabel(kCaption, this);
-    QFont titleFont(QStringLiteral("ＭＳ 明朝"));
-    titleFont.setPointSize(title->font().pointSize() + 6);
-    titleFont.setBold(true);
+    QLabel* title = platform::makeHeading(this, QStringLiteral("lblTitle"), kCaption, 6);
+    QFont titleFont = title->font();
+    titleFont.setFamily(QStringLiteral("ＭＳ 明朝"));
     title->setFont(titleFont);
     root->addWidget(title);
 
@@ -140,8 +134,7 @@ prtKyuyoSyoyo::prtKyuyoSyoyo(QWidget* parent)
     const auto monthListed = [this] { return payMonth() == m_listedMonth; };
     m_settle.addKeyField(m_txtYear, &normalisedYear, monthListed, [this] { txtYear_LostFocus(); });
     m_settle.addKeyField(m_txtMonth, &common::NormalizeMonth, monthListed, [this] { txtMonth_LostFocus(); });
-    m_settle.guardButton(m_cmdPrint);
-    connect(m_picker, &common::EmployeePicker::rangeMoved, &m_settle, &platform::SettleGuard::shownChanged);
+    m_picker->settleBefore(m_settle, {m_cmdPrint});
     connect(m_cmdPrint, &QPushButton::clicked, this, &prtKyuyoSyoyo::cmdPrint_Click);
     connect(m_cmdCancel, &QPushButton::clicked, this, &QWidget::close);
     resize(sizeHint());
@@ -223,17 +216,6 @@ bool prtKyuyoSyoyo::functionKeyPressed(int number)
     }
 }
 
-void prtKyuyoSyoyo::showWaiting(bool shown)
-{
-    if (shown) {
-        m_fmMsg->adjustSize();
-        m_fmMsg->move((width() - m_fmMsg->width()) / 2, (height() - m_fmMsg->height()) / 2);
-        m_fmMsg->raise();
-    }
-    m_fmMsg->setVisible(shown);
-    m_fmMsg->repaint();
-}
-
 void prtKyuyoSyoyo::cmdPrint_Click()
 {
     if (m_picker->rightCount() < 1) {
@@ -251,23 +233,22 @@ void prtKyuyoSyoyo::cmdPrint_Click()
         return;
     platform::PrintSurface& printer = platform::currentPrinter();
     const QList<common::PickedEmployee> chosen = m_picker->chosen();
-    std::optional<common::PrintFailure> failure;
-    {
-        platform::WaitCursor wait;
-        showWaiting(true);
-        m_originX = salary::kSlipOriginX;
-        m_originY = salary::kSlipOriginY;
-        // One query for the whole run rather than one a slip; should it fail, each slip reads and
-        // reports its own as it always has.
-        m_runStatements.emplace();
-        int number = 0;
-        QString description;
-        if (!salary::SalaryRepository::readStoredStatements(common::shared().CurrentCid, m_listedMonth, m_listedKind,
-                                                            *m_runStatements, number, description))
-            m_runStatements.reset();
-        // A slip's own title or figures report their failure and the run goes on; the frame, a new
-        // page or the end of the document failing ends the run with nothing sent.
-        failure = common::CatchPrintFailure([&] {
+    // A slip's own title or figures report their failure and the run goes on; the frame, a new
+    // page or the end of the document failing ends the run with nothing sent.
+    common::RunPrintDocument(
+        {QStringLiteral("prtKyuyoSyoyo.cmdPrint_Click"), kPrinterNotReady,
+         [this](bool shown) { common::ShowFrameOverWindow(m_fmMsg, shown); }},
+        [&] {
+            m_originX = salary::kSlipOriginX;
+            m_originY = salary::kSlipOriginY;
+            // One query for the whole run rather than one a slip; should it fail, each slip reads
+            // and reports its own as it always has.
+            m_runStatements.emplace();
+            int number = 0;
+            QString description;
+            if (!salary::SalaryRepository::readStoredStatements(common::shared().CurrentCid, m_listedMonth,
+                                                                m_listedKind, *m_runStatements, number, description))
+                m_runStatements.reset();
             for (int i = 1; i <= chosen.size(); ++i) {
                 m_picker->gdRight()->setCurrentCell(i, 0);
                 salary::print_frame(m_originX, m_originY);
@@ -278,15 +259,7 @@ void prtKyuyoSyoyo::cmdPrint_Click()
             }
             printer.endDoc();
         });
-        m_runStatements.reset();
-        if (failure)
-            printer.abortDoc();
-        showWaiting(false);
-    }
-    if (failure) {
-        refuse(kPrinterNotReady);
-        report(*failure, QStringLiteral("prtKyuyoSyoyo.cmdPrint_Click"));
-    }
+    m_runStatements.reset();
 }
 
 void prtKyuyoSyoyo::print_title(const QString& code, const QString& name, qint16 x, qint16 y)
@@ -310,7 +283,7 @@ void prtKyuyoSyoyo::print_title(const QString& code, const QString& name, qint16
         printStoredTitle(w, heading, m_readStatement);
     });
     if (failure)
-        report(*failure, QStringLiteral("prtKyuyoSyoyo.print_title"));
+        common::ReportPrintFailure(*failure, QStringLiteral("prtKyuyoSyoyo.print_title"));
 }
 
 void prtKyuyoSyoyo::print_data(const QString& code)
@@ -328,7 +301,7 @@ void prtKyuyoSyoyo::print_data(const QString& code)
         printStoredData(w, m_optKyuyo->isChecked(), *s);
     });
     if (failure)
-        report(*failure, QStringLiteral("prtKyuyoSyoyo.print_data"));
+        common::ReportPrintFailure(*failure, QStringLiteral("prtKyuyoSyoyo.print_data"));
 }
 
 void prtKyuyoSyoyo::closeEvent(QCloseEvent* event)

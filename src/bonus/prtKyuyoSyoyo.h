@@ -57,7 +57,6 @@ private:
     // employees to the chosen list, so the key does nothing more. Another month empties the
     // choice and the key goes on, so that the print says nothing is chosen.
     bool settleFocusedField();
-    void showWaiting(bool shown);
 
     QRadioButton* m_optKyuyo = nullptr;
     QRadioButton* m_optSyoyo = nullptr;

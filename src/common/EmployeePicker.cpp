@@ -8,6 +8,7 @@
 #include "platform/FormBase.h"
 #include "platform/ListGrid.h"
 #include "platform/MessageBox.h"
+#include "platform/SettleGuard.h"
 #include "platform/TextField.h"
 
 #include <QGridLayout>
@@ -212,6 +213,13 @@ EmployeePicker::EmployeePicker(const QString& windowName, RangeInput rangeInput,
     connect(m_txtEndNo, &platform::TextField::left, this, &EmployeePicker::txtEndNo_LostFocus);
 
     set_move_buttons(false);
+}
+
+void EmployeePicker::settleBefore(platform::SettleGuard& settle, const QList<QAbstractButton*>& buttons)
+{
+    for (QAbstractButton* button : buttons)
+        settle.guardButton(button);
+    connect(this, &EmployeePicker::rangeMoved, &settle, &platform::SettleGuard::shownChanged);
 }
 
 void EmployeePicker::addBeforeRange(QWidget* widget)

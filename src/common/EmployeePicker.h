@@ -5,12 +5,14 @@
 #include <QVariantList>
 #include <QWidget>
 
+class QAbstractButton;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
 
 namespace platform {
 class ListGrid;
+class SettleGuard;
 class TextField;
 } // namespace platform
 
@@ -59,6 +61,11 @@ public:
 
     explicit EmployeePicker(const QString& windowName, RangeInput rangeInput = RangeInput::EmployeeCode,
                             QWidget* parent = nullptr, const RangeCaptions& captions = RangeCaptions());
+
+    // The window's settle step runs before each of its buttons that act on the choice, and a range
+    // of candidates moved by leaving the end code counts as another list shown, so that a key or
+    // a click that came with that leaving does nothing more.
+    void settleBefore(platform::SettleGuard& settle, const QList<QAbstractButton*>& buttons);
 
     // Puts a control of the window at the start of the range line, ahead of the range fields'
     // captions (a window whose first range caption continues the control's own).

@@ -1,6 +1,7 @@
-# Printing helpers, the printer list and the printer choice window.
+# Printing helpers, the road around a print document, the printer list and the printer choice window.
 add_library(common_print STATIC
     ${CMAKE_CURRENT_LIST_DIR}/PrintHelpers.cpp ${CMAKE_CURRENT_LIST_DIR}/PrintHelpers.h
+    ${CMAKE_CURRENT_LIST_DIR}/PrintRun.cpp ${CMAKE_CURRENT_LIST_DIR}/PrintRun.h
     ${CMAKE_CURRENT_LIST_DIR}/SelectPrinter.cpp ${CMAKE_CURRENT_LIST_DIR}/SelectPrinter.h
     ${CMAKE_CURRENT_LIST_DIR}/SetUsePrinter.cpp ${CMAKE_CURRENT_LIST_DIR}/SetUsePrinter.h
 )

@@ -3,8 +3,8 @@
 #include "YearLedgerRepository.h"
 
 #include "common/EmployeePicker.h"
-#include "common/Log.h"
 #include "common/PrintHelpers.h"
+#include "common/PrintRun.h"
 #include "common/SelectPrinter.h"
 #include "common/SharedState.h"
 #include "ledger_monthly/LedgerPeriod.h"
@@ -26,12 +26,6 @@ namespace {
 
 const QString kCaption = QStringLiteral("個人別賃金台帳印刷");
 const QString kPrintPlace = QStringLiteral("PrtKojinDaityo.cmdPrint_Click");
-
-void report(int number, const QString& description, const QString& place)
-{
-    common::logState().CurrentStep = QStringLiteral("1");
-    common::LogError(number, description, place);
-}
 
 // The stored particulars and statements of the current company for the run's year.
 class StoredLedger : public LedgerSource {
@@ -75,9 +69,7 @@ prtKojinDaityo::prtKojinDaityo(QWidget* parent)
     buildForm();
     m_settle.addKeyField(m_txtYear, &ledger_monthly::normalizeYearText, [this] { return m_txtYear->text() == m_listedYear; },
                          [this] { txtYear_LostFocus(); });
-    m_settle.guardButton(m_cmdDisplay);
-    m_settle.guardButton(m_cmdPrint);
-    connect(m_picker, &common::EmployeePicker::rangeMoved, &m_settle, &platform::SettleGuard::shownChanged);
+    m_picker->settleBefore(m_settle, {m_cmdDisplay, m_cmdPrint});
     connect(m_cmdDisplay, &QPushButton::clicked, this, &prtKojinDaityo::cmdDisplay_Click);
     connect(m_cmdPrint, &QPushButton::clicked, this, &prtKojinDaityo::cmdPrint_Click);
     connect(m_cmdCancel, &QPushButton::clicked, this, &prtKojinDaityo::cmdCancel_Click);
@@ -111,17 +103,11 @@ void prtKojinDaityo::buildForm()
     m_picker->setMinimumHeight(twipsToPixelsY(5200));
     layout->addWidget(m_picker, 1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    m_cmdDisplay = platform::addCommandButton(buttons, this, QStringLiteral("cmdDisplay"), QStringLiteral("[f・2] 表 示"),
-                                              QStringLiteral("賃金データの画面表示を行います。"));
-    m_cmdPrint = platform::addCommandButton(buttons, this, QStringLiteral("cmdPrint"), QStringLiteral("[f・5] 印 刷 "),
-                                            QStringLiteral("B4用紙で賃金データの印刷を行います。"));
-    m_cmdCancel = platform::addCommandButton(buttons, this, QStringLiteral("cmdCancel"), QStringLiteral("[f・6] 戻 る"),
-                                             QStringLiteral("前の画面に戻ります。"));
     // Esc moves back from the print, return and move buttons; the display button keeps it.
-    m_cmdDisplay->setProperty("ardoKeepEnter", true);
-    layout->addLayout(buttons);
+    const ledger_monthly::LedgerPrintButtons buttons = ledger_monthly::addLedgerPrintButtons(layout, this);
+    m_cmdDisplay = buttons.display;
+    m_cmdPrint = buttons.print;
+    m_cmdCancel = buttons.cancel;
     setTabOrder(m_txtYear, m_picker->txtStartNo());
     m_fmMsg = new ledger_monthly::WaitingFrame(this);
 }
@@ -198,28 +184,24 @@ void prtKojinDaityo::runPrint(const QString& year)
                                   b4 ? 21600 : 18600, b4 ? 15960 : 12400))
         return;
     common::SetPrinterFont(kLedgerFont, 8);
-    ledger_monthly::BusyScope busy(m_fmMsg);
-    QStringList codes;
-    for (const common::PickedEmployee& e : m_picker->chosen())
-        codes.append(e.code);
-    m_source = std::make_unique<StoredLedger>(common::shared().CurrentCid, year);
-    m_run = std::make_unique<YearLedgerRun>(b4 ? Paper::B4 : Paper::A4, year, *m_source);
-    m_run->start();
     platform::PrintSurface& printer = platform::currentPrinter();
-    printer.setDocumentName(windowTitle());
-    std::optional<common::PrintFailure> failure;
     try {
-        failure = common::CatchPrintFailure([&] {
-            m_run->print_employees(codes);
-            printer.endDoc();
-        });
+        common::RunPrintDocument(
+            {kPrintPlace, QString(), [this](bool shown) { common::ShowFrameOverWindow(m_fmMsg, shown); }}, [&] {
+                QStringList codes;
+                for (const common::PickedEmployee& e : m_picker->chosen())
+                    codes.append(e.code);
+                m_source = std::make_unique<StoredLedger>(common::shared().CurrentCid, year);
+                m_run = std::make_unique<YearLedgerRun>(b4 ? Paper::B4 : Paper::A4, year, *m_source);
+                m_run->start();
+                printer.setDocumentName(windowTitle());
+                m_run->print_employees(codes);
+                printer.endDoc();
+            });
     } catch (const std::exception& e) {
-        failure = common::PrintFailure{0, QString::fromLocal8Bit(e.what())};
-    }
-    if (failure) {
         // Nothing of a run that stopped here may reach the printer as if complete.
         printer.abortDoc();
-        report(failure->number, failure->description, kPrintPlace);
+        common::ReportPrintFailure({0, QString::fromLocal8Bit(e.what())}, kPrintPlace);
     }
 }
 

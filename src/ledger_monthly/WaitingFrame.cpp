@@ -1,9 +1,12 @@
 #include "WaitingFrame.h"
 
+#include "common/PrintRun.h"
 #include "platform/LabelledLineEdit.h"
 
 #include <QFont>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace ledger_monthly {
@@ -29,19 +32,12 @@ WaitingFrame::WaitingFrame(QWidget* parent)
 
 void WaitingFrame::showNow()
 {
-    adjustSize();
-    if (QWidget* p = parentWidget())
-        move((p->width() - width()) / 2, (p->height() - height()) / 2);
-    show();
-    raise();
-    repaint();
+    common::ShowFrameOverWindow(this, true);
 }
 
 void WaitingFrame::hideNow()
 {
-    hide();
-    if (QWidget* p = parentWidget())
-        p->repaint();
+    common::ShowFrameOverWindow(this, false);
 }
 
 void usePaleYellowBackground(QWidget* window)
@@ -60,6 +56,22 @@ QLabel* titleLabel(QWidget* parent, const QString& text)
     f.setBold(true);
     title->setFont(f);
     return title;
+}
+
+LedgerPrintButtons addLedgerPrintButtons(QBoxLayout* layout, QWidget* window)
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    LedgerPrintButtons b;
+    b.display = platform::addCommandButton(row, window, QStringLiteral("cmdDisplay"), QStringLiteral("[f・2] 表 示"),
+                                           QStringLiteral("賃金データの画面表示を行います。"));
+    b.print = platform::addCommandButton(row, window, QStringLiteral("cmdPrint"), QStringLiteral("[f・5] 印 刷 "),
+                                         QStringLiteral("B4用紙で賃金データの印刷を行います。"));
+    b.cancel = platform::addCommandButton(row, window, QStringLiteral("cmdCancel"), QStringLiteral("[f・6] 戻 る"),
+                                          QStringLiteral("前の画面に戻ります。"));
+    b.display->setProperty("ardoKeepEnter", true);
+    layout->addLayout(row);
+    return b;
 }
 
 BusyScope::BusyScope(WaitingFrame* frame)

@@ -4,7 +4,9 @@
 
 #include <QFrame>
 
+class QBoxLayout;
 class QLabel;
+class QPushButton;
 
 namespace ledger_monthly {
 
@@ -26,6 +28,16 @@ private:
 void usePaleYellowBackground(QWidget* window);
 // A screen's title: "ＭＳ 明朝" 21.75 points, bold.
 QLabel* titleLabel(QWidget* parent, const QString& text);
+
+// The command row the two ledger print screens share, right-aligned: "[f・2] 表 示" (display on
+// screen; Esc stays with it), "[f・5] 印 刷 " and "[f・6] 戻 る", named cmdDisplay, cmdPrint and
+// cmdCancel.
+struct LedgerPrintButtons {
+    QPushButton* display;
+    QPushButton* print;
+    QPushButton* cancel;
+};
+LedgerPrintButtons addLedgerPrintButtons(QBoxLayout* layout, QWidget* window);
 
 // The hourglass and the waiting frame for the length of a scope; both go however the scope ends.
 class BusyScope {

@@ -4,8 +4,8 @@
 #include "WaitingFrame.h"
 
 #include "common/Conversions.h"
-#include "common/Log.h"
 #include "common/PrintHelpers.h"
+#include "common/PrintRun.h"
 #include "common/SelectPrinter.h"
 #include "common/SharedState.h"
 #include "platform/MessageBox.h"
@@ -25,12 +25,6 @@ namespace {
 
 const QString kCaption = QStringLiteral("月別賃金台帳印刷");
 const QString kPrintPlace = QStringLiteral("PrtGetuDaityo.cmdPrint_Click");
-
-void report(int number, const QString& description, const QString& place)
-{
-    common::logState().CurrentStep = QStringLiteral("1");
-    common::LogError(number, description, place);
-}
 
 platform::TextField* periodField(QWidget* parent, const char* name, platform::CharClass cls, int length, int width)
 {
@@ -102,17 +96,11 @@ void prtGetuDaityo::buildForm()
     layout->addLayout(period);
     layout->addStretch();
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    m_cmdDisplay = platform::addCommandButton(buttons, this, QStringLiteral("cmdDisplay"), QStringLiteral("[f・2] 表 示"),
-                                              QStringLiteral("賃金データの画面表示を行います。"));
-    m_cmdPrint = platform::addCommandButton(buttons, this, QStringLiteral("cmdPrint"), QStringLiteral("[f・5] 印 刷 "),
-                                            QStringLiteral("B4用紙で賃金データの印刷を行います。"));
-    m_cmdCancel = platform::addCommandButton(buttons, this, QStringLiteral("cmdCancel"), QStringLiteral("[f・6] 戻 る"),
-                                             QStringLiteral("前の画面に戻ります。"));
     // Esc moves back from the print and return buttons only.
-    m_cmdDisplay->setProperty("ardoKeepEnter", true);
-    layout->addLayout(buttons);
+    const LedgerPrintButtons buttons = addLedgerPrintButtons(layout, this);
+    m_cmdDisplay = buttons.display;
+    m_cmdPrint = buttons.print;
+    m_cmdCancel = buttons.cancel;
     m_fmMsg = new WaitingFrame(this);
     resize(560, 260);
 }
@@ -189,13 +177,13 @@ void prtGetuDaityo::cmdPrint_Click()
 {
     if (!check_input())
         return;
-    BusyScope busy(m_fmMsg);
     try {
-        runPrint();
+        common::RunPrintDocument({kPrintPlace, QString(), [this](bool shown) { common::ShowFrameOverWindow(m_fmMsg, shown); }},
+                                 [this] { runPrint(); });
     } catch (const std::exception& e) {
         // Nothing of a run that stopped here may reach the printer as if complete.
         platform::currentPrinter().abortDoc();
-        report(0, QString::fromLocal8Bit(e.what()), kPrintPlace);
+        common::ReportPrintFailure({0, QString::fromLocal8Bit(e.what())}, kPrintPlace);
     }
 }
 
@@ -212,7 +200,7 @@ void prtGetuDaityo::runPrint()
     LedgerRepository::Failure failure;
     std::unique_ptr<StatementCursor> rs = LedgerRepository::openLedger(common::shared().CurrentCid, start, end, failure);
     if (!rs) {
-        report(failure.number, failure.description, kPrintPlace);
+        common::ReportPrintFailure({failure.number, failure.description}, kPrintPlace);
         return;
     }
     if (rs->atEnd()) {
@@ -229,21 +217,13 @@ void prtGetuDaityo::runPrint()
     m_run->start();
     printer.setDocumentName(windowTitle());
     QString sikyubi = rs->current().SIKYUBI;
-    std::optional<common::PrintFailure> firstPage = common::CatchPrintFailure([&] {
-        b4 ? print_frame_b4() : print_frame();
-        b4 ? print_headings_b4(sikyubi) : print_headings(sikyubi);
-    });
-    if (firstPage) {
-        printer.abortDoc();
-        report(firstPage->number, firstPage->description, kPrintPlace);
-        return;
-    }
-    // The body reports its own failure; the pages printed up to it still go out.
+    // The first page's frame and headings or the end of the document failing drops the document
+    // (the print run reports it); the body reports its own failure, and the pages printed up to it
+    // still go out.
+    b4 ? print_frame_b4() : print_frame();
+    b4 ? print_headings_b4(sikyubi) : print_headings(sikyubi);
     b4 ? print_data_b4(*rs, sikyubi) : print_data(*rs, sikyubi);
-    if (const auto ending = common::CatchPrintFailure([&] { printer.endDoc(); })) {
-        printer.abortDoc();
-        report(ending->number, ending->description, kPrintPlace);
-    }
+    printer.endDoc();
 }
 
 void prtGetuDaityo::print_frame()

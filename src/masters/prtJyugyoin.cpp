@@ -4,8 +4,7 @@
 #include "WindowSize.h"
 
 #include "common/EmployeePicker.h"
-#include "common/Log.h"
-#include "common/PrintHelpers.h"
+#include "common/PrintRun.h"
 #include "common/SharedState.h"
 #include "platform/MessageBox.h"
 #include "platform/Printers.h"
@@ -89,9 +88,7 @@ prtJyugyoin::prtJyugyoin(QWidget* parent)
     connect(m_cmdDisplay, &QPushButton::clicked, this, &prtJyugyoin::cmdDisplay_Click);
     connect(m_cmdPrint, &QPushButton::clicked, this, &prtJyugyoin::cmdPrint_Click);
     connect(m_cmdCancel, &QPushButton::clicked, this, &QWidget::close);
-    m_settle.guardButton(m_cmdDisplay);
-    m_settle.guardButton(m_cmdPrint);
-    connect(m_picker, &common::EmployeePicker::rangeMoved, &m_settle, &platform::SettleGuard::shownChanged);
+    m_picker->settleBefore(m_settle, {m_cmdDisplay, m_cmdPrint});
 
     fixWindowSize(this);
 }
@@ -124,15 +121,7 @@ void prtJyugyoin::chkAll_Click()
 
 void prtJyugyoin::showWaiting(bool on)
 {
-    if (on) {
-        m_fmMsg->adjustSize();
-        m_fmMsg->move((width() - m_fmMsg->width()) / 2, (height() - m_fmMsg->height()) / 2);
-        m_fmMsg->raise();
-    }
-    m_fmMsg->setVisible(on);
-    m_fmMsg->repaint();
-    if (!on)
-        repaint();
+    common::ShowFrameOverWindow(m_fmMsg, on);
 }
 
 void prtJyugyoin::cmdDisplay_Click()
@@ -162,21 +151,12 @@ void prtJyugyoin::cmdPrint_Click()
     QStringList codes;
     for (const common::PickedEmployee& e : m_picker->chosen())
         codes.append(e.code);
-    std::optional<common::PrintFailure> failure;
-    {
-        platform::WaitCursor wait;
-        showWaiting(true);
-        RegisterPrint print(common::shared().CompanyName);
-        failure = common::CatchPrintFailure([&] { print.print(codes); });
-        // A run that cannot go on leaves no document behind as if it were complete.
-        if (failure)
-            platform::currentPrinter().abortDoc();
-        showWaiting(false);
-    }
-    if (failure) {
-        common::logState().CurrentStep = QStringLiteral("1");
-        common::LogError(failure->number, failure->description, QStringLiteral("prtJyugyoin.cmdPrint_Click"));
-    }
+    common::RunPrintDocument({QStringLiteral("prtJyugyoin.cmdPrint_Click"), QString(),
+                              [this](bool on) { showWaiting(on); }},
+                             [&] {
+                                 RegisterPrint print(common::shared().CompanyName);
+                                 print.print(codes);
+                             });
 }
 
 bool prtJyugyoin::functionKeyPressed(int number)

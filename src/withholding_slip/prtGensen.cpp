@@ -3,8 +3,9 @@
 #include "SlipPrint.h"
 
 #include "common/EmployeePicker.h"
-#include "common/Log.h"
+#include "common/PrintRun.h"
 #include "common/SharedState.h"
+#include "platform/FormBuilder.h"
 #include "platform/ListGrid.h"
 #include "platform/MessageBox.h"
 #include "platform/TextField.h"
@@ -49,12 +50,7 @@ prtGensen::prtGensen(QWidget* parent)
     setWindowTitle(kCaption);
     auto* root = new QVBoxLayout(this);
 
-    auto* title = new QLabel(kCaption, this);
-    title->setObjectName(QStringLiteral("lblTitle"));
-    QFont titleFont = title->font();
-    titleFont.setPointSize(titleFont.pointSize() + 4);
-    titleFont.setBold(true);
-    title->setFont(titleFont);
+    QLabel* title = platform::makeHeading(this, QStringLiteral("lblTitle"), kCaption, 4);
     // Dark text on the caption yellow every label of the window takes, as the other titles.
     title->setContentsMargins(8, 4, 8, 4);
     root->addWidget(title);
@@ -107,8 +103,7 @@ prtGensen::prtGensen(QWidget* parent)
 
     m_settle.addKeyField(m_txtYear, &normalisedYear, [this] { return m_txtYear->text() == m_listedYear; },
                          [this] { txtYear_LostFocus(); });
-    m_settle.guardButton(m_cmdPrint);
-    connect(m_picker, &common::EmployeePicker::rangeMoved, &m_settle, &platform::SettleGuard::shownChanged);
+    m_picker->settleBefore(m_settle, {m_cmdPrint});
     connect(m_cmdPrint, &QPushButton::clicked, this, &prtGensen::cmdPrint_Click);
     connect(m_cmdCancel, &QPushButton::clicked, this, &QWidget::close);
     resize(sizeHint().expandedTo(minimumSizeHint()));
@@ -182,19 +177,26 @@ void prtGensen::cmdPrint_Click()
         platform::showMessage(kNothingChosen, common::kProductName, platform::MsgIcon::Exclamation);
         return;
     }
-    m_fmMsg->show();
-    m_fmMsg->repaint();
     QStringList codes;
     for (const common::PickedEmployee& e : m_picker->chosen())
         codes.append(e.code.trimmed());
-    {
-        platform::WaitCursor wait;
-        printSlips(m_opYousi[0]->isChecked() ? SlipPaper::Preprinted : SlipPaper::Plain, year, codes,
-                   [this](const QString& code, GensenData& data) { return set_gensen_data(code, data); },
-                   QStringLiteral("PrtGensen.cmdPrint_Click"));
-    }
-    m_fmMsg->hide();
-    m_fmMsg->repaint();
+    // The slip run drops its document and reports its own failures (the year-end screen prints
+    // through it too); this screen adds the hourglass and its waiting frame, which stands in the
+    // layout under the lists.
+    const QString place = QStringLiteral("PrtGensen.cmdPrint_Click");
+    common::RunPrintDocument({place, QString(),
+                              [this](bool shown) {
+                                  m_fmMsg->setVisible(shown);
+                                  m_fmMsg->repaint();
+                              }},
+                             [&] {
+                                 printSlips(m_opYousi[0]->isChecked() ? SlipPaper::Preprinted : SlipPaper::Plain, year,
+                                            codes,
+                                            [this](const QString& code, GensenData& data) {
+                                                return set_gensen_data(code, data);
+                                            },
+                                            place);
+                             });
 }
 
 bool prtGensen::functionKeyPressed(int number)
