@@ -1,7 +1,6 @@
 #include "LedgerForm.h"
 
 #include "common/Conversions.h"
-#include "common/Log.h"
 #include "common/PrintHelpers.h"
 #include "platform/Printers.h"
 
@@ -37,12 +36,6 @@ bool runReported(const QString& place, const std::function<void()>& step)
     if (failure)
         reportLedgerFailure(failure->number, failure->description, place);
     return !failure;
-}
-
-void reportLedgerFailure(int number, const QString& description, const QString& place)
-{
-    common::logState().CurrentStep = QStringLiteral("1");
-    common::LogError(number, description, place);
 }
 
 } // namespace ledger_monthly

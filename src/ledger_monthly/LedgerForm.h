@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LedgerReport.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -57,12 +59,8 @@ void printCaptions(std::span<const FormCaption> captions, std::span<const FormCi
                    const FormOrigin& origin);
 
 // Runs a step of a print run: a failure inside it (a print error or a runtime error) is reported
-// under the place as reportLedgerFailure reports it, and what was printed stays. True when the
+// under the place through reportLedgerFailure, and what was printed stays. True when the
 // step ran through.
 bool runReported(const QString& place, const std::function<void()>& step);
-
-// A failure of a ledger step, reported as the ledgers report theirs: step "1", the error's number
-// and text under the place.
-void reportLedgerFailure(int number, const QString& description, const QString& place);
 
 } // namespace ledger_monthly
