@@ -2,7 +2,6 @@
 #include "YearLedgerPrint.h"
 
 #include "common/Conversions.h"
-#include "common/Log.h"
 #include "common/PrintHelpers.h"
 #include "common/RuntimeError.h"
 #include "platform/Printers.h"
@@ -74,13 +73,7 @@ void YearLedgerRun::print_employees(const QStringList& codes)
 
 bool YearLedgerRun::print_data(const QString& code, LedgerTotals& YearTotals, LedgerTotals& KindTotals)
 {
-    const std::optional<common::PrintFailure> failure
-        = common::CatchPrintFailure([&] { printBody(code, YearTotals, KindTotals); });
-    if (!failure)
-        return true;
-    common::logState().CurrentStep = QStringLiteral("1");
-    common::LogError(failure->number, failure->description, kBodyPlace);
-    return false;
+    return ledger_monthly::runReported(kBodyPlace, [&] { printBody(code, YearTotals, KindTotals); });
 }
 
 void YearLedgerRun::printBody(const QString& code, LedgerTotals& YearTotals, LedgerTotals& KindTotals)

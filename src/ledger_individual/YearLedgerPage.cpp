@@ -2,7 +2,6 @@
 // captions and the employee's particulars.
 #include "YearLedgerPrint.h"
 
-#include "common/Log.h"
 #include "common/PrintHelpers.h"
 #include "common/RuntimeError.h"
 #include "common/SharedState.h"
@@ -11,8 +10,14 @@
 namespace ledger_individual {
 namespace {
 
-using common::PrintAt;
-using common::SetPrinterFont;
+using ledger_monthly::FormCaption;
+using ledger_monthly::FormCircle;
+using ledger_monthly::FormOrigin;
+using ledger_monthly::FormPlace;
+using ledger_monthly::printCaptions;
+using ledger_monthly::printPlaced;
+
+const QString kTitlePlace = QStringLiteral("PrtKojinDaityo.print_title_data");
 
 constexpr int kThick = 3;
 constexpr int kThin = 1;
@@ -42,21 +47,8 @@ const int kHeaderRules[17] = {640, 1600, 2240, 3200, 3680, 5360, 5680, 6320, 664
 // The totals boxes, A4 left and right; 0 on the right for the right end R.
 const int kTotalBoxes[6][2] = {{6180, 7240}, {7500, 8560}, {9600, 10380}, {10380, 11440}, {12740, 13680}, {14360, 0}};
 
-// A text of the page: the A4 and B4 top-left corners and sizes, and the circles drawn right
-// after it (indexes into kCircles, -1 for none).
-struct Caption {
-    const char* text;
-    int a4x, a4y, a4pt;
-    int b4x, b4y, b4pt;
-    int circles[5];
-};
-
-struct Circle {
-    int a4x, a4y, a4r;
-    int b4x, b4y, b4r;
-};
-
-const Circle kCircles[] = {
+// The circles around the letters, A4 and B4.
+const FormCircle kCircles[] = {
     {7500, 904, 68, 9375, 1130, 85},    // 0: B
     {8160, 904, 68, 10200, 1130, 85},   // 1: C
     {11216, 904, 68, 14020, 1130, 85},  // 2: E
@@ -80,7 +72,7 @@ const Circle kCircles[] = {
 
 #define NO_CIRCLE {-1, -1, -1, -1, -1}
 // The captions of the employee header band.
-const Caption kHeaderCaptions[] = {
+const FormCaption kHeaderCaptions[] = {
     {"健康保険", 120, 40, 5, 150, 50, 6, NO_CIRCLE},
     {"記号・番号", 80, 148, 5, 100, 185, 6, NO_CIRCLE},
     {"雇用保険番号", 1648, 80, 5, 2060, 100, 6, NO_CIRCLE},
@@ -115,7 +107,7 @@ const Caption kHeaderCaptions[] = {
 };
 
 // The group and column captions and the formulas, in printing order.
-const Caption kColumnCaptions[] = {
+const FormCaption kColumnCaptions[] = {
     {"給     与     の     内     訳", 2888, 616, 6, 3610, 770, 8, NO_CIRCLE},
     {"非課税額", 7272, 632, 6, 9090, 790, 7, NO_CIRCLE},
     {"B", 7468, 840, 6, 9335, 1050, 7, {0, -1, -1, -1, -1}},
@@ -170,21 +162,17 @@ const Caption kColumnCaptions[] = {
 };
 #undef NO_CIRCLE
 
-// The particulars' places: A4 and B4 x, y and size.
-struct Place {
-    int a4x, a4y, a4pt;
-    int b4x, b4y, b4pt;
-};
-const Place kJoinYear = {3840, 208, 8, 4800, 260, 10};
-const Place kJoinMonth = {4520, 208, 8, 5650, 260, 10};
-const Place kJoinDay = {4976, 208, 8, 6220, 260, 10};
-const Place kAddress1 = {6680, 112, 6, 8350, 140, 8};
-const Place kAddress2 = {6680, 336, 6, 8350, 420, 8};
-const Place kSex = {11760, 208, 8, 14700, 260, 10};
-const Place kName = {12400, 208, 8, 15500, 260, 10};
-const Place kCode = {14400, 208, 10, 18000, 260, 12};
+// The particulars' places.
+const FormPlace kJoinYear = {3840, 208, 8, 4800, 260, 10};
+const FormPlace kJoinMonth = {4520, 208, 8, 5650, 260, 10};
+const FormPlace kJoinDay = {4976, 208, 8, 6220, 260, 10};
+const FormPlace kAddress1 = {6680, 112, 6, 8350, 140, 8};
+const FormPlace kAddress2 = {6680, 336, 6, 8350, 420, 8};
+const FormPlace kSex = {11760, 208, 8, 14700, 260, 10};
+const FormPlace kName = {12400, 208, 8, 15500, 260, 10};
+const FormPlace kCode = {14400, 208, 10, 18000, 260, 12};
 // The job title by kind 0 to 4.
-const Place kJobTitles[5] = {{5840, 208, 6, 7300, 260, 8},
+const FormPlace kJobTitles[5] = {{5840, 208, 6, 7300, 260, 8},
                              {5816, 208, 6, 7270, 260, 8},
                              {5760, 208, 6, 7200, 260, 7},
                              {5816, 208, 6, 7270, 260, 8},
@@ -199,7 +187,7 @@ constexpr int kNameCellEnd = 13520;
 
 qint64 YearLedgerRun::d(qint64 a4) const
 {
-    return b4() ? a4 * 5 / 4 : a4;
+    return ledger_monthly::onPaper(a4, m_paper);
 }
 
 void YearLedgerRun::print_frame()
@@ -256,44 +244,29 @@ void YearLedgerRun::print_frame()
 
 void YearLedgerRun::print_headings()
 {
-    platform::PrintSurface& p = platform::currentPrinter();
-    const auto text = [&](const QString& t, int a4x, int a4y, int a4pt, int b4x, int b4y, int b4pt) {
-        SetPrinterFont(kLedgerFont, qint16(b4() ? b4pt : a4pt));
-        PrintAt(t, OriginX + (b4() ? b4x : a4x), OriginY + (b4() ? b4y : a4y));
-    };
-    const auto captions = [&](const auto& table) {
-        for (const Caption& c : table) {
-            text(QString::fromUtf8(c.text), c.a4x, c.a4y, c.a4pt, c.b4x, c.b4y, c.b4pt);
-            for (int k : c.circles) {
-                if (k < 0)
-                    break;
-                const Circle& o = kCircles[k];
-                p.drawCircle(common::Twips16(OriginX + (b4() ? o.b4x : o.a4x)),
-                             common::Twips16(OriginY + (b4() ? o.b4y : o.a4y)), b4() ? o.b4r : o.a4r);
-            }
-        }
-    };
-
-    text(common::shared().CompanyName, 80, -304, 12, 100, -380, 14);
+    const FormOrigin origin{OriginX, OriginY, m_paper};
+    printPlaced(common::shared().CompanyName, {80, -304, 12, 100, -380, 14}, origin);
     PageNo = common::Twips16(qint64(PageNo) + 1);
-    text(QStringLiteral("P.") + QString::number(PageNo), 14800, -364, 8, 18500, -480, 10);
-    text(m_year, 5720, -240, 8, 6400, -300, 10);
-    text(QStringLiteral("年 分 "), 6152, -240, 8, 6940, -300, 10);
-    text(QStringLiteral("源 泉 徴 収 簿"), 6672, -304, 12, 7590, -380, 14);
-    text(QStringLiteral("兼"), 8410, -240, 8, 9700, -300, 10);
-    text(QStringLiteral("賃 金 台 帳"), 8656, -304, 12, 10070, -380, 14);
+    printPlaced(QStringLiteral("P.") + QString::number(PageNo), {14800, -364, 8, 18500, -480, 10}, origin);
+    printPlaced(m_year, {5720, -240, 8, 6400, -300, 10}, origin);
+    printPlaced(QStringLiteral("年 分 "), {6152, -240, 8, 6940, -300, 10}, origin);
+    printPlaced(QStringLiteral("源 泉 徴 収 簿"), {6672, -304, 12, 7590, -380, 14}, origin);
+    printPlaced(QStringLiteral("兼"), {8410, -240, 8, 9700, -300, 10}, origin);
+    printPlaced(QStringLiteral("賃 金 台 帳"), {8656, -304, 12, 10070, -380, 14}, origin);
 
-    captions(kHeaderCaptions);
+    printCaptions(kHeaderCaptions, kCircles, origin);
     for (int k = 1; k <= 12; ++k) {
         const int a4t = 1280 + 400 * (k - 1);
         const int b4t = 1600 + 500 * (k - 1);
         // Every month number keeps the sign's blank; two-digit months stand further left.
-        text(QStringLiteral(" ") + QString::number(k), k < 10 ? 16 : -32, a4t + 136, 8, k < 10 ? 20 : -40, b4t + 170, 10);
-        text(QStringLiteral("出　   日"), 241, a4t + 64, 6, 320, b4t + 80, 7);
-        text(b4() ? QStringLiteral("　　　 ｈ") : QStringLiteral("　　   ｈ"), 241, a4t + 232, 6, 340, b4t + 290, 7);
-        text(QStringLiteral("ｈ"), 2096, a4t + 224, 6, 2620, b4t + 280, 7);
+        printPlaced(QStringLiteral(" ") + QString::number(k),
+                    {k < 10 ? 16 : -32, a4t + 136, 8, k < 10 ? 20 : -40, b4t + 170, 10}, origin);
+        printPlaced(QStringLiteral("出　   日"), {241, a4t + 64, 6, 320, b4t + 80, 7}, origin);
+        printPlaced(b4() ? QStringLiteral("　　　 ｈ") : QStringLiteral("　　   ｈ"),
+                    {241, a4t + 232, 6, 340, b4t + 290, 7}, origin);
+        printPlaced(QStringLiteral("ｈ"), {2096, a4t + 224, 6, 2620, b4t + 280, 7}, origin);
     }
-    captions(kColumnCaptions);
+    printCaptions(kColumnCaptions, kCircles, origin);
 }
 
 void YearLedgerRun::print_title_data(const QString& code)
@@ -302,8 +275,7 @@ void YearLedgerRun::print_title_data(const QString& code)
     m_particulars.reset();
     common::PrintFailure failure;
     if (!m_source.particulars(code, m_particulars, failure)) {
-        common::logState().CurrentStep = QStringLiteral("1");
-        common::LogError(failure.number, failure.description, QStringLiteral("PrtKojinDaityo.print_title_data"));
+        ledger_monthly::reportLedgerFailure(failure.number, failure.description, kTitlePlace);
         return;
     }
     printParticulars();
@@ -311,17 +283,15 @@ void YearLedgerRun::print_title_data(const QString& code)
 
 void YearLedgerRun::printParticulars()
 {
-    const std::optional<common::PrintFailure> failure = common::CatchPrintFailure([this] {
+    ledger_monthly::runReported(kTitlePlace, [this] {
         common::SetPrinterFont(kLedgerFont, b4() ? 10 : 8);
         if (!m_particulars)
             return;
         const EmployeeParticulars& e = *m_particulars;
-        const auto at = [this](const Place& place, const QString& t) {
-            common::SetPrinterFont(kLedgerFont, qint16(b4() ? place.b4pt : place.a4pt));
-            PrintAt(t, OriginX + (b4() ? place.b4x : place.a4x), OriginY + (b4() ? place.b4y : place.a4y));
-        };
+        const FormOrigin origin{OriginX, OriginY, m_paper};
+        const auto at = [&origin](const FormPlace& place, const QString& t) { printPlaced(t, place, origin); };
         // A text that would run past its cell's right edge prints whole in a smaller size.
-        const auto fitted = [this](const Place& place, const QString& t, int a4CellEnd) {
+        const auto fitted = [this](const FormPlace& place, const QString& t, int a4CellEnd) {
             common::SetPrinterFont(kLedgerFont, qint16(b4() ? place.b4pt : place.a4pt));
             const int x = b4() ? place.b4x : place.a4x;
             common::PrintFitted(t, OriginX + x, OriginY + (b4() ? place.b4y : place.a4y), d(a4CellEnd) - x - d(40),
@@ -339,10 +309,6 @@ void YearLedgerRun::printParticulars()
         fitted(kName, e.JGINAME, kNameCellEnd);
         at(kCode, m_code);
     });
-    if (failure) {
-        common::logState().CurrentStep = QStringLiteral("1");
-        common::LogError(failure->number, failure->description, QStringLiteral("PrtKojinDaityo.print_title_data"));
-    }
 }
 
 } // namespace ledger_individual

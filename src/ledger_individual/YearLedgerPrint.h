@@ -3,6 +3,7 @@
 #include "YearLedgerRules.h"
 
 #include "common/PrintHelpers.h"
+#include "ledger_monthly/LedgerForm.h"
 #include "ledger_monthly/LedgerRow.h"
 #include "ledger_monthly/StatementCursor.h"
 
@@ -23,9 +24,8 @@ namespace ledger_individual {
 using ledger_monthly::LedgerTotals;
 using ledger_monthly::StatementCursor;
 
-enum class Paper { A4, B4 };
-
-inline const QString kLedgerFont = QStringLiteral("ＭＳ 明朝");
+using ledger_monthly::kLedgerFont;
+using ledger_monthly::Paper;
 
 // Where and how a size-rule amount prints: font size, field width in characters and x offset
 // from the column's cursor. Below 100,000 in absolute value the regular amount size (A4 8, B4

@@ -2,7 +2,6 @@
 #include "LedgerPrint.h"
 
 #include "common/Conversions.h"
-#include "common/Log.h"
 #include "common/PrintHelpers.h"
 #include "common/RuntimeError.h"
 #include "platform/Printers.h"
@@ -106,12 +105,7 @@ void LedgerPrintRun::font(int a4Points) const
 
 bool LedgerPrintRun::print_data(StatementCursor& rs, QString& sikyubi)
 {
-    const std::optional<common::PrintFailure> failure = common::CatchPrintFailure([&] { printBody(rs, sikyubi); });
-    if (!failure)
-        return true;
-    common::logState().CurrentStep = QStringLiteral("1");
-    common::LogError(failure->number, failure->description, kBodyPlace);
-    return false;
+    return runReported(kBodyPlace, [&] { printBody(rs, sikyubi); });
 }
 
 void LedgerPrintRun::printBody(StatementCursor& rs, QString& sikyubi)

@@ -8,13 +8,8 @@
 #include "common/SharedState.h"
 #include "platform/Printers.h"
 
-#include <iterator>
-
 namespace ledger_monthly {
 namespace {
-
-using common::PrintAt;
-using common::SetPrinterFont;
 
 constexpr int kThick = 3;
 constexpr int kMedium = 2;
@@ -62,22 +57,8 @@ const ColumnRule kColumnRules[24] = {
     {10760, 560}, {11280, 800}, {11800, 800}, {12320, 800}, {13000, 800}, {13680, 560},
 };
 
-// A text of the header: the A4 and B4 sizes and top-left corners.
-struct Caption {
-    const char* text;
-    int a4pt, a4x, a4y;
-    int b4pt, b4x, b4y;
-    // Circles drawn right after the text (indexes into kCircles), -1 for none.
-    int circles[5];
-};
-
-// A circle around a letter: centre and radius on A4 and on B4.
-struct Circle {
-    int a4x, a4y, a4r;
-    int b4x, b4y, b4r;
-};
-
-const Circle kCircles[] = {
+// The circles around the letters, A4 and B4.
+const FormCircle kCircles[] = {
     {6456, 912, 52, 8020, 1140, 65},    // 0: A of "給与総額 A"
     {6820, 896, 68, 8525, 1120, 85},    // 1: B
     {7480, 904, 68, 9350, 1130, 85},    // 2: C
@@ -100,75 +81,77 @@ const Circle kCircles[] = {
 };
 
 #define NO_CIRCLE {-1, -1, -1, -1, -1}
-const Caption kCaptions[] = {
-    // Attendance and name in the left column.
-    {"出勤日数", 5, -840, 616, 6, -1050, 770, NO_CIRCLE},
-    {"　勤時間数", 5, -424, 616, 6, -530, 770, NO_CIRCLE},
-    {"出", 5, -424, 584, 6, -530, 730, NO_CIRCLE},
-    {"欠", 5, -424, 688, 6, -530, 860, NO_CIRCLE},
-    {"氏     名", 8, -760, 960, 10, -950, 1200, NO_CIRCLE},
+// The captions of the header, A4 and B4 corner and size each; the left column's attendance and
+// name first, then the day and hour labels of the slots, then the rest.
+const FormCaption kLeftCaptions[] = {
+    {"出勤日数", -840, 616, 5, -1050, 770, 6, NO_CIRCLE},
+    {"　勤時間数", -424, 616, 5, -530, 770, 6, NO_CIRCLE},
+    {"出", -424, 584, 5, -530, 730, 6, NO_CIRCLE},
+    {"欠", -424, 688, 5, -530, 860, 6, NO_CIRCLE},
+    {"氏     名", -760, 960, 8, -950, 1200, 10, NO_CIRCLE},
+};
+const FormCaption kCaptions[] = {
     // B, C, E and H with the group captions.
-    {"非課税額", 6, 6592, 632, 7, 8240, 790, NO_CIRCLE},
-    {"B", 6, 6788, 840, 7, 8485, 1050, {1, -1, -1, -1, -1}},
-    {"課税分給与額", 6, 7136, 632, 7, 8920, 790, NO_CIRCLE},
-    {"C", 6, 7448, 840, 7, 9310, 1050, {2, -1, -1, -1, -1}},
-    {"差引控除後の", 6, 10024, 632, 7, 12530, 790, NO_CIRCLE},
-    {"給与額", 6, 10024, 840, 7, 12530, 1050, NO_CIRCLE},
-    {"E", 6, 10496, 840, 7, 13120, 1050, {4, -1, -1, -1, -1}},
-    {"差引支給額", 6, 13744, 616, 8, 17180, 770, NO_CIRCLE},
-    {"H", 6, 14040, 856, 8, 17550, 1070, {7, -1, -1, -1, -1}},
-    {"給     与     の     内     訳", 6, 2420, 616, 8, 2900, 770, NO_CIRCLE},
-    {"社会保険料控除額", 6, 8400, 616, 8, 10500, 770, NO_CIRCLE},
-    {"所得税・市町村民税および一般控除額", 6, 11220, 616, 8, 13900, 770, NO_CIRCLE},
+    {"非課税額", 6592, 632, 6, 8240, 790, 7, NO_CIRCLE},
+    {"B", 6788, 840, 6, 8485, 1050, 7, {1, -1, -1, -1, -1}},
+    {"課税分給与額", 7136, 632, 6, 8920, 790, 7, NO_CIRCLE},
+    {"C", 7448, 840, 6, 9310, 1050, 7, {2, -1, -1, -1, -1}},
+    {"差引控除後の", 10024, 632, 6, 12530, 790, 7, NO_CIRCLE},
+    {"給与額", 10024, 840, 6, 12530, 1050, 7, NO_CIRCLE},
+    {"E", 10496, 840, 6, 13120, 1050, 7, {4, -1, -1, -1, -1}},
+    {"差引支給額", 13744, 616, 6, 17180, 770, 8, NO_CIRCLE},
+    {"H", 14040, 856, 6, 17550, 1070, 8, {7, -1, -1, -1, -1}},
+    {"給     与     の     内     訳", 2420, 616, 6, 2900, 770, 8, NO_CIRCLE},
+    {"社会保険料控除額", 8400, 616, 6, 10500, 770, 8, NO_CIRCLE},
+    {"所得税・市町村民税および一般控除額", 11220, 616, 6, 13900, 770, 8, NO_CIRCLE},
     // The pay breakdown.
-    {"基 本 給", 6, 240, 808, 7, 300, 1010, NO_CIRCLE},
-    {"役員報酬", 6, 240, 920, 7, 300, 1150, NO_CIRCLE},
-    {"時間外手当", 6, 928, 856, 7, 1160, 1070, NO_CIRCLE},
-    {"食事/通勤", 5, 1568, 824, 6, 1960, 1030, NO_CIRCLE},
-    {"手  当", 5, 1632, 928, 6, 2040, 1160, NO_CIRCLE},
-    {"家族/住宅", 5, 2088, 824, 6, 2610, 1030, NO_CIRCLE},
-    {"手  当", 5, 2152, 928, 6, 2690, 1160, NO_CIRCLE},
-    {"付加給/資格", 5, 2600, 824, 6, 3250, 1030, NO_CIRCLE},
-    {"手  当", 5, 2672, 928, 6, 3340, 1160, NO_CIRCLE},
-    {"休日出勤/", 5, 3208, 824, 6, 4010, 1030, NO_CIRCLE},
-    {"緊急呼出", 5, 3232, 928, 6, 4040, 1160, NO_CIRCLE},
-    {"その他手当", 5, 3704, 824, 6, 4630, 1030, NO_CIRCLE},
-    {"１", 5, 3888, 928, 6, 4860, 1160, NO_CIRCLE},
-    {"その他手当", 5, 4224, 824, 6, 5280, 1030, NO_CIRCLE},
-    {"２", 5, 4408, 928, 6, 5510, 1160, NO_CIRCLE},
-    {"その他手当", 5, 4744, 824, 6, 5930, 1030, NO_CIRCLE},
-    {"３～９", 5, 4832, 928, 6, 6040, 1160, NO_CIRCLE},
-    {"遅欠控除", 6, 5270, 856, 7, 6600, 1070, NO_CIRCLE},
-    {"給与総額 A", 6, 5894, 856, 7, 7355, 1070, {0, -1, -1, -1, -1}},
+    {"基 本 給", 240, 808, 6, 300, 1010, 7, NO_CIRCLE},
+    {"役員報酬", 240, 920, 6, 300, 1150, 7, NO_CIRCLE},
+    {"時間外手当", 928, 856, 6, 1160, 1070, 7, NO_CIRCLE},
+    {"食事/通勤", 1568, 824, 5, 1960, 1030, 6, NO_CIRCLE},
+    {"手  当", 1632, 928, 5, 2040, 1160, 6, NO_CIRCLE},
+    {"家族/住宅", 2088, 824, 5, 2610, 1030, 6, NO_CIRCLE},
+    {"手  当", 2152, 928, 5, 2690, 1160, 6, NO_CIRCLE},
+    {"付加給/資格", 2600, 824, 5, 3250, 1030, 6, NO_CIRCLE},
+    {"手  当", 2672, 928, 5, 3340, 1160, 6, NO_CIRCLE},
+    {"休日出勤/", 3208, 824, 5, 4010, 1030, 6, NO_CIRCLE},
+    {"緊急呼出", 3232, 928, 5, 4040, 1160, 6, NO_CIRCLE},
+    {"その他手当", 3704, 824, 5, 4630, 1030, 6, NO_CIRCLE},
+    {"１", 3888, 928, 5, 4860, 1160, 6, NO_CIRCLE},
+    {"その他手当", 4224, 824, 5, 5280, 1030, 6, NO_CIRCLE},
+    {"２", 4408, 928, 5, 5510, 1160, 6, NO_CIRCLE},
+    {"その他手当", 4744, 824, 5, 5930, 1030, 6, NO_CIRCLE},
+    {"３～９", 4832, 928, 5, 6040, 1160, 6, NO_CIRCLE},
+    {"遅欠控除", 5270, 856, 6, 6600, 1070, 7, NO_CIRCLE},
+    {"給与総額 A", 5894, 856, 6, 7355, 1070, 7, {0, -1, -1, -1, -1}},
     // Social insurance.
-    {"健 保", 6, 8008, 856, 7, 10010, 1070, NO_CIRCLE},
-    {"厚保及び", 6, 8440, 816, 7, 10550, 1020, NO_CIRCLE},
-    {"基金掛金", 6, 8440, 920, 7, 10550, 1150, NO_CIRCLE},
-    {"雇 保", 6, 9048, 856, 7, 11310, 1070, NO_CIRCLE},
-    {"社保計 D", 6, 9448, 856, 7, 11840, 1070, {3, -1, -1, -1, -1}},
+    {"健 保", 8008, 856, 6, 10010, 1070, 7, NO_CIRCLE},
+    {"厚保及び", 8440, 816, 6, 10550, 1020, 7, NO_CIRCLE},
+    {"基金掛金", 8440, 920, 6, 10550, 1150, 7, NO_CIRCLE},
+    {"雇 保", 9048, 856, 6, 11310, 1070, 7, NO_CIRCLE},
+    {"社保計 D", 9448, 856, 6, 11840, 1070, 7, {3, -1, -1, -1, -1}},
     // Tax and deductions.
-    {"所得税", 6, 10856, 856, 7, 13570, 1070, NO_CIRCLE},
-    {"市町村民税", 5, 11304, 856, 6, 14130, 1070, NO_CIRCLE},
-    {"その他控除", 5, 11824, 824, 6, 14780, 1030, NO_CIRCLE},
-    {"１～５", 5, 11928, 928, 6, 14910, 1160, NO_CIRCLE},
-    {"控除計 F", 6, 12424, 856, 7, 15530, 1070, {5, -1, -1, -1, -1}},
-    {"年末調整 G", 6, 13032, 856, 7, 16290, 1070, {6, -1, -1, -1, -1}},
+    {"所得税", 10856, 856, 6, 13570, 1070, 7, NO_CIRCLE},
+    {"市町村民税", 11304, 856, 5, 14130, 1070, 6, NO_CIRCLE},
+    {"その他控除", 11824, 824, 5, 14780, 1030, 6, NO_CIRCLE},
+    {"１～５", 11928, 928, 5, 14910, 1160, 6, NO_CIRCLE},
+    {"控除計 F", 12424, 856, 6, 15530, 1070, 7, {5, -1, -1, -1, -1}},
+    {"年末調整 G", 13032, 856, 6, 16290, 1070, 7, {6, -1, -1, -1, -1}},
     // The formulas.
-    {" A - B = C ", 6, 7120, 1096, 8, 8900, 1370, {8, 9, 10, -1, -1}},
-    {" C - D = E ", 6, 10000, 1096, 8, 12500, 1370, {11, 12, 13, -1, -1}},
-    {" E - F + B + G = H ", 6, 13120, 1096, 8, 16400, 1370, {14, 15, 16, 17, 18}},
+    {" A - B = C ", 7120, 1096, 6, 8900, 1370, 8, {8, 9, 10, -1, -1}},
+    {" C - D = E ", 10000, 1096, 6, 12500, 1370, 8, {11, 12, 13, -1, -1}},
+    {" E - F + B + G = H ", 13120, 1096, 6, 16400, 1370, 8, {14, 15, 16, 17, 18}},
 };
 #undef NO_CIRCLE
 
-// The labels of a row slot: A4 size, x, y of slot 0 and pitch; B4 likewise.
+// The labels of a row slot at slot 0; the slots follow 560 (B4 700) below each other.
 struct SlotLabel {
     const char* text;
-    int a4pt, a4x, a4y;
-    int b4pt, b4x, b4y;
+    FormPlace place;
 };
-const SlotLabel kDaySlot = {"出　 日", 6, -840, 1336, 7, -1050, 1670};
-const SlotLabel kHourSlot = {"　　　 ｈ", 6, -446, 1336, 7, -520, 1670};
-const SlotLabel kOvertimeSlot = {"ｈ", 6, 1400, 1608, 7, 1750, 2010};
+const SlotLabel kDaySlot = {"出　 日", {-840, 1336, 6, -1050, 1670, 7}};
+const SlotLabel kHourSlot = {"　　　 ｈ", {-446, 1336, 6, -520, 1670, 7}};
+const SlotLabel kOvertimeSlot = {"ｈ", {1400, 1608, 6, 1750, 2010, 7}};
 
 } // namespace
 
@@ -186,7 +169,7 @@ void LedgerPrintRun::start()
 
 qint64 LedgerPrintRun::d(qint64 a4) const
 {
-    return m_paper == Paper::B4 ? a4 * 5 / 4 : a4;
+    return onPaper(a4, m_paper);
 }
 
 void LedgerPrintRun::print_frame()
@@ -229,40 +212,26 @@ void LedgerPrintRun::print_frame()
 
 void LedgerPrintRun::print_headings(const QString& sikyubi)
 {
-    platform::PrintSurface& p = platform::currentPrinter();
-    const bool b4 = m_paper == Paper::B4;
-    const auto text = [&](const QString& t, int a4pt, int a4x, int a4y, int b4pt, int b4x, int b4y) {
-        SetPrinterFont(kLedgerFont, qint16(b4 ? b4pt : a4pt));
-        PrintAt(t, OriginX + (b4 ? b4x : a4x), OriginY + (b4 ? b4y : a4y));
-    };
-    text(common::shared().CompanyName, 12, -740, 240, 14, -1050, 300);
-    text(sikyubi.left(4) + QStringLiteral("年"), 12, 5780, 240, 14, 7350, 300);
-    text(sikyubi.mid(4, 2), 12, 6556, 240, 14, 8320, 300);
-    text(QStringLiteral("月 分 給 料 台 帳"), 12, 6852, 240, 14, 8690, 300);
+    const FormOrigin origin{OriginX, OriginY, m_paper};
+    printPlaced(common::shared().CompanyName, {-740, 240, 12, -1050, 300, 14}, origin);
+    printPlaced(sikyubi.left(4) + QStringLiteral("年"), {5780, 240, 12, 7350, 300, 14}, origin);
+    printPlaced(sikyubi.mid(4, 2), {6556, 240, 12, 8320, 300, 14}, origin);
+    printPlaced(QStringLiteral("月 分 給 料 台 帳"), {6852, 240, 12, 8690, 300, 14}, origin);
     PageNo = common::Twips16(qint64(PageNo) + 1);
-    text(QStringLiteral("P.") + QString::number(PageNo), 8, 14000, 160, 10, 17500, 200);
+    printPlaced(QStringLiteral("P.") + QString::number(PageNo), {14000, 160, 8, 17500, 200, 10}, origin);
 
     const auto slots = [&](const SlotLabel& l) {
-        for (int i = 0; i < 15; ++i)
-            text(QString::fromUtf8(l.text), l.a4pt, l.a4x, l.a4y + 560 * i, l.b4pt, l.b4x, l.b4y + 700 * i);
+        for (int i = 0; i < 15; ++i) {
+            FormPlace place = l.place;
+            place.a4y += 560 * i;
+            place.b4y += 700 * i;
+            printPlaced(QString::fromUtf8(l.text), place, origin);
+        }
     };
-    bool slotsDone = false;
-    for (const Caption& c : kCaptions) {
-        text(QString::fromUtf8(c.text), c.a4pt, c.a4x, c.a4y, c.b4pt, c.b4x, c.b4y);
-        for (int k : c.circles) {
-            if (k < 0)
-                break;
-            const Circle& o = kCircles[k];
-            p.drawCircle(common::Twips16(OriginX + (b4 ? o.b4x : o.a4x)), common::Twips16(OriginY + (b4 ? o.b4y : o.a4y)),
-                         b4 ? o.b4r : o.a4r);
-        }
-        // The day and hour labels of the slots follow the left column's captions.
-        if (!slotsDone && QString::fromUtf8(c.text) == QStringLiteral("氏     名")) {
-            slots(kDaySlot);
-            slots(kHourSlot);
-            slotsDone = true;
-        }
-    }
+    printCaptions(kLeftCaptions, kCircles, origin);
+    slots(kDaySlot);
+    slots(kHourSlot);
+    printCaptions(kCaptions, kCircles, origin);
     slots(kOvertimeSlot);
 }
 

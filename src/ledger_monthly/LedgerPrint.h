@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LedgerForm.h"
 #include "LedgerRow.h"
 #include "StatementCursor.h"
 
@@ -11,10 +12,6 @@
 // from the page origin of the run; B4 repeats A4 at 1.25 times the offsets with larger fonts,
 // except where the form says otherwise. Draws on the program's current printer.
 namespace ledger_monthly {
-
-enum class Paper { A4, B4 };
-
-inline const QString kLedgerFont = QStringLiteral("ＭＳ 明朝");
 
 // Where and how an amount of a row prints: its font size, its field width in characters and its
 // x offset from the origin.

@@ -1,0 +1,41 @@
+#include "LedgerForm.h"
+
+#include "common/Conversions.h"
+#include "common/PrintHelpers.h"
+#include "platform/Printers.h"
+
+namespace ledger_monthly {
+
+void printPlaced(const QString& text, const FormPlace& place, const FormOrigin& origin)
+{
+    const bool b4 = origin.paper == Paper::B4;
+    common::SetPrinterFont(kLedgerFont, qint16(b4 ? place.b4pt : place.a4pt));
+    common::PrintAt(text, origin.x + (b4 ? place.b4x : place.a4x), origin.y + (b4 ? place.b4y : place.a4y));
+}
+
+void printCaptions(std::span<const FormCaption> captions, std::span<const FormCircle> circles,
+                   const FormOrigin& origin)
+{
+    platform::PrintSurface& p = platform::currentPrinter();
+    const bool b4 = origin.paper == Paper::B4;
+    for (const FormCaption& c : captions) {
+        printPlaced(QString::fromUtf8(c.text), c.place, origin);
+        for (int k : c.circles) {
+            if (k < 0)
+                break;
+            const FormCircle& o = circles[size_t(k)];
+            p.drawCircle(common::Twips16(origin.x + (b4 ? o.b4x : o.a4x)), common::Twips16(origin.y + (b4 ? o.b4y : o.a4y)),
+                         b4 ? o.b4r : o.a4r);
+        }
+    }
+}
+
+bool runReported(const QString& place, const std::function<void()>& step)
+{
+    const std::optional<common::PrintFailure> failure = common::CatchPrintFailure(step);
+    if (failure)
+        reportLedgerFailure(failure->number, failure->description, place);
+    return !failure;
+}
+
+} // namespace ledger_monthly
