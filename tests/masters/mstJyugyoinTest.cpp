@@ -2,6 +2,7 @@
 #include "WindowTestHelpers.h"
 #include "support/QTestMain.h"
 #include "support/TestDatabase.h"
+#include "support/WindowScene.h"
 
 #include "common/Log.h"
 #include "masters/mstJyugyoin.h"
@@ -47,11 +48,7 @@ class mstJyugyoinTest : public QObject {
 
     masters::mstJyugyoin* open()
     {
-        m_form = new masters::mstJyugyoin;
-        m_form->show();
-        m_form->activateWindow();
-        if (!QTest::qWaitForWindowActive(m_form))
-            qWarning("window not active");
+        m_form = testing_support::showActive(new masters::mstJyugyoin);
         return m_form;
     }
 
@@ -74,9 +71,7 @@ private Q_SLOTS:
     void init()
     {
         m_scene = std::make_unique<TestDatabase>();
-        m_scene->addCompany(kCid, QStringLiteral("テスト商事")); // 160 standard hours
-        common::shared().CurrentCid = kCid;
-        common::shared().CompanyName = QStringLiteral("テスト商事");
+        m_scene->addCurrentCompany(kCid, QStringLiteral("テスト商事")); // 160 standard hours
         QVERIFY(addRow(QStringLiteral("SIKAKU"), kCid, QString(),
                        {{QStringLiteral("SIKACODE"), QStringLiteral("1")}, {QStringLiteral("SIKANAME"), QStringLiteral("簿記")},
                         {QStringLiteral("SIKAMONEY"), QStringLiteral("3000")}}));
