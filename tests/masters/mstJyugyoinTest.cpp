@@ -26,16 +26,7 @@ const QString kCid = QStringLiteral("51");
 
 QStringList storedRow(const QString& code)
 {
-    QStringList row;
-    auto rs = common::db().query(QStringLiteral("SELECT * FROM JYUGYOIN WHERE CID = ? AND JGICODE = ?"), {kCid, code});
-    if (rs && rs->next()) {
-        for (int i = 0; i < rs->fieldCount(); ++i) {
-            const QVariant v = rs->value(i);
-            row.append(v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'f', QLocale::FloatingPointShortest)
-                                                       : v.toString());
-        }
-    }
-    return row;
+    return testing_support::readRow(QStringLiteral("SELECT * FROM JYUGYOIN WHERE CID = ? AND JGICODE = ?"), {kCid, code});
 }
 
 } // namespace
