@@ -18,3 +18,20 @@ function(ardo_add_qtest name)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
+
+# ardo_copy_template_database(<target>): the program looks for the template database beside
+# itself, so a test program that starts the shell gets a fresh copy after each build.
+function(ardo_copy_template_database target)
+    add_dependencies(${target} template_database)
+    add_custom_command(TARGET ${target} POST_BUILD
+        COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_BINARY_DIR}/src/Kyuyo.mdb
+                $<TARGET_FILE_DIR:${target}>/Kyuyo.mdb)
+endfunction()
+
+# ardo_add_shell_gtest(<name> SOURCES ... LIBS ...): a GoogleTest program that starts the real
+# shell (the shell test scene) and reaches windows through its menus.
+function(ardo_add_shell_gtest name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    ardo_add_gtest(${name} SOURCES ${ARG_SOURCES} LIBS ${ARG_LIBS} shell_test_scene)
+    ardo_copy_template_database(${name})
+endfunction()

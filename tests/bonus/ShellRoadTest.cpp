@@ -1,6 +1,6 @@
 // The bonus window and the slip batch print reached the way a user reaches them: the real main
 // menu, the company switch and the input/output menu's buttons.
-#include "../shell/ShellScene.h"
+#include "../shell/ShellRoads.h"
 
 #include "support/ScriptedMessages.h"
 
@@ -31,9 +31,8 @@ TEST(BonusShellRoad, TheInputOutputMenuOpensTheBonusWindowAndGetsItBack)
         menu = scene.start();
     }
     ASSERT_TRUE(menu);
-    shell_testing::addCompanyRow(QStringLiteral("51"), QStringLiteral("山田商店"));
+    shell_testing::addListedCompany(QStringLiteral("51"), QStringLiteral("山田商店"));
     shell_testing::addEmployee(QStringLiteral("51"), QStringLiteral("00001"), QStringLiteral("山田 太郎"));
-    common::CompanyDirectory::instance().append(QStringLiteral("51"), QStringLiteral("山田商店"));
 
     ScriptedMessages none;
     common::CompanyDirectory::instance().requestSelect(QStringLiteral("51"));

@@ -171,9 +171,7 @@ private Q_SLOTS:
     void init()
     {
         m_scene = std::make_unique<TestDatabase>();
-        m_scene->addCompany(kCid, QStringLiteral("テスト商事"));
-        common::shared().CurrentCid = kCid;
-        common::shared().CompanyName = QStringLiteral("テスト商事");
+        m_scene->addCurrentCompany(kCid, QStringLiteral("テスト商事"));
         common::shared().CallerForm = QStringLiteral("InOutMenu");
         addEmployee(QStringLiteral("A0001"), QStringLiteral("山田 太郎"), QStringLiteral("1"));
         addEmployee(QStringLiteral("A0002"), QStringLiteral("パート 次郎"), QStringLiteral("3"));

@@ -1,7 +1,9 @@
 #include "../masters/MastersScene.h"
 #include "../masters/WindowTestHelpers.h"
 #include "support/QTestMain.h"
+#include "support/SceneRows.h"
 #include "support/TestDatabase.h"
+#include "support/WindowScene.h"
 
 #include "bonus/inpSyoyo.h"
 #include "common/Log.h"
@@ -34,18 +36,9 @@ QString lastMonth()
 // Every column of the stored bonus row of the employee, numbers in their shortest form.
 QStringList storedBonus(const QString& code, const QString& month = thisMonth())
 {
-    QStringList row;
-    auto rs = common::db().query(
+    return testing_support::readRow(
         QStringLiteral("SELECT * FROM MEISAI WHERE CID = ? AND SIKYUBI = ? AND JGICODE = ? AND SIKYUKBN = '2'"),
         {kCid, month, code});
-    if (rs && rs->next()) {
-        for (int i = 0; i < rs->fieldCount(); ++i) {
-            const QVariant v = rs->value(i);
-            row.append(v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'f', QLocale::FloatingPointShortest)
-                                                       : v.toString());
-        }
-    }
-    return row;
 }
 
 int bonusRows()
@@ -74,11 +67,7 @@ class inpSyoyoTest : public QObject {
 
     bonus::inpSyoyo* open()
     {
-        m_form = new bonus::inpSyoyo;
-        m_form->show();
-        m_form->activateWindow();
-        if (!QTest::qWaitForWindowActive(m_form))
-            qWarning("window not active");
+        m_form = testing_support::showActive(new bonus::inpSyoyo);
         return m_form;
     }
 

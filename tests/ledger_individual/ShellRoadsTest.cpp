@@ -1,6 +1,6 @@
 // The individual ledger reached the way a user reaches it: the main menu, the input/output
 // menu's "４）個人別賃金台帳印刷", and back to that menu when the screen closes.
-#include "../shell/ShellScene.h"
+#include "../shell/ShellRoads.h"
 
 #include "support/ScriptedMessages.h"
 
@@ -11,7 +11,6 @@
 #include "shell/MainMenu.h"
 
 #include <QCoreApplication>
-#include <QPushButton>
 #include <gtest/gtest.h>
 
 using shell_testing::ShellScene;
@@ -24,21 +23,15 @@ TEST(LedgerIndividualShellRoads, InputOutputMenuOpensThePrintScreenAndTakesItBac
     ScriptedMessages none;
     shell::MainMenu* menu = scene.start();
     ASSERT_TRUE(menu);
-    shell_testing::addCompanyRow(QStringLiteral("51"), QStringLiteral("山田商店"));
-    common::CompanyDirectory::instance().append(QStringLiteral("51"), QStringLiteral("山田商店"));
+    shell_testing::addListedCompany(QStringLiteral("51"), QStringLiteral("山田商店"));
     common::CompanyDirectory::instance().requestSelect(QStringLiteral("51"));
 
-    menu->findChild<QPushButton*>(QStringLiteral("cmdInOutsyori"))->click();
-    QWidget* inOut = platform::existingWindow(QStringLiteral("InOutMenu"));
-    ASSERT_TRUE(inOut);
-    QPushButton* button = inOut->findChild<QPushButton*>(QStringLiteral("cmdPrtKojinDaityo"));
-    ASSERT_TRUE(button);
-    EXPECT_TRUE(button->isEnabled());
-    button->click();
-    auto* screen = qobject_cast<ledger_individual::prtKojinDaityo*>(platform::existingWindow(QStringLiteral("prtKojinDaityo")));
+    QWidget* inOut = nullptr;
+    QWidget* opened = nullptr;
+    ASSERT_NO_FATAL_FAILURE(shell_testing::openThroughInOutMenu(menu, QStringLiteral("cmdPrtKojinDaityo"), QStringLiteral("prtKojinDaityo"),
+                                                                inOut, opened));
+    auto* screen = qobject_cast<ledger_individual::prtKojinDaityo*>(opened);
     ASSERT_TRUE(screen);
-    EXPECT_TRUE(screen->isVisible());
-    EXPECT_FALSE(inOut->isVisible());
     EXPECT_EQ(screen->windowTitle(), QStringLiteral("個人別賃金台帳印刷 - 山田商店"));
     screen->handleFunctionKey(6);
     QCoreApplication::processEvents();

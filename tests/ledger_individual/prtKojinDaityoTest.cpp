@@ -1,6 +1,7 @@
 #include "KojinScene.h"
 #include "support/QTestMain.h"
 #include "support/TestDatabase.h"
+#include "support/WindowScene.h"
 
 #include "common/EmployeePicker.h"
 #include "common/Log.h"
@@ -35,13 +36,7 @@ class prtKojinDaityoTest : public QObject {
     // The user types into a field and, when asked, leaves it for the print button.
     void type(platform::TextField* f, const QString& text, bool leave = true)
     {
-        f->setFocus();
-        QCoreApplication::processEvents();
-        f->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(f, Qt::Key_Delete);
-        else
-            QTest::keyClicks(f, text);
+        testing_support::typeOver(f, text);
         if (leave) {
             m_form->findChild<QPushButton*>(QStringLiteral("cmdPrint"))->setFocus();
             QCoreApplication::processEvents();

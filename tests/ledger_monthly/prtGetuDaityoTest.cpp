@@ -2,6 +2,7 @@
 #include "LedgerScene.h"
 #include "support/QTestMain.h"
 #include "support/TestDatabase.h"
+#include "support/WindowScene.h"
 
 #include "common/Log.h"
 #include "ledger_monthly/WaitingFrame.h"
@@ -40,13 +41,7 @@ class prtGetuDaityoTest : public QObject {
     void type(const char* name, const QString& text, bool leave = true)
     {
         platform::TextField* f = field(name);
-        f->setFocus();
-        QCoreApplication::processEvents();
-        f->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(f, Qt::Key_Delete);
-        else
-            QTest::keyClicks(f, text);
+        testing_support::typeOver(f, text);
         if (leave) {
             m_form->findChild<QPushButton*>(QStringLiteral("cmdPrint"))->setFocus();
             QCoreApplication::processEvents();

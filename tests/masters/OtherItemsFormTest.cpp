@@ -79,9 +79,7 @@ private Q_SLOTS:
     void init()
     {
         m_scene = std::make_unique<TestDatabase>();
-        m_scene->addCompany(kCid, QStringLiteral("会社")); // 160 standard hours
-        common::shared().CurrentCid = kCid;
-        common::shared().CompanyName = QStringLiteral("会社");
+        m_scene->addCurrentCompany(kCid, QStringLiteral("会社")); // 160 standard hours
     }
 
     void cleanup()

@@ -95,9 +95,7 @@ private Q_SLOTS:
     void init()
     {
         m_scene = std::make_unique<TestDatabase>();
-        m_scene->addCompany(kCid, QStringLiteral("テスト商事"));
-        common::shared().CurrentCid = kCid;
-        common::shared().CompanyName = QStringLiteral("テスト商事");
+        m_scene->addCurrentCompany(kCid, QStringLiteral("テスト商事"));
         masters::registerWindows();
         addEmployee(codeOf(1), {{QStringLiteral("JGIKBN"), QStringLiteral("3")}});
         addEmployee(codeOf(2), {{QStringLiteral("TAISYABI"), QStringLiteral("20230331")}});

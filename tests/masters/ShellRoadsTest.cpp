@@ -1,6 +1,6 @@
 // The masters reached the way a user reaches them: through the real main menu and the
 // initial-settings menu, with the company list and the company switch of the shell.
-#include "../shell/ShellScene.h"
+#include "../shell/ShellRoads.h"
 #include "MastersScene.h"
 #include "WindowTestHelpers.h"
 
@@ -49,8 +49,7 @@ protected:
         ScriptedMessages none;
         menu = scene.start();
         ASSERT_TRUE(menu);
-        shell_testing::addCompanyRow(QStringLiteral("51"), QStringLiteral("山田商店"));
-        common::CompanyDirectory::instance().append(QStringLiteral("51"), QStringLiteral("山田商店"));
+        shell_testing::addListedCompany(QStringLiteral("51"), QStringLiteral("山田商店"));
     }
 
     ShellScene scene;

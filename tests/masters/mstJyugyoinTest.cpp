@@ -2,6 +2,7 @@
 #include "WindowTestHelpers.h"
 #include "support/QTestMain.h"
 #include "support/TestDatabase.h"
+#include "support/WindowScene.h"
 
 #include "common/Log.h"
 #include "masters/mstJyugyoin.h"
@@ -25,16 +26,7 @@ const QString kCid = QStringLiteral("51");
 
 QStringList storedRow(const QString& code)
 {
-    QStringList row;
-    auto rs = common::db().query(QStringLiteral("SELECT * FROM JYUGYOIN WHERE CID = ? AND JGICODE = ?"), {kCid, code});
-    if (rs && rs->next()) {
-        for (int i = 0; i < rs->fieldCount(); ++i) {
-            const QVariant v = rs->value(i);
-            row.append(v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'f', QLocale::FloatingPointShortest)
-                                                       : v.toString());
-        }
-    }
-    return row;
+    return testing_support::readRow(QStringLiteral("SELECT * FROM JYUGYOIN WHERE CID = ? AND JGICODE = ?"), {kCid, code});
 }
 
 } // namespace
@@ -47,11 +39,7 @@ class mstJyugyoinTest : public QObject {
 
     masters::mstJyugyoin* open()
     {
-        m_form = new masters::mstJyugyoin;
-        m_form->show();
-        m_form->activateWindow();
-        if (!QTest::qWaitForWindowActive(m_form))
-            qWarning("window not active");
+        m_form = testing_support::showActive(new masters::mstJyugyoin);
         return m_form;
     }
 
@@ -74,9 +62,7 @@ private Q_SLOTS:
     void init()
     {
         m_scene = std::make_unique<TestDatabase>();
-        m_scene->addCompany(kCid, QStringLiteral("テスト商事")); // 160 standard hours
-        common::shared().CurrentCid = kCid;
-        common::shared().CompanyName = QStringLiteral("テスト商事");
+        m_scene->addCurrentCompany(kCid, QStringLiteral("テスト商事")); // 160 standard hours
         QVERIFY(addRow(QStringLiteral("SIKAKU"), kCid, QString(),
                        {{QStringLiteral("SIKACODE"), QStringLiteral("1")}, {QStringLiteral("SIKANAME"), QStringLiteral("簿記")},
                         {QStringLiteral("SIKAMONEY"), QStringLiteral("3000")}}));

@@ -64,9 +64,7 @@ private Q_SLOTS:
     void init()
     {
         m_scene = std::make_unique<TestDatabase>();
-        m_scene->addCompany(kCid, QStringLiteral("テスト商事"));
-        common::shared().CurrentCid = kCid;
-        common::shared().CompanyName = QStringLiteral("テスト商事");
+        m_scene->addCurrentCompany(kCid, QStringLiteral("テスト商事"));
         common::shared().CallerForm = QStringLiteral("InOutMenu");
         // Premium and tax typed, so the slip shows exactly the figures entered.
         QVERIFY(addRow(QStringLiteral("JYUGYOIN"), kCid, QStringLiteral("00001"),

@@ -1,6 +1,6 @@
 // The salary screen reached the way a user reaches it: from the main menu's salary button and from
 // the input/output menu, each road leading back to the menu that opened it.
-#include "../shell/ShellScene.h"
+#include "../shell/ShellRoads.h"
 
 #include "support/ScriptedMessages.h"
 
@@ -39,9 +39,8 @@ protected:
         ScriptedMessages none;
         menu = scene.start();
         ASSERT_TRUE(menu);
-        shell_testing::addCompanyRow(QStringLiteral("51"), QStringLiteral("山田商店"));
+        shell_testing::addListedCompany(QStringLiteral("51"), QStringLiteral("山田商店"));
         shell_testing::addEmployee(QStringLiteral("51"), QStringLiteral("00001"), QStringLiteral("山田 太郎"));
-        common::CompanyDirectory::instance().append(QStringLiteral("51"), QStringLiteral("山田商店"));
         common::CompanyDirectory::instance().requestSelect(QStringLiteral("51"));
     }
 
@@ -72,18 +71,11 @@ TEST_F(SalaryRoadsTest, MainMenuOpensTheScreenAndGetsItBack)
 TEST_F(SalaryRoadsTest, InputOutputMenuOpensTheScreenAndGetsItBack)
 {
     ScriptedMessages none;
-    button(menu, "cmdInOutsyori")->click();
-    QWidget* inout = platform::existingWindow(QStringLiteral("InOutMenu"));
-    ASSERT_TRUE(inout);
-    QPushButton* inpKyuyo = button(inout, "cmdInpKyuyo");
-    ASSERT_TRUE(inpKyuyo);
-    EXPECT_TRUE(inpKyuyo->isEnabled());
-    inpKyuyo->click();
+    QWidget* inout = nullptr;
+    QWidget* form = nullptr;
+    ASSERT_NO_FATAL_FAILURE(shell_testing::openThroughInOutMenu(menu, QStringLiteral("cmdInpKyuyo"), QStringLiteral("inpKyuyo"),
+                                                                inout, form));
     EXPECT_EQ(common::shared().CallerForm, QStringLiteral("InOutMenu"));
-    QWidget* form = platform::existingWindow(QStringLiteral("inpKyuyo"));
-    ASSERT_TRUE(form);
-    EXPECT_TRUE(form->isVisible());
-    EXPECT_FALSE(inout->isVisible());
     form->close();
     QCoreApplication::processEvents();
     EXPECT_TRUE(inout->isVisible());

@@ -1,7 +1,9 @@
 #include "../masters/MastersScene.h"
 #include "../masters/WindowTestHelpers.h"
 #include "support/QTestMain.h"
+#include "support/SceneRows.h"
 #include "support/TestDatabase.h"
+#include "support/WindowScene.h"
 
 #include "common/Log.h"
 #include "platform/FormBase.h"
@@ -24,18 +26,9 @@ const QString kCid = QStringLiteral("51");
 
 QStringList storedRow(const QString& payMonth, const QString& code, const QString& kind = QStringLiteral("1"))
 {
-    QStringList row;
-    auto rs = common::db().query(
+    return testing_support::readRow(
         QStringLiteral("SELECT * FROM MEISAI WHERE CID = ? AND SIKYUBI = ? AND JGICODE = ? AND SIKYUKBN = ?"),
         {kCid, payMonth, code, kind});
-    if (rs && rs->next()) {
-        for (int i = 0; i < rs->fieldCount(); ++i) {
-            const QVariant v = rs->value(i);
-            row.append(v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'f', QLocale::FloatingPointShortest)
-                                                       : v.toString());
-        }
-    }
-    return row;
 }
 
 QString today(const char* format)
@@ -53,11 +46,7 @@ class inpKyuyoTest : public QObject {
 
     salary::inpKyuyo* open()
     {
-        m_form = new salary::inpKyuyo;
-        m_form->show();
-        m_form->activateWindow();
-        if (!QTest::qWaitForWindowActive(m_form))
-            qWarning("window not active");
+        m_form = testing_support::showActive(new salary::inpKyuyo);
         return m_form;
     }
 
@@ -91,13 +80,7 @@ class inpKyuyoTest : public QObject {
     void typeText(const char* name, const QString& text)
     {
         platform::TextField* f = textField(m_form, name);
-        f->setFocus();
-        QCoreApplication::processEvents();
-        f->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(f, Qt::Key_Delete);
-        else
-            QTest::keyClicks(f, text);
+        testing_support::typeOver(f, text);
         QTest::keyClick(f, Qt::Key_Tab);
         QCoreApplication::processEvents();
     }

@@ -2,12 +2,7 @@
 ardo_add_qtest(salary_inpKyuyo_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/inpKyuyoTest.cpp LIBS salary)
 
 # Through the real menus of the shell.
-ardo_add_gtest(salary_shell_roads_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/ShellRoadsTest.cpp
-    LIBS salary shell_test_scene Qt6::Test)
-add_dependencies(salary_shell_roads_test template_database)
-add_custom_command(TARGET salary_shell_roads_test POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_BINARY_DIR}/src/Kyuyo.mdb
-            $<TARGET_FILE_DIR:salary_shell_roads_test>/Kyuyo.mdb)
+ardo_add_shell_gtest(salary_shell_roads_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/ShellRoadsTest.cpp LIBS salary Qt6::Test)
 
 # The salary slip and the slip frame on the recording printer.
 ardo_add_qtest(salary_slip_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/SalarySlipTest.cpp LIBS salary)

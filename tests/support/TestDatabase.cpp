@@ -61,6 +61,13 @@ void TestDatabase::addCompany(const QString& cid, const QString& name)
         throw std::runtime_error(common::db().lastError().description.toStdString());
 }
 
+void TestDatabase::addCurrentCompany(const QString& cid, const QString& name)
+{
+    addCompany(cid, name);
+    common::shared().CurrentCid = cid;
+    common::shared().CompanyName = name;
+}
+
 int TestDatabase::count(const QString& tableName, const QString& cid) const
 {
     const common::TableDef& t = common::table(tableName);

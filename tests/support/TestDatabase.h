@@ -18,6 +18,9 @@ public:
 
     // Adds a company row with the default rates, set up (TOROKUBI not the preset date).
     void addCompany(const QString& cid, const QString& name);
+    // Adds that company and makes it the current one, as the main menu's company switch leaves it
+    // for the windows opened next.
+    void addCurrentCompany(const QString& cid, const QString& name);
     // Counts rows of a table, optionally of one company.
     int count(const QString& table, const QString& cid = QString()) const;
 

@@ -3,6 +3,7 @@
 #include "support/QTestMain.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
+#include "support/WindowScene.h"
 #include "year_end/YearEndScene.h"
 
 #include "common/SharedState.h"
@@ -48,11 +49,7 @@ class SlipFromYearEndTest : public QObject {
 
     void open()
     {
-        m_form = new year_end::inpNentyo;
-        m_form->show();
-        m_form->activateWindow();
-        if (!QTest::qWaitForWindowActive(m_form))
-            qWarning("window not active");
+        m_form = testing_support::showActive(new year_end::inpNentyo);
     }
     template <typename T>
     T* control(const QString& name)
@@ -71,9 +68,7 @@ private Q_SLOTS:
     void init()
     {
         m_scene = std::make_unique<TestDatabase>();
-        m_scene->addCompany(kCid, QStringLiteral("テスト商事"));
-        common::shared().CurrentCid = kCid;
-        common::shared().CompanyName = QStringLiteral("テスト商事");
+        m_scene->addCurrentCompany(kCid, QStringLiteral("テスト商事"));
         QVERIFY(addEmployee(kCode, QStringLiteral("山田 太郎")));
         for (int m = 1; m <= 12; ++m)
             QVERIFY(addStatement(kCode, kYear + QString::number(m).rightJustified(2, QLatin1Char('0')),

@@ -1,6 +1,7 @@
 // The slips on the recording printer: the form of each copy, which copies carry which personal
 // numbers, the values' cells on plain paper and the preprinted form, and the print run's pages,
 // skipped employees and dropped documents.
+#include "support/SceneRows.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
 
@@ -8,9 +9,7 @@
 #include "withholding_slip/GensenValues.h"
 #include "withholding_slip/SlipPrint.h"
 
-#include "common/Schema.h"
 #include "common/SharedState.h"
-#include "common/TableWriters.h"
 #include "platform/Database.h"
 #include "platform/RecordingPrinter.h"
 
@@ -28,14 +27,7 @@ const QString kCid = QStringLiteral("51");
 const QString kCode = QStringLiteral("00001");
 const QString kMyNumber = QStringLiteral("987654321098");
 
-bool addRow(const QString& tableName, const QList<QPair<QString, QString>>& values)
-{
-    const common::TableDef& t = common::table(tableName);
-    QStringList row = common::emptyRow(tableName);
-    for (const auto& [column, value] : values)
-        row[t.indexOf(column) + 1] = value;
-    return common::writerFor(tableName)(row, tableName);
-}
+using testing_support::addRow;
 
 // A slip record with a number in every number item and small amounts elsewhere.
 GensenData sampleData()

@@ -3,6 +3,7 @@
 #include "support/QTestMain.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
+#include "support/WindowScene.h"
 #include "year_end/YearEndScene.h"
 
 #include "common/EmployeePicker.h"
@@ -47,11 +48,7 @@ class prtGensenTest : public QObject {
 
     prtGensen* open()
     {
-        m_form = new prtGensen;
-        m_form->show();
-        m_form->activateWindow();
-        if (!QTest::qWaitForWindowActive(m_form))
-            qWarning("window not active");
+        m_form = testing_support::showActive(new prtGensen);
         return m_form;
     }
     common::EmployeePicker* picker() { return m_form->picker(); }
@@ -66,9 +63,7 @@ private Q_SLOTS:
     void init()
     {
         m_scene = std::make_unique<TestDatabase>();
-        m_scene->addCompany(kCid, QStringLiteral("テスト商事"));
-        common::shared().CurrentCid = kCid;
-        common::shared().CompanyName = QStringLiteral("テスト商事");
+        m_scene->addCurrentCompany(kCid, QStringLiteral("テスト商事"));
         QVERIFY(addEmployee(QStringLiteral("00001"), QStringLiteral("山田 太郎")));
         QVERIFY(addEmployee(QStringLiteral("00002"), QStringLiteral("鈴木 一郎")));
         QVERIFY(addEmployee(QStringLiteral("00003"), QStringLiteral("佐藤 花子")));

@@ -1,6 +1,7 @@
 #include "YearEndScene.h"
 #include "support/QTestMain.h"
 #include "support/TestDatabase.h"
+#include "support/WindowScene.h"
 
 #include "common/Log.h"
 #include "platform/Ime.h"
@@ -64,11 +65,7 @@ class inpNentyoTest : public QObject {
 
     year_end::inpNentyo* open()
     {
-        m_form = new year_end::inpNentyo;
-        m_form->show();
-        m_form->activateWindow();
-        if (!QTest::qWaitForWindowActive(m_form))
-            qWarning("window not active");
+        m_form = testing_support::showActive(new year_end::inpNentyo);
         return m_form;
     }
 
@@ -119,9 +116,7 @@ private Q_SLOTS:
     void init()
     {
         m_scene = std::make_unique<TestDatabase>();
-        m_scene->addCompany(kCid, QStringLiteral("テスト商事"));
-        common::shared().CurrentCid = kCid;
-        common::shared().CompanyName = QStringLiteral("テスト商事");
+        m_scene->addCurrentCompany(kCid, QStringLiteral("テスト商事"));
         QVERIFY(addEmployee(kFirst, QStringLiteral("山田 太郎")));
         QVERIFY(addEmployee(kSecond, QStringLiteral("鈴木 一郎")));
         addSalaryYear(kFirst, kYear);
