@@ -139,8 +139,8 @@ TEST_F(PrintHelpers, FittedTextStandsInItsFieldByTheAlignment)
         double x;
     } cases[] = {
         {"Left", FieldAlign::Left, 2000},
-        {"Centre", FieldAlign::Centre, 2000 + qRound((1500 - w) / 2)},
-        {"Right", FieldAlign::Right, 2000 + qRound(1500 - w)},
+        {"Centre", FieldAlign::Centre, double(2000 + qRound((1500 - w) / 2))},
+        {"Right", FieldAlign::Right, double(2000 + qRound(1500 - w))},
     };
     common::SetPrinterFont(QStringLiteral("ＭＳ 明朝"), 10);
     for (const auto& c : cases) {
