@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QPointer>
+#include <QWindow>
 
 namespace platform {
 namespace {
@@ -68,6 +69,26 @@ bool showWindow(const QString& name)
     w->show();
     w->raise();
     w->activateWindow();
+    return true;
+}
+
+bool showWindowOver(const QString& name, QWidget* opener)
+{
+    QWidget* w = window(name);
+    if (!w)
+        return false;
+    QWidget* owner = opener->window();
+    if (owner != w) {
+        // The window system keeps a window above the one it is transient for; both need their
+        // native windows before the small one is mapped, which is when the hint is passed on.
+        owner->winId();
+        w->winId();
+        w->windowHandle()->setTransientParent(owner->windowHandle());
+    }
+    w->show();
+    w->raise();
+    w->activateWindow();
+    opener->setEnabled(false);
     return true;
 }
 

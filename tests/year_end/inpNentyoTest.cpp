@@ -1,4 +1,5 @@
 #include "YearEndScene.h"
+#include "support/GridChecks.h"
 #include "support/QTestMain.h"
 #include "support/TestDatabase.h"
 
@@ -319,6 +320,15 @@ private Q_SLOTS:
         QVERIFY(!platform::isImeOpen(view));
         QTest::keyClick(view, Qt::Key_Left);
         QVERIFY(platform::isImeOpen(view));
+    }
+
+    // "還付又は徴収した税額" is ten full-width letters: twenty digit widths lost its last one.
+    void carriedOverGridShowsItsCaptionsWhole()
+    {
+        open();
+        auto* grid = sheet(QStringLiteral("spLastYear"));
+        for (int c = 1; c <= grid->columnCount(); ++c)
+            QVERIFY2(testing_support::headerCaptionFits(*grid, c), qPrintable(grid->text(0, c)));
     }
 
     // Enter leaves the carried-over grid for the next field when no cell is being edited, and
