@@ -78,9 +78,12 @@ bool showWindowOver(const QString& name, QWidget* opener)
     if (!w)
         return false;
     QWidget* owner = opener->window();
-    if (owner != w) {
-        // The window system keeps a window above the one it is transient for; both need their
-        // native windows before the small one is mapped, which is when the hint is passed on.
+    if (owner != w && !w->isVisible()) {
+        // The window manager keeps a dialog above the window it is transient for. X passes the
+        // hint on for dialogs only, when the window is mapped; changing the type remakes the
+        // native window, so it comes first.
+        if (w->windowType() != Qt::Dialog)
+            w->setWindowFlags((w->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
         owner->winId();
         w->winId();
         w->windowHandle()->setTransientParent(owner->windowHandle());

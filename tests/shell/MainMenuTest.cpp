@@ -46,11 +46,12 @@ bool shown(const char* name)
 }
 
 // A small window opened over a menu that disables itself must stay above that menu: a click on
-// the greyed menu would otherwise raise it over the one window that takes input.
+// the greyed menu would otherwise raise it over the one window that takes input. The window
+// manager hears of the opener only for a dialog.
 bool keptAbove(const char* name, QWidget* opener)
 {
     QWidget* w = platform::existingWindow(QString::fromLatin1(name));
-    return w && w->windowHandle() && opener->windowHandle()
+    return w && w->windowHandle() && opener->windowHandle() && w->windowHandle()->type() == Qt::Dialog
            && w->windowHandle()->transientParent() == opener->windowHandle();
 }
 

@@ -52,6 +52,7 @@ protected:
         // Above the greyed menu, so a click on the menu cannot bury it.
         ASSERT_NE(passwordWindow()->windowHandle(), nullptr);
         EXPECT_EQ(passwordWindow()->windowHandle()->transientParent(), menu->windowHandle());
+        EXPECT_EQ(passwordWindow()->windowHandle()->type(), Qt::Dialog);
         EXPECT_EQ(passwordWindow()->windowTitle(), QStringLiteral("パスワード照合 - 一般の事業"));
     }
 

@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QFont>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -322,9 +323,16 @@ private Q_SLOTS:
         QVERIFY(platform::isImeOpen(view));
     }
 
-    // "還付又は徴収した税額" is ten full-width letters: twenty digit widths lost its last one.
+    // "還付又は徴収した税額" is ten full-width letters. In the Japanese desktop font a digit is
+    // exactly half a letter, so a column twenty digits wide left no room for the header's frame and
+    // lost the last letter.
     void carriedOverGridShowsItsCaptionsWhole()
     {
+        struct AppFont {
+            QFont saved = QApplication::font();
+            ~AppFont() { QApplication::setFont(saved); }
+        } restore;
+        QApplication::setFont(QFont(QStringLiteral("IPAGothic"), 9));
         open();
         auto* grid = sheet(QStringLiteral("spLastYear"));
         for (int c = 1; c <= grid->columnCount(); ++c)
