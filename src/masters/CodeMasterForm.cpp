@@ -37,6 +37,8 @@ CodeMasterForm::CodeMasterForm(const Design& design, QWidget* parent)
     grid->setColumnWidthChars(kCodeColumn, 4.87);
     grid->setColumnWidthChars(kNameColumn, design.nameWidth);
     grid->setColumnWidthChars(kAmountColumn, 10.25);
+    // Three full-width letters are wider than 4.87 digits in a proportional font.
+    grid->fitColumnToHeader(kCodeColumn, kNameColumn);
     addGridAndButtons(qMin(design.initialRows, 15), design.saveTip);
 
     connect(grid, &platform::SheetGrid::leaveCell, this, &CodeMasterForm::leaveCell);

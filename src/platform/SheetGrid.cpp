@@ -443,6 +443,23 @@ int SheetGrid::columnWidthPixels(int column) const
     return m_table->columnWidth(column - 1);
 }
 
+void SheetGrid::fitColumnToHeader(int column, int donorColumn)
+{
+    if (column < 1 || column > columnCount())
+        return;
+    QHeaderView* header = m_table->horizontalHeader();
+    header->ensurePolished(); // the header's style sheet (border and padding) counts in its need
+    const int extra = header->sectionSizeHint(column - 1) - m_table->columnWidth(column - 1);
+    if (extra <= 0)
+        return;
+    if (donorColumn >= 1 && donorColumn <= columnCount() && donorColumn != column) {
+        const int donor = m_table->columnWidth(donorColumn - 1);
+        const int spare = qMax(0, donor - header->sectionSizeHint(donorColumn - 1));
+        m_table->setColumnWidth(donorColumn - 1, donor - qMin(extra, spare));
+    }
+    m_table->setColumnWidth(column - 1, m_table->columnWidth(column - 1) + extra);
+}
+
 void SheetGrid::setActiveCell(int row, int column)
 {
     if (row < 1 || column < 1 || row > rowCount() || column > columnCount())

@@ -71,6 +71,10 @@ public:
     void setColumnWidthChars(int column, double characters);
     void setColumnWidthTwips(int column, int twips);
     int columnWidthPixels(int column) const;
+    // Widens a column whose header caption would be cut to the width the caption needs in the
+    // header's font, and takes those pixels from donorColumn as far as that column can spare them
+    // above its own caption, so the grid and its window keep their width.
+    void fitColumnToHeader(int column, int donorColumn);
 
     void setActiveCell(int row, int column);
     int activeRow() const;

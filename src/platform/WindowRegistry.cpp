@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QPointer>
+#include <QWindow>
 
 namespace platform {
 namespace {
@@ -68,6 +69,29 @@ bool showWindow(const QString& name)
     w->show();
     w->raise();
     w->activateWindow();
+    return true;
+}
+
+bool showWindowOver(const QString& name, QWidget* opener)
+{
+    QWidget* w = window(name);
+    if (!w)
+        return false;
+    QWidget* owner = opener->window();
+    if (owner != w && !w->isVisible()) {
+        // The window manager keeps a dialog above the window it is transient for. X passes the
+        // hint on for dialogs only, when the window is mapped; changing the type remakes the
+        // native window, so it comes first.
+        if (w->windowType() != Qt::Dialog)
+            w->setWindowFlags((w->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+        owner->winId();
+        w->winId();
+        w->windowHandle()->setTransientParent(owner->windowHandle());
+    }
+    w->show();
+    w->raise();
+    w->activateWindow();
+    opener->setEnabled(false);
     return true;
 }
 

@@ -23,6 +23,12 @@ QWidget* window(const QString& name);
 QWidget* existingWindow(const QString& name);
 // Shows (and makes when needed) the window; false when the name is not registered.
 bool showWindow(const QString& name);
+// Shows (and makes when needed) a small window for an opener that waits, disabled, until it
+// closes. The window stays above its opener: otherwise a click on the greyed opener brings that
+// to the front and buries the one window that takes input, and the program looks frozen. The
+// small window stays modeless and is closed as any other; whoever it hands control back to
+// enables the opener again. False, with the opener left as it is, when the name is not registered.
+bool showWindowOver(const QString& name, QWidget* opener);
 // Shows or hides, enables or disables an existing window; nothing when there is none.
 void setWindowVisible(const QString& name, bool visible);
 void setWindowEnabled(const QString& name, bool enabled);

@@ -401,8 +401,7 @@ void MainMenu::Form_Activate()
     if (m_passwordRequired) {
         m_passwordRequired = false;
         st.CallerForm = QStringLiteral("MainMenu");
-        if (platform::showWindow(QStringLiteral("Password")))
-            setEnabled(false);
+        platform::showWindowOver(QStringLiteral("Password"), this);
     }
     st.CallerForm = QStringLiteral("MainMenu");
 }

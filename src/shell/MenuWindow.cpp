@@ -81,12 +81,11 @@ bool MenuWindow::open(const QString& objectName)
             return false;
         if (!item.callerForm.isEmpty())
             common::shared().CallerForm = item.callerForm;
+        if (item.whileOpen == WhileOpen::Disable)
+            return platform::showWindowOver(item.window, this);
         if (!platform::showWindow(item.window))
             return false;
-        if (item.whileOpen == WhileOpen::Hide)
-            hide();
-        else
-            setEnabled(false);
+        hide();
         return true;
     }
     return false;

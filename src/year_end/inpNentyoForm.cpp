@@ -173,6 +173,7 @@ QWidget* buildTab0(QWidget* tabs, NentyoControls& c)
     c.spLastYear->setColumnWidthChars(1, 10);
     c.spLastYear->setColumnWidthChars(2, 20);
     c.spLastYear->setColumnWidthChars(3, 12);
+    c.spLastYear->fitColumnToHeader(2, 1);
     fitToCells(c.spLastYear);
     carried->addWidget(c.spLastYear);
     c.txtKKMNenkin = amount(page, QStringLiteral("txtKKMNenkin"), "国民年金保険料等の金額", 9999999, "#,###,##0", 170);

@@ -1,5 +1,6 @@
 #include "MastersScene.h"
 #include "WindowTestHelpers.h"
+#include "support/GridChecks.h"
 #include "support/QTestMain.h"
 #include "support/TestDatabase.h"
 
@@ -85,6 +86,26 @@ private Q_SLOTS:
         QTRY_VERIFY(m_form.isNull());
         QCOMPARE(m_scene->count(QStringLiteral("SIKAKU"), kCid), 0);
         QCOMPARE(m_scene->count(QStringLiteral("SIKAKU"), QStringLiteral("52")), 1);
+    }
+
+    // The code column, laid out four and a half digits wide, cut its caption to "コー"; the room
+    // comes from the name column, so the window keeps its width.
+    void everyHeaderCaptionShowsWholeInTheDesignedWidth()
+    {
+        for (const double nameChars : {39.11, 28.5}) {
+            if (nameChars == 39.11)
+                open<masters::mstSikaku>();
+            else
+                open<masters::mstFukakyu>();
+            const int zero = grid()->view()->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+            int columns = 0;
+            for (int c = 1; c <= 3; ++c) {
+                QVERIFY2(testing_support::headerCaptionFits(*grid(), c), qPrintable(grid()->text(0, c)));
+                columns += grid()->columnWidthPixels(c);
+            }
+            QCOMPARE(columns, qRound(4.87 * zero) + qRound(nameChars * zero) + qRound(10.25 * zero));
+            delete m_form;
+        }
     }
 
     void storedFractionsComeBackAndAreSavedUnchanged()

@@ -1,3 +1,4 @@
+#include "support/GridChecks.h"
 #include "support/QTestMain.h"
 
 #include "platform/FormBase.h"
@@ -359,6 +360,52 @@ private Q_SLOTS:
         m_grid->setText(1, 2, QStringLiteral("x"));
         m_grid->setRedraw(true);
         QVERIFY(m_grid->view()->updatesEnabled());
+    }
+
+    // Three full-width letters need about six digit widths: a code column laid out in digits cuts
+    // "コード" to "コー". Fitting takes the pixels from the donor column, never below the donor's
+    // own caption, and leaves a caption that already fits alone.
+    void fitColumnToHeaderWidensACutCaptionFromTheDonor_data()
+    {
+        QTest::addColumn<double>("codeChars");
+        QTest::addColumn<double>("donorChars");
+        QTest::addColumn<bool>("cut");
+        QTest::addColumn<bool>("donorCanSpareAll");
+        QTest::newRow("cut caption, wide donor") << 4.87 << 39.11 << true << true;
+        QTest::newRow("caption already fits") << 12.0 << 39.11 << false << true;
+        QTest::newRow("donor with little room") << 1.0 << 9.0 << true << false;
+    }
+
+    void fitColumnToHeaderWidensACutCaptionFromTheDonor()
+    {
+        QFETCH(double, codeChars);
+        QFETCH(double, donorChars);
+        QFETCH(bool, cut);
+        QFETCH(bool, donorCanSpareAll);
+        m_grid->setColumnWidthChars(1, codeChars);
+        m_grid->setColumnWidthChars(2, donorChars);
+        m_grid->setColumnWidthChars(3, 10.25);
+        const int code = m_grid->columnWidthPixels(1);
+        const int donor = m_grid->columnWidthPixels(2);
+        const int other = m_grid->columnWidthPixels(3);
+        QCOMPARE(!testing_support::headerCaptionFits(*m_grid, 1), cut);
+        QVERIFY(testing_support::headerCaptionFits(*m_grid, 2));
+
+        m_grid->fitColumnToHeader(1, 2);
+
+        QVERIFY(testing_support::headerCaptionFits(*m_grid, 1));
+        QVERIFY(testing_support::headerCaptionFits(*m_grid, 2));
+        QCOMPARE(m_grid->columnWidthPixels(3), other);
+        if (!cut) {
+            QCOMPARE(m_grid->columnWidthPixels(1), code);
+            QCOMPARE(m_grid->columnWidthPixels(2), donor);
+        } else if (donorCanSpareAll) {
+            QVERIFY(m_grid->columnWidthPixels(1) > code);
+            QCOMPARE(m_grid->columnWidthPixels(1) + m_grid->columnWidthPixels(2), code + donor);
+        } else {
+            QVERIFY(m_grid->columnWidthPixels(2) < donor);
+            QVERIFY(m_grid->columnWidthPixels(1) + m_grid->columnWidthPixels(2) > code + donor);
+        }
     }
 };
 

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using shell_testing::ShellScene;
@@ -42,6 +43,16 @@ bool shown(const char* name)
 {
     QWidget* w = platform::existingWindow(QString::fromLatin1(name));
     return w && w->isVisible();
+}
+
+// A small window opened over a menu that disables itself must stay above that menu: a click on
+// the greyed menu would otherwise raise it over the one window that takes input. The window
+// manager hears of the opener only for a dialog.
+bool keptAbove(const char* name, QWidget* opener)
+{
+    QWidget* w = platform::existingWindow(QString::fromLatin1(name));
+    return w && w->windowHandle() && opener->windowHandle() && w->windowHandle()->type() == Qt::Dialog
+           && w->windowHandle()->transientParent() == opener->windowHandle();
 }
 
 // A started program with the three presets (01 to 03) and two set-up companies 51 and 52.
@@ -210,6 +221,7 @@ TEST_F(MainMenuTest, PrinterChoiceDisablesTheMenuAndSalaryRecordsItsOpener)
     EXPECT_TRUE(inout->isVisible());
     EXPECT_FALSE(inout->isEnabled());
     EXPECT_TRUE(shown("SetUsePrinter"));
+    EXPECT_TRUE(keptAbove("SetUsePrinter", inout));
     inout->setEnabled(true);
     button(inout, "cmdInpKyuyo")->click();
     EXPECT_EQ(common::shared().CallerForm, QStringLiteral("InOutMenu"));
@@ -320,6 +332,7 @@ TEST_F(MainMenuTest, SettingsMenuPasswordButtonDisablesTheMenu)
     EXPECT_TRUE(shown("Password"));
     EXPECT_FALSE(settings->isEnabled());
     EXPECT_TRUE(settings->isVisible());
+    EXPECT_TRUE(keptAbove("Password", settings));
     EXPECT_EQ(platform::existingWindow(QStringLiteral("Password"))->windowTitle(), QStringLiteral("パスワード設定"));
     // The disabled menu takes no X key while the password window is open.
     QKeyEvent x(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));

@@ -18,6 +18,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 using shell_testing::ShellScene;
@@ -48,6 +49,10 @@ protected:
         ASSERT_NE(passwordWindow(), nullptr);
         ASSERT_EQ(passwordWindow()->mode(), shell::Password::Mode::StartupCheck);
         EXPECT_FALSE(menu->isEnabled());
+        // Above the greyed menu, so a click on the menu cannot bury it.
+        ASSERT_NE(passwordWindow()->windowHandle(), nullptr);
+        EXPECT_EQ(passwordWindow()->windowHandle()->transientParent(), menu->windowHandle());
+        EXPECT_EQ(passwordWindow()->windowHandle()->type(), Qt::Dialog);
         EXPECT_EQ(passwordWindow()->windowTitle(), QStringLiteral("パスワード照合 - 一般の事業"));
     }
 

@@ -1,4 +1,5 @@
 #include "YearEndScene.h"
+#include "support/GridChecks.h"
 #include "support/QTestMain.h"
 #include "support/TestDatabase.h"
 #include "support/WindowScene.h"
@@ -15,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QFont>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -314,6 +316,22 @@ private Q_SLOTS:
         QVERIFY(!platform::isImeOpen(view));
         QTest::keyClick(view, Qt::Key_Left);
         QVERIFY(platform::isImeOpen(view));
+    }
+
+    // "還付又は徴収した税額" is ten full-width letters. In the Japanese desktop font a digit is
+    // exactly half a letter, so a column twenty digits wide left no room for the header's frame and
+    // lost the last letter.
+    void carriedOverGridShowsItsCaptionsWhole()
+    {
+        struct AppFont {
+            QFont saved = QApplication::font();
+            ~AppFont() { QApplication::setFont(saved); }
+        } restore;
+        QApplication::setFont(QFont(QStringLiteral("IPAGothic"), 9));
+        open();
+        auto* grid = sheet(QStringLiteral("spLastYear"));
+        for (int c = 1; c <= grid->columnCount(); ++c)
+            QVERIFY2(testing_support::headerCaptionFits(*grid, c), qPrintable(grid->text(0, c)));
     }
 
     // Enter leaves the carried-over grid for the next field when no cell is being edited, and
