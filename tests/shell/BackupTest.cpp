@@ -513,8 +513,9 @@ TEST_F(BackupTest, FileThatIsNoRegularFileIsRefusedUnopened)
             ASSERT_TRUE(QDir().mkpath(set));
             for (const QString& name : QDir(target.path()).entryList(QDir::Files))
                 ASSERT_TRUE(QFile::copy(target.path() + QLatin1Char('/') + name, set + QLatin1Char('/') + name));
-            if (!withManifest)
+            if (!withManifest) {
                 ASSERT_TRUE(QFile::remove(set + QStringLiteral("/T_SET.sha256")));
+            }
             ASSERT_TRUE(QFile::remove(set + QLatin1Char('/') + c.file) || !QFileInfo::exists(set + QLatin1Char('/') + c.file));
             ASSERT_TRUE(c.make(set + QLatin1Char('/') + c.file));
 
