@@ -65,6 +65,14 @@ RegisterRow readRow(const platform::DbRecordset& rs)
 
 } // namespace
 
+QString candidateSelect(bool inServiceOnly)
+{
+    return inServiceOnly
+        ? QStringLiteral("SELECT JGICODE, JGINAME FROM JYUGYOIN WHERE CID = ? AND IFNULL(TAISYABI, '') = '' "
+                         "ORDER BY JGICODE")
+        : QStringLiteral("SELECT JGICODE, JGINAME FROM JYUGYOIN WHERE CID = ? ORDER BY JGICODE");
+}
+
 QVariant RegisterRow::value(const char* column) const
 {
     static const QHash<QString, int> positions = [] {

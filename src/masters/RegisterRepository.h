@@ -16,6 +16,10 @@
 // Each reader reports its own failure through LogError under the place its caller names.
 namespace masters::RegisterRepository {
 
+// The print screen's candidates for the picker (code and name, in code order; the company code is
+// its one parameter): every employee, or only those still in service (no retirement date).
+QString candidateSelect(bool inServiceOnly);
+
 // One stored JYUGYOIN row, its values by column name.
 class RegisterRow {
 public:

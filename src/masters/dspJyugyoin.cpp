@@ -2,6 +2,7 @@
 
 #include "RegisterRepository.h"
 #include "RegisterRules.h"
+#include "RegisterTitle.h"
 #include "prtJyugyoin.h"
 
 #include "common/Conversions.h"
@@ -74,15 +75,7 @@ dspJyugyoin::dspJyugyoin(QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(kCaption);
     auto* root = new QVBoxLayout(this);
-    auto* title = new QLabel(kCaption, this);
-    title->setObjectName(QStringLiteral("lblTitle"));
-    QFont titleFont = title->font();
-    titleFont.setPointSize(14);
-    titleFont.setBold(true);
-    title->setFont(titleFont);
-    title->setAutoFillBackground(true);
-    title->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 128); padding: 4px;"));
-    root->addWidget(title);
+    root->addWidget(makeRegisterTitle(this, kCaption));
 
     m_grdDisplay = new platform::ListGrid(this);
     m_grdDisplay->setObjectName(QStringLiteral("grdDisplay"));

@@ -1,6 +1,8 @@
 #include "prtJyugyoin.h"
 
 #include "RegisterPrint.h"
+#include "RegisterRepository.h"
+#include "RegisterTitle.h"
 #include "WindowSize.h"
 
 #include "common/EmployeePicker.h"
@@ -23,13 +25,6 @@ namespace {
 const QString kCaption = QStringLiteral("従業員名簿印刷");
 const QString kYellow = QStringLiteral("background-color: rgb(255, 255, 128);");
 
-// The candidates: the company's employees in code order; only those still in service (no
-// retirement date) while the tick is on.
-const QString kAllEmployees =
-    QStringLiteral("SELECT JGICODE, JGINAME FROM JYUGYOIN WHERE CID = ? ORDER BY JGICODE");
-const QString kInService = QStringLiteral(
-    "SELECT JGICODE, JGINAME FROM JYUGYOIN WHERE CID = ? AND IFNULL(TAISYABI, '') = '' ORDER BY JGICODE");
-
 } // namespace
 
 prtJyugyoin::prtJyugyoin(QWidget* parent)
@@ -39,14 +34,7 @@ prtJyugyoin::prtJyugyoin(QWidget* parent)
     setWindowTitle(kCaption);
     auto* root = new QVBoxLayout(this);
 
-    auto* title = new QLabel(kCaption, this);
-    title->setObjectName(QStringLiteral("lblTitle"));
-    QFont titleFont = title->font();
-    titleFont.setPointSize(14);
-    titleFont.setBold(true);
-    title->setFont(titleFont);
-    title->setStyleSheet(kYellow + QStringLiteral(" padding: 4px;"));
-    root->addWidget(title);
+    root->addWidget(makeRegisterTitle(this, kCaption));
 
     m_chkAll = new QCheckBox(QStringLiteral("在籍者のみリスト表示"), this);
     m_chkAll->setObjectName(QStringLiteral("chkAll"));
@@ -111,7 +99,7 @@ void prtJyugyoin::Form_Load()
 
 void prtJyugyoin::read_data()
 {
-    m_picker->read_data(m_chkAll->isChecked() ? kInService : kAllEmployees, {common::shared().CurrentCid});
+    m_picker->read_data(RegisterRepository::candidateSelect(m_chkAll->isChecked()), {common::shared().CurrentCid});
 }
 
 void prtJyugyoin::chkAll_Click()

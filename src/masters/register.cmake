@@ -9,5 +9,6 @@ target_sources(masters PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/RegisterPrint.cpp ${CMAKE_CURRENT_LIST_DIR}/RegisterPrint.h
     ${CMAKE_CURRENT_LIST_DIR}/prtJyugyoin.cpp ${CMAKE_CURRENT_LIST_DIR}/prtJyugyoin.h
     ${CMAKE_CURRENT_LIST_DIR}/dspJyugyoin.cpp ${CMAKE_CURRENT_LIST_DIR}/dspJyugyoin.h
+    ${CMAKE_CURRENT_LIST_DIR}/RegisterTitle.h
 )
 target_link_libraries(masters PUBLIC common_print)
