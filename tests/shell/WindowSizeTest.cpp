@@ -4,21 +4,13 @@
 // control) to get there.
 #include "ShellScene.h"
 
-#include "common/SetUsePrinter.h"
+#include "AppWindows.h"
+
 #include "common/SharedState.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 #include "platform/WindowRegistry.h"
 #include "shell/MainMenu.h"
-#include "shell/ShellWindows.h"
-
-#include "bonus/BonusWindows.h"
-#include "ledger_individual/LedgerIndividualWindows.h"
-#include "ledger_monthly/LedgerMonthlyWindows.h"
-#include "masters/MastersWindows.h"
-#include "salary/SalaryWindows.h"
-#include "withholding_slip/WithholdingWindows.h"
-#include "year_end/YearEndWindows.h"
 
 #include <QApplication>
 #include <QDate>
@@ -37,19 +29,6 @@ constexpr int kScreenHeight = 768;
 // of 4 pixels a side, and a title bar of 32 above the top border.
 constexpr int kFrameWidth = 2 * 4;
 constexpr int kFrameHeight = 32 + 2 * 4;
-
-void registerEveryWindow()
-{
-    shell::registerWindows();
-    common::registerPrinterChoiceWindow();
-    masters::registerWindows();
-    salary::registerWindows();
-    bonus::registerWindows();
-    ledger_monthly::registerWindows();
-    ledger_individual::registerWindows();
-    withholding_slip::registerWindows();
-    year_end::registerWindows();
-}
 
 // Controls of the window that lie (partly) outside it, by name.
 QStringList controlsOutside(QWidget* window)
