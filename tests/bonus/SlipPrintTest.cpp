@@ -3,6 +3,7 @@
 #include "../salary/SlipTestHelpers.h"
 #include "support/QTestMain.h"
 #include "support/TestDatabase.h"
+#include "support/WindowScene.h"
 
 #include "bonus/inpSyoyo.h"
 #include "bonus/prtKyuyoSyoyo.h"
@@ -324,10 +325,7 @@ private Q_SLOTS:
             {QStringLiteral("5"), 0, 1},
         };
         for (const auto& c : cases) {
-            month->setFocus();
-            QCoreApplication::processEvents();
-            month->selectAll();
-            QTest::keyClicks(month, c.typed);
+            testing_support::typeOver(month, c.typed);
             if (c.chosenAfter == 0)
                 m.expect(QStringLiteral("印刷可能なデータを決めた後、印刷ボタンを押して下さい。"));
             QTest::keyClick(month, Qt::Key_F5);

@@ -481,10 +481,7 @@ private Q_SLOTS:
         }
 
         auto* year = textField(form, "txtYear");
-        year->setFocus();
-        QCoreApplication::processEvents();
-        year->selectAll();
-        QTest::keyClicks(year, QStringLiteral("2019"));
+        testing_support::typeOver(year, QStringLiteral("2019"));
         auto* write = control<QPushButton>(form, "cmdWrite");
         QTest::mouseClick(write, Qt::LeftButton);
         QCOMPARE(bonusRows(), 1);

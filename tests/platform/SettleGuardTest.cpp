@@ -1,6 +1,7 @@
 // The settle step before a key or a click: a key field brings its record up again only when it
 // names another one on that road, and a click whose press brought up another record does nothing.
 #include "support/QTestMain.h"
+#include "support/WindowScene.h"
 
 #include "platform/FormBase.h"
 #include "platform/NumberField.h"
@@ -71,10 +72,7 @@ class SettleGuardTest : public QObject {
 
     void typeYear(const QString& text)
     {
-        m_form->year->setFocus();
-        QCoreApplication::processEvents();
-        m_form->year->selectAll();
-        QTest::keyClicks(m_form->year, text);
+        testing_support::typeOver(m_form->year, text);
     }
 
 private Q_SLOTS:

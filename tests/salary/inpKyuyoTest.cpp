@@ -69,10 +69,7 @@ class inpKyuyoTest : public QObject {
     void enter(const char* name, double v)
     {
         platform::NumberField* f = num(name);
-        f->setFocus();
-        QCoreApplication::processEvents();
-        f->selectAll();
-        QTest::keyClicks(f, QString::number(v, 'f', QLocale::FloatingPointShortest));
+        testing_support::typeOver(f, QString::number(v, 'f', QLocale::FloatingPointShortest));
         QTest::keyClick(f, Qt::Key_Tab);
         QCoreApplication::processEvents();
     }
@@ -313,10 +310,7 @@ private Q_SLOTS:
         QCOMPARE(num("txtKoyoHoken")->caption(), QStringLiteral("雇用保険料（修正可）"));
         QCOMPARE(num("txtSyotoku")->caption(), QStringLiteral("所得税（修正可）"));
         auto* hours = num("txtBTime");
-        hours->setFocus();
-        QCoreApplication::processEvents();
-        hours->selectAll();
-        QTest::keyClicks(hours, QStringLiteral("120"));
+        testing_support::typeOver(hours, QStringLiteral("120"));
         QCOMPARE(value("txtKihonQ"), 120000.0);
         QCOMPARE(value("txtQyoSogaku"), 120000.0);
 
@@ -408,10 +402,7 @@ private Q_SLOTS:
         QCOMPARE(form->calculationCount(), runs + 1);
         runs = form->calculationCount();
         auto* absence = num("txtKTSTime");
-        absence->setFocus();
-        QCoreApplication::processEvents();
-        absence->selectAll();
-        QTest::keyClicks(absence, QStringLiteral("3"));
+        testing_support::typeOver(absence, QStringLiteral("3"));
         QCOMPARE(form->calculationCount(), runs + 1);
         QCOMPARE(value("txtKTSTMoney"), 3750.0);
         runs = form->calculationCount();
@@ -445,10 +436,7 @@ private Q_SLOTS:
         ScriptedMessages none;
         open();
         auto* f = num(field.toLatin1().constData());
-        f->setFocus();
-        QCoreApplication::processEvents();
-        f->selectAll();
-        QTest::keyClicks(f, typed);
+        testing_support::typeOver(f, typed);
         QTest::keyClick(f, Qt::Key_Tab);
         QCOMPARE(f->value(), expected);
     }
@@ -523,10 +511,7 @@ private Q_SLOTS:
         auto* form = open();
         april2024();
         auto* basic = num("txtKihonQ");
-        basic->setFocus();
-        QCoreApplication::processEvents();
-        basic->selectAll();
-        QTest::keyClicks(basic, QStringLiteral("300000"));
+        testing_support::typeOver(basic, QStringLiteral("300000"));
         QTest::keyClick(basic, Qt::Key_F1, Qt::ShiftModifier);
         QCOMPARE(m_scene->count(QStringLiteral("MEISAI")), 0);
         QTest::keyClick(basic, Qt::Key_F1);
@@ -538,10 +523,7 @@ private Q_SLOTS:
         // F1 over a year typed in the year field brings up that pay month and stores nothing;
         // the next F1 stores what is shown.
         auto* year = textField(form, "txtYear");
-        year->setFocus();
-        QCoreApplication::processEvents();
-        year->selectAll();
-        QTest::keyClicks(year, QStringLiteral("2023"));
+        testing_support::typeOver(year, QStringLiteral("2023"));
         QTest::keyClick(year, Qt::Key_F1);
         QCOMPARE(m_scene->count(QStringLiteral("MEISAI")), 1);
         QCOMPARE(value("txtKihonQ"), 200000.0);
@@ -620,10 +602,7 @@ private Q_SLOTS:
         auto* write = control<QPushButton>(form, "cmdWrite");
         auto* year = textField(form, "txtYear");
         enter("txtKihonQ", 300000);
-        year->setFocus();
-        QCoreApplication::processEvents();
-        year->selectAll();
-        QTest::keyClicks(year, QStringLiteral("2027"));
+        testing_support::typeOver(year, QStringLiteral("2027"));
         QTest::mouseClick(write, Qt::LeftButton);
         QCOMPARE(m_scene->count(QStringLiteral("MEISAI")), 0);
         QCOMPARE(payMonthShown(), QStringLiteral("202704"));
@@ -632,10 +611,7 @@ private Q_SLOTS:
         QCOMPARE(storedRow(QStringLiteral("202704"), QStringLiteral("00001")).value(6), QStringLiteral("200000"));
 
         enter("txtKihonQ", 300000);
-        year->setFocus();
-        QCoreApplication::processEvents();
-        year->selectAll();
-        QTest::keyClicks(year, QStringLiteral("2027"));
+        testing_support::typeOver(year, QStringLiteral("2027"));
         QTest::mouseClick(write, Qt::LeftButton);
         QCOMPARE(storedRow(QStringLiteral("202704"), QStringLiteral("00001")).value(6), QStringLiteral("300000"));
         QCOMPARE(m_scene->count(QStringLiteral("MEISAI")), 1);

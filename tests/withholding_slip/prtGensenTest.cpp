@@ -143,10 +143,7 @@ private Q_SLOTS:
         open();
         chooseAll();
         platform::RecordingPrinterScope rec;
-        m_form->txtYear()->setFocus();
-        QApplication::processEvents();
-        m_form->txtYear()->selectAll();
-        QTest::keyClicks(m_form->txtYear(), QStringLiteral("2001"));
+        testing_support::typeOver(m_form->txtYear(), QStringLiteral("2001"));
         ScriptedMessages messages;
         messages.expect(kNothingChosen);
         QTest::keyClick(m_form->txtYear(), Qt::Key_F5);
@@ -196,10 +193,7 @@ private Q_SLOTS:
         open();
         chooseAll();
         platform::RecordingPrinterScope rec;
-        m_form->txtYear()->setFocus();
-        QApplication::processEvents();
-        m_form->txtYear()->selectAll();
-        QTest::keyClicks(m_form->txtYear(), QStringLiteral("2001"));
+        testing_support::typeOver(m_form->txtYear(), QStringLiteral("2001"));
         ScriptedMessages messages;
         messages.expect(kNothingChosen);
         QTest::mouseClick(m_form->cmdPrint(), Qt::LeftButton);
