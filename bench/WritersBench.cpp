@@ -23,6 +23,7 @@ namespace {
 
 constexpr int kDefaultRows = 100000;
 constexpr int kRounds = 5;
+constexpr int kBlocks = 10;
 
 // The processor time of this thread in milliseconds: on a machine busy with other work the clock
 // on the wall says more about the others than about the inserts.
@@ -76,63 +77,112 @@ std::vector<RawValue> rawRow(const QStringList& texts)
     return values;
 }
 
-double viaWriter(const QString& path, const std::vector<QStringList>& rows)
-{
-    if (!common::db().open(path))
-        return -1;
-    const QString name = QStringLiteral("MEISAI");
-    const double start = cpuMs();
-    common::db().beginTrans();
-    for (const QStringList& r : rows) {
-        if (!common::WriteMeisaiTable(r, name))
-            return -1;
+// The writer's side: the program's connection, one transaction, rows written block by block.
+class WriterSide {
+public:
+    bool start(const QString& path)
+    {
+        if (!common::db().open(path))
+            return false;
+        const double t0 = cpuMs();
+        const bool ok = common::db().beginTrans();
+        m_ms += cpuMs() - t0;
+        return ok;
     }
-    common::db().commitTrans();
-    const double ms = cpuMs() - start;
-    common::db().close();
-    return ms;
-}
-
-double viaSqlite(const QString& path, const std::vector<std::vector<RawValue>>& rows)
-{
-    sqlite3* db = nullptr;
-    // Opened as Qt's driver opens the program's connection: without SQLite's own locking, one
-    // thread to a connection.
-    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "sqlite open: %s\n", sqlite3_errmsg(db));
-        sqlite3_close(db);
-        return -1;
-    }
-    QByteArray sql = "INSERT INTO MEISAI VALUES (?";
-    for (int i = 1; i < meisai().columnCount(); ++i)
-        sql += ",?";
-    sql += ')';
-    double ms = -1;
-    sqlite3_stmt* stmt = nullptr;
-    const double start = cpuMs();
-    bool ok = sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK
-              && sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &stmt, nullptr) == SQLITE_OK;
-    for (size_t i = 0; ok && i < rows.size(); ++i) {
-        const std::vector<RawValue>& values = rows[i];
-        for (size_t k = 0; k < values.size(); ++k) {
-            const RawValue& v = values[k];
-            if (v.isText)
-                sqlite3_bind_text(stmt, int(k + 1), v.text.constData(), int(v.text.size()), SQLITE_STATIC);
-            else
-                sqlite3_bind_double(stmt, int(k + 1), v.number);
+    // Processor time of the block, or -1 on a failure.
+    double write(const std::vector<QStringList>& rows, size_t from, size_t to)
+    {
+        const QString name = QStringLiteral("MEISAI");
+        const double t0 = cpuMs();
+        for (size_t i = from; i < to; ++i) {
+            if (!common::WriteMeisaiTable(rows[i], name))
+                return -1;
         }
-        ok = sqlite3_step(stmt) == SQLITE_DONE;
-        sqlite3_reset(stmt);
+        const double ms = cpuMs() - t0;
+        m_ms += ms;
+        return ms;
     }
-    sqlite3_finalize(stmt);
-    ok = ok && sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
-    if (ok)
-        ms = cpuMs() - start;
-    else
-        std::fprintf(stderr, "sqlite insert: %s\n", sqlite3_errmsg(db));
-    sqlite3_close(db);
-    return ms;
-}
+    bool finish()
+    {
+        const double t0 = cpuMs();
+        const bool ok = common::db().commitTrans();
+        m_ms += cpuMs() - t0;
+        common::db().close();
+        return ok;
+    }
+    double total() const { return m_ms; }
+
+private:
+    double m_ms = 0;
+};
+
+// SQLite's side: its own connection on the other file, one prepared insert, one transaction.
+class SqliteSide {
+public:
+    ~SqliteSide()
+    {
+        sqlite3_finalize(m_stmt);
+        sqlite3_close(m_db);
+    }
+    bool start(const QString& path)
+    {
+        // Opened as Qt's driver opens the program's connection: without SQLite's own locking, one
+        // thread to a connection.
+        if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr)
+            != SQLITE_OK) {
+            std::fprintf(stderr, "sqlite open: %s\n", sqlite3_errmsg(m_db));
+            return false;
+        }
+        QByteArray sql = "INSERT INTO MEISAI VALUES (?";
+        for (int i = 1; i < meisai().columnCount(); ++i)
+            sql += ",?";
+        sql += ')';
+        const double t0 = cpuMs();
+        const bool ok = sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK
+                        && sqlite3_prepare_v2(m_db, sql.constData(), int(sql.size()), &m_stmt, nullptr) == SQLITE_OK;
+        m_ms += cpuMs() - t0;
+        return ok;
+    }
+    double write(const std::vector<std::vector<RawValue>>& rows, size_t from, size_t to)
+    {
+        const double t0 = cpuMs();
+        bool ok = true;
+        for (size_t i = from; ok && i < to; ++i) {
+            const std::vector<RawValue>& values = rows[i];
+            for (size_t k = 0; k < values.size(); ++k) {
+                const RawValue& v = values[k];
+                if (v.isText)
+                    sqlite3_bind_text(m_stmt, int(k + 1), v.text.constData(), int(v.text.size()), SQLITE_STATIC);
+                else
+                    sqlite3_bind_double(m_stmt, int(k + 1), v.number);
+            }
+            ok = sqlite3_step(m_stmt) == SQLITE_DONE;
+            sqlite3_reset(m_stmt);
+        }
+        const double ms = cpuMs() - t0;
+        if (!ok) {
+            std::fprintf(stderr, "sqlite insert: %s\n", sqlite3_errmsg(m_db));
+            return -1;
+        }
+        m_ms += ms;
+        return ms;
+    }
+    bool finish()
+    {
+        const double t0 = cpuMs();
+        sqlite3_finalize(m_stmt);
+        m_stmt = nullptr;
+        const bool ok = sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+        m_ms += cpuMs() - t0;
+        return ok;
+    }
+    double total() const { return m_ms; }
+
+private:
+    sqlite3* m_db = nullptr;
+    sqlite3_stmt* m_stmt = nullptr;
+    double m_ms = 0;
+};
 
 } // namespace
 
@@ -153,10 +203,15 @@ int main(int argc, char** argv)
         rows.push_back(row(i));
     for (const QStringList& r : rows)
         rawRows.push_back(rawRow(r));
-    // Several rounds, each on fresh databases, SQLite and the writer in turn; the best figure of
-    // each counts, so that other work on the machine weighs on neither.
-    double writer = -1;
-    double raw = -1;
+    // Several rounds, each on fresh databases with one transaction a side. Within a round the two
+    // sides write the same block of rows in turn, each going first every other block, and each
+    // pair of blocks gives a ratio: the machine this runs on is shared, and a slow spell of a
+    // second weighs on both blocks of a pair rather than on one side's whole round. The median of
+    // those ratios is the figure; the best round of each side is shown beside it.
+    const size_t blockRows = std::max<size_t>(1, size_t(kRows) / kBlocks);
+    std::vector<double> pairRatios;
+    double writerBest = -1;
+    double rawBest = -1;
     for (int round = 0; round < kRounds; ++round) {
         QFile::remove(rawDb);
         QFile::remove(writerDb);
@@ -164,20 +219,48 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "cannot make the databases\n");
             return 1;
         }
-        const double r = viaSqlite(rawDb, rawRows);
-        const double w = viaWriter(writerDb, rows);
-        if (r < 0 || w < 0) {
-            std::fprintf(stderr, "benchmark failed\n");
+        WriterSide writer;
+        SqliteSide raw;
+        if (!raw.start(rawDb) || !writer.start(writerDb)) {
+            std::fprintf(stderr, "cannot start the transactions\n");
             return 1;
         }
-        raw = raw < 0 ? r : std::min(raw, r);
-        writer = writer < 0 ? w : std::min(writer, w);
+        int block = 0;
+        for (size_t from = 0; from < rows.size(); from += blockRows, ++block) {
+            const size_t to = std::min(rows.size(), from + blockRows);
+            double w = 0;
+            double r = 0;
+            if ((round + block) % 2 == 0) {
+                r = raw.write(rawRows, from, to);
+                w = writer.write(rows, from, to);
+            } else {
+                w = writer.write(rows, from, to);
+                r = raw.write(rawRows, from, to);
+            }
+            if (r < 0 || w < 0) {
+                std::fprintf(stderr, "benchmark failed\n");
+                return 1;
+            }
+            if (r > 0)
+                pairRatios.push_back(w / r);
+        }
+        if (!raw.finish() || !writer.finish()) {
+            std::fprintf(stderr, "cannot commit\n");
+            return 1;
+        }
+        rawBest = rawBest < 0 ? raw.total() : std::min(rawBest, raw.total());
+        writerBest = writerBest < 0 ? writer.total() : std::min(writerBest, writer.total());
     }
-    std::printf("statement writer: %d rows x %d columns in one transaction, rows built beforehand "
-                "(processor time, best of %d rounds)\n",
-                kRows, meisai().columnCount(), kRounds);
-    std::printf("  WriteMeisaiTable       %9.1f ms\n", writer);
-    std::printf("  SQLite C interface     %9.1f ms\n", raw);
-    std::printf("  ratio                  %9.2f (goal <= 1.30)\n", writer / raw);
-    return 0;
+    std::sort(pairRatios.begin(), pairRatios.end());
+    const double median = pairRatios.empty() ? 0 : pairRatios[pairRatios.size() / 2];
+    std::printf("statement writer: %d rows x %d columns in one transaction a side, rows built beforehand "
+                "(processor time; %d rounds of %d blocks)\n",
+                kRows, meisai().columnCount(), kRounds, kBlocks);
+    std::printf("  WriteMeisaiTable       %9.1f ms (best round)\n", writerBest);
+    std::printf("  SQLite C interface     %9.1f ms (best round)\n", rawBest);
+    std::printf("  ratio of best rounds   %9.2f\n", writerBest / rawBest);
+    std::printf("  ratio                  %9.2f (goal <= 1.30; median of %zu paired blocks, range %.2f to %.2f)\n",
+                median, pairRatios.size(), pairRatios.empty() ? 0.0 : pairRatios.front(),
+                pairRatios.empty() ? 0.0 : pairRatios.back());
+    return median > 0 ? 0 : 1;
 }

@@ -15,14 +15,14 @@ namespace {
 
 QString insertStatement(const TableDef& def)
 {
-    static QHash<QString, QString> cache;
-    auto it = cache.find(def.name);
+    static QHash<const TableDef*, QString> cache;
+    auto it = cache.find(&def);
     if (it == cache.end()) {
         QString sql = QStringLiteral("INSERT INTO ") + def.name + QStringLiteral(" VALUES (");
         for (int i = 0; i < def.columnCount(); ++i)
             sql += i == 0 ? QStringLiteral("?") : QStringLiteral(",?");
         sql += QLatin1Char(')');
-        it = cache.insert(def.name, sql);
+        it = cache.insert(&def, sql);
     }
     return *it;
 }
@@ -42,22 +42,22 @@ bool writeRow(const TableDef& def, const QString& place, const QStringList& valu
         static const TableDef& company = table(u"COMPANY");
         static const int torokubi = company.indexOf(u"TOROKUBI");
         const bool isCompany = &def == &company;
-        platform::DbValues params;
+        platform::DbConnection& conn = db();
+        platform::DbRun run = conn.startRun(insertStatement(def));
         const QString* texts = values.constData() + 1;
         const ColumnDef* columns = def.columns.data();
         for (int k = 0; k < n; ++k) {
             const QString& v = texts[k];
             if (columns[k].kind == ColumnKind::Number) {
                 const std::optional<double> whole = WholeNumber(v);
-                params.addNumber(whole ? *whole : TextToNum(v));
+                run.addNumber(whole ? *whole : TextToNum(v));
             }
             else if (isCompany && k == torokubi)
-                params.addText(NormalizeDate(v));
+                run.addText(NormalizeDate(v));
             else
-                params.addText(TrimmedSpaces(v));
+                run.addText(TrimmedSpaces(v));
         }
-        platform::DbConnection& conn = db();
-        if (!conn.execute(insertStatement(def), params))
+        if (!run.execute())
             throw RuntimeError(conn.lastError().number, conn.lastError().description);
         return true;
     } catch (const RuntimeError& e) {

@@ -78,35 +78,16 @@ QString DbRecordset::fieldName(int index) const
     return m_query->record().fieldName(index);
 }
 
-DbValues::DbValues()
-{
-    m_buffer.resize(m_buffer.capacity());
-}
+namespace {
 
-void DbValues::clear()
-{
-    m_slots.clear();
-    m_used = 0;
-}
+// The connection's buffer for the texts of one run; a row of the widest table fits many times.
+constexpr qsizetype kRunTextSize = 16 * 1024;
 
-void DbValues::addNull()
+// UTF-16 to UTF-8, at most three bytes for each UTF-16 unit; returns the end of what was written.
+// An unpaired surrogate becomes U+FFFD, as Qt's own conversion makes it.
+char* writeUtf8(QStringView text, char* to)
 {
-    m_slots.append({Kind::Null, 0, 0, 0.0, 0});
-}
-
-void DbValues::addInteger(qint64 value)
-{
-    m_slots.append({Kind::Integer, 0, 0, 0.0, value});
-}
-
-void DbValues::addText(QStringView text)
-{
-    // UTF-16 to UTF-8 in place: at most three bytes for each UTF-16 unit. An unpaired surrogate
-    // becomes U+FFFD, as Qt's own conversion makes it.
-    const qsizetype offset = m_used;
-    if (offset + 3 * text.size() > m_buffer.size())
-        m_buffer.resize(qMax(2 * m_buffer.size(), offset + 3 * text.size()));
-    auto* out = reinterpret_cast<unsigned char*>(m_buffer.data() + offset);
+    auto* out = reinterpret_cast<unsigned char*>(to);
     const char16_t* in = text.utf16();
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
@@ -135,21 +116,93 @@ void DbValues::addText(QStringView text)
         *out++ = static_cast<unsigned char>(0x80 | ((c >> 6) & 0x3F));
         *out++ = static_cast<unsigned char>(0x80 | (c & 0x3F));
     }
-    m_used = reinterpret_cast<char*>(out) - m_buffer.data();
-    m_slots.append({Kind::Text, int(offset), int(m_used - offset), 0.0, 0});
+    return reinterpret_cast<char*>(out);
 }
 
-void DbValues::addBytes(const QByteArray& bytes)
+} // namespace
+
+DbRun::DbRun(DbConnection& conn, sqlite3_stmt* stmt, int refused)
+    : m_conn(conn)
+    , m_stmt(stmt)
+    , m_rc(refused)
 {
-    const qsizetype offset = m_used;
-    if (offset + bytes.size() > m_buffer.size())
-        m_buffer.resize(qMax(2 * m_buffer.size(), offset + bytes.size()));
-    std::copy(bytes.cbegin(), bytes.cend(), m_buffer.data() + offset);
-    m_used += bytes.size();
-    m_slots.append({Kind::Bytes, int(offset), int(bytes.size()), 0.0, 0});
+    // Made in place by startRun (never copied or moved), so the connection may know it by address.
+    if (m_stmt)
+        m_conn.m_run = this;
 }
 
-void DbValues::add(const QVariant& v)
+DbRun::~DbRun()
+{
+    // A run given up half way (a value the caller could not read) leaves nothing bound that
+    // points into the buffer.
+    if (m_stmt && m_conn.m_run == this)
+        finish(false);
+}
+
+void DbRun::finish(bool ok)
+{
+    sqlite3_reset(m_stmt);
+    // What stays bound after a good run points into the buffer; no run steps before binding every
+    // placeholder anew, and a run that failed forgets its values at once.
+    if (!ok)
+        sqlite3_clear_bindings(m_stmt);
+    m_conn.m_run = nullptr;
+    m_stmt = nullptr;
+}
+
+void DbRun::addNull()
+{
+    if (m_rc == SQLITE_OK)
+        m_rc = sqlite3_bind_null(m_stmt, m_next);
+    ++m_next;
+}
+
+void DbRun::addNumber(double value)
+{
+    if (m_rc == SQLITE_OK)
+        m_rc = sqlite3_bind_double(m_stmt, m_next, value);
+    ++m_next;
+}
+
+void DbRun::addInteger(qint64 value)
+{
+    if (m_rc == SQLITE_OK)
+        m_rc = sqlite3_bind_int64(m_stmt, m_next, value);
+    ++m_next;
+}
+
+void DbRun::addText(QStringView text)
+{
+    if (m_rc == SQLITE_OK) {
+        const qsizetype most = 3 * text.size();
+        if (m_conn.m_runTextUsed + most <= kRunTextSize) {
+            char* start = m_conn.m_runText.get() + m_conn.m_runTextUsed;
+            char* end = writeUtf8(text, start);
+            m_conn.m_runTextUsed = end - m_conn.m_runText.get();
+            m_rc = sqlite3_bind_text(m_stmt, m_next, start, int(end - start), SQLITE_STATIC);
+        } else {
+            // A long text gets its own buffer, which SQLite frees when it is done with it.
+            auto* own = static_cast<char*>(sqlite3_malloc64(sqlite3_uint64(most) + 1));
+            if (!own) {
+                m_rc = SQLITE_NOMEM;
+            } else {
+                const char* end = writeUtf8(text, own);
+                m_rc = sqlite3_bind_text64(m_stmt, m_next, own, sqlite3_uint64(end - own), sqlite3_free,
+                                           SQLITE_UTF8);
+            }
+        }
+    }
+    ++m_next;
+}
+
+void DbRun::addBytes(const QByteArray& bytes)
+{
+    if (m_rc == SQLITE_OK)
+        m_rc = sqlite3_bind_blob64(m_stmt, m_next, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT);
+    ++m_next;
+}
+
+void DbRun::add(const QVariant& v)
 {
     // Only an empty QVariant is NULL: a text, even a null QString, is stored as a text, so a text
     // column never holds NULL by accident.
@@ -180,6 +233,38 @@ void DbValues::add(const QVariant& v)
         addText(v.toString());
         break;
     }
+}
+
+bool DbRun::execute(int* rowsAffected)
+{
+    // A run that could not start has its error on the connection already.
+    if (!m_stmt)
+        return false;
+    if (m_conn.m_run != this) {
+        // The connection was closed under the run; its statement is gone.
+        m_stmt = nullptr;
+        m_conn.setError(3704, QStringLiteral("オブジェクトが閉じている場合は、操作は許可されません。"));
+        return false;
+    }
+    if (m_next - 1 != sqlite3_bind_parameter_count(m_stmt)) {
+        finish(false);
+        m_conn.setError(SQLITE_RANGE, QStringLiteral("パラメータの数がステートメントと一致しません。"));
+        return false;
+    }
+    int rc = m_rc;
+    if (rc == SQLITE_OK) {
+        do {
+            rc = sqlite3_step(m_stmt);
+        } while (rc == SQLITE_ROW);
+    }
+    const bool ok = rc == SQLITE_DONE;
+    sqlite3* native = m_conn.m_native;
+    if (!ok)
+        m_conn.takeNativeError(native);
+    finish(ok);
+    if (ok && rowsAffected)
+        *rowsAffected = sqlite3_changes(native);
+    return ok;
 }
 
 DbConnection::DbConnection()
@@ -274,10 +359,10 @@ bool DbConnection::prepare(QSqlQuery& q, const QString& sql, const QVariantList&
 
 bool DbConnection::execute(const QString& sql, const QVariantList& params, int* rowsAffected)
 {
-    DbValues values;
+    DbRun run = startRun(sql);
     for (const QVariant& v : params)
-        values.add(v);
-    return execute(sql, values, rowsAffected);
+        run.add(v);
+    return run.execute(rowsAffected);
 }
 
 sqlite3_stmt* DbConnection::statement(const QString& sql)
@@ -303,62 +388,23 @@ sqlite3_stmt* DbConnection::statement(const QString& sql)
     return stmt;
 }
 
-bool DbConnection::execute(const QString& sql, const DbValues& values, int* rowsAffected)
+DbRun DbConnection::startRun(const QString& sql)
 {
     if (!m_native) {
         setError(3704, QStringLiteral("オブジェクトが閉じている場合は、操作は許可されません。"));
-        return false;
+        return DbRun(*this, nullptr, SQLITE_MISUSE);
+    }
+    if (m_run) {
+        setError(SQLITE_MISUSE, QStringLiteral("前のステートメントの実行が終わっていません。"));
+        return DbRun(*this, nullptr, SQLITE_MISUSE);
     }
     sqlite3_stmt* stmt = statement(sql);
     if (!stmt)
-        return false;
-    if (values.size() != sqlite3_bind_parameter_count(stmt)) {
-        setError(SQLITE_RANGE, QStringLiteral("パラメータの数がステートメントと一致しません。"));
-        return false;
-    }
-    // Every placeholder is bound on every run, so no value of an earlier run can stay behind.
-    // The texts stay in the values' buffer until the step is done.
-    // The slots are walked through locals: the writers bind a million values a run, and the
-    // count and the slots would otherwise be read again after every call into SQLite.
-    int rc = SQLITE_OK;
-    const char* buffer = values.m_buffer.constData();
-    const DbValues::Slot* v = values.m_slots.constData();
-    const int count = values.size();
-    for (int i = 1; i <= count && rc == SQLITE_OK; ++i, ++v) {
-        switch (v->kind) {
-        case DbValues::Kind::Null:
-            rc = sqlite3_bind_null(stmt, i);
-            break;
-        case DbValues::Kind::Number:
-            rc = sqlite3_bind_double(stmt, i, v->number);
-            break;
-        case DbValues::Kind::Integer:
-            rc = sqlite3_bind_int64(stmt, i, v->integer);
-            break;
-        case DbValues::Kind::Text:
-            rc = sqlite3_bind_text(stmt, i, buffer + v->offset, v->size, SQLITE_STATIC);
-            break;
-        case DbValues::Kind::Bytes:
-            rc = sqlite3_bind_blob(stmt, i, buffer + v->offset, v->size, SQLITE_STATIC);
-            break;
-        }
-    }
-    if (rc == SQLITE_OK) {
-        do {
-            rc = sqlite3_step(stmt);
-        } while (rc == SQLITE_ROW);
-    }
-    const bool ok = rc == SQLITE_DONE;
-    if (!ok)
-        takeNativeError(m_native);
-    sqlite3_reset(stmt);
-    // What stays bound points into the caller's buffer; no run steps before binding every
-    // placeholder anew, and a run that failed forgets its values at once.
-    if (!ok)
-        sqlite3_clear_bindings(stmt);
-    if (ok && rowsAffected)
-        *rowsAffected = sqlite3_changes(m_native);
-    return ok;
+        return DbRun(*this, nullptr, SQLITE_MISUSE);
+    if (!m_runText)
+        m_runText = std::make_unique<char[]>(kRunTextSize);
+    m_runTextUsed = 0;
+    return DbRun(*this, stmt, SQLITE_OK);
 }
 
 sqlite3* DbConnection::nativeHandle() const
@@ -383,6 +429,7 @@ void DbConnection::finalizeStatements()
 {
     // A recordset still open keeps its own statement alive; the connection only lets go of it.
     m_queries.clear();
+    m_run = nullptr;
     m_lastStatement = nullptr;
     m_lastSql.clear();
     for (sqlite3_stmt* stmt : std::as_const(m_statements))

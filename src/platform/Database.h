@@ -6,7 +6,6 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
-#include <QVarLengthArray>
 #include <QVariantList>
 #include <memory>
 #include <optional>
@@ -48,18 +47,22 @@ private:
     mutable bool m_columnsRead = false;
 };
 
-// The values of one run of a statement, in placeholder order, typed as SQLite stores them. Texts
-// are kept as UTF-8 side by side in one buffer; a text (an empty or null one too) is always a
-// text, never NULL. The table writers fill one per row without going through QVariant; a row of
-// the widest table fits without a single allocation.
-class DbValues {
+class DbConnection;
+
+// One run of a statement that changes rows. Values are given in placeholder order and go
+// straight into the prepared statement, typed as SQLite stores them: a text (an empty or null one
+// too) is always a text, never NULL. Texts are converted to UTF-8 into the connection's own
+// buffer, so a row of the widest table is bound without a single allocation; the table writers
+// run hundreds of thousands of rows this way. One run at a time per connection: a run started
+// while another is open fails (see lastError()). A run left without execute() forgets its values.
+class DbRun {
 public:
-    DbValues();
-    void clear();
-    int size() const { return int(m_slots.size()); }
+    ~DbRun();
+    DbRun(const DbRun&) = delete;
+    DbRun& operator=(const DbRun&) = delete;
 
     void addNull();
-    void addNumber(double value) { m_slots.append({Kind::Number, 0, 0, value, 0}); }
+    void addNumber(double value);
     void addInteger(qint64 value);
     void addText(QStringView text);
     void addBytes(const QByteArray& bytes);
@@ -67,20 +70,21 @@ public:
     // anything else its text.
     void add(const QVariant& value);
 
+    // Runs the statement once. False (see the connection's lastError()) when it could not be
+    // prepared, the number of values differs from its placeholders, a value was refused or the
+    // run failed. rowsAffected receives the count of changed rows.
+    bool execute(int* rowsAffected = nullptr);
+
 private:
     friend class DbConnection;
-    enum class Kind : unsigned char { Null, Number, Integer, Text, Bytes };
-    struct Slot {
-        Kind kind;
-        int offset; // text and bytes: where they start in the buffer, and their length
-        int size;
-        double number;
-        qint64 integer;
-    };
-    QVarLengthArray<Slot, 80> m_slots;
-    // The texts' bytes fill the buffer up to m_used; the buffer itself only ever grows.
-    QVarLengthArray<char, 2048> m_buffer;
-    qsizetype m_used = 0;
+    DbRun(DbConnection& conn, sqlite3_stmt* stmt, int refused);
+    void finish(bool ok);
+
+    DbConnection& m_conn;
+    sqlite3_stmt* m_stmt;
+    // The placeholder the next value fills, and SQLite's answer to the first refused value.
+    int m_next = 1;
+    int m_rc;
 };
 
 // The program's one database connection, on an SQLite file. Values always travel as bound
@@ -102,7 +106,8 @@ public:
     // match their number. An empty QVariant binds NULL; any QString (a null one too) binds a
     // text. rowsAffected receives the count of changed rows.
     bool execute(const QString& sql, const QVariantList& params = {}, int* rowsAffected = nullptr);
-    bool execute(const QString& sql, const DbValues& values, int* rowsAffected = nullptr);
+    // Starts a run of a statement that returns no rows, its values to be given one by one.
+    DbRun startRun(const QString& sql);
     // Runs a query; empty on error (see lastError()).
     std::optional<DbRecordset> query(const QString& sql, const QVariantList& params = {});
 
@@ -119,6 +124,7 @@ public:
     QSqlDatabase handle() const;
 
 private:
+    friend class DbRun;
     bool prepare(QSqlQuery& q, const QString& sql, const QVariantList& params);
     void takeError(const QSqlError& error, const QString& fallback);
     sqlite3* nativeHandle() const;
@@ -144,6 +150,11 @@ private:
         qsizetype parameters = 0;
     };
     QHash<QString, CachedQuery> m_queries;
+    // The run open on this connection, if any, and the UTF-8 of its texts: the buffer never moves
+    // while a run has texts bound in it (a text that does not fit gets its own copy).
+    DbRun* m_run = nullptr;
+    std::unique_ptr<char[]> m_runText;
+    qsizetype m_runTextUsed = 0;
     // SQLite's handle under the Qt connection, taken once at opening.
     sqlite3* m_native = nullptr;
     DbError m_lastError;

@@ -211,6 +211,57 @@ TEST(DbConnection, ParametersMustMatchThePlaceholdersAndNullStaysApartFromEmpty)
     EXPECT_FALSE(rs->next());
 }
 
+// A run binds straight into the kept statement: one given up half way, one started while another
+// is open and one outliving its connection must leave nothing behind for the next run.
+TEST(DbConnection, RunsGivenUpOrOverlappingLeaveTheStatementClean)
+{
+    QTemporaryDir dir;
+    const QString path = makeDatabase(dir);
+    platform::DbConnection db;
+    ASSERT_TRUE(db.open(path));
+    const QString insert = QStringLiteral("INSERT INTO T VALUES (?, ?, ?)");
+    {
+        platform::DbRun halfWay = db.startRun(insert);
+        halfWay.addText(u"H");
+        halfWay.addText(u"half");
+    }
+    {
+        platform::DbRun first = db.startRun(insert);
+        first.addText(u"A");
+        platform::DbRun second = db.startRun(insert);
+        EXPECT_EQ(db.lastError().number, 21); // SQLITE_MISUSE
+        second.addText(u"B");
+        second.addText(u"b");
+        second.addNumber(2);
+        EXPECT_FALSE(second.execute());
+        first.addText(u"a");
+        first.addNumber(1);
+        EXPECT_TRUE(first.execute());
+    }
+    {
+        // Too few values fail with the count's message and bind nothing for the next run.
+        platform::DbRun shortRun = db.startRun(insert);
+        shortRun.addText(u"C");
+        EXPECT_FALSE(shortRun.execute());
+        EXPECT_EQ(db.lastError().description, QStringLiteral("パラメータの数がステートメントと一致しません。"));
+    }
+    {
+        platform::DbRun orphan = db.startRun(insert);
+        orphan.addText(u"O");
+        db.close();
+        EXPECT_FALSE(orphan.execute());
+        EXPECT_EQ(db.lastError().number, 3704);
+    }
+    ASSERT_TRUE(db.open(path));
+    auto rs = db.query(QStringLiteral("SELECT CODE, NAME, MONEY FROM T ORDER BY CODE"));
+    ASSERT_TRUE(rs);
+    ASSERT_TRUE(rs->next());
+    EXPECT_EQ(rs->value(0).toString(), QStringLiteral("A"));
+    EXPECT_EQ(rs->value(1).toString(), QStringLiteral("a"));
+    EXPECT_EQ(rs->value(2).toDouble(), 1.0);
+    EXPECT_FALSE(rs->next());
+}
+
 // Texts reach SQLite as UTF-8 through one buffer per row: characters outside the basic plane, a
 // lone surrogate, a row of texts longer than the buffer's first size, and each statement found
 // again after another ran and after the connection was reopened.
@@ -225,19 +276,32 @@ TEST(DbConnection, TextsOfEveryKindAndLengthReadBackAsStored)
     const QString supplementary = QStringLiteral("𠮷野家 é ü");
     const QString loneSurrogate = QString(QChar(0xD842)) + QStringLiteral("x");
     const QString longText = QString(3000, QChar(0x3042));
+    const QString veryLongText = QString(7000, QChar(0x3044)) + supplementary;
     ASSERT_TRUE(db.execute(insert, {QStringLiteral("S"), supplementary, 1}));
     ASSERT_TRUE(db.execute(update, {2, QStringLiteral("S")}));
     ASSERT_TRUE(db.execute(insert, {QStringLiteral("L"), loneSurrogate, 3}));
-    platform::DbValues values;
-    values.addText(QStringLiteral("長").repeated(700));
-    values.addText(longText);
-    values.addNumber(4.5);
-    ASSERT_TRUE(db.execute(insert, values));
-    values.clear();
-    values.addText(u"Z");
-    values.addText(u"");
-    values.addInteger(7);
-    ASSERT_TRUE(db.execute(insert, values));
+    {
+        platform::DbRun run = db.startRun(insert);
+        run.addText(QStringLiteral("長").repeated(700));
+        run.addText(longText);
+        run.addNumber(4.5);
+        ASSERT_TRUE(run.execute());
+    }
+    {
+        // Longer than the connection's buffer for one run's texts.
+        platform::DbRun run = db.startRun(insert);
+        run.addText(u"V");
+        run.addText(veryLongText);
+        run.addNumber(5);
+        ASSERT_TRUE(run.execute());
+    }
+    {
+        platform::DbRun run = db.startRun(insert);
+        run.addText(u"Z");
+        run.addText(u"");
+        run.addInteger(7);
+        ASSERT_TRUE(run.execute());
+    }
     db.close();
     ASSERT_TRUE(db.open(path));
     ASSERT_TRUE(db.execute(insert, {QStringLiteral("R"), QStringLiteral("再"), 8}));
@@ -255,13 +319,15 @@ TEST(DbConnection, TextsOfEveryKindAndLengthReadBackAsStored)
         EXPECT_EQ(rs->value(3).toString(), QStringLiteral("text")) << qPrintable(code);
     }
     const QString longCode = QStringLiteral("長").repeated(700);
-    EXPECT_EQ(codes, (QStringList{QStringLiteral("L"), QStringLiteral("R"), QStringLiteral("S"), QStringLiteral("Z"),
-                                  longCode}));
+    EXPECT_EQ(codes, (QStringList{QStringLiteral("L"), QStringLiteral("R"), QStringLiteral("S"), QStringLiteral("V"),
+                                  QStringLiteral("Z"), longCode}));
     EXPECT_EQ(names.value(QStringLiteral("S")), supplementary);
     EXPECT_EQ(money.value(QStringLiteral("S")), 2.0);
     EXPECT_EQ(names.value(QStringLiteral("L")), QString(QChar(QChar::ReplacementCharacter)) + QStringLiteral("x"));
     EXPECT_EQ(names.value(longCode), longText);
     EXPECT_EQ(money.value(longCode), 4.5);
+    EXPECT_EQ(names.value(QStringLiteral("V")), veryLongText);
+    EXPECT_EQ(money.value(QStringLiteral("V")), 5.0);
     EXPECT_EQ(names.value(QStringLiteral("Z")), QString());
     EXPECT_EQ(money.value(QStringLiteral("Z")), 7.0);
     EXPECT_EQ(names.value(QStringLiteral("R")), QStringLiteral("再"));
