@@ -174,21 +174,22 @@ void DbRun::addInteger(qint64 value)
 void DbRun::addText(QStringView text)
 {
     if (m_rc == SQLITE_OK) {
+        // Into the connection's buffer when the text surely fits, else into a buffer of its own,
+        // which SQLite frees when it is done with it.
         const qsizetype most = 3 * text.size();
-        if (m_conn.m_runTextUsed + most <= kRunTextSize) {
-            char* start = m_conn.m_runText.get() + m_conn.m_runTextUsed;
-            char* end = writeUtf8(text, start);
-            m_conn.m_runTextUsed = end - m_conn.m_runText.get();
-            m_rc = sqlite3_bind_text(m_stmt, m_next, start, int(end - start), SQLITE_STATIC);
+        const qsizetype used = m_conn.m_runTextUsed;
+        const bool inBuffer = used + most <= kRunTextSize;
+        char* start = inBuffer ? m_conn.m_runText.get() + used
+                               : static_cast<char*>(sqlite3_malloc64(sqlite3_uint64(most) + 1));
+        if (!start) {
+            m_rc = SQLITE_NOMEM;
         } else {
-            // A long text gets its own buffer, which SQLite frees when it is done with it.
-            auto* own = static_cast<char*>(sqlite3_malloc64(sqlite3_uint64(most) + 1));
-            if (!own) {
-                m_rc = SQLITE_NOMEM;
+            const qsizetype size = writeUtf8(text, start) - start;
+            if (inBuffer) {
+                m_conn.m_runTextUsed = used + size;
+                m_rc = sqlite3_bind_text(m_stmt, m_next, start, int(size), SQLITE_STATIC);
             } else {
-                const char* end = writeUtf8(text, own);
-                m_rc = sqlite3_bind_text64(m_stmt, m_next, own, sqlite3_uint64(end - own), sqlite3_free,
-                                           SQLITE_UTF8);
+                m_rc = sqlite3_bind_text64(m_stmt, m_next, start, sqlite3_uint64(size), sqlite3_free, SQLITE_UTF8);
             }
         }
     }

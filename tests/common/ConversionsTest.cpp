@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 using common::RuntimeError;
 
@@ -65,6 +66,43 @@ TEST(NullToNum, TextThatIsNoNumberIsATypeMismatch)
             ADD_FAILURE() << "no error raised";
         } catch (const RuntimeError& e) {
             EXPECT_EQ(e.number(), RuntimeError::typeMismatch().number());
+        }
+    }
+}
+
+// The writers' quick reading of whole numbers: what it takes is read exactly, and anything else is
+// left to TextToNum (empty).
+TEST(WholeNumber, TakesOnlyPlainWholeNumbersOfUpToFifteenDigits)
+{
+    const struct {
+        const char16_t* text;
+        std::optional<double> expected;
+    } cases[] = {
+        {u"0", 0.0},
+        {u"7", 7.0},
+        {u"-7", -7.0},
+        {u"305000", 305000.0},
+        {u"999999999999999", 999999999999999.0},
+        {u"-999999999999999", -999999999999999.0},
+        {u"", std::nullopt},
+        {u"-", std::nullopt},
+        {u"--5", std::nullopt},
+        {u"1000000000000000", std::nullopt},
+        {u"1.5", std::nullopt},
+        {u"1,000", std::nullopt},
+        {u" 12", std::nullopt},
+        {u"12 ", std::nullopt},
+        {u"+3", std::nullopt},
+        {u"１２", std::nullopt},
+        {u"12a", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(common::WholeNumber(text), c.expected);
+        // Whatever it takes, TextToNum reads alike.
+        if (c.expected) {
+            EXPECT_EQ(common::TextToNum(text), *c.expected);
         }
     }
 }
