@@ -29,8 +29,10 @@ constexpr int kCodeWidthTwips = 1100;
 constexpr int kNameWidthTwips = 3100;
 // Error number given to a refused table name, so that the report reads like a driver error.
 constexpr int kRefusedTable = 3078;
-// Codes removed by one DELETE of a move.
-constexpr int kDeleteBlock = 200;
+// Codes removed by one DELETE of a move: each block takes the smallest of these sizes that holds
+// the codes still to go (the largest at most), so a move of a few rows binds a few values and a
+// move of thousands reads the table once or twice.
+constexpr int kDeleteBlocks[] = {8, 64, 512, 4096};
 
 // The stored name of a picker table; empty for any other name. Only these two names ever reach
 // statement text.
@@ -126,20 +128,27 @@ bool MovePickRows(platform::ListGrid& grid, const QString& fromTable, const QStr
         if (!db().execute(ins, {m.code, m.name}))
             return false;
     }
-    // The picker tables have no index, so every DELETE reads the whole table: the codes leave
-    // in blocks of a fixed size, one pass over the table a block instead of one an employee. The
-    // last block repeats its last code, so that every block runs the same statement.
-    QString del = QStringLiteral("DELETE FROM ") + from + QStringLiteral(" WHERE TMPCODE IN (?");
-    for (int i = 1; i < kDeleteBlock; ++i)
-        del += QStringLiteral(", ?");
-    del += QLatin1Char(')');
-    for (qsizetype start = 0; start < moved.size(); start += kDeleteBlock) {
-        QVariantList codes;
-        codes.reserve(kDeleteBlock);
-        for (qsizetype i = start; i < start + kDeleteBlock; ++i)
-            codes.append(moved.at(qMin(i, moved.size() - 1)).code);
-        if (!db().execute(del, codes))
+    // The picker tables have no index, so every DELETE reads the whole table: the codes leave in
+    // blocks, one pass over the table a block instead of one an employee. A block that is not
+    // full repeats its last code, so that only a few statements of set sizes are ever prepared.
+    for (qsizetype start = 0; start < moved.size();) {
+        const qsizetype remaining = moved.size() - start;
+        int block = 0;
+        for (const int size : kDeleteBlocks) {
+            block = size;
+            if (size >= remaining)
+                break;
+        }
+        QString del = QStringLiteral("DELETE FROM ") + from + QStringLiteral(" WHERE TMPCODE IN (?");
+        for (int i = 1; i < block; ++i)
+            del += QStringLiteral(",?");
+        del += QLatin1Char(')');
+        platform::DbRun run = db().startRun(del);
+        for (qsizetype i = start; i < start + block; ++i)
+            run.addText(moved.at(qMin(i, moved.size() - 1)).code);
+        if (!run.execute())
             return false;
+        start += block;
     }
     return transaction.commit();
 }

@@ -426,8 +426,12 @@ void ListGrid::layoutCells() const
         m_colPos[c + 1] = m_colPos[c] + columnPixels(c);
     m_rowPos.resize(m_rows + 1);
     m_rowPos[0] = 0;
-    for (int r = 0; r < m_rows; ++r)
-        m_rowPos[r + 1] = m_rowPos[r] + rowPixels(r);
+    // Most rows keep the font's height; it is measured once, not once a row of a long list.
+    const int fontRow = fontMetrics().height() + 2 * kPadding + 1;
+    for (int r = 0; r < m_rows; ++r) {
+        const int twips = m_rowTwips[r];
+        m_rowPos[r + 1] = m_rowPos[r] + (twips >= 0 ? FormBase::twipsToPixelsY(twips) : fontRow);
+    }
 }
 
 int ListGrid::columnX(int column) const

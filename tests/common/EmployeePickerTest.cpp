@@ -326,11 +326,11 @@ private Q_SLOTS:
         QCOMPARE(codes(QStringLiteral("FGLTMP")), QStringList{});
     }
 
-    // Hundreds of rows move in blocks; every block boundary and the short last block must move
-    // each selected employee exactly once and no other.
+    // Thousands of rows move in blocks; the largest block and the short last one must move each
+    // selected employee exactly once and no other.
     void aLongSelectionMovesEachSelectedEmployeeOnce()
     {
-        const int employees = 450;
+        const int employees = 4200;
         QVERIFY(common::db().beginTrans());
         for (int n = 1; n <= employees; ++n)
             addEmployee(codeOf(n), QStringLiteral("社員%1").arg(n));
