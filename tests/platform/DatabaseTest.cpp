@@ -262,9 +262,9 @@ TEST(DbConnection, RunsGivenUpOrOverlappingLeaveTheStatementClean)
     EXPECT_FALSE(rs->next());
 }
 
-// Texts reach SQLite as UTF-8 through one buffer per row: characters outside the basic plane, a
-// lone surrogate, a row of texts longer than the buffer's first size, and each statement found
-// again after another ran and after the connection was reopened.
+// Texts reach SQLite as UTF-8 through the connection's buffer for a run: characters outside the
+// basic plane, a lone surrogate, a row of long texts, a text longer than the whole buffer, and each
+// statement found again after another ran and after the connection was reopened.
 TEST(DbConnection, TextsOfEveryKindAndLengthReadBackAsStored)
 {
     QTemporaryDir dir;
