@@ -262,10 +262,18 @@ bool EmployeePicker::read_data(const QString& candidateSelect, const QVariantLis
 {
     const QString left = pickTable(QStringLiteral("FGLTMP"));
     const QString right = pickTable(QStringLiteral("FGRTMP"));
-    bool ok = db().execute(QStringLiteral("DELETE FROM ") + left)
-        && db().execute(QStringLiteral("DELETE FROM ") + right)
-        && db().execute(QStringLiteral("INSERT INTO ") + left + QStringLiteral(" (TMPCODE, TMPNAME) ") + candidateSelect,
-                        params);
+    // Emptied and filled in one transaction: one disk sync instead of three, and a load that fails
+    // leaves both tables holding the lists the grids still show.
+    bool ok = false;
+    {
+        platform::Transaction transaction(db());
+        ok = transaction.isActive() && db().execute(QStringLiteral("DELETE FROM ") + left)
+            && db().execute(QStringLiteral("DELETE FROM ") + right)
+            && db().execute(QStringLiteral("INSERT INTO ") + left + QStringLiteral(" (TMPCODE, TMPNAME) ")
+                                + candidateSelect,
+                            params)
+            && transaction.commit();
+    }
     ok = ok && FillPickGrid(left, *m_gdLeft, m_leftCount) && FillPickGrid(right, *m_gdRight, m_rightCount);
     if (!ok)
         reportFailure(QStringLiteral("read_data"));

@@ -481,6 +481,32 @@ private Q_SLOTS:
         QCOMPARE(count, qint16(2));
     }
 
+    // A refill the database refuses half way leaves both tables as the grids still show them, so
+    // that a later move cannot put an employee in both lists or in neither.
+    void aRefusedRefillLeavesBothListsAsTheyWere()
+    {
+        open(5);
+        selectLeft(2, 3);
+        QTest::mouseClick(picker()->cmdTORIGHT(), Qt::LeftButton);
+        const QStringList candidates{codeOf(1), codeOf(4), codeOf(5)};
+        const QStringList chosen{codeOf(2), codeOf(3)};
+        QVERIFY(common::db().execute(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON FGLTMP WHEN NEW.TMPCODE = "
+                                                    "'A0004' BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+        ScriptedMessages messages;
+        messages.expect(QStringLiteral("エラーが発生しました"));
+        QVERIFY(!picker()->read_data(kCandidates, {kCid}));
+        QVERIFY(messages.allShown());
+        QVERIFY(!common::db().inTransaction());
+        QCOMPARE(codes(QStringLiteral("FGLTMP")), candidates);
+        QCOMPARE(codes(QStringLiteral("FGRTMP")), chosen);
+        QCOMPARE(gridCodes(*left(), picker()->leftCount()), candidates);
+        QCOMPARE(gridCodes(*right(), picker()->rightCount()), chosen);
+        QVERIFY(common::db().execute(QStringLiteral("DROP TRIGGER refuse")));
+        load();
+        QCOMPARE(codes(QStringLiteral("FGLTMP")), (QStringList{codeOf(1), codeOf(2), codeOf(3), codeOf(4), codeOf(5)}));
+        QCOMPARE(codes(QStringLiteral("FGRTMP")), QStringList{});
+    }
+
     void readFailureIsReportedWithTheWindowsPlace()
     {
         addEmployee(codeOf(1), QStringLiteral("山田"));
