@@ -35,12 +35,12 @@ double toPx(double twips)
     return (twips + PdfPrinter::kMarginInch * 1440.0) * kDpi / 1440.0;
 }
 
-class PdfOutput : public ::testing::Test {
+// The PDF printer's files without rendering them: where they go, under which name, and what a
+// failed write leaves.
+class PdfFile : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
-            GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
         ASSERT_TRUE(m_dir.isValid());
         platform::setPrintDataFolder(m_dir.path());
         m_previousViewer = platform::setPdfViewer([this](const QString& f) { m_shown.append(f); });
@@ -49,6 +49,31 @@ protected:
     {
         platform::setPdfViewer(m_previousViewer);
         platform::setPrintDataFolder(QString());
+    }
+    QStringList filesInPrintFolder() const
+    {
+        return QDir(platform::pdfOutputFolder()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    }
+    static void drawSomething(PdfPrinter& pdf)
+    {
+        pdf.setFont(QStringLiteral("ＭＳ 明朝"), 12);
+        pdf.drawText(1440, 1440, QStringLiteral("給与明細書 山田 太郎 250,000"));
+        pdf.drawBox(1440, 2880, 7200, 8640);
+    }
+
+    QTemporaryDir m_dir;
+    QStringList m_shown;
+    platform::PdfViewer m_previousViewer;
+};
+
+// The same files rendered to images, where pdftoppm is there to do it.
+class PdfOutput : public PdfFile {
+protected:
+    void SetUp() override
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+            GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+        PdfFile::SetUp();
     }
 
     // Renders every page of the file; one image per page.
@@ -69,10 +94,6 @@ protected:
         }
         return pages;
     }
-
-    QTemporaryDir m_dir;
-    QStringList m_shown;
-    platform::PdfViewer m_previousViewer;
 };
 
 bool dark(const QImage& img, int x, int y)
@@ -285,37 +306,6 @@ TEST_F(PdfOutput, DottedRuleIsVisiblyDotted)
         thick += dark(img, at300(4320), at300(2880) + dy) ? 1 : 0;
     EXPECT_NEAR(thick, 5, 1);  // 10 / 600 inch at 300 dpi
 }
-
-// The PDF printer's files without rendering them: where they go, under which name, and what a
-// failed write leaves.
-class PdfFile : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        platform::setPrintDataFolder(m_dir.path());
-        m_previousViewer = platform::setPdfViewer([this](const QString& f) { m_shown.append(f); });
-    }
-    void TearDown() override
-    {
-        platform::setPdfViewer(m_previousViewer);
-        platform::setPrintDataFolder(QString());
-    }
-    QStringList filesInPrintFolder() const
-    {
-        return QDir(platform::pdfOutputFolder()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    }
-    static void drawSomething(PdfPrinter& pdf)
-    {
-        pdf.setFont(QStringLiteral("ＭＳ 明朝"), 12);
-        pdf.drawText(1440, 1440, QStringLiteral("給与明細書 山田 太郎 250,000"));
-        pdf.drawBox(1440, 2880, 7200, 8640);
-    }
-
-    QTemporaryDir m_dir;
-    QStringList m_shown;
-    platform::PdfViewer m_previousViewer;
-};
 
 // Qt's PDF writer goes on after a failed write, so a disk that filled up gave a cut-off PDF that
 // was reported as printed and opened. Whether the disk fills at the first bytes or only when the
