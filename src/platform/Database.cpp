@@ -244,7 +244,7 @@ bool DbRun::execute(int* rowsAffected)
     if (m_conn.m_run != this) {
         // The connection was closed under the run; its statement is gone.
         m_stmt = nullptr;
-        m_conn.setError(3704, QStringLiteral("オブジェクトが閉じている場合は、操作は許可されません。"));
+        m_conn.setClosedError();
         return false;
     }
     if (m_next - 1 != sqlite3_bind_parameter_count(m_stmt)) {
@@ -346,7 +346,7 @@ QSqlDatabase DbConnection::handle() const
 bool DbConnection::prepare(QSqlQuery& q, const QString& sql, const QVariantList& params)
 {
     if (!isOpen()) {
-        setError(3704, QStringLiteral("オブジェクトが閉じている場合は、操作は許可されません。"));
+        setClosedError();
         return false;
     }
     if (!q.prepare(sql)) {
@@ -392,7 +392,7 @@ sqlite3_stmt* DbConnection::statement(const QString& sql)
 DbRun DbConnection::startRun(const QString& sql)
 {
     if (!m_native) {
-        setError(3704, QStringLiteral("オブジェクトが閉じている場合は、操作は許可されません。"));
+        setClosedError();
         return DbRun(*this, nullptr, SQLITE_MISUSE);
     }
     if (m_run) {
@@ -441,7 +441,7 @@ void DbConnection::finalizeStatements()
 std::optional<DbRecordset> DbConnection::query(const QString& sql, const QVariantList& params)
 {
     if (!isOpen()) {
-        setError(3704, QStringLiteral("オブジェクトが閉じている場合は、操作は許可されません。"));
+        setClosedError();
         return std::nullopt;
     }
     // The kept statement serves when no recordset reads from it and it has as many placeholders
@@ -474,7 +474,7 @@ std::optional<DbRecordset> DbConnection::query(const QString& sql, const QVarian
 bool DbConnection::beginTrans()
 {
     if (!isOpen()) {
-        setError(3704, QStringLiteral("オブジェクトが閉じている場合は、操作は許可されません。"));
+        setClosedError();
         return false;
     }
     QSqlDatabase db = handle();
@@ -518,6 +518,11 @@ void DbConnection::setError(int number, const QString& description)
 {
     m_lastError.number = number;
     m_lastError.description = description;
+}
+
+void DbConnection::setClosedError()
+{
+    setError(3704, QStringLiteral("オブジェクトが閉じている場合は、操作は許可されません。"));
 }
 
 void DbConnection::takeError(const QSqlError& error, const QString& fallback)

@@ -127,6 +127,8 @@ private:
     friend class DbRun;
     bool prepare(QSqlQuery& q, const QString& sql, const QVariantList& params);
     void takeError(const QSqlError& error, const QString& fallback);
+    // A call on a connection that is not open, or a run whose connection was closed under it.
+    void setClosedError();
     sqlite3* nativeHandle() const;
     sqlite3_stmt* statement(const QString& sql);
     void takeNativeError(sqlite3* db);
