@@ -121,10 +121,10 @@ char* writeUtf8(QStringView text, char* to)
 
 } // namespace
 
-DbRun::DbRun(DbConnection& conn, sqlite3_stmt* stmt, int refused)
+DbRun::DbRun(DbConnection& conn, sqlite3_stmt* stmt)
     : m_conn(conn)
     , m_stmt(stmt)
-    , m_rc(refused)
+    , m_rc(stmt ? SQLITE_OK : SQLITE_MISUSE)
 {
     // Made in place by startRun (never copied or moved), so the connection may know it by address.
     if (m_stmt)
@@ -393,19 +393,19 @@ DbRun DbConnection::startRun(const QString& sql)
 {
     if (!m_native) {
         setClosedError();
-        return DbRun(*this, nullptr, SQLITE_MISUSE);
+        return DbRun(*this, nullptr);
     }
     if (m_run) {
         setError(SQLITE_MISUSE, QStringLiteral("前のステートメントの実行が終わっていません。"));
-        return DbRun(*this, nullptr, SQLITE_MISUSE);
+        return DbRun(*this, nullptr);
     }
     sqlite3_stmt* stmt = statement(sql);
     if (!stmt)
-        return DbRun(*this, nullptr, SQLITE_MISUSE);
+        return DbRun(*this, nullptr);
     if (!m_runText)
         m_runText = std::make_unique<char[]>(kRunTextSize);
     m_runTextUsed = 0;
-    return DbRun(*this, stmt, SQLITE_OK);
+    return DbRun(*this, stmt);
 }
 
 sqlite3* DbConnection::nativeHandle() const

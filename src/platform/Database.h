@@ -77,7 +77,8 @@ public:
 
 private:
     friend class DbConnection;
-    DbRun(DbConnection& conn, sqlite3_stmt* stmt, int refused);
+    // Without a statement (a run that could not start) every value is refused.
+    DbRun(DbConnection& conn, sqlite3_stmt* stmt);
     void finish(bool ok);
 
     DbConnection& m_conn;
