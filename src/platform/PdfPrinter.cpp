@@ -63,12 +63,16 @@ void removeUnfinished(const QString& folder)
         QFile::remove(dir.filePath(name));
 }
 
-QString writeFailure(int error, const QString& folder)
+// A file that could not be written whole: a full disk under the number the error report gives a
+// full disk, anything else as the printer's failure with the system's words for it.
+PrintError writeFailure(int error, const QString& folder)
 {
     if (error == ENOSPC || error == EFBIG || error == EDQUOT)
-        return QStringLiteral("ディスクの空き容量が足りないため、印刷ファイルを書き込めませんでした。(%1)").arg(folder);
-    return QStringLiteral("印刷ファイルを書き込めませんでした。(%1) %2")
-        .arg(folder, QString::fromLocal8Bit(std::strerror(error)));
+        return PrintError(
+            61, QStringLiteral("ディスクの空き容量が足りないため、印刷ファイルを書き込めませんでした。(%1)").arg(folder));
+    return PrintError(PrintError::kPrinterError,
+                      QStringLiteral("印刷ファイルを書き込めませんでした。(%1) %2")
+                          .arg(folder, QString::fromLocal8Bit(std::strerror(error))));
 }
 
 PdfViewer& viewer()
@@ -206,8 +210,7 @@ void PdfPrinter::documentWritten()
     if (error != 0 || ::rename(QFile::encodeName(unfinished).constData(), QFile::encodeName(path).constData()) != 0) {
         const int failure = error != 0 ? error : errno;
         QFile::remove(unfinished);
-        throw PrintError(failure == ENOSPC || failure == EFBIG || failure == EDQUOT ? 61 : PrintError::kPrinterError,
-                         writeFailure(failure, QFileInfo(path).absolutePath()));
+        throw writeFailure(failure, QFileInfo(path).absolutePath());
     }
     m_lastFile = path;
     if (viewer())
