@@ -51,7 +51,6 @@ public:
 
     // The window brought up another record or list.
     void shownChanged();
-    quint64 generation() const { return m_generation; }
 
     // The function-key road: runs the leave step of the field that has the focus as leaving it
     // would, a key field's reload only when its key differs from the key shown. True when nothing
