@@ -193,6 +193,11 @@ int ListGrid::rowPixels(int row) const
 {
     if (m_rowTwips[row] >= 0)
         return FormBase::twipsToPixelsY(m_rowTwips[row]);
+    return fontRowPixels();
+}
+
+int ListGrid::fontRowPixels() const
+{
     return fontMetrics().height() + 2 * kPadding + 1;
 }
 
@@ -427,7 +432,7 @@ void ListGrid::layoutCells() const
     m_rowPos.resize(m_rows + 1);
     m_rowPos[0] = 0;
     // Most rows keep the font's height; it is measured once, not once a row of a long list.
-    const int fontRow = fontMetrics().height() + 2 * kPadding + 1;
+    const int fontRow = fontRowPixels();
     for (int r = 0; r < m_rows; ++r) {
         const int twips = m_rowTwips[r];
         m_rowPos[r + 1] = m_rowPos[r] + (twips >= 0 ? FormBase::twipsToPixelsY(twips) : fontRow);
@@ -748,7 +753,7 @@ void ListGrid::keyPressEvent(QKeyEvent* event)
     const bool extend = event->modifiers() & Qt::ShiftModifier;
     const int baseRow = extend ? m_rowSel : m_row;
     const int baseCol = extend ? m_colSel : m_col;
-    const int page = qMax(1, viewport()->height() / qMax(1, fontMetrics().height() + 2 * kPadding + 1) - m_fixedRows);
+    const int page = qMax(1, viewport()->height() / qMax(1, fontRowPixels()) - m_fixedRows);
     switch (event->key()) {
     case Qt::Key_Up:
         moveByKey(baseRow - 1, baseCol, extend);

@@ -141,6 +141,8 @@ private:
     int rowY(int row) const;
     int columnPixels(int column) const;
     int rowPixels(int row) const;
+    // A row without a height of its own: the font's line and the padding around it.
+    int fontRowPixels() const;
     void setSelection(int row, int column, int rowSel, int colSel);
     void moveByKey(int row, int column, bool extend);
 
