@@ -48,7 +48,6 @@ protected:
     void addGridAndButtons(int rowsShown, const QString& saveTip);
 
     void setDataChanged(bool changed) { m_dataChanged = changed; }
-    QPushButton* writeButton() const { return m_cmdWrite; }
 
     // Upper-cases the key cell of `row` as leaving it does, then checks it.
     bool settleKeyCell(int row);
