@@ -63,6 +63,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The texts of the key column, rows 1 to the last.
+    QStringList keyTexts() const;
+
     QVBoxLayout* m_root = nullptr;
     platform::SheetGrid* m_spGrid = nullptr;
     QPushButton* m_cmdWrite = nullptr;
