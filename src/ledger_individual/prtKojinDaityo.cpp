@@ -4,7 +4,6 @@
 
 #include "common/EmployeePicker.h"
 #include "common/PrintHelpers.h"
-#include "common/PrintRun.h"
 #include "common/SelectPrinter.h"
 #include "common/SharedState.h"
 #include "ledger_monthly/LedgerPeriod.h"
@@ -185,24 +184,17 @@ void prtKojinDaityo::runPrint(const QString& year)
         return;
     common::SetPrinterFont(kLedgerFont, 8);
     platform::PrintSurface& printer = platform::currentPrinter();
-    try {
-        common::RunPrintDocument(
-            {kPrintPlace, QString(), [this](bool shown) { common::ShowFrameOverWindow(m_fmMsg, shown); }}, [&] {
-                QStringList codes;
-                for (const common::PickedEmployee& e : m_picker->chosen())
-                    codes.append(e.code);
-                m_source = std::make_unique<StoredLedger>(common::shared().CurrentCid, year);
-                m_run = std::make_unique<YearLedgerRun>(b4 ? Paper::B4 : Paper::A4, year, *m_source);
-                m_run->start();
-                printer.setDocumentName(windowTitle());
-                m_run->print_employees(codes);
-                printer.endDoc();
-            });
-    } catch (const std::exception& e) {
-        // Nothing of a run that stopped here may reach the printer as if complete.
-        printer.abortDoc();
-        common::ReportPrintFailure({0, QString::fromLocal8Bit(e.what())}, kPrintPlace);
-    }
+    ledger_monthly::printLedgerDocument(kPrintPlace, m_fmMsg, [&] {
+        QStringList codes;
+        for (const common::PickedEmployee& e : m_picker->chosen())
+            codes.append(e.code);
+        m_source = std::make_unique<StoredLedger>(common::shared().CurrentCid, year);
+        m_run = std::make_unique<YearLedgerRun>(b4 ? Paper::B4 : Paper::A4, year, *m_source);
+        m_run->start();
+        printer.setDocumentName(windowTitle());
+        m_run->print_employees(codes);
+        printer.endDoc();
+    });
 }
 
 void prtKojinDaityo::print_frame()

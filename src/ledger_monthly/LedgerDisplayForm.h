@@ -36,7 +36,6 @@ protected:
 
     LedgerGrid* grid() const { return m_grid; }
     QComboBox* choice() const { return m_cmbSelect; }
-    DisplayTotals& grandTotals() { return m_totAll; }
 
     // The view of the chosen entry, under the place of the screen's choice event: the grid hidden
     // while it is written, the headings laid out, then every entry when "全データ一覧" is chosen,

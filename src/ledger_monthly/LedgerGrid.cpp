@@ -1,6 +1,7 @@
 #include "LedgerGrid.h"
 
-#include "common/Log.h"
+#include "LedgerReport.h"
+
 #include "common/RuntimeError.h"
 #include "platform/FormBase.h"
 
@@ -177,16 +178,12 @@ void LedgerGrid::finishRows()
 
 void LedgerGrid::runGuarded(const QString& place, const std::function<void()>& step)
 {
-    const auto report = [&place](int number, const QString& description) {
-        common::logState().CurrentStep = QStringLiteral("1");
-        common::LogError(number, description, place);
-    };
     try {
         step();
     } catch (const common::RuntimeError& e) {
-        report(e.number(), e.description());
+        reportLedgerFailure(e.number(), e.description(), place);
     } catch (const std::exception& e) {
-        report(0, QString::fromLocal8Bit(e.what()));
+        reportLedgerFailure(0, QString::fromLocal8Bit(e.what()), place);
     }
     if (!redraw())
         setRedraw(true);

@@ -2,6 +2,7 @@
 
 #include "common/PrintRun.h"
 #include "platform/LabelledLineEdit.h"
+#include "platform/Printers.h"
 
 #include <QFont>
 #include <QHBoxLayout>
@@ -72,6 +73,17 @@ LedgerPrintButtons addLedgerPrintButtons(QBoxLayout* layout, QWidget* window)
     b.display->setProperty("ardoKeepEnter", true);
     layout->addLayout(row);
     return b;
+}
+
+void printLedgerDocument(const QString& place, WaitingFrame* frame, const std::function<void()>& steps)
+{
+    try {
+        common::RunPrintDocument({place, QString(), [frame](bool shown) { common::ShowFrameOverWindow(frame, shown); }},
+                                 steps);
+    } catch (const std::exception& e) {
+        platform::currentPrinter().abortDoc();
+        common::ReportPrintFailure({0, QString::fromLocal8Bit(e.what())}, place);
+    }
 }
 
 BusyScope::BusyScope(WaitingFrame* frame)

@@ -4,6 +4,8 @@
 
 #include <QFrame>
 
+#include <functional>
+
 class QBoxLayout;
 class QLabel;
 class QPushButton;
@@ -38,6 +40,12 @@ struct LedgerPrintButtons {
     QPushButton* cancel;
 };
 LedgerPrintButtons addLedgerPrintButtons(QBoxLayout* layout, QWidget* window);
+
+// The print run of a ledger print screen: the document's steps under the shared print road with
+// the screen's waiting frame. A failure the road does not take (any other exception) drops the
+// document too, since nothing of a run that stopped may reach the printer as if complete, and is
+// reported under the same place.
+void printLedgerDocument(const QString& place, WaitingFrame* frame, const std::function<void()>& steps);
 
 // The hourglass and the waiting frame for the length of a scope; both go however the scope ends.
 class BusyScope {

@@ -177,14 +177,7 @@ void prtGetuDaityo::cmdPrint_Click()
 {
     if (!check_input())
         return;
-    try {
-        common::RunPrintDocument({kPrintPlace, QString(), [this](bool shown) { common::ShowFrameOverWindow(m_fmMsg, shown); }},
-                                 [this] { runPrint(); });
-    } catch (const std::exception& e) {
-        // Nothing of a run that stopped here may reach the printer as if complete.
-        platform::currentPrinter().abortDoc();
-        common::ReportPrintFailure({0, QString::fromLocal8Bit(e.what())}, kPrintPlace);
-    }
+    printLedgerDocument(kPrintPlace, m_fmMsg, [this] { runPrint(); });
 }
 
 void prtGetuDaityo::runPrint()

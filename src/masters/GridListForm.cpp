@@ -80,12 +80,17 @@ void GridListForm::showEvent(QShowEvent* event)
     Form_Load();
 }
 
-bool GridListForm::check_code(const QString& key, int row)
+QStringList GridListForm::keyTexts() const
 {
     QStringList keys;
     for (int i = 1; i <= m_spGrid->rowCount(); ++i)
         keys.append(m_spGrid->text(i, m_keyColumn));
-    if (!findOtherRowWith(keys, key, row - 1))
+    return keys;
+}
+
+bool GridListForm::check_code(const QString& key, int row)
+{
+    if (!findOtherRowWith(keyTexts(), key, row - 1))
         return true;
     platform::showMessage(duplicateCodeMessage(key), common::kProductName, platform::MsgIcon::Exclamation);
     return false;
@@ -102,9 +107,7 @@ std::optional<QStringList> GridListForm::settleKeysForSave()
 {
     // A cell still being edited ends its edit (and keeps the text) when it loses the focus.
     m_cmdWrite->setFocus();
-    QStringList keys;
-    for (int i = 1; i <= m_spGrid->rowCount(); ++i)
-        keys.append(m_spGrid->text(i, m_keyColumn));
+    const QStringList keys = keyTexts();
     const KeyCheck check = checkKeysForSave(keys);
     for (int i = 1; i <= m_spGrid->rowCount(); ++i) {
         if (check.normalised[i - 1] != keys[i - 1])

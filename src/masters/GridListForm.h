@@ -48,7 +48,6 @@ protected:
     void addGridAndButtons(int rowsShown, const QString& saveTip);
 
     void setDataChanged(bool changed) { m_dataChanged = changed; }
-    QPushButton* writeButton() const { return m_cmdWrite; }
 
     // Upper-cases the key cell of `row` as leaving it does, then checks it.
     bool settleKeyCell(int row);
@@ -64,6 +63,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The texts of the key column, rows 1 to the last.
+    QStringList keyTexts() const;
+
     QVBoxLayout* m_root = nullptr;
     platform::SheetGrid* m_spGrid = nullptr;
     QPushButton* m_cmdWrite = nullptr;

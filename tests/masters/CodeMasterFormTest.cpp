@@ -3,6 +3,7 @@
 #include "support/GridChecks.h"
 #include "support/QTestMain.h"
 #include "support/TestDatabase.h"
+#include "support/WindowScene.h"
 
 #include "masters/mstFukakyu.h"
 #include "masters/mstSikaku.h"
@@ -44,11 +45,7 @@ class CodeMasterFormTest : public QObject {
     {
         auto* w = new W;
         m_form = w;
-        w->show();
-        w->activateWindow();
-        if (!QTest::qWaitForWindowActive(w))
-            qWarning("window not active");
-        return w;
+        return testing_support::showActive(w);
     }
 
     platform::SheetGrid* grid() { return m_form->grid(); }
