@@ -152,7 +152,7 @@ void prtGensen::txtYear_LostFocus()
 
 bool prtGensen::settleFocusedField()
 {
-    return !m_settle.settleFocusedField();
+    return m_settle.settleFocusedField();
 }
 
 bool prtGensen::set_gensen_data(const QString& code, GensenData& data)
@@ -202,7 +202,7 @@ bool prtGensen::functionKeyPressed(int number)
 {
     if (number != 5 && number != 6)
         return false;
-    if (settleFocusedField())
+    if (!settleFocusedField())
         return true;
     if (number == 5)
         cmdPrint_Click();
