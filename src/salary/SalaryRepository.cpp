@@ -82,6 +82,14 @@ double codeAmount(const char* table, const char* codeColumn, const char* moneyCo
     }
 }
 
+// A read that reports nothing gives its failure to the caller as a number and a description.
+bool failWith(const common::RuntimeError& e, int& errorNumber, QString& errorDescription)
+{
+    errorNumber = e.number();
+    errorDescription = e.description();
+    return false;
+}
+
 // The time columns in the order of the six kinds: hours, then pay.
 const char* const kTimeColumns[kTimeKinds][2] = {
     {"TIMEOUT1", "TIMETEATE1"}, {"TIMEOUT2", "TIMETEATE2"},   {"SINYATIME", "SINYATEATE"},
@@ -306,21 +314,15 @@ bool readStoredStatement(const QString& cid, const QString& payMonth, const QStr
     out.reset();
     auto rs = common::db().query(QStringLiteral("SELECT * FROM ") + tableName("MEISAI") + statementKey(),
                                  {cid, payMonth, code, kind});
-    if (!rs) {
-        const common::RuntimeError e = lastDbError();
-        errorNumber = e.number();
-        errorDescription = e.description();
-        return false;
-    }
+    if (!rs)
+        return failWith(lastDbError(), errorNumber, errorDescription);
     if (!rs->next())
         return true;
     try {
         out = statementOf(*rs);
         return true;
     } catch (const common::RuntimeError& e) {
-        errorNumber = e.number();
-        errorDescription = e.description();
-        return false;
+        return failWith(e, errorNumber, errorDescription);
     }
 }
 
@@ -331,21 +333,15 @@ bool readStoredStatements(const QString& cid, const QString& payMonth, const QSt
     auto rs = common::db().query(QStringLiteral("SELECT * FROM ") + tableName("MEISAI")
                                      + QStringLiteral(" WHERE CID = ? AND SIKYUBI = ? AND SIKYUKBN = ?"),
                                  {cid, payMonth, kind});
-    if (!rs) {
-        const common::RuntimeError e = lastDbError();
-        errorNumber = e.number();
-        errorDescription = e.description();
-        return false;
-    }
+    if (!rs)
+        return failWith(lastDbError(), errorNumber, errorDescription);
     try {
         while (rs->next())
             out.insert(rs->value(QStringLiteral("JGICODE")).toString(), statementOf(*rs));
         return true;
     } catch (const common::RuntimeError& e) {
         out.clear();
-        errorNumber = e.number();
-        errorDescription = e.description();
-        return false;
+        return failWith(e, errorNumber, errorDescription);
     }
 }
 
