@@ -1,6 +1,5 @@
 #include "BonusRepository.h"
 
-#include "common/Conversions.h"
 #include "common/RuntimeError.h"
 #include "common/SharedState.h"
 #include "platform/Database.h"

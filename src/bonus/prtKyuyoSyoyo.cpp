@@ -85,12 +85,12 @@ prtKyuyoSyoyo::prtKyuyoSyoyo(QWidget* parent)
     filters->addSpacing(24);
     using platform::CharClass;
     using platform::ImeMode;
-    m_txtYear = new platform::TextField(QStringLiteral("支給年月(西暦)"), CharClass::Digits, 4, ImeMode::Disabled, this);
-    m_txtYear->setObjectName(QStringLiteral("txtYear"));
-    m_txtMonth = new platform::TextField(QStringLiteral("年"), CharClass::Digits, 2, ImeMode::Disabled, this);
-    m_txtMonth->setObjectName(QStringLiteral("txtMonth"));
-    m_txtYear->setMaximumWidth(m_txtYear->fontMetrics().horizontalAdvance(m_txtYear->label()) + 70);
-    m_txtMonth->setMaximumWidth(m_txtMonth->fontMetrics().horizontalAdvance(m_txtMonth->label()) + 50);
+    m_txtYear = platform::makeTextField(this, QStringLiteral("txtYear"), QStringLiteral("支給年月(西暦)"), 4,
+                                        CharClass::Digits, ImeMode::Disabled);
+    m_txtMonth = platform::makeTextField(this, QStringLiteral("txtMonth"), QStringLiteral("年"), 2, CharClass::Digits,
+                                         ImeMode::Disabled);
+    platform::limitWidthToCaption(m_txtYear, 70);
+    platform::limitWidthToCaption(m_txtMonth, 50);
     filters->addWidget(m_txtYear);
     filters->addWidget(m_txtMonth);
     filters->addWidget(new QLabel(QStringLiteral("月"), this));

@@ -3,7 +3,6 @@
 
 #include "common/Conversions.h"
 #include "common/RuntimeError.h"
-#include "common/Schema.h"
 #include "common/SharedState.h"
 #include "platform/Database.h"
 
@@ -83,6 +82,14 @@ double codeAmount(const char* table, const char* codeColumn, const char* moneyCo
     }
 }
 
+// A read that reports nothing gives its failure to the caller as a number and a description.
+bool failWith(const common::RuntimeError& e, int& errorNumber, QString& errorDescription)
+{
+    errorNumber = e.number();
+    errorDescription = e.description();
+    return false;
+}
+
 // The time columns in the order of the six kinds: hours, then pay.
 const char* const kTimeColumns[kTimeKinds][2] = {
     {"TIMEOUT1", "TIMETEATE1"}, {"TIMEOUT2", "TIMETEATE2"},   {"SINYATIME", "SINYATEATE"},
@@ -91,52 +98,51 @@ const char* const kTimeColumns[kTimeKinds][2] = {
 
 SalaryStatement statementOf(const platform::DbRecordset& rs)
 {
-    const auto num = [&rs](const char* column) { return number(rs, QString::fromLatin1(column)); };
     SalaryStatement s;
     s.cid = text(rs, QStringLiteral("CID"));
     s.payMonth = text(rs, QStringLiteral("SIKYUBI"));
     s.employeeCode = text(rs, QStringLiteral("JGICODE"));
     s.employeeKind = text(rs, QStringLiteral("JGIKBN"));
-    s.hoursWorked = num("BATIME");
-    s.basicPay = num("KIHONKYU");
-    s.officerPay = num("YHOSYU");
-    s.meal = num("FOODTEATE");
-    s.commuting = num("TUKINTEATE");
-    s.qualification = num("SIKAKUTEATE");
-    s.housing = num("HOMETEATE");
-    s.family = num("FAMITEATE");
-    s.extraPay = num("FUKAKYU");
-    s.callOutCount = num("KINKYUNUM");
-    s.callOutPay = num("KINKYUTEATE");
-    s.holidayDays = num("KYUJITUNUM");
-    s.holidayPay = num("KYUJITUTEATE");
+    s.hoursWorked = number(rs, "BATIME");
+    s.basicPay = number(rs, "KIHONKYU");
+    s.officerPay = number(rs, "YHOSYU");
+    s.meal = number(rs, "FOODTEATE");
+    s.commuting = number(rs, "TUKINTEATE");
+    s.qualification = number(rs, "SIKAKUTEATE");
+    s.housing = number(rs, "HOMETEATE");
+    s.family = number(rs, "FAMITEATE");
+    s.extraPay = number(rs, "FUKAKYU");
+    s.callOutCount = number(rs, "KINKYUNUM");
+    s.callOutPay = number(rs, "KINKYUTEATE");
+    s.holidayDays = number(rs, "KYUJITUNUM");
+    s.holidayPay = number(rs, "KYUJITUTEATE");
     for (int k = 0; k < kTimeKinds; ++k) {
-        s.timeHours[k] = num(kTimeColumns[k][0]);
-        s.timePay[k] = num(kTimeColumns[k][1]);
+        s.timeHours[k] = number(rs, kTimeColumns[k][0]);
+        s.timePay[k] = number(rs, kTimeColumns[k][1]);
     }
     for (int n = 1; n <= kOtherAllowances; ++n) {
         s.allowances[n - 1].name = text(rs, QStringLiteral("STEATE%1NM").arg(n)).trimmed();
         s.allowances[n - 1].amount = number(rs, QStringLiteral("STEATE%1").arg(n));
     }
-    s.absenceHours = num("KEKINTIME");
-    s.absenceDeduction = num("KEKINMONEY");
-    s.hourlyWage = num("TIMEMONEY");
-    s.health = num("HEALTH");
-    s.pension = num("NENKIN");
-    s.employmentInsurance = num("KOYOHOKEN");
-    s.incomeTax = num("TAX");
-    s.residentTax = num("SIMIZEI");
+    s.absenceHours = number(rs, "KEKINTIME");
+    s.absenceDeduction = number(rs, "KEKINMONEY");
+    s.hourlyWage = number(rs, "TIMEMONEY");
+    s.health = number(rs, "HEALTH");
+    s.pension = number(rs, "NENKIN");
+    s.employmentInsurance = number(rs, "KOYOHOKEN");
+    s.incomeTax = number(rs, "TAX");
+    s.residentTax = number(rs, "SIMIZEI");
     for (int n = 1; n <= kOtherDeductions; ++n) {
         // The name as stored, not trimmed: an empty name is an empty caption.
         s.deductions[n - 1].name = text(rs, QStringLiteral("SKOJYO%1NM").arg(n));
         s.deductions[n - 1].amount = number(rs, QStringLiteral("SKOJYO%1").arg(n));
     }
-    s.workDays = num("SYUKINNUM");
-    s.paidLeaveDays = num("YUKYUNUM");
-    s.nonWorkCount = num("KEKINDAY");
-    s.nonWorkHours = num("KEKINDAYTIME");
-    s.dependants = wholeNumber(num("FAMINUM"));
-    s.yearEndAmount = num("NENTYOMONEY");
+    s.workDays = number(rs, "SYUKINNUM");
+    s.paidLeaveDays = number(rs, "YUKYUNUM");
+    s.nonWorkCount = number(rs, "KEKINDAY");
+    s.nonWorkHours = number(rs, "KEKINDAYTIME");
+    s.dependants = wholeNumber(number(rs, "FAMINUM"));
+    s.yearEndAmount = number(rs, "NENTYOMONEY");
     // The care flag read as a number and written back as its text: "1" stays, empty becomes "0".
     s.careInsurance = plainNumberText(common::NullToNum(rs.value(QStringLiteral("KEHOKBN"))));
     return s;
@@ -247,23 +253,22 @@ bool read_data(const QString& cid, const QString& code, std::optional<EmployeeDe
     if (!rs->next())
         return true;
     try {
-        const auto num = [&rs](const char* column) { return number(*rs, QString::fromLatin1(column)); };
         EmployeeDefaults d;
-        d.basicPay = num("KIHONKYU");
-        d.officerPay = num("YHOSYU");
-        d.meal = num("FOODTEATE");
-        d.commuting = num("TUKINTEATE");
+        d.basicPay = number(*rs, "KIHONKYU");
+        d.officerPay = number(*rs, "YHOSYU");
+        d.meal = number(*rs, "FOODTEATE");
+        d.commuting = number(*rs, "TUKINTEATE");
         d.qualificationCode = text(*rs, QStringLiteral("SIKACODE"));
-        d.housing = num("HOMETEATE");
-        d.family = num("FAMITEATE");
+        d.housing = number(*rs, "HOMETEATE");
+        d.family = number(*rs, "FAMITEATE");
         d.extraPayCode = text(*rs, QStringLiteral("FUKACODE"));
-        d.health = num("HEALTH");
-        d.pension = num("NENKIN");
-        d.residentTax = num("SIMIZEI");
+        d.health = number(*rs, "HEALTH");
+        d.pension = number(*rs, "NENKIN");
+        d.residentTax = number(*rs, "SIMIZEI");
         d.employeeKind = text(*rs, QStringLiteral("JGIKBN"));
-        d.dependants = wholeNumber(num("FAMINUM"));
+        d.dependants = wholeNumber(number(*rs, "FAMINUM"));
         d.careInsurance = text(*rs, QStringLiteral("KEHOKBN"));
-        d.hourlyWage = num("TIMEMONEY");
+        d.hourlyWage = number(*rs, "TIMEMONEY");
         out = d;
         return true;
     } catch (const common::RuntimeError& e) {
@@ -309,21 +314,15 @@ bool readStoredStatement(const QString& cid, const QString& payMonth, const QStr
     out.reset();
     auto rs = common::db().query(QStringLiteral("SELECT * FROM ") + tableName("MEISAI") + statementKey(),
                                  {cid, payMonth, code, kind});
-    if (!rs) {
-        const common::RuntimeError e = lastDbError();
-        errorNumber = e.number();
-        errorDescription = e.description();
-        return false;
-    }
+    if (!rs)
+        return failWith(lastDbError(), errorNumber, errorDescription);
     if (!rs->next())
         return true;
     try {
         out = statementOf(*rs);
         return true;
     } catch (const common::RuntimeError& e) {
-        errorNumber = e.number();
-        errorDescription = e.description();
-        return false;
+        return failWith(e, errorNumber, errorDescription);
     }
 }
 
@@ -334,21 +333,15 @@ bool readStoredStatements(const QString& cid, const QString& payMonth, const QSt
     auto rs = common::db().query(QStringLiteral("SELECT * FROM ") + tableName("MEISAI")
                                      + QStringLiteral(" WHERE CID = ? AND SIKYUBI = ? AND SIKYUKBN = ?"),
                                  {cid, payMonth, kind});
-    if (!rs) {
-        const common::RuntimeError e = lastDbError();
-        errorNumber = e.number();
-        errorDescription = e.description();
-        return false;
-    }
+    if (!rs)
+        return failWith(lastDbError(), errorNumber, errorDescription);
     try {
         while (rs->next())
             out.insert(rs->value(QStringLiteral("JGICODE")).toString(), statementOf(*rs));
         return true;
     } catch (const common::RuntimeError& e) {
         out.clear();
-        errorNumber = e.number();
-        errorDescription = e.description();
-        return false;
+        return failWith(e, errorNumber, errorDescription);
     }
 }
 

@@ -6,8 +6,6 @@
 #include "common/ExactDecimal.h"
 #include "common/RuntimeError.h"
 
-#include <limits>
-
 namespace salary {
 
 float toSingle(double value)

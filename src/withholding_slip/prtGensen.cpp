@@ -56,9 +56,8 @@ prtGensen::prtGensen(QWidget* parent)
     root->addWidget(title);
 
     auto* top = new QHBoxLayout;
-    m_txtYear = new platform::TextField(QStringLiteral("支給年(西暦)"), platform::CharClass::Digits, 4,
-                                        platform::ImeMode::Disabled, this);
-    m_txtYear->setObjectName(QStringLiteral("txtYear"));
+    m_txtYear = platform::makeTextField(this, QStringLiteral("txtYear"), QStringLiteral("支給年(西暦)"), 4,
+                                        platform::CharClass::Digits, platform::ImeMode::Disabled);
     m_txtYear->setMaximumWidth(m_txtYear->labelWidth() + 60);
     auto* paper = new QGroupBox(QStringLiteral("印刷用紙選択"), this);
     auto* pl = new QHBoxLayout(paper);
@@ -153,7 +152,7 @@ void prtGensen::txtYear_LostFocus()
 
 bool prtGensen::settleFocusedField()
 {
-    return !m_settle.settleFocusedField();
+    return m_settle.settleFocusedField();
 }
 
 bool prtGensen::set_gensen_data(const QString& code, GensenData& data)
@@ -203,7 +202,7 @@ bool prtGensen::functionKeyPressed(int number)
 {
     if (number != 5 && number != 6)
         return false;
-    if (settleFocusedField())
+    if (!settleFocusedField())
         return true;
     if (number == 5)
         cmdPrint_Click();

@@ -54,7 +54,7 @@ private:
     // it cannot be read or is not there.
     bool set_gensen_data(const QString& code, GensenData& data);
     // Before F5 or F6 acts: the leave step of the focused field (the year reads the candidates
-    // again only when it names another year). True when it moved employees into the chosen list,
+    // again only when it names another year). False when it moved employees into the chosen list,
     // so that the key does not act on a list the user has not seen. Another year empties the
     // choice and the key goes on, so that the print says nothing is chosen.
     bool settleFocusedField();

@@ -82,14 +82,13 @@ StatementTotals sumStatements(const std::vector<StatementAmounts>& statements)
         tax[k] += s.tax;
         insurance[k] += s.health + s.pension + s.employment;
     }
-    const auto yen = [](ExactDecimal sum, Rounding mode) { return sum.toWhole(mode); };
     StatementTotals t;
     // The cells show the sums "#,###": to whole yen, a half away from zero.
-    t.salary = {yen(pay[0], Rounding::HalfAwayFromZero), yen(tax[0], Rounding::HalfAwayFromZero)};
-    t.bonus = {yen(pay[1], Rounding::HalfAwayFromZero), yen(tax[1], Rounding::HalfAwayFromZero)};
+    t.salary = {pay[0].toWhole(Rounding::HalfAwayFromZero), tax[0].toWhole(Rounding::HalfAwayFromZero)};
+    t.bonus = {pay[1].toWhole(Rounding::HalfAwayFromZero), tax[1].toWhole(Rounding::HalfAwayFromZero)};
     // The salary's insurance to whole yen, the bonuses' added and the sum to whole yen again.
-    const qint64 salaryInsurance = yen(insurance[0], Rounding::HalfEven);
-    t.socialInsurance = yen(ExactDecimal::whole(salaryInsurance) + insurance[1], Rounding::HalfEven);
+    const qint64 salaryInsurance = insurance[0].toWhole(Rounding::HalfEven);
+    t.socialInsurance = (ExactDecimal::whole(salaryInsurance) + insurance[1]).toWhole(Rounding::HalfEven);
     return t;
 }
 

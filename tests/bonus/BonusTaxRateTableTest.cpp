@@ -67,15 +67,17 @@ struct TableCase {
     const std::vector<PrintedRow>& printed;
 };
 
+// Each table the program holds beside the one published.
+std::vector<TableCase> tableCases()
+{
+    return {{"A", bonus::bonusTaxRateTableA(), kPrintedA}, {"B", bonus::bonusTaxRateTableB(), kPrintedB}};
+}
+
 } // namespace
 
 TEST(BonusTaxRateTable, EveryCellIsThePublishedOne)
 {
-    const TableCase cases[] = {
-        {"A", bonus::bonusTaxRateTableA(), kPrintedA},
-        {"B", bonus::bonusTaxRateTableB(), kPrintedB},
-    };
-    for (const TableCase& c : cases) {
+    for (const TableCase& c : tableCases()) {
         SCOPED_TRACE(c.name);
         ASSERT_EQ(c.table.size(), c.printed.size());
         for (size_t row = 0; row < c.printed.size(); ++row) {
@@ -91,11 +93,7 @@ TEST(BonusTaxRateTable, EveryCellIsThePublishedOne)
 // none) one yen under it, in every column (the last one reached with seven dependants).
 TEST(BonusTaxRateTable, EachBoundStartsItsRowsRateInItsColumn)
 {
-    const TableCase cases[] = {
-        {"A", bonus::bonusTaxRateTableA(), kPrintedA},
-        {"B", bonus::bonusTaxRateTableB(), kPrintedB},
-    };
-    for (const TableCase& c : cases) {
+    for (const TableCase& c : tableCases()) {
         SCOPED_TRACE(c.name);
         for (size_t row = 0; row < c.printed.size(); ++row) {
             const double below = row == 0 ? 0.0 : c.printed[row - 1].rate;
