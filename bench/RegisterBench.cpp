@@ -219,8 +219,8 @@ int main(int argc, char** argv)
             a = viaRegister(codes, &layerFile);
         }
         pairRatios.append(a.cpu / b.cpu);
-        best[0] = {std::min(best[0].wall, a.wall), std::min(best[0].cpu, a.cpu)};
-        best[1] = {std::min(best[1].wall, b.wall), std::min(best[1].cpu, b.cpu)};
+        best[0] = bench_support::fastest(best[0], a);
+        best[1] = bench_support::fastest(best[1], b);
     }
     int pages = 0;
     for (const auto& op : ops)

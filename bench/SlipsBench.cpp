@@ -235,8 +235,8 @@ int main(int argc, char** argv)
         windowSize = QFileInfo(lastPdf).size();
         QFile::remove(lastPdf);
         ratios.append(a.cpu / b.cpu);
-        best[0] = {std::min(best[0].wall, a.wall), std::min(best[0].cpu, a.cpu)};
-        best[1] = {std::min(best[1].wall, b.wall), std::min(best[1].cpu, b.cpu)};
+        best[0] = bench_support::fastest(best[0], a);
+        best[1] = bench_support::fastest(best[1], b);
     }
     std::sort(ratios.begin(), ratios.end());
     std::printf("slips bench: %d stored statements, one slip a page, to PDF (%lld operations), best of %d\n", kEmployees,

@@ -4,6 +4,7 @@
 // shared, so the benches take their ratios on processor time, which other programs' load does not
 // inflate.
 #include <QElapsedTimer>
+#include <algorithm>
 #include <ctime>
 
 namespace bench_support {
@@ -19,6 +20,12 @@ struct Times {
     double wall = 1e300;
     double cpu = 1e300;
 };
+
+// The better of two figures each: a round's times kept against the best so far.
+inline Times fastest(const Times& a, const Times& b)
+{
+    return {std::min(a.wall, b.wall), std::min(a.cpu, b.cpu)};
+}
 
 class Stopwatch {
 public:

@@ -274,7 +274,7 @@ bool EmployeePicker::read_data(const QString& candidateSelect, const QVariantLis
                             params)
             && transaction.commit();
     }
-    ok = ok && FillPickGrid(left, *m_gdLeft, m_leftCount) && FillPickGrid(right, *m_gdRight, m_rightCount);
+    ok = ok && fillBoth();
     if (!ok)
         reportFailure(QStringLiteral("read_data"));
     set_move_buttons(false);

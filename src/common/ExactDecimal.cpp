@@ -76,6 +76,20 @@ std::optional<ShortDecimal> shortDecimal(double value)
     return std::nullopt;
 }
 
+SignificantDigits significantDigits(double value)
+{
+    char text[40];
+    std::snprintf(text, sizeof text, "%.14e", std::fabs(value)); // "d.dddddddddddddde±XX"
+    SignificantDigits d{0, 0};
+    const char* p = text;
+    for (; *p && *p != 'e'; ++p) {
+        if (*p >= '0' && *p <= '9')
+            d.digits = d.digits * 10 + (*p - '0');
+    }
+    d.exponent = *p == 'e' ? std::atoi(p + 1) : 0;
+    return d;
+}
+
 std::optional<ExactDecimal> ExactDecimal::fromDouble(double value)
 {
     if (!std::isfinite(value) || std::fabs(value) >= 1e15)
@@ -84,23 +98,14 @@ std::optional<ExactDecimal> ExactDecimal::fromDouble(double value)
         return ExactDecimal();
     if (const std::optional<ShortDecimal> d = shortDecimal(value))
         return ExactDecimal(Int128(d->digits) * powerOfTen(kScale - d->decimals));
-    // "d.dddddddddddddde±XX": the fifteen significant digits and the power of ten of the first.
-    char text[40];
-    std::snprintf(text, sizeof text, "%.14e", std::fabs(value));
-    long long mantissa = 0;
-    const char* p = text;
-    for (; *p && *p != 'e'; ++p) {
-        if (*p >= '0' && *p <= '9')
-            mantissa = mantissa * 10 + (*p - '0');
-    }
-    const int exponent = *p == 'e' ? std::atoi(p + 1) : 0;
-    // value = mantissa x 10^(exponent - 14) = mantissa x 10^shift units.
-    const int shift = exponent - 14 + kScale;
+    const SignificantDigits s = significantDigits(value);
+    // value = digits x 10^(exponent - 14) = digits x 10^shift units.
+    const int shift = s.exponent - 14 + kScale;
     Int128 units = 0;
     if (shift >= 0)
-        units = Int128(mantissa) * powerOfTen(shift);
+        units = Int128(s.digits) * powerOfTen(shift);
     else if (shift > -15)
-        units = Int128(mantissa) / powerOfTen(-shift);
+        units = Int128(s.digits) / powerOfTen(-shift);
     return ExactDecimal(value < 0 ? -units : units);
 }
 

@@ -38,6 +38,15 @@ struct ShortDecimal {
 };
 std::optional<ShortDecimal> shortDecimal(double value);
 
+// The 15 significant digits of |value| (finite) as one whole number d0d1...d14, its first digit
+// not zero unless the value is, and the power of ten of that first digit:
+// |value| = digits x 10^(exponent - 14). Zero gives 0 and exponent 0.
+struct SignificantDigits {
+    long long digits;
+    int exponent;
+};
+SignificantDigits significantDigits(double value);
+
 // An exact decimal: a signed count of units of 10^-20, so its magnitude stays below 1.7 x 10^18.
 // Any amount below 10^15 read from a double fits with its fifteen significant digits, and a sum of
 // a thousand of them stays exact.

@@ -13,8 +13,6 @@
 #include <QStringList>
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -48,18 +46,13 @@ DecimalDigits decimalDigits(double x)
         d.exponent = n > 0 ? n - 1 : 0;
         return d;
     }
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(x)); // "d.dddddddddddddde+XX"
+    const SignificantDigits s = significantDigits(x);
     DecimalDigits d;
-    d.digits.reserve(15);
-    const char* p = buf;
-    for (; *p && *p != 'e'; ++p) {
-        if (*p >= '0' && *p <= '9')
-            d.digits.push_back(*p);
-    }
-    d.exponent = (*p == 'e') ? std::atoi(p + 1) : 0;
-    if (d.digits.find_first_not_of('0') == std::string::npos)
-        d.exponent = 0;
+    d.digits.assign(15, '0');
+    long long rest = s.digits;
+    for (int i = 14; rest != 0; --i, rest /= 10)
+        d.digits[static_cast<size_t>(i)] = static_cast<char>('0' + rest % 10);
+    d.exponent = s.digits == 0 ? 0 : s.exponent;
     return d;
 }
 

@@ -322,16 +322,18 @@ bool checkBackupSet(const QString& folder)
         names << QStringLiteral("T_%1.txt").arg(seq, 3, 10, QLatin1Char('0'));
     // Each file is looked at before anything opens it; the manifest too, when there is one.
     const QStringList looked = QStringList(names) << kManifestName;
+    QList<BackupFileState> seen;
     for (const QString& name : looked) {
-        if (inspectBackupFile(f + name).kind == BackupFileKind::NotRegular) {
+        seen.append(inspectBackupFile(f + name));
+        if (seen.last().kind == BackupFileKind::NotRegular) {
             refuse(notRegularFileMessage(name));
             return false;
         }
     }
-    for (const QString& name : names) {
-        if (inspectBackupFile(f + name).size > kMaxBackupFileBytes) {
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (seen.at(i).size > kMaxBackupFileBytes) {
             refuse(QStringLiteral("%1 は大きすぎます（%2 MB を超えています）ので、復旧処理を中止します。")
-                       .arg(name)
+                       .arg(names.at(i))
                        .arg(kMaxBackupFileBytes / (1024 * 1024)));
             return false;
         }

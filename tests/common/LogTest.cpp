@@ -3,12 +3,12 @@
 
 #include "support/FullDisk.h"
 #include "support/ScriptedMessages.h"
+#include "support/TempDataFolder.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -52,9 +52,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        m_savedShared = common::shared();
-        common::shared().DataFolder = m_dir.path() + QLatin1Char('/');
-        common::logState() = common::LogState{};
         m_previousTerminate = common::setTerminateHandler([](int code) { throw ProgramEnded{code}; });
     }
 
@@ -63,8 +60,6 @@ protected:
         ::chmod(QFile::encodeName(m_dir.path()).constData(), 0700);
         ::chmod(QFile::encodeName(logPath()).constData(), 0600);
         common::setTerminateHandler(std::move(m_previousTerminate));
-        common::logState() = common::LogState{};
-        common::shared() = m_savedShared;
     }
 
     QString logPath() const { return m_dir.filePath(QStringLiteral("kyuyo.log")); }
@@ -108,8 +103,7 @@ protected:
 
     void openLog() { common::pbc2_LogOpen(999, QStringLiteral("kyuyo.log")); }
 
-    QTemporaryDir m_dir;
-    common::SharedState m_savedShared;
+    testing_support::TempDataFolder m_dir;
     common::TerminateHandler m_previousTerminate;
 };
 

@@ -4,14 +4,13 @@
 
 #include "common/Log.h"
 #include "common/RuntimeError.h"
-#include "common/SharedState.h"
 #include "platform/MessageBox.h"
 #include "platform/Printers.h"
 #include "platform/RecordingPrinter.h"
+#include "support/TempDataFolder.h"
 
 #include <QApplication>
 #include <QFrame>
-#include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -38,9 +37,6 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_dir.isValid());
-        m_savedShared = common::shared();
-        common::shared().DataFolder = m_dir.path() + QLatin1Char('/');
-        common::logState() = common::LogState{};
         common::pbc2_LogOpen(999, QStringLiteral("kyuyo.log"));
         m_previous = platform::setMessageHandler([this](const platform::MessageRequest& r) {
             m_boxes.append({r.text, r.icon, QApplication::overrideCursor() != nullptr, m_waitingShown});
@@ -51,8 +47,6 @@ protected:
     void TearDown() override
     {
         platform::setMessageHandler(std::move(m_previous));
-        common::logState() = common::LogState{};
-        common::shared() = m_savedShared;
     }
 
     common::PrintRunScreen screen(const QString& message)
@@ -74,8 +68,7 @@ protected:
         };
     }
 
-    QTemporaryDir m_dir;
-    common::SharedState m_savedShared;
+    testing_support::TempDataFolder m_dir;
     platform::MessageHandler m_previous;
     platform::RecordingPrinterScope m_scope;
     platform::RecordingPrinter& m_printer = m_scope.printer();

@@ -2,7 +2,7 @@
 // user that such a screen is enough. The windows open on a screen of that size, each with the
 // data a user would have, and none is squeezed below what its layout needs (which would cut a
 // control) to get there.
-#include "ShellScene.h"
+#include "ShellRoads.h"
 
 #include "AppWindows.h"
 
@@ -55,12 +55,11 @@ TEST(WindowSizes, EveryRegisteredWindowFitsTheSmallestScreenWithItsFrame)
     shell::MainMenu* menu = scene.start();
     ASSERT_TRUE(menu);
     const QString year = QString::number(QDate::currentDate().year());
-    shell_testing::addCompanyRow(QStringLiteral("51"), QStringLiteral("株式会社　山田商店"));
+    shell_testing::addListedCompany(QStringLiteral("51"), QStringLiteral("株式会社　山田商店"));
     shell_testing::addEmployee(QStringLiteral("51"), QStringLiteral("00001"), QStringLiteral("山田 太郎"));
     shell_testing::addStatement(QStringLiteral("51"), year + QStringLiteral("04"), QStringLiteral("00001"),
                                 QStringLiteral("1"), 300000);
     shell_testing::addYearEnd(QStringLiteral("51"), year, QStringLiteral("00001"));
-    common::CompanyDirectory::instance().append(QStringLiteral("51"), QStringLiteral("株式会社　山田商店"));
     common::CompanyDirectory::instance().requestSelect(QStringLiteral("51"));
     QCoreApplication::processEvents();
 
