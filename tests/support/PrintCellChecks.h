@@ -1,0 +1,116 @@
+#pragma once
+
+#include "platform/RecordingPrinter.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <functional>
+
+namespace testing_support {
+
+// Where a recorded text stands on its page, in twips: its advance from x1, and the band of its
+// glyphs' bodies (from a little below the top of a full-width character to just above the
+// baseline), so that a rule running along the cell's border just above or below the line does not
+// count, while one through the characters does.
+struct DrawnText {
+    const platform::RecordingPrinter::Op* op = nullptr;
+    double left = 0, right = 0, top = 0, bottom = 0;
+};
+
+inline DrawnText measureDrawnText(const platform::RecordingPrinter::Op& op)
+{
+    // A printer of its own, so the one under test records nothing meanwhile; one per font.
+    static platform::RecordingPrinter ruler(QStringLiteral("Ruler"));
+    ruler.setFont(op.fontName, op.fontSize);
+    const double em = op.fontSize * 20.0;
+    const double baseline = op.y1 + ruler.textAscent();
+    DrawnText d;
+    d.op = &op;
+    d.left = op.x1;
+    d.right = op.x1 + ruler.textWidth(op.text);
+    d.top = baseline - 0.7 * em;
+    d.bottom = baseline - 0.05 * em;
+    return d;
+}
+
+struct OverprintOptions {
+    // How far (twips) a rule may reach into a text's side bearing, or two texts touch, before it
+    // counts.
+    double tolerance = 10;
+    // Texts this returns true for are left out (a mark the form deliberately prints over a rule).
+    std::function<bool(const platform::RecordingPrinter::Op&)> skip;
+};
+
+// Every place where a drawn text runs over a rule, a box's edge, another text, or off its page,
+// as a readable line ("page 1: 「長谷川…」 at (1200, 3400) crosses the rule x=2300"); empty when
+// every text stays inside its cell. Fill the print with the longest value of every field first.
+inline QStringList overprints(const platform::RecordingPrinter& rec, const OverprintOptions& options = {})
+{
+    using Op = platform::RecordingPrinter::Op;
+    using Kind = platform::RecordingPrinter::Kind;
+    struct Segment {
+        double x1, y1, x2, y2;
+    };
+    const double tol = options.tolerance;
+    QHash<QPair<int, int>, QList<Segment>> rules;
+    QHash<QPair<int, int>, QList<DrawnText>> texts;
+    for (const Op& op : rec.ops()) {
+        const QPair<int, int> page(op.document, op.page);
+        if (op.kind == Kind::Line) {
+            rules[page].append({std::min(op.x1, op.x2), std::min(op.y1, op.y2), std::max(op.x1, op.x2),
+                                std::max(op.y1, op.y2)});
+        } else if (op.kind == Kind::Box) {
+            const double l = std::min(op.x1, op.x2), r = std::max(op.x1, op.x2);
+            const double t = std::min(op.y1, op.y2), b = std::max(op.y1, op.y2);
+            rules[page].append({l, t, r, t});
+            rules[page].append({l, b, r, b});
+            rules[page].append({l, t, l, b});
+            rules[page].append({r, t, r, b});
+        } else if (op.kind == Kind::Text && !op.text.trimmed().isEmpty()
+                   && !(options.skip && options.skip(op))) {
+            texts[page].append(measureDrawnText(op));
+        }
+    }
+    auto describe = [](const DrawnText& t) {
+        return QStringLiteral("page %1.%2: 「%3」 at (%4, %5)")
+            .arg(t.op->document)
+            .arg(t.op->page)
+            .arg(t.op->text)
+            .arg(t.op->x1)
+            .arg(t.op->y1);
+    };
+    QStringList found;
+    QHash<QPair<int, int>, QPair<double, double>> pageSizes;
+    for (const auto& p : rec.pages())
+        pageSizes.insert({p.document, p.page}, {p.width, p.height});
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
+        const QList<DrawnText>& list = it.value();
+        const QList<Segment> pageRules = rules.value(it.key());
+        const auto size = pageSizes.value(it.key());
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            const DrawnText& t = list[i];
+            if (size.first > 0 && (t.left < -tol || t.right > size.first + tol || t.bottom > size.second))
+                found << describe(t) + QStringLiteral(" runs off the page");
+            for (const Segment& s : pageRules) {
+                const bool vertical = s.x2 - s.x1 < 1;
+                const bool horizontal = s.y2 - s.y1 < 1;
+                if (vertical && s.x1 > t.left + tol && s.x1 < t.right - tol && s.y1 < t.bottom && s.y2 > t.top)
+                    found << describe(t) + QStringLiteral(" crosses the rule x=%1").arg(s.x1);
+                else if (horizontal && s.y1 > t.top && s.y1 < t.bottom && s.x1 < t.right - tol && s.x2 > t.left + tol)
+                    found << describe(t) + QStringLiteral(" crosses the rule y=%1").arg(s.y1);
+            }
+            for (qsizetype j = i + 1; j < list.size(); ++j) {
+                const DrawnText& u = list[j];
+                const double across = std::min(t.right, u.right) - std::max(t.left, u.left);
+                const double down = std::min(t.bottom, u.bottom) - std::max(t.top, u.top);
+                if (across > tol && down > 0)
+                    found << describe(t) + QStringLiteral(" overlaps ") + describe(u);
+            }
+        }
+    }
+    return found;
+}
+
+} // namespace testing_support
