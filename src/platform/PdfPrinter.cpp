@@ -149,7 +149,7 @@ PaperQuery PdfPrinter::supportedPaperCodes() const
     return {true, knownPaperCodes() << paper::User, {}};
 }
 
-QString PdfPrinter::fileNameFor(const QString& jobName, const QDateTime& when)
+QString PdfPrinter::fileNameFor(const QString& jobName, const QDateTime& when, qsizetype nameMaxBytes)
 {
     QString name;
     for (const QChar c : jobName) {
@@ -159,11 +159,26 @@ QString PdfPrinter::fileNameFor(const QString& jobName, const QDateTime& when)
     name = name.trimmed();
     while (name.startsWith(u'.'))
         name.remove(0, 1);
-    if (name.size() > 80)
-        name.truncate(80);
     if (name.isEmpty())
         name = QStringLiteral("印刷");
-    return when.toString(QStringLiteral("yyyyMMdd_HHmmss_")) + name + QStringLiteral(".pdf");
+    const QString stamp = when.toString(QStringLiteral("yyyyMMdd_HHmmss_"));
+    // The longest name the file system takes is counted in bytes of the name's encoding, not in
+    // characters (a kanji takes three): the file is first written under the unfinished prefix, and
+    // a second run in the same second adds "_<n>", so both are kept room for.
+    const qsizetype room = nameMaxBytes - QFile::encodeName(kUnfinishedPrefix + stamp).size()
+                           - qsizetype(sizeof("_9999.pdf") - 1);
+    qsizetype bytes = 0;
+    qsizetype keep = 0;
+    while (keep < name.size()) {
+        const qsizetype step = name.at(keep).isHighSurrogate() && keep + 1 < name.size() ? 2 : 1;
+        const qsizetype size = QFile::encodeName(name.mid(keep, step)).size();
+        if (bytes + size > room)
+            break;
+        bytes += size;
+        keep += step;
+    }
+    name.truncate(keep);
+    return stamp + name + QStringLiteral(".pdf");
 }
 
 std::unique_ptr<QPagedPaintDevice> PdfPrinter::makeDevice(const QString& jobName)
@@ -177,7 +192,8 @@ std::unique_ptr<QPagedPaintDevice> PdfPrinter::makeDevice(const QString& jobName
                          QStringLiteral("PDFの保存先フォルダを作成できません。(%1)").arg(folder));
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     removeUnfinished(folder);
-    const QString base = fileNameFor(jobName, QDateTime::currentDateTime());
+    const long nameMax = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
+    const QString base = fileNameFor(jobName, QDateTime::currentDateTime(), nameMax > 0 ? nameMax : kNameMaxBytes);
     QString name = base;
     // Two runs within one second from the same window get their own files.
     for (int n = 2; QFileInfo::exists(QDir(folder).filePath(name)); ++n)

@@ -34,8 +34,11 @@ public:
     const QString& lastFile() const { return m_lastFile; }
 
     // The file name for a job: "yyyyMMdd_HHmmss_<name>.pdf", the name cleared of characters that a
-    // path gives meaning to (a caption carries the company name, which the user typed).
-    static QString fileNameFor(const QString& jobName, const QDateTime& when);
+    // path gives meaning to (a caption carries the company name, which the user typed), and cut
+    // so that the name, also while it is written, stays within nameMaxBytes of the file system.
+    static constexpr qsizetype kNameMaxBytes = 255;
+    static QString fileNameFor(const QString& jobName, const QDateTime& when,
+                               qsizetype nameMaxBytes = kNameMaxBytes);
     // The name a document has while it is written: the final name behind this prefix.
     static const QString kUnfinishedPrefix;  // ".unfinished_"
 

@@ -200,23 +200,27 @@ void PrintSurface::newPage()
 
 void PrintSurface::endDoc()
 {
+    // The name was for this run alone, also when its document never began (a printer that failed
+    // at the first drawing): the next run, from whichever window, is named after its own.
+    m_documentName.clear();
     if (!m_documentOpen)
         return;
     m_documentOpen = false;
     m_pageBreakPending = false;
     m_pageNumber = 0;
-    m_documentName.clear();
     finishDocument();
 }
 
 void PrintSurface::abortDoc()
 {
+    // The name was for this run alone, also when its document never began (a printer that failed
+    // at the first drawing): the next run, from whichever window, is named after its own.
+    m_documentName.clear();
     if (!m_documentOpen)
         return;
     m_documentOpen = false;
     m_pageBreakPending = false;
     m_pageNumber = 0;
-    m_documentName.clear();
     cancelDocument();
 }
 

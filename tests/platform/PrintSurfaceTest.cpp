@@ -5,6 +5,7 @@
 #include "platform/RecordingPrinter.h"
 
 #include <QDateTime>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -239,6 +240,53 @@ TEST(CupsQueue, MissingQueueFailsCleanly)
     EXPECT_THROW(queue.drawLine(0, 0, 100, 100), platform::PrintError);
     EXPECT_FALSE(queue.documentOpen());
     queue.endDoc();  // nothing open: nothing to do
+}
+
+// A run that failed at its first drawing (a printer that cannot start the job) never began its
+// document; the name it gave must not carry over to the next run from another window.
+TEST(CupsQueue, RunThatFailedBeforeItsFirstPageLeavesNoNameBehind)
+{
+    platform::CupsPrinter queue(QStringLiteral("no-such-queue-ardo"));
+    queue.setDocumentName(QStringLiteral("個人別賃金台帳印刷 - 株式会社テスト"));
+    EXPECT_THROW(queue.drawText(100, 100, QStringLiteral("台帳")), platform::PrintError);
+    queue.abortDoc();
+    EXPECT_TRUE(queue.documentName().isEmpty());
+    queue.setDocumentName(QStringLiteral("月別賃金台帳印刷 - 株式会社テスト"));
+    queue.endDoc();  // ended with nothing drawn: the name is spent as well
+    EXPECT_TRUE(queue.documentName().isEmpty());
+}
+
+// The file system limits a name in bytes (255 here); a kanji takes three. A company name of 70
+// kanji (a restored one may be that long) must still give a file that can be created, cut on a
+// whole character, with room kept for the unfinished prefix and a second run's "_<n>".
+TEST(PdfFileNames, LongCaptionIsCutToTheFileSystemLimitInBytes)
+{
+    const QDateTime when(QDate(2026, 12, 17), QTime(5, 6, 7));
+    struct Case {
+        const char* what;
+        QString caption;
+    };
+    const Case cases[] = {
+        {"kanji", QStringLiteral("給与明細登録 - ") + QString(70, QChar(u'株'))},
+        {"ascii", QString(300, QChar(u'a'))},
+        {"supplementary plane", QStringLiteral("給与明細登録 - ") + QString(63, QChar(u'株')) + QStringLiteral("𠮷𠮷𠮷𠮷")},
+    };
+    for (const Case& c : cases) {
+        for (const qsizetype limit : {qsizetype(255), qsizetype(143)}) {
+            const QString name = platform::PdfPrinter::fileNameFor(c.caption, when, limit);
+            const QByteArray longest =
+                QFile::encodeName(platform::PdfPrinter::kUnfinishedPrefix + name.chopped(4) + QStringLiteral("_9999.pdf"));
+            EXPECT_LE(longest.size(), limit) << c.what;
+            EXPECT_GT(longest.size(), limit - 4) << c.what << ": cut no shorter than it must";
+            EXPECT_TRUE(name.startsWith(QStringLiteral("20261217_050607_"))) << c.what;
+            EXPECT_TRUE(name.endsWith(QStringLiteral(".pdf"))) << c.what;
+            EXPECT_FALSE(name.chopped(4).back().isHighSurrogate()) << c.what << ": a character cut in half";
+            EXPECT_TRUE(c.caption.startsWith(name.mid(16).chopped(4))) << c.what;
+        }
+    }
+    // A name that fits keeps every character.
+    EXPECT_EQ(platform::PdfPrinter::fileNameFor(QString(60, QChar(u'株')), when),
+              QStringLiteral("20261217_050607_") + QString(60, QChar(u'株')) + QStringLiteral(".pdf"));
 }
 
 TEST(PdfFileNames, CaptionCannotLeaveTheFolder)
