@@ -136,12 +136,17 @@ void LedgerGrid::fitColumnsToHeadings()
             const int missing = headingPixels(r, c) - room;
             if (missing <= 0)
                 continue;
-            // The block's last column takes what is missing, to the nearest twips that give it.
+            // The block's last column takes what is missing, in the fewest twips that give it.
+            const int pixelsPerInch = platform::FormBase::twipsToPixelsX(1440);
+            if (pixelsPerInch <= 0)
+                return;
             const int last = block.right();
             const int target = platform::FormBase::twipsToPixelsX(columnWidthTwips(last)) + missing;
-            int twips = columnWidthTwips(last);
+            int twips = columnWidthTwips(last) + (missing * 1440 + pixelsPerInch - 1) / pixelsPerInch;
+            while (twips > 0 && platform::FormBase::twipsToPixelsX(twips - 1) >= target)
+                --twips;
             while (platform::FormBase::twipsToPixelsX(twips) < target)
-                twips += 5;
+                ++twips;
             setColumnWidthTwips(last, twips);
         }
     }
