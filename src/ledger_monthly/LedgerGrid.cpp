@@ -6,7 +6,11 @@
 #include "platform/FormBase.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QStringList>
+
+#include <algorithm>
+#include <cmath>
 
 namespace ledger_monthly {
 namespace {
@@ -16,6 +20,8 @@ const QColor kWhite(255, 255, 255);
 constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignVCenter;
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 constexpr int kLayoutRows = 13;
+// The grid draws a cell's text this many pixels inside its left and right edges.
+constexpr int kTextInset = 2;
 
 // The two heading rows from column 1 on; a line feed shows a caption on two lines.
 QStringList headingRow0(const QString& first)
@@ -101,6 +107,49 @@ void LedgerGrid::layoutHeadings(const QString& firstCaption, int firstWidthTwips
     setMergeRow(0, true);
     for (int c = 0; c < kDisplayColumns; ++c)
         setMergeColumn(c, c == 0 || c == 1 || c == 2 || c == 25 || c == 26 || c == 31 || c == 41);
+    fitColumnsToHeadings();
+}
+
+int LedgerGrid::headingPixels(int row, int column) const
+{
+    QFont f = font();
+    f.setPointSizeF(cellFontSize(row, column));
+    f.setBold(cellBold(row, column));
+    const QFontMetricsF metrics(f);
+    qreal widest = 0;
+    for (const QString& line : text(row, column).split(QLatin1Char('\n')))
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    return int(std::ceil(widest)) + 2 * kTextInset;
+}
+
+void LedgerGrid::fitColumnsToHeadings()
+{
+    for (int r = 0; r < fixedRows(); ++r) {
+        for (int c = 0; c < kDisplayColumns; ++c) {
+            // A caption merged over several cells is drawn once, across its block.
+            const QRect block = mergedBlock(r, c);
+            if (block.x() != c || block.y() != r || text(r, c).isEmpty())
+                continue;
+            int room = 0;
+            for (int k = block.left(); k <= block.right(); ++k)
+                room += platform::FormBase::twipsToPixelsX(columnWidthTwips(k));
+            const int missing = headingPixels(r, c) - room;
+            if (missing <= 0)
+                continue;
+            // The block's last column takes what is missing, in the fewest twips that give it.
+            const int pixelsPerInch = platform::FormBase::twipsToPixelsX(1440);
+            if (pixelsPerInch <= 0)
+                return;
+            const int last = block.right();
+            const int target = platform::FormBase::twipsToPixelsX(columnWidthTwips(last)) + missing;
+            int twips = columnWidthTwips(last) + (missing * 1440 + pixelsPerInch - 1) / pixelsPerInch;
+            while (twips > 0 && platform::FormBase::twipsToPixelsX(twips - 1) >= target)
+                --twips;
+            while (platform::FormBase::twipsToPixelsX(twips) < target)
+                ++twips;
+            setColumnWidthTwips(last, twips);
+        }
+    }
 }
 
 void LedgerGrid::nextRow()

@@ -23,9 +23,12 @@ public:
 
     // The heading layout: back to 13 rows, every cell emptied and unformatted, every column
     // centred, the two heading rows written (column 0 captioned and sized as the screen says),
-    // merging of row 0 and of the columns whose two heading cells are one. The current row is
-    // left on row 1.
+    // merging of row 0 and of the columns whose two heading cells are one, and every column wide
+    // enough for its headings. The current row is left on row 1.
     void layoutHeadings(const QString& firstCaption, int firstWidthTwips);
+    // The pixels the widest line of a heading cell's caption takes in the cell's font, with the
+    // room the grid leaves on either side of a cell's text.
+    int headingPixels(int row, int column) const;
     // The row below the current one becomes current, added when the current row is the last.
     void nextRow();
     // The cells of a statement at the current row: columns 1 and 3 to 41 right-aligned, and
@@ -50,6 +53,11 @@ public:
     // Runs a step of a display screen's event; an unexpected failure is reported through the error
     // report under the place, and the grid is drawn and shown again, so the window stays usable.
     void runGuarded(const QString& place, const std::function<void()>& step);
+
+private:
+    // Widens each column (never narrows it) whose heading would not stand on its lines whole, so
+    // that no caption is broken inside a word ("緊急呼出手当" over "緊急呼出手" and "当").
+    void fitColumnsToHeadings();
 };
 
 } // namespace ledger_monthly

@@ -85,3 +85,45 @@ TEST(YearLedgerRules, BonusRowsFourToAPage)
         EXPECT_EQ(bonusPlace(p.index).row, p.row) << p.index;
     }
 }
+
+// The year's rows add column by column like the monthly display: F of other deductions 1 to 5
+// with half yen is 35,730 where the printed ledger's part sum gives 35,731, A of other allowances
+// 3 to 9 is 265,876 where the printed ledger gives 265,875, and the employee's "小計" follows.
+TEST(YearLedgerRules, DisplayRowsAddColumnByColumn)
+{
+    LedgerStatement march;
+    march.SIKYUBI = QStringLiteral("202003");
+    march.SIKYUKBN = QStringLiteral("1");
+    march.JGIKBN = QStringLiteral("1");
+    march.amounts.KIHONKYU = 300000;
+    march.amounts.TAX = 24130;
+    march.amounts.SKOJYO = {0, 0, 200.5, 10800, 600.5};
+    LedgerStatement bonus;
+    bonus.SIKYUBI = QStringLiteral("202007");
+    bonus.SIKYUKBN = QStringLiteral("2");
+    bonus.amounts.KIHONKYU = 243675;
+    bonus.amounts.STEATE = {0, 0, 8600, 1800.5, 7900, 2800, 1100.5, 0, 0};
+
+    const struct {
+        const char* name;
+        const LedgerStatement& statement;
+        QString A, F, H;
+    } cases[] = {
+        {"salary with other deductions", march, QStringLiteral("300,000"), QStringLiteral("35,730"),
+         QStringLiteral("264,270")},
+        {"bonus with other allowances", bonus, QStringLiteral("265,876"), QString(), QStringLiteral("265,876")},
+    };
+    ledger_monthly::DisplayTotals subTot;
+    for (const auto& c : cases) {
+        const auto row = yearDisplayRow(c.statement);
+        ASSERT_TRUE(row) << c.name;
+        EXPECT_EQ(row->cells[24], c.A) << c.name;
+        EXPECT_EQ(row->cells[39], c.F) << c.name;
+        EXPECT_EQ(row->cells[41], c.H) << c.name;
+        ASSERT_TRUE(subTot.addRow(*row)) << c.name;
+    }
+    const auto total = [&](int column) { return subTot.totals[size_t(column - ledger_monthly::kFirstTotalColumn)].value(); };
+    EXPECT_EQ(total(24), 300000 + 265876);
+    EXPECT_EQ(total(39), 35730);
+    EXPECT_EQ(total(41), 264270 + 265876);
+}

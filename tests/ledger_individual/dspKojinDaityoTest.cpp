@@ -1,4 +1,5 @@
 #include "KojinScene.h"
+#include "ledger_monthly/LedgerGridChecks.h"
 #include "support/QTestMain.h"
 #include "support/TestDatabase.h"
 
@@ -152,6 +153,42 @@ private Q_SLOTS:
         QCOMPARE(g->text(2, 0), QStringLiteral("05"));
         QCOMPARE(g->text(3, 0), QStringLiteral("小計"));
         QCOMPARE(g->rowCount(), 13);
+    }
+
+    // Every heading stands whole at the grid's font, "緊急呼出手当" and "休日出勤手当" among them,
+    // and the narrow month column's "月別" too.
+    void everyHeadingShowsWhole()
+    {
+        dspKojinDaityo* w = openDisplay(QStringLiteral("00002"));
+        QVERIFY(w);
+        platform::ListGrid* g = grid(w);
+        QCOMPARE(g->text(1, 12), QStringLiteral("緊急呼出手当"));
+        QCOMPARE(ledger_grid_checks::brokenHeadings(*g), QString());
+        QCOMPARE(g->columnWidthTwips(0), 600);
+    }
+
+    // The year's rows add column by column: tax 24,130 and other deductions 200.5, 10,800 and
+    // 600.5 give 35,730, not the printed ledger's 35,731; H and "小計" follow.
+    void deductionsAddColumnByColumn()
+    {
+        QVERIFY(addEmployee(QStringLiteral("00003"), QStringLiteral("佐藤 一郎"), QStringLiteral("20180401"), QStringLiteral("1")));
+        QVERIFY(addStatement(QStringLiteral("00003"), QStringLiteral("202002"), QStringLiteral("1"), QStringLiteral("300000"),
+                             {{QStringLiteral("TAX"), QStringLiteral("24130")},
+                              {QStringLiteral("SKOJYO3"), QStringLiteral("200.5")},
+                              {QStringLiteral("SKOJYO4"), QStringLiteral("10800")},
+                              {QStringLiteral("SKOJYO5"), QStringLiteral("600.5")}}));
+        dspKojinDaityo* w = openDisplay(QStringLiteral("00003"));
+        QVERIFY(w);
+        // Everyone up to 00003 is chosen; show 00003 alone.
+        list(w)->setCurrentIndex(2);
+        w->cmbSelect_Click();
+        platform::ListGrid* g = grid(w);
+        QCOMPARE(g->text(2, 0), QStringLiteral("02"));
+        QCOMPARE(g->text(2, 39), QStringLiteral("35,730"));
+        QCOMPARE(g->text(2, 41), QStringLiteral("264,270"));
+        QCOMPARE(g->text(3, 0), QStringLiteral("小計"));
+        QCOMPARE(g->text(3, 39), QStringLiteral("35,730"));
+        QCOMPARE(g->text(3, 41), QStringLiteral("264,270"));
     }
 
     void returnShowsThePrintScreenAgain()

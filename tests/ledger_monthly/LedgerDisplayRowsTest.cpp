@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace ledger_monthly;
 
 namespace {
@@ -132,4 +134,164 @@ TEST(LedgerDisplayRows, TotalsAddEveryAmountColumn)
     ASSERT_TRUE(year.addRow(large));
     EXPECT_EQ(year.totals[5].value(), 4294000000LL);
     EXPECT_EQ(amountText(double(year.totals[5].value())), QStringLiteral("4,294,000,000"));
+}
+
+namespace {
+
+// A salary with half yen in the columns the grid adds one by one.
+struct HalfYenCase {
+    const char* name;
+    StatementAmounts amounts;
+    qint32 A, B, C, D, E, F, H;
+    qint32 printedA, printedF; // the printed ledger's figures, summed by parts
+};
+
+StatementAmounts withDeductions()
+{
+    StatementAmounts a;
+    a.KIHONKYU = 300000;
+    a.TUKINTEATE = 10000;
+    a.HEALTH = 15000;
+    a.TAX = 24130;
+    a.SIMIZEI = 0;
+    a.SKOJYO = {0, 0, 200.5, 10800, 600.5};
+    return a;
+}
+
+StatementAmounts withAllowances()
+{
+    StatementAmounts a;
+    a.KIHONKYU = 243675;
+    a.STEATE = {0, 0, 8600, 1800.5, 7900, 2800, 1100.5, 0, 0};
+    return a;
+}
+
+StatementAmounts withHalfYenElsewhere()
+{
+    StatementAmounts a;
+    a.KIHONKYU = 1000;
+    // The overtime amount is one addition: 100.5 + 200.5 = 301, no rounding between them.
+    a.overtime = {100.5, 200.5, 0, 0, 0, 0};
+    a.TUKINTEATE = 500.5;     // A 1,801.5 -> 1,802; B 500.5 -> 500
+    a.KEKINMONEY = 0.5;       // A 1,801.5 -> 1,802 again
+    a.HEALTH = 10.5;          // 10.5 -> 10
+    a.NENKIN = 20.5;          // 30.5 -> 30
+    a.KOYOHOKEN = 1.5;        // 31.5 -> 32
+    a.NENTYOMONEY = 1.5;      // 1,270 + 1.5 -> 1,272
+    return a;
+}
+
+} // namespace
+
+// The grid adds column by column, each addition taken to whole yen with halves to even; the
+// printed ledger sums the other allowances 3 to 9 and the other deductions 1 to 5 first, and so
+// differs by a yen here.
+TEST(LedgerDisplayRows, FiguresAddColumnByColumnWithHalvesToEven)
+{
+    const HalfYenCase cases[] = {
+        // F: 24,130 -> 24,330.5 -> 24,330 -> 35,130 -> 35,730.5 -> 35,730 (printed: 24,130 + 11,601).
+        // A 310,000, C 300,000, D 15,000, E 285,000; H = 285,000 - 35,730 + 10,000.
+        {"other deductions one by one", withDeductions(), 310000, 10000, 300000, 15000, 285000, 35730, 259270, 310000,
+         35731},
+        // A: 252,275 -> 254,075.5 -> 254,076 -> 261,976 -> 264,776 -> 265,876.5 -> 265,876
+        // (printed: 243,675 + 22,200).
+        {"other allowances one by one", withAllowances(), 265876, 0, 265876, 0, 265876, 0, 265876, 265875, 0},
+        // C = 1,802 - 500; E = 1,302 - 32; H = 1,270 - 0 + 500 + 1.5 = 1,771.5 -> 1,772.
+        {"overtime summed once, commuting, absence, insurance and adjustment", withHalfYenElsewhere(), 1802, 500, 1302,
+         32, 1270, 0, 1772, 1802, 0},
+    };
+    for (const HalfYenCase& c : cases) {
+        const std::optional<DisplayFigures> f = displayFigures(c.amounts);
+        ASSERT_TRUE(f) << c.name;
+        EXPECT_EQ(f->A, c.A) << c.name;
+        EXPECT_EQ(f->B, c.B) << c.name;
+        EXPECT_EQ(f->C, c.C) << c.name;
+        EXPECT_EQ(f->D, c.D) << c.name;
+        EXPECT_EQ(f->E, c.E) << c.name;
+        EXPECT_EQ(f->F, c.F) << c.name;
+        EXPECT_EQ(f->H, c.H) << c.name;
+        // The printed ledger keeps its own figures.
+        const std::optional<LedgerRow> printed = computeLedgerRow(c.amounts);
+        ASSERT_TRUE(printed) << c.name;
+        EXPECT_EQ(printed->A, c.printedA) << c.name;
+        EXPECT_EQ(printed->F, c.printedF) << c.name;
+
+        // The row shows the grid's figures, and its amounts are what the totals add.
+        LedgerStatement s;
+        s.amounts = c.amounts;
+        const std::optional<DisplayRow> row = displayRow(s);
+        ASSERT_TRUE(row) << c.name;
+        EXPECT_EQ(row->cells[24], amountText(c.A)) << c.name;
+        EXPECT_EQ(row->cells[26], amountText(c.C)) << c.name;
+        EXPECT_EQ(row->cells[30], amountText(c.D)) << c.name;
+        EXPECT_EQ(row->cells[31], amountText(c.E)) << c.name;
+        EXPECT_EQ(row->cells[39], amountText(c.F)) << c.name;
+        EXPECT_EQ(row->cells[41], amountText(c.H)) << c.name;
+        EXPECT_EQ(row->amounts[0], c.A) << c.name;
+        EXPECT_EQ(row->amounts[15], c.F) << c.name;
+        EXPECT_EQ(row->amounts[17], c.H) << c.name;
+    }
+    LedgerStatement deductions;
+    deductions.amounts = withDeductions();
+    EXPECT_EQ(displayRow(deductions)->cells[39], QStringLiteral("35,730"));
+    EXPECT_EQ(displayRow(deductions)->cells[41], QStringLiteral("259,270"));
+    LedgerStatement allowances;
+    allowances.amounts = withAllowances();
+    EXPECT_EQ(displayRow(allowances)->cells[24], QStringLiteral("265,876"));
+}
+
+// The "小計" and "合計" rows add the rows' figures, and each amount column on its own, after every
+// addition to whole yen.
+TEST(LedgerDisplayRows, SubtotalAndTotalFollowTheRowsFigures)
+{
+    LedgerStatement deductions;
+    deductions.amounts = withDeductions();
+    LedgerStatement allowances;
+    allowances.amounts = withAllowances();
+    const auto d = displayRow(deductions);
+    const auto a = displayRow(allowances);
+    ASSERT_TRUE(d && a);
+    DisplayTotals sub;
+    ASSERT_TRUE(sub.addRow(*d));
+    ASSERT_TRUE(sub.addRow(*a));
+    ASSERT_TRUE(sub.addRow(*d));
+    const struct {
+        int column;
+        qint64 total;
+    } subtotals[] = {
+        {24, 310000 + 265876 + 310000},
+        {26, 300000 + 265876 + 300000},
+        {36, 400},   // 200.5 -> 200, then 400.5 -> 400
+        {38, 1200},  // 600.5 -> 600, then 1,200.5 -> 1,200
+        {39, 2 * 35730},
+        {41, 259270 + 265876 + 259270},
+    };
+    for (const auto& t : subtotals)
+        EXPECT_EQ(sub.totals[size_t(t.column - kFirstTotalColumn)].value(), t.total) << t.column;
+
+    DisplayTotals all;
+    all.addTotals(sub);
+    DisplayTotals second;
+    ASSERT_TRUE(second.addRow(*d));
+    all.addTotals(second);
+    EXPECT_EQ(all.totals[size_t(39 - kFirstTotalColumn)].value(), 3 * 35730);
+    EXPECT_EQ(all.totals[size_t(38 - kFirstTotalColumn)].value(), 1200 + 600);
+    EXPECT_EQ(amountText(double(all.totals[size_t(39 - kFirstTotalColumn)].value())), QStringLiteral("107,190"));
+}
+
+// A figure beyond 32 bits, or an amount that is no number, gives no row.
+TEST(LedgerDisplayRows, FigureBeyondThirtyTwoBitsGivesNoRow)
+{
+    StatementAmounts a;
+    a.KIHONKYU = 2147483647;
+    EXPECT_TRUE(displayFigures(a));
+    a.YHOSYU = 1;
+    EXPECT_FALSE(displayFigures(a));
+    StatementAmounts deductions;
+    deductions.TAX = -2147483648.0;
+    deductions.SIMIZEI = -1;
+    EXPECT_FALSE(displayFigures(deductions));
+    StatementAmounts notANumber;
+    notANumber.HEALTH = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_FALSE(displayFigures(notANumber));
 }

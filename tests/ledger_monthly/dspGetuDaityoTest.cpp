@@ -1,8 +1,10 @@
 #include "LedgerDbScene.h"
+#include "LedgerGridChecks.h"
 #include "support/QTestMain.h"
 #include "support/TestDatabase.h"
 
 #include "common/Log.h"
+#include "ledger_monthly/LedgerGrid.h"
 #include "ledger_monthly/LedgerMonthlyWindows.h"
 #include "ledger_monthly/dspGetuDaityo.h"
 #include "ledger_monthly/prtGetuDaityo.h"
@@ -240,6 +242,62 @@ private Q_SLOTS:
         w->handleFunctionKey(6);
         QTRY_VERIFY(w.isNull());
         QVERIFY(m_print->isVisible());
+    }
+
+    // Every heading stands whole at the grid's font: "緊急呼出手当" and "休日出勤手当" broke
+    // into "緊急呼出手" over "当". A column is widened only as far as its heading needs.
+    void everyHeadingShowsWhole()
+    {
+        addTwoMonths();
+        dspGetuDaityo* w = openDisplay(QStringLiteral("2020"), QStringLiteral("06"), QStringLiteral("2020"), QStringLiteral("07"));
+        QVERIFY(w);
+        auto* g = qobject_cast<ledger_monthly::LedgerGrid*>(grid(w));
+        QVERIFY(g);
+        QCOMPARE(g->text(1, 12), QStringLiteral("緊急呼出手当"));
+        QCOMPARE(g->text(1, 13), QStringLiteral("休日出勤手当"));
+        QCOMPARE(ledger_grid_checks::brokenHeadings(*g), QString());
+        for (int c : {12, 13})
+            QVERIFY(g->cellRect(1, c).width() - g->headingPixels(1, c) <= 1);
+        // A heading that fits keeps its column's width.
+        QCOMPARE(g->columnWidthTwips(0), 1100);
+        QCOMPARE(g->columnWidthTwips(5), 960);
+        QCOMPARE(g->columnWidthTwips(24), 1150);
+        // Choosing another entry lays the headings out again, still whole.
+        list(w)->setCurrentIndex(0);
+        w->cmbSelect_Click();
+        QCOMPARE(ledger_grid_checks::brokenHeadings(*g), QString());
+    }
+
+    // The grid adds its amounts column by column, each addition to whole yen with halves to even:
+    // tax 24,130 and other deductions 200.5, 10,800 and 600.5 give 35,730 (24,330.5 -> 24,330,
+    // 35,130, 35,730.5 -> 35,730), not the printed ledger's 35,731; H, "小計" and "合計" follow.
+    void deductionsAddColumnByColumn()
+    {
+        const Columns halfYen = {{QStringLiteral("TAX"), QStringLiteral("24130")},
+                                 {QStringLiteral("SKOJYO3"), QStringLiteral("200.5")},
+                                 {QStringLiteral("SKOJYO4"), QStringLiteral("10800")},
+                                 {QStringLiteral("SKOJYO5"), QStringLiteral("600.5")}};
+        QVERIFY(addStatement(QStringLiteral("00001"), QStringLiteral("202006"), QStringLiteral("1"), QStringLiteral("300000"),
+                             halfYen));
+        QVERIFY(addStatement(QStringLiteral("00001"), QStringLiteral("202007"), QStringLiteral("1"), QStringLiteral("300000"),
+                             halfYen));
+        dspGetuDaityo* w = openDisplay(QStringLiteral("2020"), QStringLiteral("06"), QStringLiteral("2020"), QStringLiteral("07"));
+        QVERIFY(w);
+        platform::ListGrid* g = grid(w);
+        // Rows: 2 June's heading, 3 its row, 4 its subtotal, 5 July's heading, 6 its row, 7 its
+        // subtotal, 8 the total.
+        const struct {
+            int row, column;
+            QString text;
+        } cells[] = {
+            {3, 39, QStringLiteral("35,730")}, {3, 41, QStringLiteral("264,270")},
+            {4, 0, QStringLiteral("小計")},    {4, 39, QStringLiteral("35,730")},
+            {4, 41, QStringLiteral("264,270")}, {6, 39, QStringLiteral("35,730")},
+            {8, 0, QStringLiteral("合計")},    {8, 38, QStringLiteral("1,200")},
+            {8, 39, QStringLiteral("71,460")}, {8, 41, QStringLiteral("528,540")},
+        };
+        for (const auto& c : cells)
+            QCOMPARE(g->text(c.row, c.column), c.text);
     }
 
     // A block with a figure beyond 32 bits is reported and left without its subtotal; the total
