@@ -7,6 +7,8 @@
 
 #include "common/PrintHelpers.h"
 #include "common/SharedState.h"
+#include "platform/PrintSurface.h"
+#include "support/PrintCellChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -382,4 +384,42 @@ TEST_F(LedgerPrint, GroupsFollowThePayMonthAlone)
     EXPECT_EQ(totalsAt(8, 9760).first(), QStringLiteral("500,000")) << "the bonus group of July";
     EXPECT_EQ(textsAtY(*m_printer, 8, 500 + 240).at(2), QStringLiteral("07"));
     EXPECT_EQ(totalsAt(8, 10080).first(), QStringLiteral("1,200,000"));
+}
+
+// Every text of the ledger stays inside its cell at the longest value its field takes: the
+// company name of 60 characters, names of 20, allowance names of 12, figures as wide as the
+// entry ranges and the 32-bit figures allow, on a full page, a continued page and both totals
+// lines. A text that fits keeps its size and place (the other tests); a longer one prints whole
+// in a smaller size.
+TEST_F(LedgerPrint, LongestValuesStayInsideTheirCells)
+{
+    common::shared().CompanyName = longestCompanyName();
+    QList<LedgerStatement> rows;
+    for (int i = 0; i < 15; ++i)
+        rows += i % 2 == 0 ? widestStatement(QStringLiteral("202012")) : widestSmallStatement(QStringLiteral("202012"));
+    rows += widestStatement(QStringLiteral("202012"), QStringLiteral("2"));
+    for (const Paper paper : {Paper::A4, Paper::B4}) {
+        SCOPED_TRACE(paper == Paper::A4 ? "A4" : "B4");
+        m_printer->clear();
+        common::SetupPrinterPage(kLedgerFont, 8, paper == Paper::A4 ? platform::paper::A4 : platform::paper::B4,
+                                 platform::orientation::Landscape, 0, 0);
+        run(paper, rows);
+        ASSERT_EQ(pageCount(*m_printer), 2);
+        testing_support::OverprintOptions options;
+        // The labels of the left column leave blanks for what is printed into them: the days
+        // between "出" and "日", the hours before "ｈ", the "出" or "欠" before "勤時間数". The
+        // checker takes a label as one block, blanks included, so it would count those as
+        // overprints; their place and size are the form's.
+        options.skip = [](const Op& op) {
+            return op.text == QStringLiteral("出　 日") || op.text == QStringLiteral("　　　 ｈ")
+                || op.text == QStringLiteral("　勤時間数");
+        };
+        const QStringList found = testing_support::overprints(*m_printer, options);
+        EXPECT_TRUE(found.isEmpty()) << found.size() << " overprints:\n" << found.join(u'\n').toStdString();
+        // Nothing is cut: every name and figure prints whole.
+        EXPECT_EQ(m_printer->textsEqual(longestName()).size(), 16);
+        EXPECT_EQ(m_printer->textsEqual(longestItemName()).size(), 16 * 3);
+        EXPECT_EQ(m_printer->textsEqual(longestCompanyName()).size(), 2);
+        EXPECT_EQ(m_printer->textsEqual(QStringLiteral("-2,103,999,972")).size(), 8 + 1) << "H of the widest rows";
+    }
 }
