@@ -397,7 +397,7 @@ TEST_F(LedgerPrint, LongestValuesStayInsideTheirCells)
     QList<LedgerStatement> rows;
     for (int i = 0; i < 15; ++i)
         rows += i % 2 == 0 ? widestStatement(QStringLiteral("202012")) : widestSmallStatement(QStringLiteral("202012"));
-    rows += widestStatement(QStringLiteral("202012"), QStringLiteral("2"));
+    rows += widestBonusStatement(QStringLiteral("202012"));
     for (const Paper paper : {Paper::A4, Paper::B4}) {
         SCOPED_TRACE(paper == Paper::A4 ? "A4" : "B4");
         m_printer->clear();
@@ -409,7 +409,8 @@ TEST_F(LedgerPrint, LongestValuesStayInsideTheirCells)
         // The labels of the left column leave blanks for what is printed into them: the days
         // between "出" and "日", the hours before "ｈ", the "出" or "欠" before "勤時間数". The
         // checker takes a label as one block, blanks included, so it would count those as
-        // overprints; their place and size are the form's.
+        // overprints. Their places and sizes are the form's (on A4 the last characters of
+        // "出　 日" and "　　　 ｈ" reach the rules at -440 and 80).
         options.skip = [](const Op& op) {
             return op.text == QStringLiteral("出　 日") || op.text == QStringLiteral("　　　 ｈ")
                 || op.text == QStringLiteral("　勤時間数");
@@ -418,8 +419,9 @@ TEST_F(LedgerPrint, LongestValuesStayInsideTheirCells)
         EXPECT_TRUE(found.isEmpty()) << found.size() << " overprints:\n" << found.join(u'\n').toStdString();
         // Nothing is cut: every name and figure prints whole.
         EXPECT_EQ(m_printer->textsEqual(longestName()).size(), 16);
-        EXPECT_EQ(m_printer->textsEqual(longestItemName()).size(), 16 * 3);
+        EXPECT_EQ(m_printer->textsEqual(longestItemName()).size(), 15 * 3);
         EXPECT_EQ(m_printer->textsEqual(longestCompanyName()).size(), 2);
-        EXPECT_EQ(m_printer->textsEqual(QStringLiteral("-2,103,999,972")).size(), 8 + 1) << "H of the widest rows";
+        EXPECT_EQ(m_printer->textsEqual(QStringLiteral("-2,103,999,972")).size(), 8) << "H of the widest rows";
+        EXPECT_EQ(m_printer->textsEqual(QStringLiteral("2,011,999,995")).size(), 1) << "H of the bonus row";
     }
 }

@@ -51,18 +51,18 @@ inline QString longestCompanyName()
     return fullWidth(QStringLiteral("株式会社山田総合建設工業"), 60);
 }
 
-// A statement whose every printed figure is as wide as its field lets it be: each amount at the
+// A salary statement whose every printed figure is as wide as its field lets it be: each amount at the
 // far end of its entry field's range with its minus sign (basic and officer's pay -99,999,999,
 // the allowances -999,999, premiums and deductions as large as the signed 32-bit figures D, F
 // and H still hold), days -99, hours -999.99 in each of the six overtime columns, and the
 // longest names. The figures: A -223,999,974, D -2,009,999,997, E 1,787,000,022,
 // F 1,989,999,995, G -1,900,000,000, H -2,103,999,972.
-inline LedgerStatement widestStatement(const QString& month, const QString& kind = QStringLiteral("1"))
+inline LedgerStatement widestStatement(const QString& month)
 {
     LedgerStatement s;
     s.JGINAME = longestName();
     s.SIKYUBI = month;
-    s.SIKYUKBN = kind;
+    s.SIKYUKBN = QStringLiteral("1");
     s.JGIKBN = QStringLiteral("1");
     s.SYUKINNUM = -99;
     s.KEKINTIME = -999.99;
@@ -88,6 +88,27 @@ inline LedgerStatement widestStatement(const QString& month, const QString& kind
     a.SIMIZEI = 999999999;
     a.SKOJYO.fill(199999999);
     a.NENTYOMONEY = -1900000000;
+    return s;
+}
+
+// A bonus statement as wide as the bonus screen's fields let it be: it carries the bonus total,
+// the premiums, the tax and two named deductions and nothing else. The figures: A and C
+// -9,999,999, D -2,009,999,997, E 1,999,999,998, F -11,999,997, H 2,011,999,995.
+inline LedgerStatement widestBonusStatement(const QString& month)
+{
+    LedgerStatement s;
+    s.JGINAME = longestName();
+    s.SIKYUBI = month;
+    s.SIKYUKBN = QStringLiteral("2");
+    s.JGIKBN = QStringLiteral("1");
+    s.SKOJYONM[0] = s.SKOJYONM[1] = longestItemName();
+    auto& a = s.amounts;
+    a.KIHONKYU = -9999999;
+    a.HEALTH = -999999999;
+    a.NENKIN = -999999999;
+    a.KOYOHOKEN = -9999999;
+    a.TAX = -9999999;
+    a.SKOJYO[0] = a.SKOJYO[1] = -999999;
     return s;
 }
 
