@@ -16,6 +16,7 @@ using ledger_monthly::FormOrigin;
 using ledger_monthly::FormPlace;
 using ledger_monthly::printCaptions;
 using ledger_monthly::printPlaced;
+using ledger_monthly::printPlacedWithin;
 
 const QString kTitlePlace = QStringLiteral("PrtKojinDaityo.print_title_data");
 
@@ -177,8 +178,9 @@ const FormPlace kJobTitles[5] = {{5840, 208, 6, 7300, 260, 8},
                              {5760, 208, 6, 7200, 260, 7},
                              {5816, 208, 6, 7270, 260, 8},
                              {5744, 208, 6, 7180, 260, 7}};
-// The right edges of the cells the address, sex and name stand in: a longer text is printed
-// whole in a smaller size rather than run into the next cell.
+// The right edges of the cells the job title, address, sex and name stand in: a longer text is
+// printed whole in a smaller size rather than run into the next cell.
+constexpr int kJobTitleCellEnd = 6320;
 constexpr int kAddressCellEnd = 9200;
 constexpr int kSexCellEnd = 12000;
 constexpr int kNameCellEnd = 13520;
@@ -245,10 +247,14 @@ void YearLedgerRun::print_frame()
 void YearLedgerRun::print_headings()
 {
     const FormOrigin origin{OriginX, OriginY, m_paper};
-    printPlaced(common::shared().CompanyName, {80, -304, 12, 100, -380, 14}, origin);
+    // The company name takes 60 characters: a longer one than the room left of the year prints
+    // whole in a smaller size, half a character clear of the year.
+    const FormPlace year = {5720, -240, 8, 6400, -300, 10};
+    printPlacedWithin(common::shared().CompanyName, {80, -304, 12, 100, -380, 14}, origin, year.a4x - 120,
+                      year.b4x - 140);
     PageNo = common::Twips16(qint64(PageNo) + 1);
     printPlaced(QStringLiteral("P.") + QString::number(PageNo), {14800, -364, 8, 18500, -480, 10}, origin);
-    printPlaced(m_year, {5720, -240, 8, 6400, -300, 10}, origin);
+    printPlaced(m_year, year, origin);
     printPlaced(QStringLiteral("年 分 "), {6152, -240, 8, 6940, -300, 10}, origin);
     printPlaced(QStringLiteral("源 泉 徴 収 簿"), {6672, -304, 12, 7590, -380, 14}, origin);
     printPlaced(QStringLiteral("兼"), {8410, -240, 8, 9700, -300, 10}, origin);
@@ -301,8 +307,10 @@ void YearLedgerRun::printParticulars()
         at(kJoinMonth, e.NYUSYABI.mid(4, 2));
         at(kJoinDay, e.NYUSYABI.mid(6, 2));
         const QString title = jobTitle(e.JGIKBN);
+        // "アルバイト" at its A4 place would end past the cell's rule: it prints a little smaller.
         if (!title.isEmpty())
-            at(kJobTitles[int(e.JGIKBN.trimmed().toDouble())], title);
+            printPlacedWithin(title, kJobTitles[int(e.JGIKBN.trimmed().toDouble())], origin, kJobTitleCellEnd,
+                              kJobTitleCellEnd * 5 / 4);
         fitted(kAddress1, e.ADD1, kAddressCellEnd);
         fitted(kAddress2, e.ADD2, kAddressCellEnd);
         fitted(kSex, e.SEX, kSexCellEnd);

@@ -19,6 +19,11 @@ constexpr int kIncomeTaxX = 10792;
 // The rule on the left of the income tax's column, and the gap a fitted figure keeps from it.
 constexpr int kIncomeTaxRuleLeft = 10760;
 constexpr int kRuleGap = 20;
+// The right edge of the left column, where the names stand, and the width of an other allowance's
+// column, whose name starts 32 twips right of the column's left rule.
+constexpr int kNameColumnRight = 80;
+constexpr int kAllowanceColumnWidth = 520;
+constexpr int kAllowanceNameIndent = 32;
 
 // How an amount item of a row is sized: a fixed field or the size rule.
 enum class Sizing { Fixed, Rule, IncomeTax };
@@ -163,7 +168,9 @@ void LedgerPrintRun::printRow(const LedgerStatement& s, qint64 y, LedgerTotals& 
     }
     common::PrintAt(s.isSalary() ? QStringLiteral("給与") : QStringLiteral("賞与"), at(120), y + d(-240));
     font(8);
-    common::PrintAt(s.JGINAME, at(-800), y);
+    // A name longer than the left column, up to its rule (the master takes 20 characters), prints
+    // whole in a smaller size rather than over the basic pay's column.
+    common::PrintFitted(s.JGINAME, at(-800), y, at(kNameColumnRight) - at(-800), common::FieldAlign::Left);
 
     const auto amount = [&](double value, const Item& item) {
         if (item.sizing == Sizing::Fixed) {
@@ -180,9 +187,12 @@ void LedgerPrintRun::printRow(const LedgerStatement& s, qint64 y, LedgerTotals& 
         }
         printLedgerFigure(amountFigure(value, f.width), OriginX + f.x, y + d(item.y), f.width);
     };
+    // An allowance name, left in its column; one that would run past the column's rule prints
+    // whole in a smaller size rather than over the next column's name.
     const auto name = [&](const QString& text, int a4x) {
         font(5);
-        common::PrintAt(text, at(a4x), y + d(-192));
+        const qint64 right = at(a4x - kAllowanceNameIndent + kAllowanceColumnWidth);
+        common::PrintFitted(text, at(a4x), y + d(-192), right - at(a4x), common::FieldAlign::Left);
     };
 
     amount(a.KIHONKYU, fixed(144, -128, 9, 8));

@@ -13,6 +13,16 @@ void printPlaced(const QString& text, const FormPlace& place, const FormOrigin& 
     common::PrintAt(text, origin.x + (b4 ? place.b4x : place.a4x), origin.y + (b4 ? place.b4y : place.a4y));
 }
 
+void printPlacedWithin(const QString& text, const FormPlace& place, const FormOrigin& origin, int a4Right,
+                       int b4Right)
+{
+    const bool b4 = origin.paper == Paper::B4;
+    common::SetPrinterFont(kLedgerFont, qint16(b4 ? place.b4pt : place.a4pt));
+    const int x = b4 ? place.b4x : place.a4x;
+    common::PrintFitted(text, origin.x + x, origin.y + (b4 ? place.b4y : place.a4y), (b4 ? b4Right : a4Right) - x,
+                        common::FieldAlign::Left);
+}
+
 void printCaptions(std::span<const FormCaption> captions, std::span<const FormCircle> circles,
                    const FormOrigin& origin)
 {

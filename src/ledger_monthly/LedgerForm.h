@@ -54,6 +54,12 @@ struct FormOrigin {
 // The text in the ledger font at its place on the origin's paper.
 void printPlaced(const QString& text, const FormPlace& place, const FormOrigin& origin);
 
+// The text at its place as printPlaced prints it, kept left of a right edge (an offset from the
+// origin, A4 and B4): a text that would run past it prints whole in a smaller size of the same
+// font, on the same baseline.
+void printPlacedWithin(const QString& text, const FormPlace& place, const FormOrigin& origin, int a4Right,
+                       int b4Right);
+
 // Each caption in order, its circles drawn right after it.
 void printCaptions(std::span<const FormCaption> captions, std::span<const FormCircle> circles,
                    const FormOrigin& origin);

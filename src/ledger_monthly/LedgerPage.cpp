@@ -213,8 +213,12 @@ void LedgerPrintRun::print_frame()
 void LedgerPrintRun::print_headings(const QString& sikyubi)
 {
     const FormOrigin origin{OriginX, OriginY, m_paper};
-    printPlaced(common::shared().CompanyName, {-740, 240, 12, -1050, 300, 14}, origin);
-    printPlaced(sikyubi.left(4) + QStringLiteral("年"), {5780, 240, 12, 7350, 300, 14}, origin);
+    // The company name takes 60 characters: a longer one than the room left of the year prints
+    // whole in a smaller size, half a character clear of the year.
+    const FormPlace year = {5780, 240, 12, 7350, 300, 14};
+    printPlacedWithin(common::shared().CompanyName, {-740, 240, 12, -1050, 300, 14}, origin, year.a4x - 120,
+                      year.b4x - 140);
+    printPlaced(sikyubi.left(4) + QStringLiteral("年"), year, origin);
     printPlaced(sikyubi.mid(4, 2), {6556, 240, 12, 8320, 300, 14}, origin);
     printPlaced(QStringLiteral("月 分 給 料 台 帳"), {6852, 240, 12, 8690, 300, 14}, origin);
     PageNo = common::Twips16(qint64(PageNo) + 1);

@@ -1,11 +1,13 @@
 // The printed individual wage ledger on the recording printer: the frame, the captions and the
 // employee's header, the rows in their months and bonus rows, the totals, the pages of a run.
 #include "ledger_individual/YearLedgerPrint.h"
+#include "ledger_monthly/LedgerScene.h"
 
 #include "common/RuntimeError.h"
 #include "common/SharedState.h"
 #include "platform/Printers.h"
 #include "platform/RecordingPrinter.h"
+#include "support/PrintCellChecks.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
 
@@ -383,4 +385,62 @@ TEST_F(YearLedgerPrint, FailureOfTheFrameGoesToTheRunsCaller)
     r.start();
     r.OriginX = 32000;
     EXPECT_THROW(r.print_employees({QStringLiteral("00001")}), common::RuntimeError);
+}
+
+// Every text of the ledger stays inside its cell at the longest value its field takes: the
+// company name of 60 characters, names of 20, addresses of 70, allowance names of 12, each job
+// title, figures as wide as the entry ranges and the 32-bit figures allow in every month row and
+// in bonus rows continued on a further page, and the three totals lines. A text that fits keeps
+// its size and place (the other tests); a longer one prints whole in a smaller size.
+TEST_F(YearLedgerPrint, LongestValuesStayInsideTheirCells)
+{
+    using namespace ledger_test;
+    common::shared().CompanyName = longestCompanyName();
+    QStringList codes;
+    for (int kind = 0; kind <= 4; ++kind) {
+        const QString code = QStringLiteral("ZZZZ%1").arg(kind);
+        codes += code;
+        m_source.people.insert(code, {longestName(), QStringLiteral("20151231"), QString::number(kind),
+                                      fullWidth(QStringLiteral("東京都千代田区神田駿河台"), 70),
+                                      fullWidth(QStringLiteral("一丁目二番三号　山田ビル"), 70), QStringLiteral("女")});
+        for (int m = 1; m <= 12; ++m) {
+            const QString month = QStringLiteral("2020%1").arg(m, 2, 10, QLatin1Char('0'));
+            m_source.rows[code + QStringLiteral("1")] += m % 2 ? widestStatement(month) : widestSmallStatement(month);
+        }
+        for (int m = 6; m <= 10; ++m)
+            m_source.rows[code + QStringLiteral("2")] +=
+                widestBonusStatement(QStringLiteral("2020%1").arg(m, 2, 10, QLatin1Char('0')));
+    }
+    for (const Paper paper : {Paper::A4, Paper::B4}) {
+        SCOPED_TRACE(paper == Paper::A4 ? "A4" : "B4");
+        m_printer->clear();
+        common::SetupPrinterPage(kLedgerFont, 8, paper == Paper::A4 ? platform::paper::A4 : platform::paper::B4,
+                                 platform::orientation::Landscape, 0, 0);
+        run(paper, codes);
+        ASSERT_EQ(m_printer->pages().size(), 10);
+        testing_support::OverprintOptions options;
+        // The labels of a month row leave blanks for what is printed into them: the days between
+        // "出" and "日", the marker and the hours before "ｈ". The checker takes a label as one
+        // block, blanks included, so it would count those as overprints; their place and size are
+        // the form's.
+        // The month numbers 10 to 12 keep the sign's blank in front, which stands over the frame's
+        // left edge; their digits stand right of it. The overtime hours' "ｈ" (A4) ends its advance
+        // 16 twips past its column's rule, but the narrow letter in the middle of its full-width
+        // cell stays clear of it on the printed page. These are the form's captions, at its places
+        // and sizes.
+        options.skip = [](const Op& op) {
+            return op.text == QStringLiteral("出　   日") || op.text == QStringLiteral("　　   ｈ")
+                || op.text == QStringLiteral("　　　 ｈ") || op.text == QStringLiteral("ｈ")
+                || op.text == QStringLiteral(" 10") || op.text == QStringLiteral(" 11")
+                || op.text == QStringLiteral(" 12");
+        };
+        const QStringList found = testing_support::overprints(*m_printer, options);
+        EXPECT_TRUE(found.isEmpty()) << found.size() << " overprints:\n" << found.join(u'\n').toStdString();
+        // Nothing is cut: every name and figure prints whole.
+        EXPECT_EQ(m_printer->textsEqual(longestName()).size(), 10) << "on each page's header";
+        EXPECT_EQ(m_printer->textsEqual(longestItemName()).size(), 5 * 12 * 3);
+        EXPECT_EQ(m_printer->textsEqual(longestCompanyName()).size(), 10);
+        EXPECT_EQ(m_printer->textsEqual(QStringLiteral("-2,103,999,972")).size(), 5 * 6) << "H of the widest rows";
+        EXPECT_EQ(m_printer->textsEqual(QStringLiteral("2,011,999,995")).size(), 5 * 5) << "H of the bonus rows";
+    }
 }

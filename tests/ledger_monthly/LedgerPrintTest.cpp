@@ -7,6 +7,8 @@
 
 #include "common/PrintHelpers.h"
 #include "common/SharedState.h"
+#include "platform/PrintSurface.h"
+#include "support/PrintCellChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -382,4 +384,108 @@ TEST_F(LedgerPrint, GroupsFollowThePayMonthAlone)
     EXPECT_EQ(totalsAt(8, 9760).first(), QStringLiteral("500,000")) << "the bonus group of July";
     EXPECT_EQ(textsAtY(*m_printer, 8, 500 + 240).at(2), QStringLiteral("07"));
     EXPECT_EQ(totalsAt(8, 10080).first(), QStringLiteral("1,200,000"));
+}
+
+// A name or an allowance name too long for its column prints whole, smaller, from its own place
+// and on its own baseline, ending at the column's rule; one that fits keeps its size and place.
+TEST_F(LedgerPrint, LongNamesPrintWholeInsideTheirColumns)
+{
+    const struct {
+        const char* name;
+        Paper paper;
+        const char* text;
+        bool allowance;  // an other allowance's name (in column 1), else the employee's name
+        bool fits;
+    } cases[] = {
+        {"A4LongName", Paper::A4, "長谷川左衛門次郎兵衛", false, false},
+        {"A4NameUpToTheRule", Paper::A4, "パート 花子", false, true},
+        {"B4LongName", Paper::B4, "長谷川左衛門次郎兵衛", false, false},
+        {"A4LongAllowance", Paper::A4, "一級建築士資格手当", true, false},
+        {"A4ShortAllowance", Paper::A4, "通信手当", true, true},
+        {"B4LongAllowance", Paper::B4, "一級建築士資格手当", true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_printer->clear();
+        const QString text = QString::fromUtf8(c.text);
+        LedgerStatement s = statement(QStringLiteral("202012"), QStringLiteral("1"), 450000);
+        if (c.allowance)
+            s.STEATENM[0] = text;
+        else
+            s.JGINAME = text;
+        s.STEATENM[1] = QStringLiteral("通勤補助");
+        run(c.paper, {s});
+        const bool b4 = c.paper == Paper::B4;
+        const double origin = b4 ? 1500 : 1400;
+        const double base = 500 + (b4 ? 1970 : 1576) + (c.allowance ? (b4 ? -240 : -192) : 0);
+        const double left = origin + (c.allowance ? (b4 ? 4640 : 3712) : (b4 ? -1000 : -800));
+        const double rule = origin + (c.allowance ? (b4 ? 5250 : 4200) : (b4 ? 100 : 80));
+        const int points = c.allowance ? (b4 ? 6 : 5) : (b4 ? 10 : 8);
+        const auto printed = m_printer->textsEqual(text);
+        ASSERT_EQ(printed.size(), 1);
+        const Op& op = printed[0];
+        RecordingPrinter ruler;
+        ruler.setFont(op.fontName, op.fontSize);
+        EXPECT_EQ(op.x1, left);
+        EXPECT_LE(op.x1 + ruler.textWidth(text), rule);
+        if (c.fits) {
+            EXPECT_EQ(op.fontSize, points);
+            EXPECT_EQ(op.y1, base);
+        } else {
+            EXPECT_LT(op.fontSize, points);
+            ruler.setFont(op.fontName, points);
+            const double baseline = base + ruler.textAscent();
+            ruler.setFont(op.fontName, op.fontSize);
+            EXPECT_NEAR(op.y1 + ruler.textAscent(), baseline, 1) << "on the line's baseline";
+        }
+        // The basic pay beside the name and the next column's name keep their size and place.
+        const auto basic = m_printer->textsEqual(QStringLiteral("  450,000"));
+        ASSERT_FALSE(basic.isEmpty());
+        EXPECT_EQ(basic[0].x1, origin + (b4 ? 180 : 144));
+        EXPECT_EQ(basic[0].fontSize, b4 ? 10 : 8);
+        const auto next = m_printer->textsEqual(QStringLiteral("通勤補助"));
+        ASSERT_EQ(next.size(), 1);
+        EXPECT_EQ(next[0].x1, origin + (b4 ? 5290 : 4232));
+        EXPECT_EQ(next[0].fontSize, b4 ? 6 : 5);
+    }
+}
+
+// Every text of the ledger stays inside its cell at the longest value its field takes: the
+// company name of 60 characters, names of 20, allowance names of 12, figures as wide as the
+// entry ranges and the 32-bit figures allow, on a full page, a continued page and both totals
+// lines. A text that fits keeps its size and place (the other tests); a longer one prints whole
+// in a smaller size.
+TEST_F(LedgerPrint, LongestValuesStayInsideTheirCells)
+{
+    common::shared().CompanyName = longestCompanyName();
+    QList<LedgerStatement> rows;
+    for (int i = 0; i < 15; ++i)
+        rows += i % 2 == 0 ? widestStatement(QStringLiteral("202012")) : widestSmallStatement(QStringLiteral("202012"));
+    rows += widestBonusStatement(QStringLiteral("202012"));
+    for (const Paper paper : {Paper::A4, Paper::B4}) {
+        SCOPED_TRACE(paper == Paper::A4 ? "A4" : "B4");
+        m_printer->clear();
+        common::SetupPrinterPage(kLedgerFont, 8, paper == Paper::A4 ? platform::paper::A4 : platform::paper::B4,
+                                 platform::orientation::Landscape, 0, 0);
+        run(paper, rows);
+        ASSERT_EQ(pageCount(*m_printer), 2);
+        testing_support::OverprintOptions options;
+        // The labels of the left column leave blanks for what is printed into them: the days
+        // between "出" and "日", the hours before "ｈ", the "出" or "欠" before "勤時間数". The
+        // checker takes a label as one block, blanks included, so it would count those as
+        // overprints. Their places and sizes are the form's (on A4 the last characters of
+        // "出　 日" and "　　　 ｈ" reach the rules at -440 and 80).
+        options.skip = [](const Op& op) {
+            return op.text == QStringLiteral("出　 日") || op.text == QStringLiteral("　　　 ｈ")
+                || op.text == QStringLiteral("　勤時間数");
+        };
+        const QStringList found = testing_support::overprints(*m_printer, options);
+        EXPECT_TRUE(found.isEmpty()) << found.size() << " overprints:\n" << found.join(u'\n').toStdString();
+        // Nothing is cut: every name and figure prints whole.
+        EXPECT_EQ(m_printer->textsEqual(longestName()).size(), 16);
+        EXPECT_EQ(m_printer->textsEqual(longestItemName()).size(), 15 * 3);
+        EXPECT_EQ(m_printer->textsEqual(longestCompanyName()).size(), 2);
+        EXPECT_EQ(m_printer->textsEqual(QStringLiteral("-2,103,999,972")).size(), 8) << "H of the widest rows";
+        EXPECT_EQ(m_printer->textsEqual(QStringLiteral("2,011,999,995")).size(), 1) << "H of the bonus row";
+    }
 }
