@@ -51,20 +51,21 @@ QString furtherPersons(int length)
 }
 
 // What varies between the prints: the employee's kind (the kind and payment texts and their
-// places), the sign of the amounts, and whether the spouse is elderly (the spouse mark's cell).
+// places), the sign of the amounts the user enters, and whether the spouse is elderly (the spouse
+// mark's cell).
 struct Variant {
     const char* kind;
-    const char* amount;     // every amount of the year-end fields
-    const char* pay;        // the year's pay (three sources summed)
-    const char* count;      // every count
+    const char* amount;     // every amount field of the year-end screen (-99,999,999 to 99,999,999)
+    const char* pension;    // the national pension field (-9,999,999 to 9,999,999)
+    const char* count;      // every count field (-99 to 99)
     bool elderlySpouse;
 };
 
 const Variant kVariants[] = {
-    {"1", "99999999", "999999999", "99", false},
-    {"4", "-99999999", "-99999999", "-99", true},
-    {"0", "99999999", "999999999", "-99", true},
-    {"2", "9999999", "99999999", "99", false},
+    {"1", "99999999", "9999999", "99", false},
+    {"4", "-99999999", "-9999999", "-99", true},
+    {"0", "99999999", "-9999999", "-99", true},
+    {"2", "9999999", "999999", "99", false},
 };
 
 GensenData longestData(const Variant& v)
@@ -78,9 +79,19 @@ GensenData longestData(const Variant& v)
     d[4] = repeated(60, u'社');
     d[5] = QStringLiteral("0999-9999-99999");
     d[76] = QStringLiteral("9999999999999");
-    d[6] = QString::fromLatin1(v.pay);
-    for (int n : {7, 8, 9, 10, 11, 19, 20, 23, 24, 25, 26, 27, 28, 29, 30, 45, 46, 77})
+    // The year's pay and tax withheld are sums of three sources, each up to the amount fields'
+    // widest: nine digits.
+    d[6] = QStringLiteral("999999999");
+    d[7] = QStringLiteral("999999999");
+    // The results of the calculation: never negative, no wider than the result fields.
+    for (int n : {9, 10, 19, 20})
+        d[size_t(n)] = QStringLiteral("99999999");
+    // The spouse deduction is at most 480,000 by the rules.
+    d[11] = QStringLiteral("480000");
+    // What the user enters, and the social insurance that sums two entries.
+    for (int n : {8, 24, 25, 26, 27, 28, 29, 30, 45, 46, 77})
         d[size_t(n)] = amount;
+    d[23] = QString::fromLatin1(v.pension);
     for (int n : {13, 14, 15, 16, 17, 18, 35, 38, 39, 40})
         d[size_t(n)] = count;
     d[12] = QStringLiteral("1");
@@ -108,6 +119,15 @@ GensenData longestData(const Variant& v)
     d[62] = furtherPersons(260);
     d[75] = furtherPersons(160);
     return d;
+}
+
+// The form prints the 円 of one amount and the 内 of the next as one text whose blanks stand over
+// the rule between the two columns; its characters stay clear of it.
+testing_support::OverprintOptions plainPaperOptions()
+{
+    testing_support::OverprintOptions options;
+    options.skip = [](const RecordingPrinter::Op& op) { return op.text == QStringLiteral("円  内"); };
+    return options;
 }
 
 class SlipLongestValues : public ::testing::Test {
@@ -161,7 +181,7 @@ TEST_F(SlipLongestValues, PlainPaperNothingOverprintsOnAnyCopy)
         m_rec->clear();
         printPlain(longestData(v));
         ASSERT_EQ(m_rec->pages().size(), 4);
-        const QStringList found = testing_support::overprints(*m_rec);
+        const QStringList found = testing_support::overprints(*m_rec, plainPaperOptions());
         EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
     }
 }
