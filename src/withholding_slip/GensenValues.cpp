@@ -127,8 +127,8 @@ void fittedTo(const Origin& o, const QString& text, qint64 dx, qint64 dy, qint64
     common::PrintFitted(text, o.atX(dx), o.atY(dy), dxEnd - kCellGap - dx, common::FieldAlign::Left);
 }
 
-// An amount formatted "#,###" to width characters (blanks only for 0), placed as digits in cells
-// of that many characters; the few fields whose box holds fewer keep to cells.
+// An amount formatted "#,###" to width characters (blanks only for 0), placed as digits, a
+// character a cell: width cells, or `cells` where the box has room for fewer.
 void formatted(const Origin& o, const QString& amount, int width, qint64 dxRight, qint64 dy, qint64 pitch,
                int cells = 0)
 {
@@ -382,7 +382,6 @@ void values(qint16 copy, const GensenData& data, qint16 x, qint16 y)
         const int c = under16 ? sel(copy, 3295, 3150) : 0;
         const int first = under16 ? 60 + 3 * r : 47 + 3 * r;
         const int t = sel(copy, 6740 + 690 * (r - 1), 6898 + 687 * (r - 1));
-        o.font(Face::Mincho, 7);
         fittedTo(o, e(first + 1), c + sel(copy, 1000, 1050), t, c + personEnd);
         fittedTo(o, e(first), c + sel(copy, 1000, 1050), t + sel(copy, 230, 226), c + personEnd);
         if (numbersOn(copy, under16 ? 2 : 3))
