@@ -1,6 +1,7 @@
 #include "GensenValues.h"
 
 #include "FormDrawing.h"
+#include "LineBreaks.h"
 #include "SlipRepository.h"
 
 #include "common/Conversions.h"
@@ -12,6 +13,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace withholding_slip {
 
@@ -58,13 +60,32 @@ qsizetype characterCount(const QString& text)
     return n;
 }
 
+// The room kept between a figure's characters and the rule beside them.
+constexpr int kFigureGap = 15;
+
 // Digits one a cell at the pitch, the last at dxRight. A figure of more characters than the
 // field's maxChars cells is never cut nor run into the next cell: it prints whole in a smaller size
-// of the font, its right edge where the last cell's character ends.
-void digits(const Origin& o, const QString& text, qint64 dxRight, qint64 dy, qint64 pitch, int maxChars)
+// of the font, its right edge where the last cell's character ends. Where the cells stand inside a
+// box whose left rule is at dxBoxLeft and whose thousands are marked off by dotted rules, the
+// figure keeps its last maxChars characters in their cells, clear of those rules, and the leading
+// ones go before the first cell, smaller where they need to be.
+void digits(const Origin& o, const QString& text, qint64 dxRight, qint64 dy, qint64 pitch, int maxChars,
+            std::optional<qint64> dxBoxLeft = std::nullopt)
 {
-    if (characterCount(text) <= maxChars) {
+    const qsizetype count = characterCount(text);
+    if (count <= maxChars) {
         common::PrintRightAligned(text, o.atX(dxRight), o.atY(dy), pitch);
+        return;
+    }
+    if (dxBoxLeft) {
+        qsizetype split = 0;
+        for (qsizetype lead = count - maxChars; lead > 0; --lead)
+            split += text.at(split).isHighSurrogate() && split + 1 < text.size() ? 2 : 1;
+        common::PrintRightAligned(text.mid(split), o.atX(dxRight), o.atY(dy), pitch);
+        const qint64 left = *dxBoxLeft + kFigureGap;
+        const qint64 firstCell = dxRight - (maxChars - 1) * pitch;
+        common::PrintFitted(text.left(split), o.atX(left), o.atY(dy), firstCell - kFigureGap - left,
+                            common::FieldAlign::Right);
         return;
     }
     platform::PrintSurface& printer = platform::currentPrinter();
@@ -84,6 +105,9 @@ struct CellEnds {
 constexpr CellEnds kAddressEnd{4180 - 44, 4180 - 44 - 160}; // the column of 氏名 and its numbers
 constexpr CellEnds kRightEdge{7660 - 44, 7310};             // the slip's right edge
 constexpr CellEnds kPayerNameEnd{5135 - 44, 5135 - 44};     // the caption "(電話)"
+// A person's reading and name end at the 区分 cell. On the preprinted form the person's strip is
+// narrower (its number cells have a pitch of 182 against 190): the cell ends as far along it.
+constexpr CellEnds kPersonEnd{2725 - 44, 2650};
 // The gap kept between a fitted text and the rule that ends its cell.
 constexpr int kCellGap = 40;
 
@@ -96,11 +120,20 @@ void fitted(const Origin& o, qint16 copy, const QString& text, qint64 dx, qint64
     common::PrintFitted(text, o.atX(dx), o.atY(dy), cellEnd - kCellGap - dx, common::FieldAlign::Left);
 }
 
-// An amount formatted "#,###" to width characters (blanks only for 0), placed as digits.
-void formatted(const Origin& o, const QString& amount, int width, qint64 dxRight, qint64 dy, qint64 pitch)
+// A text at (dx, dy) that ends before the rule at dxEnd: one that fits prints exactly as PrintAt
+// would, a longer one whole in a smaller size of the font on the same line.
+void fittedTo(const Origin& o, const QString& text, qint64 dx, qint64 dy, qint64 dxEnd)
+{
+    common::PrintFitted(text, o.atX(dx), o.atY(dy), dxEnd - kCellGap - dx, common::FieldAlign::Left);
+}
+
+// An amount formatted "#,###" to width characters (blanks only for 0), placed as digits, a
+// character a cell: width cells, or `cells` where the box has room for fewer.
+void formatted(const Origin& o, const QString& amount, int width, qint64 dxRight, qint64 dy, qint64 pitch,
+               int cells = 0)
 {
     const QString text = common::FormatFixed(amount, QStringLiteral("#,###"), width, QStringLiteral(" "));
-    digits(o, text, dxRight, dy, pitch, width);
+    digits(o, text, dxRight, dy, pitch, cells > 0 ? cells : width);
 }
 
 // An amount in two sets of cells: the thousands and the last three digits.
@@ -112,16 +145,19 @@ void split(const Origin& o, const QString& amount, qint64 dxThousands, qint64 pi
     digits(o, amount.right(3), dxLast, dy, pitchLast, 3);
 }
 
-// A free text wrapped into its box [dx, dxMax] x [dy, dyMax], in 5 points unless it needs less.
+// A free text wrapped into its box [dx, dxMax] x [dy, dyMax], in 5 points unless it needs less, a
+// character a cell on the pitch; no line starts with a closing mark.
 void wrapped(const Origin& o, const QString& text, qint64 dx, qint64 dy, qint64 dxMax, qint64 dyMax)
 {
     if (text.isEmpty())
         return;
-    const GensenValues::Wrap w =
-        GensenValues::fitWrap(characterCount(text), int(dxMax - dx), int(dyMax - dy), 5, 100);
+    const GensenValues::Wrap w = GensenValues::fitWrap(text, int(dxMax - dx), int(dyMax - dy), 5, 100);
     o.font(Face::Mincho, w.points);
-    qint16 y = o.atY(dy);
-    common::PrintWrapped(text, o.atX(dx), y, o.atX(dxMax), w.pitch, w.pitch);
+    qint64 lineDy = dy;
+    for (const QString& line : breakLines(text, w.perLine)) {
+        o.spaced(line, dx, lineDy, w.pitch);
+        lineDy += w.pitch;
+    }
 }
 
 // The kind texts of JGIKBN: the title and the payment text.
@@ -219,10 +255,13 @@ void values(qint16 copy, const GensenData& data, qint16 x, qint16 y)
     // Amounts row.
     o.font(Face::Mincho, 10);
     const int amountsY = sel(copy, 2040, 2190);
-    digits(o, e(6), sel(copy, 2710, 2840), amountsY, 185, 8);
-    digits(o, e(9), sel(copy, 4290, 4300), amountsY, 185, 8);
-    digits(o, e(10), sel(copy, 5880, 5750), amountsY, 185, 8);
-    digits(o, e(7), sel(copy, 7460, 7220), amountsY, 185, 8);
+    // On plain paper each amount's box begins at its rule and marks its thousands off with dotted
+    // rules; a ninth digit goes before the first cell. The left rules, from the values' origin:
+    const auto box = [plain](int rule) { return plain ? std::optional<qint64>(rule - 44) : std::nullopt; };
+    digits(o, e(6), sel(copy, 2710, 2840), amountsY, 185, 8, box(1310));
+    digits(o, e(9), sel(copy, 4290, 4300), amountsY, 185, 8, box(2900));
+    digits(o, e(10), sel(copy, 5880, 5750), amountsY, 185, 8, box(4500));
+    digits(o, e(7), sel(copy, 7460, 7220), amountsY, 185, 8, box(6100));
 
     // Deductions row.
     const int dedY = sel(copy, 3000, 3150);
@@ -233,19 +272,25 @@ void values(qint16 copy, const GensenData& data, qint16 x, qint16 y)
             o.text(QStringLiteral("*"), sel(copy, 110, 190), sel(copy, 3050, 3200));
         digits(o, e(11), sel(copy, 2170, 2260), dedY, 150, 7);
     }
+    // Each count ends before the rule of its cell (a count takes "-99"); on the preprinted form the
+    // cell leaves the count as much room as on plain paper.
     const struct {
-        int n, plainX, preX;
-    } counts[] = {{13, 2700, 2770}, {14, 3400, 3475}, {15, 3800, 3870}, {16, 4500, 4570}, {35, 5280, 5300},
-                  {38, 5820, 5790}, {17, 6200, 6190}, {18, 6700, 6645}, {39, 7250, 7090}};
+        int n, plainX, preX, cellEnd;
+    } counts[] = {{13, 2700, 2770, 3020}, {14, 3400, 3475, 3720}, {15, 3800, 3870, 4130},
+                  {16, 4500, 4570, 4810}, {35, 5280, 5300, 5700}, {38, 5820, 5790, 6120},
+                  {17, 6200, 6190, 6540}, {18, 6700, 6645, 7060}, {39, 7250, 7090, 7660}};
     for (const auto& c : counts) {
-        if (e(c.n) != QStringLiteral("0"))
-            o.text(e(c.n), sel(copy, c.plainX, c.preX), dedY);
+        if (e(c.n) == QStringLiteral("0"))
+            continue;
+        const int room = c.cellEnd - 44 - c.plainX;
+        fittedTo(o, e(c.n), sel(copy, c.plainX, c.preX), dedY, sel(copy, c.plainX, c.preX) + room);
     }
 
     // The small-enterprise premiums inside the social insurance, plain paper only.
     if (plain && common::NullToNum(e(77)) > 0) {
         o.font(Face::Mincho, 7);
-        formatted(o, e(77), 9, 1600, 3520, 100);
+        // Seven cells, from after the premiums' "千" mark that stands on the same line.
+        formatted(o, e(77), 9, 1600, 3520, 100, 7);
         o.font(Face::Mincho, 10);
     }
 
@@ -282,11 +327,13 @@ void values(qint16 copy, const GensenData& data, qint16 x, qint16 y)
         formatted(o, e(l.n), 9, sel(copy, l.plainX, l.preX), sel(copy, 4760, 4930), 80);
 
     // Amounts of the spouse row.
+    // On plain paper the pension and the old long-term premiums have the upper half of their
+    // column, above the rule at 6405 of the form: their line stands within it.
     const struct {
-        int n, plainX, preX;
-    } spouseAmounts[] = {{24, 4590, 4430}, {23, 6030, 5760}, {30, 7490, 7220}};
+        int n, plainX, preX, plainY;
+    } spouseAmounts[] = {{24, 4590, 4430, 6300}, {23, 6030, 5760, 6180}, {30, 7490, 7220, 6180}};
     for (const auto& s : spouseAmounts)
-        formatted(o, e(s.n), 9, sel(copy, s.plainX, s.preX), sel(copy, 6300, 6440), 70);
+        formatted(o, e(s.n), 9, sel(copy, s.plainX, s.preX), sel(copy, s.plainY, 6440), 70);
 
     // Housing-loan breakdown.
     o.font(Face::Mincho, 6);
@@ -306,17 +353,25 @@ void values(qint16 copy, const GensenData& data, qint16 x, qint16 y)
     digits(o, e(40), sel(copy, 1450, 1720), loanY[0], 70, 4);
     for (int i = 0; i < 2; ++i) {
         const QString& category = e(43 + i);
-        if (plain)
-            o.text(category, 4800, loanY[i]);
-        else
+        if (plain) {
+            fittedTo(o, category, 4800, loanY[i], 5275 - 44);
+        } else if (platform::currentPrinter().textWidth(category) <= 70.0 * characterCount(category)) {
             common::PrintRightAligned(category, o.atX(4980), o.atY(loanY[i]), 70);
+        } else {
+            // Full-width categories (住（特）) are wider than the pitch: one line, ending where the
+            // last cell ends, in a cell as wide as the plain copy's.
+            const qint64 end = 4980 + 70;
+            common::PrintFitted(category, o.atX(end - (5275 - 4565)), o.atY(loanY[i]), 5275 - 4565 - kFigureGap,
+                                common::FieldAlign::Right);
+        }
         formatted(o, e(45 + i), 11, sel(copy, 7450, 7200), loanY[i], 70);
     }
 
     // Spouse row.
     o.font(Face::Mincho, 7);
-    o.text(e(48), sel(copy, 1000, 1050), sel(copy, 6050, 6220));
-    o.text(e(47), sel(copy, 1000, 1050), sel(copy, 6280, 6446));
+    const int personEnd = sel(copy, kPersonEnd.plain, kPersonEnd.preprinted);
+    fittedTo(o, e(48), sel(copy, 1000, 1050), sel(copy, 6050, 6220), personEnd);
+    fittedTo(o, e(47), sel(copy, 1000, 1050), sel(copy, 6280, 6446), personEnd);
     if (numbersOn(copy, 3))
         o.spaced(e(49), sel(copy, 1030, 1070), sel(copy, 6510, 6672), sel(copy, 190, 182));
 
@@ -327,8 +382,8 @@ void values(qint16 copy, const GensenData& data, qint16 x, qint16 y)
         const int c = under16 ? sel(copy, 3295, 3150) : 0;
         const int first = under16 ? 60 + 3 * r : 47 + 3 * r;
         const int t = sel(copy, 6740 + 690 * (r - 1), 6898 + 687 * (r - 1));
-        o.text(e(first + 1), c + sel(copy, 1000, 1050), t);
-        o.text(e(first), c + sel(copy, 1000, 1050), t + sel(copy, 230, 226));
+        fittedTo(o, e(first + 1), c + sel(copy, 1000, 1050), t, c + personEnd);
+        fittedTo(o, e(first), c + sel(copy, 1000, 1050), t + sel(copy, 230, 226), c + personEnd);
         if (numbersOn(copy, under16 ? 2 : 3))
             o.spaced(e(first + 2), c + sel(copy, 1030, 1070), t + sel(copy, 460, 452), sel(copy, 190, 182));
     }
@@ -365,14 +420,14 @@ void values(qint16 copy, const GensenData& data, qint16 x, qint16 y)
 
 } // namespace
 
-GensenValues::Wrap GensenValues::fitWrap(qsizetype characters, int width, int height, int points, int pitch)
+GensenValues::Wrap GensenValues::fitWrap(const QString& text, int width, int height, int points, int pitch)
 {
     Wrap w;
     for (int size = points; size >= 1; --size) {
         w.points = size;
-        w.pitch = pitch * size / points;
+        w.pitch = std::max(1, pitch * size / points);
         w.perLine = std::max(1, width / w.pitch);
-        w.lines = int((characters + w.perLine - 1) / w.perLine);
+        w.lines = int(breakLines(text, w.perLine).size());
         if (qint64(w.lines) * w.pitch <= height)
             break;
     }

@@ -31,13 +31,14 @@ public:
     // How a free text is laid out in its box: characters a line, their pitch and line step in
     // twips, and the font size. A text too long for the box at the form's size is rewrapped in a
     // smaller size with more characters a line, down to the size at which it fits (1 at least).
+    // Lines break as breakLines() breaks them, so that none starts with a closing mark.
     struct Wrap {
         int points = 5;
         int pitch = 100;
         int perLine = 10;
         int lines = 0;
     };
-    static Wrap fitWrap(qsizetype characters, int width, int height, int points, int pitch);
+    static Wrap fitWrap(const QString& text, int width, int height, int points, int pitch);
 
 private:
     static void print_gensen_title(qint16 copy, const QString& code, const QString& year, qint16 x, qint16 y);

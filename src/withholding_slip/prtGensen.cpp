@@ -79,7 +79,6 @@ prtGensen::prtGensen(QWidget* parent)
                                           {QStringLiteral("年　　従業員番号"), QStringLiteral("から従業員番号"),
                                            QStringLiteral("まで")});
     m_picker->addBeforeRange(m_txtYear);
-    setTabOrder(m_txtYear, m_picker->txtStartNo());
     root->addWidget(m_picker);
 
     m_fmMsg = new QFrame(this);
@@ -99,6 +98,12 @@ prtGensen::prtGensen(QWidget* parent)
     m_cmdCancel = platform::addCommandButton(buttons, this, QStringLiteral("cmdCancel"), QStringLiteral("[f・6] 戻 る"),
                                              QStringLiteral("前の画面に戻ります。"));
     root->addLayout(buttons);
+    // The keys go as the range line reads, year, first code, last code (the paper box stands above
+    // it but comes after: a code typed and left moves its range before the paper is chosen), then
+    // the paper, the lists and the buttons.
+    platform::setTabOrderChain({m_txtYear, m_picker->txtStartNo(), m_picker->txtEndNo(), m_opYousi[0], m_opYousi[1],
+                                m_picker->gdLeft(), m_picker->cmdTORIGHT(), m_picker->cmdTOLEFT(),
+                                m_picker->gdRight(), m_cmdPrint, m_cmdCancel});
 
     m_settle.addKeyField(m_txtYear, &normalisedYear, [this] { return m_txtYear->text() == m_listedYear; },
                          [this] { txtYear_LostFocus(); });

@@ -75,11 +75,19 @@ QString arrayName(const char* name, int index)
 // Room for an amount of up to "-99,999,999" beside a field's caption.
 constexpr int kFigureWidth = 88;
 
-// The width a field's caption takes in the font of the parent's fields.
+// Room kept between a caption's last letter and the edge of its area: the desktop may draw the
+// glyphs a pixel or two wider than the font's advances say, and a letter against the edge is cut.
+constexpr int kCaptionClearance = 4;
+
+// The width a field's caption takes in the font of the parent's fields: its text (or its glyphs,
+// where they reach beyond the advance) with the area's padding and the clearance.
 int fittedCaptionWidth(QWidget* parent, const char* caption)
 {
     NumberField probe(QString::fromUtf8(caption), 0, 0, 0, QString(), parent);
-    return probe.labelWidth();
+    const QFontMetrics fm = probe.fontMetrics();
+    const QString text = probe.label();
+    const int glyphs = fm.boundingRect(text).right() + 1;
+    return probe.labelWidth() + qMax(0, glyphs - fm.horizontalAdvance(text)) + kCaptionClearance;
 }
 
 NumberField* amount(QWidget* parent, const QString& name, const char* caption, double limit, const char* format,

@@ -1,5 +1,6 @@
 // The slip printed from the year-end screen: the figures as the screen shows them, saved or not,
 // the same pages as from the stored record, and a failure that drops the document.
+#include "support/PrintCellChecks.h"
 #include "support/QTestMain.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
@@ -8,6 +9,7 @@
 
 #include "common/SharedState.h"
 #include "platform/RecordingPrinter.h"
+#include "platform/SheetGrid.h"
 #include "platform/TextField.h"
 #include "withholding_slip/GensenData.h"
 #include "withholding_slip/SlipPrint.h"
@@ -127,6 +129,38 @@ private Q_SLOTS:
         QCOMPARE(rec->textsEqual(QStringLiteral("  空白付き")).size(), 1);
         for (const RecordingPrinter::Op& op : rec->ops())
             QCOMPARE(op.kind, RecordingPrinter::Kind::Text);
+    }
+
+    // The spouse's and the dependants' readings and names at the 20 characters the grids take
+    // stay in their cells on every copy, clear of the 区分 cell beside them.
+    void longPersonNamesKeepToTheirCells()
+    {
+        open();
+        QRadioButton* spouse = control<QRadioButton>(QStringLiteral("opHaigusya(0)"));
+        spouse->click();
+        auto* spouseGrid = control<platform::SheetGrid>(QStringLiteral("spHaigusya"));
+        const QString name = QString(20, QChar(u'濱'));
+        const QString kana = QString(20, QChar(u'ヤ'));
+        spouseGrid->setText(1, 1, name);
+        spouseGrid->setText(2, 1, kana);
+        for (const char* grid : {"spFuyo", "spFuyo16"}) {
+            auto* g = control<platform::SheetGrid>(QString::fromLatin1(grid));
+            for (int r = 1; r <= 4; ++r) {
+                g->setText(r, 1, name);
+                g->setText(r, 2, kana);
+            }
+        }
+        platform::RecordingPrinterScope rec;
+        printFromScreen();
+        QCOMPARE(rec->pages().size(), 4);
+        // 5 persons on the left and 4 on the right, on each of the four copies.
+        QCOMPARE(rec->textsEqual(name).size(), 9 * 4);
+        QCOMPARE(rec->textsEqual(kana).size(), 9 * 4);
+        testing_support::OverprintOptions options;
+        // The form's "円  内" puts its blanks, not its letters, over the rule between two columns.
+        options.skip = [](const RecordingPrinter::Op& op) { return op.text == QStringLiteral("円  内"); };
+        const QStringList found = testing_support::overprints(rec.printer(), options);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
     }
 
     // A failure drops the document, restores the cursor and reports under the screen's place.

@@ -405,34 +405,59 @@ TEST_F(SlipPrint, FreeTextsWrapAndAlwaysFitTheirBoxes)
     EXPECT_LE(maxY75 + pitch, 1000 + 9510);
 }
 
-// A figure of more digits than its cells prints whole as one text, right-aligned in its cell: in
-// its own size while it fits the cell, in a smaller size of the font when it does not.
+// How wide a recorded text stands on the page, measured in its recorded font on a printer of its
+// own, so that the one under test records nothing meanwhile.
+double drawnWidth(const RecordingPrinter::Op& op)
+{
+    RecordingPrinter ruler;
+    ruler.setFont(op.fontName, op.fontSize);
+    return ruler.textWidth(op.text);
+}
+
+// A figure of more digits than its cells is never cut. In a box whose thousands are marked off by
+// dotted rules (the amounts row) its last eight digits keep their cells and the leading ones go
+// before the first cell, clear of the box's rule, smaller when they need to be; elsewhere it prints
+// whole as one text right-aligned in its cells, in a smaller size when it does not fit them.
 TEST_F(SlipPrint, LargeFiguresShrinkInsteadOfBeingCut)
 {
     struct Case {
         int element;
         const char* amount;
-        const char* printed;
-        int size;          // the item's own size
-        bool smaller;      // printed below it
-        double cellLeft;   // on the page
+        const char* leading;  // printed as one text before the cells, or the whole figure
+        const char* inCells;  // printed a digit a cell, the last at lastCell
+        int size;             // the item's own size
+        bool smaller;         // leading printed below it
+        double cellLeft;      // the box's rule on the page
+        double rowY;
     };
     const Case cases[] = {
-        {6, "1234567890", "1234567890", 10, false, 1226 + 1310},
-        {6, "1234567890123456", "1234567890123456", 10, true, 1226 + 1310},
-        {25, "1234567890", "1,234,567,890", 7, true, 1226 + 1015},
+        {6, "123456789", "1", "23456789", 10, false, 1226 + 1310, 1050 + 2040},
+        {6, "1234567890123456", "12345678", "90123456", 10, true, 1226 + 1310, 1050 + 2040},
+        {25, "1234567890", "1,234,567,890", "", 7, true, 1226 + 1015, 1050 + 4760},
     };
+    const double lastCell = 1270 + 2710;
     for (const Case& c : cases) {
         m_rec->clear();
         GensenData d = sampleData();
         d[size_t(c.element)] = QString::fromLatin1(c.amount);
         GensenValues::print_gensen_data(1, kCode, QStringLiteral("2024"), d, 1270, 1050);
         m_rec->endDoc();
-        const auto whole = m_rec->textsEqual(QString::fromLatin1(c.printed));
+        QList<RecordingPrinter::Op> whole;
+        for (const RecordingPrinter::Op& op : m_rec->textsEqual(QString::fromLatin1(c.leading))) {
+            if (std::abs(op.y1 - c.rowY) < 200 && op.x1 >= 1226 + 1000 && op.x1 < 1226 + 2000)
+                whole.append(op);
+        }
         ASSERT_EQ(whole.size(), 1) << c.amount;
         EXPECT_EQ(whole[0].fontSize < c.size, c.smaller) << c.amount;
         EXPECT_LE(whole[0].fontSize, c.size);
         EXPECT_GE(whole[0].x1, c.cellLeft) << c.amount;
+        const QString inCells = QString::fromLatin1(c.inCells);
+        for (qsizetype k = 0; k < inCells.size(); ++k) {
+            const double x = lastCell - 185 * (inCells.size() - 1 - k);
+            EXPECT_EQ(textsAt(page(1), x, 1050 + 2040).value(0).text, inCells.mid(k, 1)) << c.amount << " " << k;
+        }
+        if (!inCells.isEmpty())
+            EXPECT_LE(whole[0].x1 + drawnWidth(whole[0]), lastCell - 185 * (inCells.size() - 1)) << c.amount;
     }
 }
 
@@ -447,14 +472,6 @@ TEST_F(SlipPrint, RemarksOneLineEach)
     EXPECT_EQ(textsAt(page(1), 1270 + 370, 1050 + 4230).value(0).text, QStringLiteral(" 二行目 "));
 }
 
-// How wide a recorded text stands on the page, measured in its recorded font on a printer of its
-// own, so that the one under test records nothing meanwhile.
-double drawnWidth(const RecordingPrinter::Op& op)
-{
-    RecordingPrinter ruler;
-    ruler.setFont(op.fontName, op.fontSize);
-    return ruler.textWidth(op.text);
-}
 
 // The free texts of a slip stay in their cells: the address (the master takes 70 characters; 32
 // already reached the 氏名 caption and hid the reading), the reading and the name, the remarks,
@@ -650,7 +667,7 @@ TEST(SlipWrap, FitsTheBoxAtTheLargestSize)
     // The plain box of the fifth and later dependants: 1016 wide, 1330 high.
     const Case cases[] = {{25, 5, 10, 3}, {130, 5, 10, 13}, {131, 4, 12, 11}, {260, 3, 16, 17}, {0, 5, 10, 0}};
     for (const Case& c : cases) {
-        const auto w = GensenValues::fitWrap(c.characters, 1016, 1330, 5, 100);
+        const auto w = GensenValues::fitWrap(QString(c.characters, QChar(u'あ')), 1016, 1330, 5, 100);
         EXPECT_EQ(w.points, c.points) << c.characters;
         EXPECT_EQ(w.perLine, c.perLine) << c.characters;
         EXPECT_EQ(w.lines, c.lines) << c.characters;

@@ -109,6 +109,37 @@ private Q_SLOTS:
             QVERIFY(label->text() != QStringLiteral("年"));
     }
 
+    // The keyboard goes year, first code, last code, as the line reads: Tab and Enter from the
+    // first code reach the last code, and an end code typed there is the one the range takes.
+    void tabAndEnterFromTheFirstCodeReachTheLastCode()
+    {
+        open();
+        auto* start = picker()->txtStartNo();
+        auto* end = picker()->txtEndNo();
+        for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Return}) {
+            m_form->txtYear()->setFocus();
+            QApplication::processEvents();
+            QTest::keyClick(QApplication::focusWidget(), key);
+            QCOMPARE(QApplication::focusWidget(), start);
+            QTest::keyClick(start, key);
+            QCOMPARE(QApplication::focusWidget(), end);
+        }
+        // Then the rest of the window: the paper, the lists and the buttons.
+        QTest::keyClick(end, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() == m_form->opYousi(0) || QApplication::focusWidget() == m_form->opYousi(1));
+
+        m_form->txtYear()->setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(m_form->txtYear(), Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("00001"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("00001"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(end->text(), QStringLiteral("00001"));
+        QCOMPARE(picker()->rightCount(), qint16(1));
+        QCOMPARE(picker()->gdRight()->text(1, 0), QStringLiteral("00001"));
+    }
+
     void opensOnTheYearsCandidates()
     {
         open();

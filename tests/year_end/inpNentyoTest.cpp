@@ -334,6 +334,33 @@ private Q_SLOTS:
             QVERIFY2(testing_support::headerCaptionFits(*grid, c), qPrintable(grid->text(0, c)));
     }
 
+    // Every amount's caption shows whole in its field's own font, in the desktop font the users
+    // have as well, with room between its last letter and the caption area's edge:
+    // "年調年税額、マイナスの場合は0", the longest of its column, had its area cut to the text's
+    // advance alone and lost its last figure at the edge where the desktop draws the glyphs wider.
+    void amountCaptionsShowWhole()
+    {
+        struct AppFont {
+            QFont saved = QApplication::font();
+            ~AppFont() { QApplication::setFont(saved); }
+        } restore;
+        for (const QFont& font : {QApplication::font(), QFont(QStringLiteral("IPAGothic"), 9)}) {
+            QApplication::setFont(font);
+            open();
+            for (int k = 0; k <= 22; ++k) {
+                platform::NumberField* f = kojyo(k);
+                const QFontMetrics fm = f->fontMetrics();
+                const int needed = qMax(fm.horizontalAdvance(f->label()), fm.boundingRect(f->label()).right() + 1);
+                // The caption area pads the text with 4 pixels on either side; 4 more keep the
+                // last letter clear of the edge.
+                QVERIFY2(f->labelWidth() >= needed + 8 + 4,
+                         qPrintable(QStringLiteral("%1: %2 < %3").arg(f->label()).arg(f->labelWidth()).arg(needed + 12)));
+                QVERIFY2(f->width() >= f->labelWidth() + 60, qPrintable(f->label()));
+            }
+            delete m_form;
+        }
+    }
+
     // Enter leaves the carried-over grid for the next field when no cell is being edited, and
     // ends a cell's edit when one is; Esc on the save button stays there.
     void enterAndEscapeMoveThroughTheScreen()
