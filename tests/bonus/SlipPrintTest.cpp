@@ -579,6 +579,17 @@ private Q_SLOTS:
         QCOMPARE(scope->textsEqual(name12).size(), 2);
         QCOMPARE(scope->textsEqual(common::FormatFixed(kAmount11, QStringLiteral("#,###"), 9, QStringLiteral(" "))).size(), 4);
         verifyPlaced(scope.printer(), {{"賞 与 明 細 書", 6000, 0, 18}, {"時間外手当", 8910, 1286, 10}, {"欠勤", 1660, 4253, 8}});
+        // The same slip as a real PDF carries the long names whole.
+        if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+            common::shared().DataFolder.clear();
+            PdfPrinterScope pdf;
+            control<QPushButton>(form, "cmdPrint")->click();
+            QCOMPARE(pdf.files.size(), 1);
+            const QString text = popplerOutput(QStringLiteral("pdftotext"), {pdf.files[0], QStringLiteral("-")});
+            QVERIFY2(text.contains(wideText(20)) && text.contains(name12), qPrintable(text));
+            if (!qEnvironmentVariableIsEmpty("ARDO_KEEP_SLIP_PDFS"))
+                qInfo() << "slip PDF:" << pdf.files;
+        }
     }
 
     // A printer that cannot start the job: the bonus screen's own message, then the error report.

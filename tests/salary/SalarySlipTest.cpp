@@ -264,11 +264,23 @@ private Q_SLOTS:
             QCOMPARE(control<QComboBox>(form, "cmbJyugyoin")->currentText().left(5), QStringLiteral("ZZZZZ"));
             textField(form, "txtYear")->setText(QStringLiteral("9999"));
             textField(form, "txtMonth")->setText(QStringLiteral("12"));
+            // The hours recalculate the statement as they change: they go first, so that every
+            // figure set after them is the one printed.
+            for (const char* f : {"txtBTime", "txtKTSTime", "txtFusyutime", "txtGTime", "txtHTime", "txtJTime",
+                                  "txtSHTime", "txtGTime60", "txtSYTime60"})
+                set(f, kHours);
+            for (const char* f : {"txtKinmuDay", "txtYuQDay", "txtFusyunum", "txtQjituDay", "txtYobidasiKai"})
+                set(f, kDays);
+            {
+                // The absence deduction recalculates itself as it changes: held as set.
+                const QSignalBlocker hold(num("txtKTSTMoney"));
+                set("txtKTSTMoney", kAmount6);
+            }
             for (const char* f : {"txtKihonQ", "txtYHosyu"})
                 set(f, kAmount8);
             for (const char* f : {"txtTukin", "txtFood", "txtHome", "txtFamily", "txtSikaku", "txtFukaQ", "txtGTMoney",
                                   "txtHTMoney", "txtJTMoney", "txtSHMoney", "txtGTMoney60", "txtSYMoney60", "txtQjitu",
-                                  "txtYobidasi", "txtKTSTMoney"})
+                                  "txtYobidasi"})
                 set(f, kAmount6);
             for (const char* f : {"txtKoyoHoken", "txtSyotoku"})
                 set(f, kAmount7);
@@ -276,11 +288,6 @@ private Q_SLOTS:
                                   "txtKojyo2", "txtKojyo3", "txtKojyo4", "txtKojyo5", "txtKojoKei", "txtNentyo",
                                   "txtSasiSiq"})
                 set(f, kAmount11);
-            for (const char* f : {"txtBTime", "txtKTSTime", "txtFusyutime", "txtGTime", "txtHTime", "txtJTime",
-                                  "txtSHTime", "txtGTime60", "txtSYTime60"})
-                set(f, kHours);
-            for (const char* f : {"txtKinmuDay", "txtYuQDay", "txtFusyunum", "txtQjituDay", "txtYobidasiKai"})
-                set(f, kDays);
             auto* grid = control<platform::ListGrid>(form, "flxTeate");
             for (int row = 1; row <= 9; ++row)
                 QCOMPARE(grid->text(row, 0), wideText(12));
@@ -292,10 +299,26 @@ private Q_SLOTS:
             QCOMPARE(scope->textsEqual(wideText(60)).size(), 1);
             QCOMPARE(scope->textsEqual(wideText(20)).size(), 1);
             QCOMPARE(scope->textsEqual(wideText(12)).size(), 14);
+            QCOMPARE(scope->textsEqual(QStringLiteral("-99,999,999")).size(), 2);
+            QCOMPARE(scope->textsEqual(QStringLiteral(" -999,999")).size(), 8 + 9 + 1);
+            QCOMPARE(scope->textsEqual(QStringLiteral("-99,999,999,999")).size(), 11);
+            QCOMPARE(scope->textsEqual(QStringLiteral("-199,999,999,998")).size(), 1);
+            QCOMPARE(scope->textsEqual(QStringLiteral("-5,999,994")).size(), 1);
             // Texts that fit keep their place and size.
             verifyPlaced(scope.printer(), {{"給 与 明 細 書", 6000, 0, 18}, {"9999年12月", 1200, 600, 14},
                                            {"ZZZZZ", 7810, 670, 12}, {"基 本 給", 880, 1286, 10},
                                            {"緊急呼出手当", 12370, 1286, 9}, {"厚生年金保険料", 1865, 2748, 8}});
+            // The same slip as a real PDF carries the long names whole.
+            if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+                common::shared().DataFolder.clear();
+                PdfPrinterScope pdf;
+                print();
+                QCOMPARE(pdf.files.size(), 1);
+                const QString text = popplerOutput(QStringLiteral("pdftotext"), {pdf.files[0], QStringLiteral("-")});
+                QVERIFY2(text.contains(wideText(20)) && text.contains(wideText(12)), qPrintable(text));
+                if (!qEnvironmentVariableIsEmpty("ARDO_KEEP_SLIP_PDFS"))
+                    qInfo() << "slip PDF:" << pdf.files;
+            }
             delete m_form;
         }
     }
