@@ -2,7 +2,15 @@
 // printed through prtKyuyoSyoyo's print path to a PDF (each statement read, its totals formed,
 // every figure formatted and fitted, the frame and texts drawn through the print layer), against
 // replaying the very operations that run draws, recorded once beforehand, straight on a QPainter
-// over a PDF QPrinter. Prints both times and the ratio (goal: within 1.3 times the replay).
+// over a PDF QPrinter (goal: within 1.3 times the replay).
+//
+// The machine is shared, so a slow spell of a few seconds must not land on one side alone. The
+// statements lie in ten pay months of 100 employees each, and each month is a block of work: the
+// window prints the month's slips as one job, and the replay draws the same pages as one
+// document, one right after the other, each side going first every other block. Each pair of
+// blocks gives a ratio of processor times; the median of those ratios is the figure, printed with
+// their range and with the best round of each side. One block goes through both ways untimed
+// first, so that neither side pays alone for what the run's first PDF loads.
 #include "Stopwatch.h"
 #include "bonus/prtKyuyoSyoyo.h"
 #include "common/EmployeePicker.h"
@@ -37,12 +45,26 @@ using bench_support::Times;
 
 // bench_slips [rounds [employees]]: a smaller count serves a profiler run.
 int kEmployees = 1000;
+constexpr int kBlocks = 10;
+
+// Employee e's statement lies in the pay month of its block: blocks of consecutive codes, one
+// month each from January.
+int blockOf(int e)
+{
+    const int perBlock = (kEmployees + kBlocks - 1) / kBlocks;
+    return e / perBlock;
+}
+
+QString blockMonth(int block)
+{
+    return QStringLiteral("%1").arg(block + 1, 2, 10, QLatin1Char('0'));
+}
 
 salary::SalaryStatement sampleStatement(int e)
 {
     salary::SalaryStatement s;
     s.cid = QStringLiteral("51");
-    s.payMonth = QStringLiteral("202404");
+    s.payMonth = QStringLiteral("2024") + blockMonth(blockOf(e));
     s.employeeCode = QStringLiteral("%1").arg(e + 1, 5, 10, QLatin1Char('0'));
     s.employeeKind = e % 5 == 0 ? QStringLiteral("3") : QStringLiteral("1");
     s.basicPay = 180000 + e * 137;
@@ -189,23 +211,39 @@ int main(int argc, char** argv)
         Q_EMIT f->left();
     };
     leave("txtYear", QStringLiteral("2024"));
-    leave("txtMonth", QStringLiteral("04"));
-    leave("txtEndNo", QStringLiteral("ZZZZZ"));
-    if (form->picker()->rightCount() != kEmployees) {
-        std::fprintf(stderr, "the batch window lists %d employees\n", int(form->picker()->rightCount()));
-        return 1;
-    }
+    const int blocks = blockOf(kEmployees - 1) + 1;
+    QList<int> blockSize(blocks, 0);
+    for (int e = 0; e < kEmployees; ++e)
+        ++blockSize[blockOf(e)];
+    // The block's month read and all of its employees chosen, outside the clock.
+    const auto choose = [&](int block) {
+        leave("txtMonth", blockMonth(block));
+        leave("txtStartNo", QString());
+        leave("txtEndNo", QStringLiteral("ZZZZZ"));
+        if (form->picker()->rightCount() != blockSize[block]) {
+            std::fprintf(stderr, "the batch window lists %d employees for month %d\n",
+                         int(form->picker()->rightCount()), block + 1);
+            return false;
+        }
+        return true;
+    };
 
-    // What the run draws, recorded once.
-    QList<platform::RecordingPrinter::Op> ops;
-    Times recording;
-    {
+    // What the run draws, recorded once a block.
+    QList<QList<platform::RecordingPrinter::Op>> ops;
+    Times recording{0, 0};
+    qsizetype operations = 0;
+    for (int block = 0; block < blocks; ++block) {
+        if (!choose(block))
+            return 1;
         platform::RecordingPrinterScope scope;
         Stopwatch t;
         form->cmdPrint_Click();
-        recording = t.elapsed();
-        ops = scope->ops();
-        if (scope->pages().size() != kEmployees) {
+        const Times times = t.elapsed();
+        recording.cpu += times.cpu;
+        recording.wall += times.wall;
+        ops.append(scope->ops());
+        operations += scope->ops().size();
+        if (scope->pages().size() != blockSize[block]) {
             std::fprintf(stderr, "the run printed %d pages\n", int(scope->pages().size()));
             return 1;
         }
@@ -219,34 +257,61 @@ int main(int argc, char** argv)
         platform::setCurrentPrinter(nullptr);
         return times;
     };
+    // Both ways once untimed, so that neither pays alone for what a first PDF of the run loads.
+    if (!choose(0))
+        return 1;
+    viaWindow();
+    replay(ops[0], replayFile);
+    QFile::remove(lastPdf);
+
     Times best[2];
     QList<double> ratios;
     qint64 windowSize = 0;
+    qint64 replaySize = 0;
     for (int round = 0; round < rounds; ++round) {
-        Times a;
-        Times b;
-        if (round % 2 == 0) {
-            a = viaWindow();
-            b = replay(ops, replayFile);
-        } else {
-            b = replay(ops, replayFile);
-            a = viaWindow();
+        Times total[2]{{0, 0}, {0, 0}};
+        for (int block = 0; block < blocks; ++block) {
+            if (!choose(block))
+                return 1;
+            Times a;
+            Times b;
+            if ((round + block) % 2 == 0) {
+                a = viaWindow();
+                b = replay(ops[block], replayFile);
+            } else {
+                b = replay(ops[block], replayFile);
+                a = viaWindow();
+            }
+            windowSize += QFileInfo(lastPdf).size();
+            replaySize += QFileInfo(replayFile).size();
+            QFile::remove(lastPdf);
+            if (b.cpu > 0)
+                ratios.append(a.cpu / b.cpu);
+            total[0].cpu += a.cpu;
+            total[0].wall += a.wall;
+            total[1].cpu += b.cpu;
+            total[1].wall += b.wall;
         }
-        windowSize = QFileInfo(lastPdf).size();
-        QFile::remove(lastPdf);
-        ratios.append(a.cpu / b.cpu);
-        best[0] = bench_support::fastest(best[0], a);
-        best[1] = bench_support::fastest(best[1], b);
+        best[0] = bench_support::fastest(best[0], total[0]);
+        best[1] = bench_support::fastest(best[1], total[1]);
+    }
+    if (ratios.isEmpty()) {
+        std::fprintf(stderr, "benchmark failed\n");
+        return 1;
     }
     std::sort(ratios.begin(), ratios.end());
-    std::printf("slips bench: %d stored statements, one slip a page, to PDF (%lld operations), best of %d\n", kEmployees,
-                static_cast<long long>(ops.size()), rounds);
-    std::printf("  prtKyuyoSyoyo print path: %8.1f ms processor, %8.1f ms wall\n", best[0].cpu, best[0].wall);
-    std::printf("  replay on QPainter      : %8.1f ms processor, %8.1f ms wall\n", best[1].cpu, best[1].wall);
-    std::printf("  ratio window/replay: %.3f processor, %.3f wall (goal <= 1.3); median of rounds %.3f\n",
-                best[0].cpu / best[1].cpu, best[0].wall / best[1].wall, ratios.at(ratios.size() / 2));
-    std::printf("  (the same run on the recording printer, drawing nothing: %.1f ms processor)\n", recording.cpu);
-    std::printf("  PDF sizes: window %lld bytes, replay %lld bytes\n", static_cast<long long>(windowSize),
-                static_cast<long long>(QFileInfo(replayFile).size()));
+    const double median = ratios.at(ratios.size() / 2);
+    std::printf("slips bench: %d stored statements, one slip a page, to PDF (%lld operations); %d rounds of %d "
+                "blocks (one pay month, one job a side each), processor time\n",
+                kEmployees, static_cast<long long>(operations), rounds, blocks);
+    std::printf("  prtKyuyoSyoyo print path: %8.1f ms processor, %8.1f ms wall (best round)\n", best[0].cpu, best[0].wall);
+    std::printf("  replay on QPainter      : %8.1f ms processor, %8.1f ms wall (best round)\n", best[1].cpu, best[1].wall);
+    std::printf("  ratio of best rounds    : %.3f processor, %.3f wall\n", best[0].cpu / best[1].cpu,
+                best[0].wall / best[1].wall);
+    std::printf("  ratio window/replay     : %.3f (goal <= 1.3; median of %lld paired blocks, range %.3f to %.3f)\n",
+                median, static_cast<long long>(ratios.size()), ratios.front(), ratios.back());
+    std::printf("  (the same slips on the recording printer, drawing nothing: %.1f ms processor)\n", recording.cpu);
+    std::printf("  PDF sizes over every round: window %lld bytes, replay %lld bytes\n", static_cast<long long>(windowSize),
+                static_cast<long long>(replaySize));
     return 0;
 }

@@ -44,8 +44,8 @@ void printBonusTitle(salary::SlipWriter& w, const BonusSlip& slip)
     salary::printPaymentTotalCaptions(w);
     salary::printDeductionCaptions(w);
     w.font(10);
-    w.name(slip.deductionName1, 7650, 2728, salary::columnRuleAfter(7650));
-    w.name(slip.deductionName2, 8820, 2728, salary::columnRuleAfter(8820));
+    w.cellName(slip.deductionName1, 7650, 2728);
+    w.cellName(slip.deductionName2, 8820, 2728);
     salary::printTotalCaptions(w);
     // The bonus slip has no attendance figures: its third column is always captioned for absence.
     salary::printAttendanceCaptions(w, salary::hoursCaption(false));

@@ -7,6 +7,8 @@
 
 #include "platform/Printers.h"
 
+#include <algorithm>
+
 namespace salary {
 namespace {
 
@@ -121,15 +123,20 @@ void SlipWriter::name(const QString& text, int dx, int dy, int rightEdge)
                         common::FieldAlign::Left);
 }
 
-int columnRuleAfter(int x)
+void SlipWriter::cellName(const QString& text, int dx, int dy)
+{
+    const GridColumn column = gridColumnAt(dx);
+    const int left = std::max(dx, column.left + kNameInset);
+    name(text, left, dy, column.right - kNameInset);
+}
+
+GridColumn gridColumnAt(int x)
 {
     // Eleven columns of 1166 twips from the label column's rule at 670; the last ends at 13500.
-    // A name may start a little left of its cell's own rule (6470 for the cell from 6500).
-    for (int k = 1; k <= 10; ++k) {
-        if (670 + 1166 * k > x + 100)
-            return 670 + 1166 * k;
-    }
-    return 13500;
+    constexpr int first = 670;
+    constexpr int width = 1166;
+    const int k = std::clamp((x - first + width / 2) / width, 0, 10);
+    return {first + width * k, k == 10 ? 13500 : first + width * (k + 1)};
 }
 
 void SlipWriter::figure(const QString& formatted, int dx, int dy, int width)
@@ -161,7 +168,7 @@ void printSlipHeader(SlipWriter& w, const SlipHeader& h)
     w.text(h.period, 1200, 600);
     w.font(12);
     w.text(h.code, 7810, 670);
-    w.name(h.name, 11000, 670, 13500);
+    w.name(h.name, 11000, 670, 13500 - kNameInset);
     captions(w, 10, {{"所 属", 3830, 700}, {"社員番号", 6300, 700}, {"氏 名", 9210, 700}});
 }
 
@@ -187,9 +194,9 @@ void printAllowanceNames(SlipWriter& w, const std::array<QString, 9>& names)
     static constexpr std::array<int, 7> x{680, 1830, 2990, 4150, 5310, 6470, 7650};
     w.font(10);
     for (int n = 0; n < 7; ++n)
-        w.name(names[n], x[n], 1996, columnRuleAfter(x[n]));
-    w.name(names[7], 8820, 1916, columnRuleAfter(8820));
-    w.name(names[8], 8820, 2076, columnRuleAfter(8820));
+        w.cellName(names[n], x[n], 1996);
+    w.cellName(names[7], 8820, 1916);
+    w.cellName(names[8], 8820, 2076);
 }
 
 void printPaymentTotalCaptions(SlipWriter& w)
@@ -209,7 +216,7 @@ void printDeductionNames(SlipWriter& w, const std::array<QString, 5>& names)
     static constexpr std::array<int, 5> x{6470, 7650, 8820, 9990, 11160};
     w.font(10);
     for (int n = 0; n < 5; ++n)
-        w.name(names[n], x[n], 2728, columnRuleAfter(x[n]));
+        w.cellName(names[n], x[n], 2728);
 }
 
 void printTotalCaptions(SlipWriter& w)
@@ -240,8 +247,9 @@ void printAttendanceCaptions(SlipWriter& w, const QString& hoursCaption)
 
 void printCompanyLine(SlipWriter& w, const QString& company)
 {
+    // Below the grid and right of the attendance box: a long name stops at the frame's right edge.
     w.font(14);
-    w.text(company, 6500, 4793);
+    w.name(company, 6500, 4793, 13500);
 }
 
 double slipSum(std::initializer_list<double> terms)

@@ -41,10 +41,13 @@ public:
 
     void font(int points);
     void text(const QString& text, int dx, int dy);
-    // A name the user gave (an employee, an allowance, a deduction) in its cell, which ends at
-    // rightEdge: one too long for it prints whole in a smaller size instead of running across
-    // the cell's rule into the next.
+    // A name the user gave (an employee, a company) in the room that ends at rightEdge: one too
+    // long for it prints whole in a smaller size instead of running across the rule beyond.
     void name(const QString& text, int dx, int dy, int rightEdge);
+    // An allowance or deduction name in the amounts grid's cell its place dx falls in: it starts
+    // at dx, or just inside the cell's left rule where dx lies on or before it, and one too long
+    // for the cell prints whole in a smaller size.
+    void cellName(const QString& text, int dx, int dy);
     // "#,###" in nine characters.
     void amount(const QVariant& value, int dx, int dy);
     // "##" in two characters.
@@ -59,8 +62,18 @@ private:
     qint16 m_y;
 };
 
-// The right-hand rule of the amounts grid's cell whose name starts at x.
-int columnRuleAfter(int x);
+// How far a name stands inside its cell's rules: the first column's names start 10 twips right of
+// the label column's rule, and every other name keeps the same distance from its own rules.
+inline constexpr int kNameInset = 10;
+
+// One column of the amounts grid, between its left and right rules.
+struct GridColumn {
+    int left;
+    int right;
+};
+// The column whose left rule lies nearest x: a name placed a little left of its cell's rule still
+// belongs to the cell beyond that rule.
+GridColumn gridColumnAt(int x);
 
 // The column positions of the amounts grid (x of a nine-character amount).
 inline constexpr std::array<int, 11> kAmountX{811, 1983, 3153, 4315, 5477, 6650, 7815, 8980, 10140, 11300, 12445};

@@ -198,12 +198,6 @@ float get_koyohokenritu(const QString& cid)
     }
 }
 
-std::optional<qint32> CalculateKoyohoken(const QString& cid, const QString& sw, qint32 amount, double typedPremium)
-{
-    const float rate = sw == QStringLiteral("1") ? get_koyohokenritu(cid) : 0.0f;
-    return salary::CalculateKoyohoken(sw, amount, typedPremium, rate);
-}
-
 CompanyPrices get_kaisya_kihon(const QString& cid, std::array<float, kTimeKinds>& rates)
 {
     const QString where = place("get_kaisya_kihon");

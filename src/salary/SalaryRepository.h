@@ -29,10 +29,6 @@ QString GetTaxKubun(const QString& cid, const QString& code);
 // row included ("InpKyuyo.get_koyohokenritu").
 float get_koyohokenritu(const QString& cid);
 
-// The employment-insurance premium with the employee's switch: the rate is read only when the
-// premium is computed. Empty when it leaves the 32-bit range.
-std::optional<qint32> CalculateKoyohoken(const QString& cid, const QString& sw, qint32 amount, double typedPremium);
-
 // The company's holiday-work and call-out unit prices and its six premium coefficients.
 struct CompanyPrices {
     qint32 holidayUnitPrice = 0; // KYUJITUTANKA

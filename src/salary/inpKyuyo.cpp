@@ -115,11 +115,6 @@ QString inpKyuyo::payMonth() const
     return c.txtYear->text() + c.txtMonth->text();
 }
 
-std::optional<qint32> inpKyuyo::CalculateKoyohoken(platform::NumberField* ctl, const QString& sw, qint32 amount) const
-{
-    return repo::CalculateKoyohoken(cid(), sw, amount, ctl->value());
-}
-
 QString inpKyuyo::GetKoyohokenSw(const QString& code) const
 {
     return repo::GetKoyohokenSw(cid(), code);

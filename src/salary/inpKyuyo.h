@@ -23,8 +23,9 @@ public:
     explicit inpKyuyo(QWidget* parent = nullptr);
     ~inpKyuyo() override;
 
-    // Used by the bonus statement for its own premium and tax.
-    std::optional<qint32> CalculateKoyohoken(platform::NumberField* ctl, const QString& sw, qint32 amount) const;
+    // The shown employee's switches: "1" when the employment-insurance premium, or the income
+    // tax, is computed rather than typed. They decide the two fields' captions and whether the
+    // calculation reads the company's rate.
     QString GetKoyohokenSw(const QString& code) const;
     QString GetTaxKubun(const QString& code) const;
 

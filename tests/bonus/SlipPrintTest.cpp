@@ -246,7 +246,7 @@ private Q_SLOTS:
         QVERIFY(printedAt(first, QStringLiteral("  300,000"), 811, 1620));    // basic pay
         QVERIFY(anythingAt(first, 10140, 1620)); // the overtime of half a yen, formatted as it stands
         QVERIFY(printedAt(first, QStringLiteral("  300,000"), 12445, 2376));  // gross 300,000.5
-        QVERIFY(printedAt(first, QStringLiteral("社宅"), 6470, 2728));
+        QVERIFY(printedAt(first, QStringLiteral("社宅"), 6510, 2728));
         QVERIFY(printedAt(first, QStringLiteral("   15,000"), 6650, 3090));
         QVERIFY(printedAt(first, QStringLiteral("   28,000"), 8980, 3780));   // with social insurance
         QVERIFY(printedAt(first, QStringLiteral("   -3,000"), 10140, 3780));
@@ -281,7 +281,7 @@ private Q_SLOTS:
         QVERIFY(printedAt(page, QStringLiteral("役員報酬"), 2045, 1286));
         QVERIFY(!anythingAt(page, 811, 1620));
         QVERIFY(printedAt(page, QStringLiteral("  500,000"), 12445, 2376));
-        QVERIFY(printedAt(page, QStringLiteral("旅行積立"), 6470, 2728));
+        QVERIFY(printedAt(page, QStringLiteral("旅行積立"), 6510, 2728));
         QVERIFY(printedAt(page, QStringLiteral("    3,000"), 6650, 3090));
         QVERIFY(printedAt(page, QStringLiteral("   28,000"), 8980, 3780));
         QVERIFY(printedAt(page, QStringLiteral("  472,000"), 12445, 3780));
@@ -393,7 +393,8 @@ private Q_SLOTS:
     }
 
     // The bonus slip from the bonus screen: ten payment captions one column left, the two named
-    // deductions at 7650 and 8820, the deductions total as the screen has it, "欠勤" with the captions.
+    // deductions in the columns from 7666 and 8832, the deductions total as the screen has it,
+    // "欠勤" with the captions.
     void bonusScreenPrintsItsSlip()
     {
         ScriptedMessages none;
@@ -420,8 +421,9 @@ private Q_SLOTS:
                                        {"時間外手当", 8910, 1286, 10},
                                        {"休日出勤手当", 10065, 1286, 9},
                                        {"緊急呼出手当", 11210, 1286, 9},
-                                       {"旅行積立", 7650, 2728, 10},
-                                       {"親睦会", 8820, 2728, 10},
+                                       // inside their cells, 10 twips from the rule
+                                       {"旅行積立", 7676, 2728, 10},
+                                       {"親睦会", 8842, 2728, 10},
                                        {"  500,000", 12445, 2376, 11},
                                        {"    3,000", 7815, 3090, 11},
                                        {"欠勤", 1660, 4253, 8},
@@ -478,6 +480,116 @@ private Q_SLOTS:
         QVERIFY(popplerOutput(QStringLiteral("pdftotext"), {pdf.files[1], QStringLiteral("-")}).contains(QStringLiteral("賞 与 明 細 書")));
         if (!qEnvironmentVariableIsEmpty("ARDO_KEEP_SLIP_PDFS"))
             qInfo() << "slip PDFs:" << pdf.files;
+    }
+
+    // Every printed text at the longest value its field takes: names of 20 and 12 full-width
+    // characters, the company name of 60, every stored figure at its field's widest (the signs
+    // chosen so that the totals stay within their 32-bit range, themselves as wide as they get).
+    // Salary slips of monthly and hourly staff and a bonus slip from the batch, and the bonus
+    // slip from its screen: nothing runs over a rule, another text or the page.
+    void longestValuesOverprintNothing()
+    {
+        ScriptedMessages none;
+        common::shared().CompanyName = wideText(60);
+        addEmployee(QStringLiteral("W0001"), wideText(20), QStringLiteral("1"));
+        addEmployee(QStringLiteral("W0002"), wideText(20), QStringLiteral("3"));
+        const QString name12 = wideText(12);
+        const auto num = [](double v) { return QString::number(v, 'f', 2); };
+        QList<QPair<QString, QString>> widest;
+        for (const char* c : {"KIHONKYU", "YHOSYU"})
+            widest.append({QString::fromLatin1(c), num(kAmount8)});
+        for (const char* c : {"FOODTEATE", "TUKINTEATE", "SIKAKUTEATE", "HOMETEATE", "FAMITEATE", "FUKAKYU",
+                              "KINKYUTEATE", "KYUJITUTEATE", "TIMETEATE1", "TIMETEATE2", "SINYATEATE", "SINYATEATE2",
+                              "TIMETEATE60", "SINYATEATE60", "KEKINMONEY"})
+            widest.append({QString::fromLatin1(c), num(kAmount6)});
+        for (int n = 1; n <= 9; ++n) {
+            widest.append({QStringLiteral("STEATE%1NM").arg(n), name12});
+            widest.append({QStringLiteral("STEATE%1").arg(n), num(kAmount6)});
+        }
+        // The premiums and deductions of eleven digits cancel in pairs, so the totals hold.
+        widest.append({QStringLiteral("HEALTH"), num(kAmount11)});
+        widest.append({QStringLiteral("NENKIN"), num(-kAmount11)});
+        widest.append({QStringLiteral("KOYOHOKEN"), num(kAmount7)});
+        widest.append({QStringLiteral("TAX"), num(kAmount7)});
+        widest.append({QStringLiteral("SIMIZEI"), num(kAmount11)});
+        for (int n = 1; n <= 5; ++n) {
+            widest.append({QStringLiteral("SKOJYO%1NM").arg(n), name12});
+            widest.append({QStringLiteral("SKOJYO%1").arg(n), num(n % 2 ? -kAmount11 : kAmount11)});
+        }
+        // Net pay near the bottom of the 32-bit range: -2,10x,xxx,xxx.
+        widest.append({QStringLiteral("NENTYOMONEY"), num(-1900000000)});
+        for (const char* c : {"BATIME", "KEKINTIME", "KEKINDAYTIME", "TIMEOUT1", "TIMEOUT2", "SINYATIME",
+                              "SINYATIME2", "TIME60", "SINYATIME60"})
+            widest.append({QString::fromLatin1(c), num(kHours)});
+        for (const char* c : {"SYUKINNUM", "YUKYUNUM", "KEKINDAY", "KYUJITUNUM", "KINKYUNUM"})
+            widest.append({QString::fromLatin1(c), num(kDays)});
+        for (const auto& [code, kind] : {std::pair{"W0001", "1"}, std::pair{"W0002", "3"}}) {
+            auto row = widest;
+            row.append({QStringLiteral("JGIKBN"), QString::fromLatin1(kind)});
+            addStatement(QString::fromLatin1(code), QStringLiteral("1"), row);
+            addStatement(QString::fromLatin1(code), QStringLiteral("2"), row);
+        }
+
+        auto* batch = openBatch();
+        for (QRadioButton* option : {control<QRadioButton>(batch, "optKyuyo"), control<QRadioButton>(batch, "optSyoyo")}) {
+            option->click();
+            leave("txtStartNo", QStringLiteral("W0001"));
+            leave("txtEndNo", QStringLiteral("W0002"));
+            QCOMPARE(picker()->rightCount(), 2);
+            platform::RecordingPrinterScope scope;
+            printBatch();
+            QCOMPARE(scope->pages().size(), 2);
+            QCOMPARE(scope->finishedDocuments(), 1);
+            verifyNoOverprints(scope.printer());
+            QCOMPARE(scope->textsEqual(wideText(60)).size(), 2);
+            QCOMPARE(scope->textsEqual(wideText(20)).size(), 2);
+            QCOMPARE(scope->textsEqual(name12).size(), 2 * 14);
+            // The totals printed whole: gross pay and net pay at their widest.
+            QCOMPARE(scope->textsEqual(QStringLiteral("-221,999,976")).size(), 2);
+            for (int page = 1; page <= 2; ++page) {
+                QVERIFY(printedAt(onPage(scope.printer(), page), QStringLiteral("基 本 給"), 880, 1286));
+                QVERIFY(printedAt(onPage(scope.printer(), page), QStringLiteral("緊急呼出手当"), 12370, 1286));
+            }
+        }
+        delete m_form;
+
+        auto* form = show(new bonus::inpSyoyo);
+        textField(form, "txtYear")->setText(QStringLiteral("2024"));
+        textField(form, "txtMonth")->setText(QStringLiteral("04"));
+        auto* list = control<QComboBox>(form, "cmbJyugyoin");
+        list->setFocus();
+        const int w1 = list->findText(QStringLiteral("W0001"), Qt::MatchStartsWith);
+        QVERIFY(w1 >= 0);
+        list->setCurrentIndex(w1);
+        Q_EMIT list->activated(w1);
+        QCoreApplication::processEvents();
+        textField(form, "txtKojyoNM1")->setText(name12);
+        textField(form, "txtKojyoNM2")->setText(name12);
+        numberField(form, "txtQyoSogaku")->setValue(kAmount7);
+        for (const char* f : {"txtHealth", "txtNenkin", "txtKojoKei", "txtSasiSiq"})
+            numberField(form, f)->setValue(kAmount11);
+        for (const char* f : {"txtKoyoHoken", "txtSyotoku"})
+            numberField(form, f)->setValue(kAmount7);
+        for (const char* f : {"txtKojyo1", "txtKojyo2"})
+            numberField(form, f)->setValue(kAmount6);
+        platform::RecordingPrinterScope scope;
+        control<QPushButton>(form, "cmdPrint")->click();
+        QCOMPARE(scope->finishedDocuments(), 1);
+        verifyNoOverprints(scope.printer());
+        QCOMPARE(scope->textsEqual(name12).size(), 2);
+        QCOMPARE(scope->textsEqual(common::FormatFixed(kAmount11, QStringLiteral("#,###"), 9, QStringLiteral(" "))).size(), 4);
+        verifyPlaced(scope.printer(), {{"賞 与 明 細 書", 6000, 0, 18}, {"時間外手当", 8910, 1286, 10}, {"欠勤", 1660, 4253, 8}});
+        // The same slip as a real PDF carries the long names whole.
+        if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+            common::shared().DataFolder.clear();
+            PdfPrinterScope pdf;
+            control<QPushButton>(form, "cmdPrint")->click();
+            QCOMPARE(pdf.files.size(), 1);
+            const QString text = popplerOutput(QStringLiteral("pdftotext"), {pdf.files[0], QStringLiteral("-")});
+            QVERIFY2(text.contains(wideText(20)) && text.contains(name12), qPrintable(text));
+            if (!qEnvironmentVariableIsEmpty("ARDO_KEEP_SLIP_PDFS"))
+                qInfo() << "slip PDF:" << pdf.files;
+        }
     }
 
     // A printer that cannot start the job: the bonus screen's own message, then the error report.

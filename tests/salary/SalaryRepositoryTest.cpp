@@ -5,6 +5,7 @@
 #include "common/Log.h"
 
 #include "salary/SalaryRepository.h"
+#include "salary/SalaryRules.h"
 
 #include <gtest/gtest.h>
 
@@ -101,23 +102,22 @@ TEST_F(SalaryRepositoryTest, FourDecimalRateGivesTheComputedPremium)
     ASSERT_TRUE(common::db().execute(QStringLiteral("UPDATE COMPANY SET KOYOHOKENRITU = ? WHERE CID = ?"),
                                      {0.0055, kCid}));
     ScriptedMessages none;
-    EXPECT_EQ(repo::get_koyohokenritu(kCid), 0.0055f);
+    const float rate = repo::get_koyohokenritu(kCid);
+    EXPECT_EQ(rate, 0.0055f);
     // 301,000 x 0.0055 is 1,655.5: half a yen goes up.
-    EXPECT_EQ(repo::CalculateKoyohoken(kCid, QStringLiteral("1"), 301000, 0), 1656);
-    EXPECT_EQ(repo::CalculateKoyohoken(kCid, QStringLiteral("1"), 300000, 0), 1650);
+    EXPECT_EQ(salary::CalculateKoyohoken(QStringLiteral("1"), 301000, 0, rate), 1656);
+    EXPECT_EQ(salary::CalculateKoyohoken(QStringLiteral("1"), 300000, 0, rate), 1650);
 }
 
 TEST_F(SalaryRepositoryTest, AMissingCompanyIsReportedAndKeepsTheCoefficients)
 {
     std::array<float, salary::kTimeKinds> rates{2, 2, 2, 2, 2, 2};
     ScriptedMessages m;
-    m.expect(kErrorReport).expect(kErrorReport).expect(kErrorReport);
+    m.expect(kErrorReport).expect(kErrorReport);
     const repo::CompanyPrices p = repo::get_kaisya_kihon(QStringLiteral("77"), rates);
     EXPECT_EQ(p.holidayUnitPrice, 0);
     EXPECT_EQ(rates[0], 2.0f);
     EXPECT_EQ(repo::get_koyohokenritu(QStringLiteral("77")), 0.0f);
-    // A computed premium without a rate is 0.
-    EXPECT_EQ(repo::CalculateKoyohoken(QStringLiteral("77"), QStringLiteral("1"), 300000, 999), 0);
     EXPECT_TRUE(m.allShown());
 }
 

@@ -5,6 +5,8 @@
 #include "SlipTestHelpers.h"
 
 #include "common/Log.h"
+#include "common/SharedState.h"
+#include "platform/Database.h"
 #include "platform/ListGrid.h"
 #include "platform/Printers.h"
 #include "platform/RecordingPrinter.h"
@@ -181,10 +183,11 @@ private Q_SLOTS:
                       {"時間外手当", 10070, 1286, 10},
                       {"緊急呼出手当", 12370, 1286, 9},
                       {"役職手当", 680, 1996, 10},
-                      {"手当八", 8820, 1916, 10},
+                      // names in the grid stand 10 twips inside their cell's rule, as the first does
+                      {"手当八", 8842, 1916, 10},
                       {"差額支給", 11370, 1996, 10},
                       {"厚生年金保険料", 1865, 2748, 8},
-                      {"社宅", 6470, 2728, 10},
+                      {"社宅", 6510, 2728, 10},
                       {"差 引 支 給 額", 11600, 3450, 10},
                       {"怠", 369, 4793, 10},
                       {"有給休暇", 1114, 4283, 5},
@@ -217,10 +220,10 @@ private Q_SLOTS:
         // A default deduction caption is wider than its cell: whole, smaller, inside the cell.
         const QList<RecordingPrinter::Op> caption = scope->textsEqual(QStringLiteral("その他控除２"));
         QCOMPARE(caption.size(), 1);
-        QCOMPARE(caption[0].x1, kX + 7650.0);
+        QCOMPARE(caption[0].x1, kX + 7666.0 + salary::kNameInset);
         QVERIFY(caption[0].fontSize < 10);
         platform::currentPrinter().setFont(QStringLiteral("ＭＳ 明朝"), caption[0].fontSize);
-        QVERIFY(caption[0].x1 + platform::currentPrinter().textWidth(caption[0].text) <= kX + 8832);
+        QVERIFY(caption[0].x1 + platform::currentPrinter().textWidth(caption[0].text) <= kX + 8832 - salary::kNameInset);
 
         // 12,345,678 does not fit nine characters: whole, smaller, ending where the field ends.
         const QList<RecordingPrinter::Op> big = scope->textsEqual(QStringLiteral("12,345,678"));
@@ -232,6 +235,92 @@ private Q_SLOTS:
         const double right = big[0].x1 + platform::currentPrinter().textWidth(big[0].text);
         QVERIFY2(right <= fieldRight + 1 && right >= fieldRight - 30, qPrintable(QString::number(right - fieldRight)));
         QCOMPARE(QApplication::focusWidget(), control<QComboBox>(form, "cmbJyugyoin"));
+    }
+
+    // Every printed text at the longest value its field takes: the 20-character name, the twelve
+    // characters of each allowance and deduction name, the company name of 60, each amount at its
+    // field's widest (negative) figure. Nothing runs over a rule, another text or the page, for
+    // monthly and hourly staff alike; names that fit stay where they stand.
+    void longestValuesOverprintNothing()
+    {
+        common::shared().CompanyName = wideText(60);
+        QVERIFY(addRow(QStringLiteral("JYUGYOIN"), kCid, QStringLiteral("ZZZZZ"),
+                       {{QStringLiteral("JGINAME"), wideText(20)}, {QStringLiteral("JGIKBN"), QStringLiteral("1")},
+                        {QStringLiteral("KOYOKBN"), QStringLiteral("0")}, {QStringLiteral("CALCUTAX"), QStringLiteral("0")}}));
+        for (int n = 1; n <= 9; ++n)
+            QVERIFY(addRow(QStringLiteral("SONOTA"), kCid, QStringLiteral("ZZZZZ"),
+                           {{QStringLiteral("SNTCODE"), QString::number(n)}, {QStringLiteral("SNTNAME"), wideText(12)},
+                            {QStringLiteral("SNTMONEY"), QStringLiteral("-999999")}, {QStringLiteral("KEISANKBN"), QStringLiteral("0")}}));
+        for (int n = 1; n <= 5; ++n)
+            QVERIFY(addRow(QStringLiteral("SONOTAKOJYO"), kCid, QStringLiteral("ZZZZZ"),
+                           {{QStringLiteral("SNTCODE"), QString::number(n)}, {QStringLiteral("SNTNAME"), wideText(12)},
+                            {QStringLiteral("SNTMONEY"), QStringLiteral("-999999")}}));
+        for (const char* kind : {"1", "3"}) {
+            ScriptedMessages none;
+            auto* form = open();
+            common::db().execute(QStringLiteral("UPDATE JYUGYOIN SET JGIKBN = ? WHERE JGICODE = 'ZZZZZ'"),
+                                 {QString::fromLatin1(kind)});
+            choose(control<QComboBox>(form, "cmbJyugyoin")->count() - 1);
+            QCOMPARE(control<QComboBox>(form, "cmbJyugyoin")->currentText().left(5), QStringLiteral("ZZZZZ"));
+            textField(form, "txtYear")->setText(QStringLiteral("9999"));
+            textField(form, "txtMonth")->setText(QStringLiteral("12"));
+            // The hours recalculate the statement as they change: they go first, so that every
+            // figure set after them is the one printed.
+            for (const char* f : {"txtBTime", "txtKTSTime", "txtFusyutime", "txtGTime", "txtHTime", "txtJTime",
+                                  "txtSHTime", "txtGTime60", "txtSYTime60"})
+                set(f, kHours);
+            for (const char* f : {"txtKinmuDay", "txtYuQDay", "txtFusyunum", "txtQjituDay", "txtYobidasiKai"})
+                set(f, kDays);
+            {
+                // The absence deduction recalculates itself as it changes: held as set.
+                const QSignalBlocker hold(num("txtKTSTMoney"));
+                set("txtKTSTMoney", kAmount6);
+            }
+            for (const char* f : {"txtKihonQ", "txtYHosyu"})
+                set(f, kAmount8);
+            for (const char* f : {"txtTukin", "txtFood", "txtHome", "txtFamily", "txtSikaku", "txtFukaQ", "txtGTMoney",
+                                  "txtHTMoney", "txtJTMoney", "txtSHMoney", "txtGTMoney60", "txtSYMoney60", "txtQjitu",
+                                  "txtYobidasi"})
+                set(f, kAmount6);
+            for (const char* f : {"txtKoyoHoken", "txtSyotoku"})
+                set(f, kAmount7);
+            for (const char* f : {"txtQyoSogaku", "txtHealth", "txtNenkin", "txtSyakaiKei", "txtSiminTax", "txtKojyo1",
+                                  "txtKojyo2", "txtKojyo3", "txtKojyo4", "txtKojyo5", "txtKojoKei", "txtNentyo",
+                                  "txtSasiSiq"})
+                set(f, kAmount11);
+            auto* grid = control<platform::ListGrid>(form, "flxTeate");
+            for (int row = 1; row <= 9; ++row)
+                QCOMPARE(grid->text(row, 0), wideText(12));
+            platform::RecordingPrinterScope scope;
+            print();
+            QCOMPARE(scope->finishedDocuments(), 1);
+            verifyNoOverprints(scope.printer());
+            // Printed whole, never cut.
+            QCOMPARE(scope->textsEqual(wideText(60)).size(), 1);
+            QCOMPARE(scope->textsEqual(wideText(20)).size(), 1);
+            QCOMPARE(scope->textsEqual(wideText(12)).size(), 14);
+            QCOMPARE(scope->textsEqual(QStringLiteral("-99,999,999")).size(), 2);
+            QCOMPARE(scope->textsEqual(QStringLiteral(" -999,999")).size(), 8 + 9 + 1);
+            QCOMPARE(scope->textsEqual(QStringLiteral("-99,999,999,999")).size(), 11);
+            QCOMPARE(scope->textsEqual(QStringLiteral("-199,999,999,998")).size(), 1);
+            QCOMPARE(scope->textsEqual(QStringLiteral("-5,999,994")).size(), 1);
+            // Texts that fit keep their place and size.
+            verifyPlaced(scope.printer(), {{"給 与 明 細 書", 6000, 0, 18}, {"9999年12月", 1200, 600, 14},
+                                           {"ZZZZZ", 7810, 670, 12}, {"基 本 給", 880, 1286, 10},
+                                           {"緊急呼出手当", 12370, 1286, 9}, {"厚生年金保険料", 1865, 2748, 8}});
+            // The same slip as a real PDF carries the long names whole.
+            if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+                common::shared().DataFolder.clear();
+                PdfPrinterScope pdf;
+                print();
+                QCOMPARE(pdf.files.size(), 1);
+                const QString text = popplerOutput(QStringLiteral("pdftotext"), {pdf.files[0], QStringLiteral("-")});
+                QVERIFY2(text.contains(wideText(20)) && text.contains(wideText(12)), qPrintable(text));
+                if (!qEnvironmentVariableIsEmpty("ARDO_KEEP_SLIP_PDFS"))
+                    qInfo() << "slip PDF:" << pdf.files;
+            }
+            delete m_form;
+        }
     }
 
     // Hourly staff show their worked hours under 出勤; 120.5 hours print as 12050.
