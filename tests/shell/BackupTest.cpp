@@ -372,8 +372,9 @@ TEST_F(BackupTest, FileCutInsideItsLastFieldIsRefusedAndRolledBack)
 }
 
 // A damaged file is refused with its own reason: a file the code page cannot read is no missing
-// file, a writer's refusal is reported twice with its number and text, and a file whose fields
-// have shifted is no other company's data. Nothing of the restore stays.
+// file, a value no number column can take is named by its file, line and column (once, not as a
+// bare type mismatch from the writer and again from the restore), and a file whose fields have
+// shifted is no other company's data. Nothing of the restore stays.
 TEST_F(BackupTest, DamagedFilesAreRefusedWithTheirRealReason)
 {
     // The statements' file: four lines of plain quoted fields without commas inside.
