@@ -1,7 +1,10 @@
 #include "WindowRegistry.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QHash>
 #include <QPointer>
+#include <QTimer>
 #include <QWindow>
 
 namespace platform {
@@ -17,6 +20,49 @@ QHash<QString, Entry>& entries()
     static QHash<QString, Entry> e;
     return e;
 }
+
+// A click on the greyed opener makes it the active window: it stays behind the small window, yet
+// takes the keyboard, and keys typed then reach no window until the user clicks back. So when
+// the opener becomes active while it waits, the small window (or a message box it shows) takes
+// the keyboard back. Lives as long as the small window.
+class KeyboardStaysOver : public QObject {
+public:
+    KeyboardStaysOver(QWidget* window, QWidget* opener)
+        : QObject(window)
+        , m_window(window)
+        , m_opener(opener)
+    {
+        opener->installEventFilter(this);
+    }
+    ~KeyboardStaysOver() override
+    {
+        if (m_opener)
+            m_opener->removeEventFilter(this);
+    }
+
+    QWidget* opener() const { return m_opener; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_opener && event->type() == QEvent::WindowActivate && !m_opener->isEnabled()
+            && m_window->isVisible()) {
+            // After the activation has run its course, not inside it.
+            QTimer::singleShot(0, m_window, [window = m_window, opener = m_opener] {
+                if (!window->isVisible() || !opener || opener->isEnabled())
+                    return;
+                QWidget* target = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : window;
+                target->raise();
+                target->activateWindow();
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+    QPointer<QWidget> m_opener;
+};
 
 } // namespace
 
@@ -87,6 +133,13 @@ bool showWindowOver(const QString& name, QWidget* opener)
         owner->winId();
         w->winId();
         w->windowHandle()->setTransientParent(owner->windowHandle());
+        bool watched = false;
+        for (const QObject* child : w->children()) {
+            const auto* k = dynamic_cast<const KeyboardStaysOver*>(child);
+            watched = watched || (k && k->opener() == owner);
+        }
+        if (!watched)
+            new KeyboardStaysOver(w, owner);
     }
     w->show();
     w->raise();

@@ -25,8 +25,9 @@ QWidget* existingWindow(const QString& name);
 bool showWindow(const QString& name);
 // Shows (and makes when needed) a small window for an opener that waits, disabled, until it
 // closes. The window stays above its opener: otherwise a click on the greyed opener brings that
-// to the front and buries the one window that takes input, and the program looks frozen. The
-// small window stays modeless and is closed as any other; whoever it hands control back to
+// to the front and buries the one window that takes input, and the program looks frozen. For the
+// same reason it takes the keyboard back when the greyed opener is made active. The small window
+// stays modeless and is closed as any other; whoever it hands control back to
 // enables the opener again. False, with the opener left as it is, when the name is not registered.
 bool showWindowOver(const QString& name, QWidget* opener);
 // Shows or hides, enables or disables an existing window; nothing when there is none.

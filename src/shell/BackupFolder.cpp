@@ -139,6 +139,18 @@ bool BackupFileReader::addTo(QCryptographicHash* hash)
     return true;
 }
 
+bool BackupFileReader::readNext(QByteArray* piece, qint64 pieceBytes)
+{
+    if (m_status != Status::Open)
+        return false;
+    const qint64 n = std::min(pieceBytes, m_size - m_read);
+    piece->resize(n);
+    if (!readPiece(piece->data(), n))
+        return false;
+    m_read += n;
+    return true;
+}
+
 void BackupManifest::add(const QString& fileName, const QByteArray& sha256)
 {
     m_text += sha256.toHex() + "  " + fileName.toLatin1() + '\n';

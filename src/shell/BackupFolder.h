@@ -63,6 +63,9 @@ public:
     bool readAll(QByteArray* bytes);
     // Feeds the file in pieces, as far as its size seen, to the hash.
     bool addTo(QCryptographicHash* hash);
+    // The next piece of at most pieceBytes, never beyond the size seen; empty at the end. False
+    // on a read error or a file that shrank.
+    bool readNext(QByteArray* piece, qint64 pieceBytes);
 
 private:
     bool readPiece(char* into, qint64 length);
@@ -70,6 +73,7 @@ private:
     Status m_status = Status::Failed;
     int m_fd = -1;
     qint64 m_size = 0;
+    qint64 m_read = 0;
     QString m_error;
 };
 

@@ -55,28 +55,69 @@ void appendQuotedField(QString& line, const QString& value)
 }
 
 BackupFieldReader::BackupFieldReader(QString text)
-    : m_text(std::move(text))
+    : m_sourceDone(true)
+    , m_text(std::move(text))
 {
 }
 
-int BackupFieldReader::lineAt(qsizetype pos) const
+BackupFieldReader::BackupFieldReader(Source source)
+    : m_source(std::move(source))
 {
-    int line = 1;
-    const QChar* data = m_text.constData();
-    for (qsizetype i = 0; i < pos; ++i) {
-        if (data[i] == QLatin1Char('\n'))
-            ++line;
-        else if (data[i] == QLatin1Char('\r') && (i + 1 >= m_text.size() || data[i + 1] != QLatin1Char('\n')))
-            ++line;
+}
+
+bool BackupFieldReader::more()
+{
+    QString piece;
+    while (!m_sourceDone) {
+        if (!m_source(&piece)) {
+            m_sourceDone = true;
+            break;
+        }
+        if (!piece.isEmpty()) {
+            m_text += piece;
+            return true;
+        }
     }
-    return line;
+    return false;
+}
+
+bool BackupFieldReader::has(qsizetype pos)
+{
+    while (pos >= m_text.size()) {
+        if (!more())
+            return false;
+    }
+    return true;
+}
+
+bool BackupFieldReader::overlong(qsizetype end)
+{
+    // A value of the longest length with every character a doubled quote, and its own quotes.
+    if (end - m_fieldStart <= 2 * kMaxBackupValueChars + 2)
+        return false;
+    m_overlongLine = m_fieldLine;
+    return true;
+}
+
+void BackupFieldReader::appendCountingLines(QString* field, qsizetype from, qsizetype to)
+{
+    const QStringView part = QStringView(m_text).mid(from, to - from);
+    field->append(part);
+    // A value may hold line ends of its own; the lines after it are counted on. The character
+    // after the part is always there (the closing quote).
+    if (part.indexOf(QLatin1Char('\n')) < 0 && part.indexOf(QLatin1Char('\r')) < 0)
+        return;
+    for (qsizetype i = from; i < to; ++i) {
+        const QChar c = m_text.at(i);
+        if (c == QLatin1Char('\n') || (c == QLatin1Char('\r') && m_text.at(i + 1) != QLatin1Char('\n')))
+            ++m_line;
+    }
 }
 
 void BackupFieldReader::skipDelimiter()
 {
-    const qsizetype n = m_text.size();
     m_endedLine = true;
-    if (m_pos >= n)
+    if (!has(m_pos))
         return;
     const QChar c = m_text.at(m_pos);
     if (c == QLatin1Char(',')) {
@@ -84,57 +125,77 @@ void BackupFieldReader::skipDelimiter()
         m_endedLine = false;
     } else if (c == QLatin1Char('\r')) {
         ++m_pos;
-        if (m_pos < n && m_text.at(m_pos) == QLatin1Char('\n'))
+        ++m_line;
+        if (has(m_pos) && m_text.at(m_pos) == QLatin1Char('\n'))
             ++m_pos;
     } else if (c == QLatin1Char('\n')) {
         ++m_pos;
+        ++m_line;
     }
 }
 
 bool BackupFieldReader::next(QString* field)
 {
-    const qsizetype n = m_text.size();
-    const QChar* data = m_text.constData();
-    while (m_pos < n && isBlank(data[m_pos]))
+    if (m_unclosedLine != 0 || m_overlongLine != 0)
+        return false;
+    // What has been read is let go, so a file read in pieces never holds more than the field at
+    // hand and one piece.
+    if (m_source && m_pos >= 64 * 1024 && m_pos >= m_text.size() / 2) {
+        m_text.remove(0, m_pos);
+        m_pos = 0;
+    }
+    while (has(m_pos) && isBlank(m_text.at(m_pos)))
         ++m_pos;
-    if (m_pos >= n || m_unclosedLine != 0)
+    if (!has(m_pos))
         return false;
     m_fieldStart = m_pos;
+    m_fieldLine = m_line;
 
     // The field's text is copied into the caller's string, whose buffer is reused from field to
     // field: a restore reads millions of them.
     field->truncate(0);
-    if (data[m_pos] == QLatin1Char('"')) {
+    if (m_text.at(m_pos) == QLatin1Char('"')) {
         ++m_pos;
         qsizetype start = m_pos;
+        qsizetype from = m_pos;
         while (true) {
-            const qsizetype close = m_text.indexOf(QLatin1Char('"'), m_pos);
+            const qsizetype close = m_text.indexOf(QLatin1Char('"'), from);
             if (close < 0) {
-                m_unclosedLine = lineAt(m_fieldStart);
-                m_pos = n;
-                return false;
-            }
-            if (close + 1 < n && data[close + 1] == QLatin1Char('"')) {
-                field->append(QStringView(data + start, close - start + 1));
-                m_pos = close + 2;
-                start = m_pos;
+                if (overlong(m_text.size()))
+                    return false;
+                from = m_text.size();
+                if (!more()) {
+                    m_unclosedLine = m_fieldLine;
+                    m_pos = m_text.size();
+                    return false;
+                }
                 continue;
             }
-            field->append(QStringView(data + start, close - start));
+            if (has(close + 1) && m_text.at(close + 1) == QLatin1Char('"')) {
+                appendCountingLines(field, start, close + 1);
+                m_pos = close + 2;
+                start = m_pos;
+                from = m_pos;
+                continue;
+            }
+            appendCountingLines(field, start, close);
             m_pos = close + 1;
             break;
         }
         // Anything after the closing quote up to the delimiter does not belong to the field.
-        while (m_pos < n && data[m_pos] != QLatin1Char(',') && !isLineEnd(data[m_pos]))
-            ++m_pos;
+        while (has(m_pos) && m_text.at(m_pos) != QLatin1Char(',') && !isLineEnd(m_text.at(m_pos))) {
+            if (overlong(++m_pos))
+                return false;
+        }
         skipDelimiter();
         return true;
     }
 
-    const qsizetype start = m_pos;
-    while (m_pos < n && data[m_pos] != QLatin1Char(',') && !isLineEnd(data[m_pos]))
-        ++m_pos;
-    field->append(QStringView(data + start, m_pos - start).trimmed());
+    while (has(m_pos) && m_text.at(m_pos) != QLatin1Char(',') && !isLineEnd(m_text.at(m_pos))) {
+        if (overlong(++m_pos))
+            return false;
+    }
+    field->append(QStringView(m_text).mid(m_fieldStart, m_pos - m_fieldStart).trimmed());
     skipDelimiter();
     return true;
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 
 // The text form of the backup files T_001.txt to T_008.txt: every field between double quotes,
 // fields separated by commas, each row on a line ending in CR LF. Rows are formed by counting
@@ -17,6 +18,11 @@ QString backupValueText(const QVariant& value);
 // way comma-separated files do it, so it reads back as one.
 void appendQuotedField(QString& line, const QString& value);
 
+// The longest value a backup writes. A restore reads a file in pieces, whatever its size, and
+// holds no more than one field at a time; a field longer than this is no backup's (a damaged
+// file, or no backup file at all) and would take the memory the pieces save.
+constexpr qsizetype kMaxBackupValueChars = 1024 * 1024;
+
 // Reads the fields of a backup file one after another.
 // - Blanks before a field are skipped.
 // - A field that starts with a double quote runs to the closing double quote; a doubled quote
@@ -25,31 +31,47 @@ void appendQuotedField(QString& line, const QString& value);
 // - Line ends separate fields like commas.
 // - A quoted field that never closes is no field: a file cut off inside its last field must
 //   not read as a shorter value. The reader stops there and names the line.
+// - A field longer in the file than a value of kMaxBackupValueChars can be written stops the
+//   reader too, and it names that line.
 class BackupFieldReader {
 public:
+    // Hands over the next piece of the text; false when there is none left (the end of the
+    // file, or a failure that the source keeps for its caller).
+    using Source = std::function<bool(QString* piece)>;
+
     explicit BackupFieldReader(QString text);
+    explicit BackupFieldReader(Source source);
 
     // False when no complete field is left.
     bool next(QString* field);
 
-    // Where the field just read starts, and the line (from 1) of such a place. Lines are counted
-    // only when asked for: a restore reads millions of fields and names a line only when it
-    // refuses one.
-    qsizetype fieldStart() const { return m_fieldStart; }
-    int lineAt(qsizetype pos) const;
+    // The line (from 1) on which the field just read starts.
+    int fieldLine() const { return m_fieldLine; }
     // True when the field just read was the last of its line.
     bool endedLine() const { return m_endedLine; }
     // The line of a quoted field that never closes; 0 when there is none.
     int unclosedLine() const { return m_unclosedLine; }
+    // The line of a field too long for any backup; 0 when there is none.
+    int overlongLine() const { return m_overlongLine; }
 
 private:
+    bool more();
+    bool has(qsizetype pos);
+    bool overlong(qsizetype end);
+    void appendCountingLines(QString* field, qsizetype from, qsizetype to);
     void skipDelimiter();
 
+    Source m_source;
+    bool m_sourceDone = false;
+    // The text read so far and not yet consumed; a field is always whole in it once read.
     QString m_text;
     qsizetype m_pos = 0;
     qsizetype m_fieldStart = 0;
+    int m_line = 1;
+    int m_fieldLine = 1;
     bool m_endedLine = true;
     int m_unclosedLine = 0;
+    int m_overlongLine = 0;
 };
 
 } // namespace shell

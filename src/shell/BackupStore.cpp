@@ -4,6 +4,7 @@
 #include "BackupFormat.h"
 #include "Cp932.h"
 
+#include "common/Conversions.h"
 #include "common/Log.h"
 #include "common/Schema.h"
 #include "common/SharedState.h"
@@ -18,6 +19,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QCryptographicHash>
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <vector>
 
 namespace shell {
@@ -105,6 +109,23 @@ QString rowKey(const common::TableDef& t, const platform::DbRecordset& rs)
     return parts.join(QStringLiteral(", "));
 }
 
+bool isNonFiniteNumber(const QVariant& value)
+{
+    const int type = value.typeId();
+    return (type == QMetaType::Double || type == QMetaType::Float) && !std::isfinite(value.toDouble());
+}
+
+// Stops the backup at a value it cannot write, naming the table, the row and the column so the
+// user can correct it. The log keeps the reason too, also of the automatic backup at the exit.
+void refuseRow(int number, const QString& reason, const QString& message, const common::TableDef& t,
+               const QString& row, const QString& column)
+{
+    common::logState().CurrentStep = QStringLiteral("1");
+    common::LogErrorLine(number, reason + QStringLiteral("テーブル: %1 行: %2 項目: %3").arg(t.name, row, column),
+                         QStringLiteral("publish.write_data_to_text"));
+    refuse(message + QStringLiteral("\r\nテーブル: %1\r\n行: %2\r\n項目: %3").arg(t.name, row, column));
+}
+
 // Writes one table's rows of the company to path.
 bool writeTableFile(const BackupItem& item, const QString& cid, const QString& path, Cp932Codec& codec,
                     QCryptographicHash* hash)
@@ -135,7 +156,27 @@ bool writeTableFile(const BackupItem& item, const QString& cid, const QString& p
         for (int i = 0; i < n; ++i) {
             if (i > 0)
                 line += QLatin1Char(',');
-            appendQuotedField(line, backupValueText(rs->value(i)));
+            const QVariant value = rs->value(i);
+            // An infinite or undefined number has no decimal form: written as "inf" it would make
+            // a file that no restore reads back.
+            if (isNonFiniteNumber(value)) {
+                const QString text = backupValueText(value);
+                refuseRow(6, QStringLiteral("数値として書き出せない値 (%1) が含まれています。").arg(text),
+                          QStringLiteral("数値として書き出せない値「%1」が含まれていますので、バックアップ処理を中止します。")
+                              .arg(text),
+                          t, rowKey(t, *rs), t.columns[i].name);
+                return false;
+            }
+            const QString text = backupValueText(value);
+            // A restore holds one field at a time and refuses one longer than any backup writes.
+            if (text.size() > kMaxBackupValueChars) {
+                refuseRow(7, QStringLiteral("長すぎる値 (%1 文字) が含まれています。").arg(text.size()),
+                          QStringLiteral("長すぎる値（%1 文字）が含まれていますので、バックアップ処理を中止します。")
+                              .arg(text.size()),
+                          t, rowKey(t, *rs), t.columns[i].name);
+                return false;
+            }
+            appendQuotedField(line, text);
         }
         line += QLatin1String("\r\n");
         if (!codec.encode(line, &encoded)) {
@@ -154,17 +195,13 @@ bool writeTableFile(const BackupItem& item, const QString& cid, const QString& p
                     }
                 }
             }
-            // The log keeps the reason, also of the automatic backup at the exit; the character
-            // itself has no place in the log's code page, its code point has.
-            common::logState().CurrentStep = QStringLiteral("1");
-            common::LogErrorLine(5,
-                                 QStringLiteral("バックアップできない文字 (U+%1) が含まれています。テーブル: %2 行: %3 項目: %4")
-                                     .arg(QString::number(character.toUcs4().value(0), 16).toUpper().rightJustified(4, QLatin1Char('0')),
-                                          t.name, rowKey(t, *rs), column),
-                                 QStringLiteral("publish.write_data_to_text"));
-            refuse(QStringLiteral("バックアップできない文字「%1」が含まれていますので、バックアップ処理を中止します。\r\n"
-                                  "テーブル: %2\r\n行: %3\r\n項目: %4")
-                       .arg(character, t.name, rowKey(t, *rs), column));
+            // The character itself has no place in the log's code page, its code point has.
+            refuseRow(5,
+                      QStringLiteral("バックアップできない文字 (U+%1) が含まれています。")
+                          .arg(QString::number(character.toUcs4().value(0), 16).toUpper().rightJustified(4, QLatin1Char('0'))),
+                      QStringLiteral("バックアップできない文字「%1」が含まれていますので、バックアップ処理を中止します。")
+                          .arg(character),
+                      t, rowKey(t, *rs), column);
             return false;
         }
         buffer += encoded;
@@ -200,47 +237,102 @@ struct ReadFailure {
     QString refusal;
 };
 
-bool readWholeFile(const QString& path, QString* text, ReadFailure* failure)
-{
-    const QString name = QFileInfo(path).fileName();
-    BackupFileReader file(path, kMaxBackupFileBytes);
-    switch (file.status()) {
-    case BackupFileReader::Status::Open:
-        break;
-    case BackupFileReader::Status::Missing:
-        *failure = {53, QStringLiteral("ファイルが見つかりません。") + name, {}};
-        return false;
-    case BackupFileReader::Status::NotRegular:
-        *failure = {75, QStringLiteral("パス名が無効です。") + name, notRegularFileMessage(name)};
-        return false;
-    case BackupFileReader::Status::TooLarge:
-        *failure = {321, QStringLiteral("ファイル形式が不正です。%1 は %2 MB を超えています。")
-                             .arg(name)
-                             .arg(kMaxBackupFileBytes / (1024 * 1024)), {}};
-        return false;
-    case BackupFileReader::Status::Failed:
-        *failure = {75, QStringLiteral("パス名が無効です。") + name + QStringLiteral(": ") + file.errorString(), {}};
-        return false;
+qint64 g_pieceBytes = qint64(1) << 20;
+
+// A backup file read in pieces and decoded as it goes: a file of any size is read with the
+// memory of one piece. Never more than the size seen at the open is read, so a file that grows
+// meanwhile is not followed.
+class BackupText {
+public:
+    explicit BackupText(const QString& path)
+        : m_name(QFileInfo(path).fileName())
+        , m_file(path, std::numeric_limits<qint64>::max())
+    {
+        switch (m_file.status()) {
+        case BackupFileReader::Status::Open:
+            return;
+        case BackupFileReader::Status::Missing:
+            fail({53, QStringLiteral("ファイルが見つかりません。") + m_name, {}});
+            return;
+        case BackupFileReader::Status::NotRegular:
+            fail({75, QStringLiteral("パス名が無効です。") + m_name, notRegularFileMessage(m_name)});
+            return;
+        case BackupFileReader::Status::TooLarge:
+        case BackupFileReader::Status::Failed:
+            fail({75, QStringLiteral("パス名が無効です。") + m_name + QStringLiteral(": ") + m_file.errorString(), {}});
+            return;
+        }
     }
-    // Never more than the size seen: a file that grows meanwhile is not followed.
-    QByteArray bytes;
-    if (!file.readAll(&bytes)) {
-        *failure = {57, QStringLiteral("デバイス I/O エラーです。") + name + QStringLiteral(": ") + file.errorString(), {}};
-        return false;
+
+    bool failed() const { return m_failed; }
+    const ReadFailure& failure() const { return m_failure; }
+
+    // The next piece of text; false at the end of the file or after a failure.
+    bool next(QString* piece)
+    {
+        if (m_failed)
+            return false;
+        QByteArray bytes;
+        if (!m_file.readNext(&bytes, g_pieceBytes)) {
+            fail({57, QStringLiteral("デバイス I/O エラーです。") + m_name + QStringLiteral(": ") + m_file.errorString(), {}});
+            return false;
+        }
+        if (bytes.isEmpty()) {
+            // A lead byte whose second byte never came.
+            if (!m_carried.isEmpty())
+                failUnreadable(m_carried, 0);
+            return false;
+        }
+        if (!m_carried.isEmpty()) {
+            bytes.prepend(m_carried);
+            m_carried.clear();
+        }
+        qsizetype badAt = 0;
+        qsizetype unfinished = 0;
+        if (!m_codec.decode(bytes, piece, &badAt, &unfinished)) {
+            failUnreadable(bytes, badAt);
+            return false;
+        }
+        if (unfinished > 0) {
+            m_carried = bytes.right(unfinished);
+            bytes.chop(unfinished);
+        }
+        m_lineEnds += bytes.count('\n');
+        return true;
     }
-    Cp932Codec codec;
-    qsizetype badAt = 0;
-    if (!codec.decode(bytes, text, &badAt)) {
-        const qsizetype line = bytes.left(badAt).count('\n') + 1;
-        *failure = {321, QStringLiteral("ファイル形式が不正です。%1 の %2 行目に Shift_JIS の文字として読めないバイトがあります。")
-                             .arg(name)
-                             .arg(line), {}};
-        return false;
+
+private:
+    void fail(ReadFailure failure)
+    {
+        m_failed = true;
+        m_failure = std::move(failure);
     }
-    return true;
-}
+
+    void failUnreadable(const QByteArray& bytes, qsizetype badAt)
+    {
+        const qint64 line = m_lineEnds + bytes.left(badAt).count('\n') + 1;
+        fail({321, QStringLiteral("ファイル形式が不正です。%1 の %2 行目に Shift_JIS の文字として読めないバイトがあります。")
+                       .arg(m_name)
+                       .arg(line), {}});
+    }
+
+    QString m_name;
+    BackupFileReader m_file;
+    Cp932Codec m_codec;
+    QByteArray m_carried;
+    qint64 m_lineEnds = 0;
+    bool m_failed = false;
+    ReadFailure m_failure;
+};
 
 } // namespace
+
+qint64 setBackupReadPieceBytes(qint64 bytes)
+{
+    const qint64 before = g_pieceBytes;
+    g_pieceBytes = std::max<qint64>(1, bytes);
+    return before;
+}
 
 QString automaticBackupFolder(const QString& companyName)
 {
@@ -322,19 +414,9 @@ bool checkBackupSet(const QString& folder)
         names << QStringLiteral("T_%1.txt").arg(seq, 3, 10, QLatin1Char('0'));
     // Each file is looked at before anything opens it; the manifest too, when there is one.
     const QStringList looked = QStringList(names) << kManifestName;
-    QList<BackupFileState> seen;
     for (const QString& name : looked) {
-        seen.append(inspectBackupFile(f + name));
-        if (seen.last().kind == BackupFileKind::NotRegular) {
+        if (inspectBackupFile(f + name).kind == BackupFileKind::NotRegular) {
             refuse(notRegularFileMessage(name));
-            return false;
-        }
-    }
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        if (seen.at(i).size > kMaxBackupFileBytes) {
-            refuse(QStringLiteral("%1 は大きすぎます（%2 MB を超えています）ので、復旧処理を中止します。")
-                       .arg(names.at(i))
-                       .arg(kMaxBackupFileBytes / (1024 * 1024)));
             return false;
         }
     }
@@ -353,17 +435,17 @@ bool checkBackupSet(const QString& folder)
 
 bool check_company(const QString& folder, const QString& cid)
 {
-    QString text;
     QStringList slots;
-    ReadFailure failure;
-    bool ok = readWholeFile(withSeparator(folder) + QStringLiteral("T_001.txt"), &text, &failure);
+    BackupText text(withSeparator(folder) + QStringLiteral("T_001.txt"));
+    bool ok = !text.failed();
     if (ok) {
-        BackupFieldReader reader(text);
+        BackupFieldReader reader([&text](QString* piece) { return text.next(piece); });
         QString field;
         while (ok && reader.next(&field)) {
             slots << field;
             ok = slots.size() <= 27;
         }
+        ok = ok && !text.failed();
     }
     if (!ok) {
         platform::showMessage(QStringLiteral("ファイルのオープン中にエラーが発生しました(check_company)。"),
@@ -391,52 +473,88 @@ void reportWriterFailure(const QString& place)
     reportError(writerReport.Code.toInt(), writerReport.Message, place);
 }
 
-// Reads one file and inserts its rows; reports its own failures.
+// A value of a number column that no writer can read: the writer's own report would say only
+// that a type did not match, twice (its report and the restore's), and not where. The restore
+// names the file, the line and the column, once, and the log keeps the same.
+void refuseNumber(const QString& fileName, int line, const QString& column, const QString& value)
+{
+    const QString place = QStringLiteral("RunBackUp.write_data_to_table");
+    common::logState().CurrentStep = QStringLiteral("1");
+    common::LogErrorLine(13, QStringLiteral("型が一致しません。%1 の %2 行目 項目: %3").arg(fileName).arg(line).arg(column), place);
+    const QString shown = value.size() > 20 ? value.left(20) + QStringLiteral("…") : value;
+    refuse(QStringLiteral("%1 の %2 行目の項目 %3 の値「%4」は数値として読めませんので、復旧処理を中止します。")
+               .arg(fileName)
+               .arg(line)
+               .arg(column, shown));
+}
+
+// Reads one file in pieces and inserts its rows; reports its own failures.
 bool write_data_to_table(const QString& path, const BackupItem& item, const QString& cid)
 {
     const QString place = QStringLiteral("RunBackUp.write_data_to_table");
     const QString fileName = item.textName + QStringLiteral(".txt");
-    QString text;
-    ReadFailure failure;
-    if (!readWholeFile(path, &text, &failure)) {
+    BackupText text(path);
+    const auto reportRead = [&] {
+        const ReadFailure& failure = text.failure();
         if (!failure.refusal.isEmpty())
             refuse(failure.refusal);
         else
             reportError(failure.number, failure.description, place);
+    };
+    if (text.failed()) {
+        reportRead();
         return false;
     }
     common::TableWriter writer = common::writerFor(item.table->name);
     const int n = item.fieldCount;
     QStringList values = common::emptyRow(item.table->name);
-    BackupFieldReader reader(text);
+    // The line of each field of the row, to name where a value cannot be read.
+    std::vector<int> lines(size_t(n) + 1, 0);
+    std::vector<int> numberColumns;
+    for (int k = 0; k < n; ++k) {
+        if (item.table->columns[k].kind == common::ColumnKind::Number)
+            numberColumns.push_back(k + 1);
+    }
+    BackupFieldReader reader([&text](QString* piece) { return text.next(piece); });
     int i = 1;
     // Rows are formed by counting fields. Whether they also begin and end with the lines only
     // tells a file whose fields have shifted from one holding another company's rows.
-    qsizetype rowStart = 0;
+    int rowLine = 1;
     bool previousEndedLine = true;
     bool rowStartedLine = true;
-    qsizetype shiftStart = -1; // the first row that parts from the lines
+    int shiftLine = 0; // the first row that parts from the lines
     while (reader.next(&values[i])) {
+        lines[size_t(i)] = reader.fieldLine();
         if (i == 1) {
-            rowStart = reader.fieldStart();
+            rowLine = reader.fieldLine();
             rowStartedLine = previousEndedLine;
         }
         previousEndedLine = reader.endedLine();
         if (i == n) {
-            if (shiftStart < 0 && !(rowStartedLine && reader.endedLine()))
-                shiftStart = rowStart;
+            if (shiftLine == 0 && !(rowStartedLine && reader.endedLine()))
+                shiftLine = rowLine;
             // Every row must be the current company's: a file of another company's data never
             // enters under this company's code.
             if (values[1].trimmed() != cid) {
-                if (shiftStart >= 0) {
-                    refuseFieldCount(fileName, reader.lineAt(shiftStart), n);
+                if (shiftLine != 0) {
+                    refuseFieldCount(fileName, shiftLine, n);
                 } else {
                     refuse(QStringLiteral("%1 の %2 行目は他の会社（会社コード %3）のデータですので、復旧処理を中止します。")
                                .arg(fileName)
-                               .arg(reader.lineAt(rowStart))
+                               .arg(rowLine)
                                .arg(values[1].trimmed()));
                 }
                 return false;
+            }
+            for (const int k : numberColumns) {
+                const QString& v = values[k];
+                if (!common::WholeNumber(v) && !common::TryTextToNum(v)) {
+                    if (shiftLine != 0)
+                        refuseFieldCount(fileName, shiftLine, n);
+                    else
+                        refuseNumber(fileName, lines[size_t(k)], item.table->columns[k - 1].name, v);
+                    return false;
+                }
             }
             if (!writer(values, item.table->name)) {
                 reportWriterFailure(place);
@@ -446,15 +564,26 @@ bool write_data_to_table(const QString& path, const BackupItem& item, const QStr
         }
         ++i;
     }
+    if (text.failed()) {
+        reportRead();
+        return false;
+    }
     if (reader.unclosedLine() != 0) {
         refuse(QStringLiteral("%1 の %2 行目の項目は引用符が閉じていません（ファイルが途中で切れています）ので、復旧処理を中止します。")
                    .arg(fileName)
                    .arg(reader.unclosedLine()));
         return false;
     }
+    if (reader.overlongLine() != 0) {
+        refuse(QStringLiteral("%1 の %2 行目の項目が長すぎます（%3 文字を超えています）ので、復旧処理を中止します。")
+                   .arg(fileName)
+                   .arg(reader.overlongLine())
+                   .arg(kMaxBackupValueChars));
+        return false;
+    }
     if (i != 1) {
         // Fields that do not fill a row mean a damaged file; nothing of it is taken.
-        refuseFieldCount(fileName, reader.lineAt(shiftStart >= 0 ? shiftStart : rowStart), n);
+        refuseFieldCount(fileName, shiftLine != 0 ? shiftLine : rowLine, n);
         return false;
     }
     return true;

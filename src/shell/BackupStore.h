@@ -20,10 +20,10 @@ enum class BackupTarget { UserFolder, OwnFolder };
 // backup leaves the earlier set as it was. Files are readable by their owner only.
 bool writeBackupFiles(const QString& folder, const QString& cid, BackupTarget kind = BackupTarget::UserFolder);
 
-// The largest backup file a restore reads. A file is read whole, so a larger one (damaged, or
-// not a backup at all) is refused before it is read: it would exhaust the memory. A statement
-// takes a few hundred bytes, so the limit holds well over a million of them.
-constexpr qint64 kMaxBackupFileBytes = qint64(512) * 1024 * 1024;
+// A restore reads each backup file in pieces of this many bytes (a mebibyte unless set), so a
+// file of any size is read in bounded memory. Tests make the pieces small, so that fields, line
+// ends and two-byte characters fall across them. Returns the size set before.
+qint64 setBackupReadPieceBytes(qint64 bytes);
 
 // Whether the folder's eight files can be restored as one backup; shows its own message when not.
 bool checkBackupSet(const QString& folder);

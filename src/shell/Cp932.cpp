@@ -63,8 +63,10 @@ bool Cp932Codec::encode(const QString& text, QByteArray* out)
     return run(m_toCp932, text.toUtf8(), out);
 }
 
-bool Cp932Codec::decode(const QByteArray& bytes, QString* out, qsizetype* badAt)
+bool Cp932Codec::decode(const QByteArray& bytes, QString* out, qsizetype* badAt, qsizetype* unfinished)
 {
+    if (unfinished)
+        *unfinished = 0;
     // Backup files are mostly digits, quotes and commas, taken byte for byte. Other characters
     // come from a table filled by the converter as characters are met, so a file with Japanese
     // on every line does not call the converter for every line. The text never has more
@@ -84,6 +86,10 @@ bool Cp932Codec::decode(const QByteArray& bytes, QString* out, qsizetype* badAt)
         }
         const bool lead = (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
         if (lead && i + 1 >= n) {
+            if (unfinished) {
+                *unfinished = 1;
+                break;
+            }
             if (badAt)
                 *badAt = i;
             return false; // a lead byte without its second byte

@@ -18,8 +18,11 @@ public:
     // False when the text holds a character the code page has no place for; nothing is lost
     // silently, the caller decides.
     bool encode(const QString& text, QByteArray* out);
-    // False on bytes that are not code page 932; badAt then receives where they begin.
-    bool decode(const QByteArray& bytes, QString* out, qsizetype* badAt = nullptr);
+    // False on bytes that are not code page 932; badAt then receives where they begin. A text
+    // read in pieces may end a piece between the two bytes of a character: given unfinished,
+    // a lead byte at the very end is left undecoded and counted there (0 or 1), for the caller
+    // to put before the next piece.
+    bool decode(const QByteArray& bytes, QString* out, qsizetype* badAt = nullptr, qsizetype* unfinished = nullptr);
 
 private:
     void* m_toCp932;

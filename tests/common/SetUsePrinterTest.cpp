@@ -7,11 +7,32 @@
 
 #include "platform/WindowRegistry.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QWindow>
 
 using testing_support::ScriptedMessages;
+
+// Counts the activations of a window.
+class ActivationSpy : public QObject {
+public:
+    ActivationSpy(QWidget* w, int* count)
+        : m_count(count)
+    {
+        w->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowActivate)
+            ++*m_count;
+        return false;
+    }
+
+private:
+    int* m_count;
+};
 
 class SetUsePrinterTest : public QObject {
     Q_OBJECT
@@ -161,6 +182,42 @@ private Q_SLOTS:
         QTest::mouseClick(button(w, "cmdSetPrinter"), Qt::LeftButton);
         QVERIFY(m.allShown());
         QCOMPARE(platform::currentPrinter().deviceName(), QStringLiteral("2F,経理"));
+    }
+
+    // A click on the greyed menu made it the active window: the printer choice stayed in front but
+    // took no key until clicked again. It takes the keyboard back, and a typed key reaches the
+    // printer list.
+    void activatingTheGreyedOpenerHandsTheKeyboardBack()
+    {
+        FakeCatalogScope scope({QStringLiteral("A"), QStringLiteral("B")});
+        common::registerPrinterChoiceWindow();
+        common::shared().CallerForm = QStringLiteral("InOutMenu");
+        QWidget* opener = platform::window(QStringLiteral("InOutMenu"));
+        opener->setEnabled(true);
+        opener->show();
+        QVERIFY(QTest::qWaitForWindowActive(opener));
+        QVERIFY(platform::showWindowOver(QStringLiteral("SetUsePrinter"), opener));
+        QWidget* w = platform::existingWindow(QStringLiteral("SetUsePrinter"));
+        QTRY_COMPARE(QApplication::activeWindow(), w);
+        QCOMPARE(QApplication::focusWidget(), list(w));
+        QCOMPARE(list(w)->currentText(), QStringLiteral("B"));
+        for (int round = 0; round < 2; ++round) {
+            // The window system makes the greyed opener active, as a click on it does.
+            int openerActivated = 0;
+            ActivationSpy spy(opener, &openerActivated);
+            opener->windowHandle()->requestActivate();
+            QTRY_VERIFY(openerActivated > 0 && QApplication::activeWindow() == w);
+            QCOMPARE(QGuiApplication::focusWindow(), w->windowHandle());
+            QVERIFY(!opener->isEnabled());
+        }
+        // Typed as the window system delivers keys: to the window that has the keyboard.
+        QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_Down);
+        QCOMPARE(list(w)->currentText(), QStringLiteral("A"));
+        // Once the window has closed, the opener is active again as any window is.
+        QTest::mouseClick(button(w, "cmdCancel"), Qt::LeftButton);
+        QVERIFY(opener->isEnabled());
+        opener->windowHandle()->requestActivate();
+        QTRY_COMPARE(QApplication::activeWindow(), opener);
     }
 
     // A long queue name is listed whole and matches its printer.

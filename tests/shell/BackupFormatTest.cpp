@@ -6,9 +6,23 @@
 
 namespace {
 
-QStringList readAll(const QString& text, int* unclosedLine = nullptr)
+// A reader of the text handed over in pieces of pieceChars characters; 0 for the text whole.
+shell::BackupFieldReader readerOf(const QString& text, qsizetype pieceChars)
 {
-    shell::BackupFieldReader reader(text);
+    if (pieceChars == 0)
+        return shell::BackupFieldReader(text);
+    return shell::BackupFieldReader([text, pieceChars, at = qsizetype(0)](QString* piece) mutable {
+        if (at >= text.size())
+            return false;
+        *piece = text.mid(at, pieceChars);
+        at += pieceChars;
+        return true;
+    });
+}
+
+QStringList readAll(const QString& text, int* unclosedLine = nullptr, qsizetype pieceChars = 0)
+{
+    shell::BackupFieldReader reader = readerOf(text, pieceChars);
     QStringList out;
     QString f;
     while (reader.next(&f))
@@ -32,11 +46,16 @@ void PrintTo(const ReadCase& c, std::ostream* os)
 
 class FieldReading : public ::testing::TestWithParam<ReadCase> {};
 
+// Whole, and in pieces as a restore reads a file: a piece may end inside a field, between a
+// doubled quote's two quotes, or between CR and LF.
 TEST_P(FieldReading, ReadsFieldsAsWritten)
 {
-    int unclosedLine = -1;
-    EXPECT_EQ(readAll(QString::fromUtf8(GetParam().text), &unclosedLine), GetParam().fields);
-    EXPECT_EQ(unclosedLine, GetParam().unclosedLine);
+    for (const qsizetype pieceChars : {0, 1, 2, 3, 5}) {
+        SCOPED_TRACE(pieceChars);
+        int unclosedLine = -1;
+        EXPECT_EQ(readAll(QString::fromUtf8(GetParam().text), &unclosedLine, pieceChars), GetParam().fields);
+        EXPECT_EQ(unclosedLine, GetParam().unclosedLine);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -64,17 +83,47 @@ INSTANTIATE_TEST_SUITE_P(
 // The places a refusal names: the line of a field, and whether it ended its line.
 TEST(FieldReading, TellsTheLineOfEachFieldAndWhereLinesEnd)
 {
-    shell::BackupFieldReader reader(QStringLiteral("\"a\",\"b\"\r\n\"c\r\nd\",\"e\"\n\"f\""));
-    QString f;
-    QList<std::tuple<QString, int, bool>> seen;
-    while (reader.next(&f))
-        seen.append({f, reader.lineAt(reader.fieldStart()), reader.endedLine()});
     const QList<std::tuple<QString, int, bool>> expected{{QStringLiteral("a"), 1, false},
                                                          {QStringLiteral("b"), 1, true},
-                                                         {QStringLiteral("c\r\nd"), 2, false},
-                                                         {QStringLiteral("e"), 3, true},
-                                                         {QStringLiteral("f"), 4, true}};
-    EXPECT_EQ(seen, expected);
+                                                         {QStringLiteral("c\r\nd\re"), 2, false},
+                                                         {QStringLiteral("e"), 4, true},
+                                                         {QStringLiteral("f"), 5, true}};
+    for (const qsizetype pieceChars : {0, 1, 2, 4}) {
+        SCOPED_TRACE(pieceChars);
+        shell::BackupFieldReader reader =
+            readerOf(QStringLiteral("\"a\",\"b\"\r\n\"c\r\nd\re\",\"e\"\n\"f\""), pieceChars);
+        QString f;
+        QList<std::tuple<QString, int, bool>> seen;
+        while (reader.next(&f))
+            seen.append({f, reader.fieldLine(), reader.endedLine()});
+        EXPECT_EQ(seen, expected);
+    }
+}
+
+// A file read in pieces is held one field at a time: a field longer than any value a backup
+// writes (a damaged file, or one of zeros) stops the reader at its line instead of filling the
+// memory. The longest value, every character a quote, still reads whole.
+TEST(FieldReading, FieldLongerThanAnyBackupValueStopsTheReader)
+{
+    const QString longest = QString(shell::kMaxBackupValueChars, QLatin1Char('"'));
+    QString line;
+    shell::appendQuotedField(line, longest);
+    EXPECT_EQ(readAll(QStringLiteral("\"x\"\r\n") + line + QStringLiteral(",\"y\"\r\n"), nullptr, 4096),
+              (QStringList{QStringLiteral("x"), longest, QStringLiteral("y")}));
+
+    const QString zeros(2 * shell::kMaxBackupValueChars + 3, QChar(u'\0'));
+    for (const QString& text : {QStringLiteral("\"x\"\r\n\"y\"\r\n") + zeros,
+                                QStringLiteral("\"x\"\r\n\"y\"\r\n\"") + zeros,
+                                QStringLiteral("\"x\"\r\n\"y\"\r\n\"z\"") + zeros}) {
+        shell::BackupFieldReader reader = readerOf(text, 4096);
+        QStringList fields;
+        QString f;
+        while (reader.next(&f))
+            fields << f;
+        EXPECT_EQ(fields, (QStringList{QStringLiteral("x"), QStringLiteral("y")}));
+        EXPECT_EQ(reader.overlongLine(), 3);
+        EXPECT_EQ(reader.unclosedLine(), 0);
+    }
 }
 
 TEST(BackupLine, QuotesEveryFieldAndDoublesInnerQuotes)
@@ -175,6 +224,15 @@ TEST(Cp932, EncodesJapaneseAndRefusesWhatItCannotHold)
     EXPECT_EQ(badAt, 2);
     EXPECT_FALSE(codec.decode(QByteArray("ab\r\n\xFF"), &back, &badAt)) << "no character of the code page";
     EXPECT_EQ(badAt, 4);
+    // Decoded in pieces, a piece may end between the two bytes of a character: the lead byte is
+    // left for the next piece.
+    qsizetype unfinished = -1;
+    ASSERT_TRUE(codec.decode(QByteArray("ab\x8b"), &back, &badAt, &unfinished));
+    EXPECT_EQ(back, QStringLiteral("ab"));
+    EXPECT_EQ(unfinished, 1);
+    ASSERT_TRUE(codec.decode(QByteArray("\x8b\x8b\x97\x5e"), &back, &badAt, &unfinished));
+    EXPECT_EQ(back, QStringLiteral("給与"));
+    EXPECT_EQ(unfinished, 0);
     // The Windows variant: the circled digit and the wave dash as Windows writes them.
     ASSERT_TRUE(codec.encode(QStringLiteral("①～"), &out));
     EXPECT_EQ(out, QByteArray("\x87\x40\x81\x60"));

@@ -31,6 +31,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <mutex>
 #include <thread>
 #include <sys/stat.h>
@@ -371,8 +372,9 @@ TEST_F(BackupTest, FileCutInsideItsLastFieldIsRefusedAndRolledBack)
 }
 
 // A damaged file is refused with its own reason: a file the code page cannot read is no missing
-// file, a writer's refusal is reported twice with its number and text, and a file whose fields
-// have shifted is no other company's data. Nothing of the restore stays.
+// file, a value no number column can take is named by its file, line and column (once, not as a
+// bare type mismatch from the writer and again from the restore), and a file whose fields have
+// shifted is no other company's data. Nothing of the restore stays.
 TEST_F(BackupTest, DamagedFilesAreRefusedWithTheirRealReason)
 {
     // The statements' file: four lines of plain quoted fields without commas inside.
@@ -395,10 +397,15 @@ TEST_F(BackupTest, DamagedFilesAreRefusedWithTheirRealReason)
          [](const QByteArray& b) { return QByteArray(b).insert(b.indexOf('\n') + 1, "\xFF"); }, errorBox,
          {QStringLiteral(" 321 ファイル形式が不正です。T_004.txt の 2 行目に Shift_JIS の文字として読めないバイトがあります。 "
                          "[RunBackUp.write_data_to_table]")}},
+        // Named once, by its file, line and column, not twice as a bare type mismatch.
         {"TextInANumberColumn",
-         [&](const QByteArray& b) { return editLine(b, 1, [](QList<QByteArray>& f) { f[5] = "\"abc\""; }); }, errorBox,
-         {QStringLiteral(" 13 型が一致しません。 [Publish.WriteMeisaiTable]"),
-          QStringLiteral(" 13 型が一致しません。 [RunBackUp.write_data_to_table]")}},
+         [&](const QByteArray& b) { return editLine(b, 1, [](QList<QByteArray>& f) { f[5] = "\"abc\""; }); },
+         QStringLiteral("T_004.txt の 1 行目の項目 BATIME の値「abc」は数値として読めませんので、復旧処理を中止します。"),
+         {QStringLiteral(" 13 型が一致しません。T_004.txt の 1 行目 項目: BATIME [RunBackUp.write_data_to_table] Step:1_0")}},
+        {"InfinityInANumberColumnOfALaterLine",
+         [&](const QByteArray& b) { return editLine(b, 3, [](QList<QByteArray>& f) { f[20] = "\"inf\""; }); },
+         QStringLiteral("T_004.txt の 3 行目の項目 TIMEOUT2 の値「inf」は数値として読めませんので、復旧処理を中止します。"),
+         {QStringLiteral(" 13 型が一致しません。T_004.txt の 3 行目 項目: TIMEOUT2 [RunBackUp.write_data_to_table] Step:1_0")}},
         {"FieldMissingAtALineEnd",
          [&](const QByteArray& b) { return editLine(b, 1, [](QList<QByteArray>& f) { f.removeLast(); }); },
          QStringLiteral("T_004.txt の 1 行目から項目数が正しくありません（73 項目ずつの行になっていません）"), {}},
@@ -427,21 +434,49 @@ TEST_F(BackupTest, DamagedFilesAreRefusedWithTheirRealReason)
     }
 }
 
-// A hostile file of any size was read whole and exhausted the memory. The file here is sparse:
-// it takes no disk space, and a restore that read it would take the limit's worth of memory.
-TEST_F(BackupTest, FileBeyondTheSizeLimitIsRefusedUnread)
+// A backup file is read in pieces: fields, line ends and two-byte characters that fall across
+// pieces restore as they were written.
+TEST_F(BackupTest, FilesReadInSmallPiecesRestoreTheSameRows)
 {
+    scene.exec(QStringLiteral("UPDATE JYUGYOIN SET JGINAME = ? WHERE CID = '51' AND JGICODE = '00002'"),
+               {QStringLiteral("山田 \"花子\"\r\n二行目, ソ表")});
     backUpTo(target.path());
-    QFile big(target.path() + QLatin1Char('/') + fileName(5));
-    ASSERT_TRUE(big.resize(shell::kMaxBackupFileBytes + 1));
     const auto before = snapshot(QStringLiteral("51"));
+    for (const char* table : {"JYUGYOIN", "MEISAI", "NENTYO", "SONOTA"})
+        scene.exec(QStringLiteral("DELETE FROM %1 WHERE CID = '51'").arg(QLatin1String(table)));
+    for (const qint64 piece : {1, 2, 7}) {
+        SCOPED_TRACE(piece);
+        const qint64 earlier = shell::setBackupReadPieceBytes(piece);
+        ScriptedMessages m;
+        m.expect(QStringLiteral("復旧処理が終了しました"));
+        chooseFolder(target.path());
+        backup->cmdLoalBack_Click();
+        shell::setBackupReadPieceBytes(earlier);
+        EXPECT_TRUE(m.allShown());
+        EXPECT_EQ(snapshot(QStringLiteral("51")), before);
+    }
+}
+
+// A backup file has no size limit: a file is read in pieces and held one field at a time. One of
+// any size that is no backup (here a sparse file of zeros beyond the old limit of 512 MB, which
+// takes no disk space) is refused at its first field longer than any value, without reading it
+// whole, and nothing of the company changes.
+TEST_F(BackupTest, LargeFileOfNoBackupIsRefusedAtItsFirstOverlongField)
+{
+    backUpWithoutManifest(target.path());
+    QFile big(target.path() + QLatin1Char('/') + fileName(5));
+    ASSERT_TRUE(big.resize(qint64(512) * 1024 * 1024 + 1));
+    const auto before = snapshot(QStringLiteral("51"));
+    scene.exec(QStringLiteral("DELETE FROM MEISAI WHERE CID = '51'"));
+    const auto changed = snapshot(QStringLiteral("51"));
     ScriptedMessages m;
-    m.expect(QStringLiteral("T_005.txt は大きすぎます（512 MB を超えています）ので、復旧処理を中止します。"));
+    m.expect(QStringLiteral("T_005.txt の 3 行目の項目が長すぎます（1048576 文字を超えています）ので、復旧処理を中止します。"));
     chooseFolder(target.path());
     backup->cmdLoalBack_Click();
     EXPECT_TRUE(m.allShown());
     EXPECT_EQ(m.shown().size(), 1);
-    EXPECT_EQ(snapshot(QStringLiteral("51")), before);
+    EXPECT_EQ(snapshot(QStringLiteral("51")), changed);
+    EXPECT_NE(changed, before);
 }
 
 // Ends the test program with a message when the scope has not finished in time: a restore that
@@ -627,6 +662,40 @@ TEST_F(BackupTest, CharacterOutsideTheCodePageStopsTheBackupAndKeepsTheEarlierSe
               1);
     EXPECT_EQ(readBytes(target.path() + QLatin1Char('/') + fileName(3)), earlier);
     EXPECT_EQ(QDir(target.path()).entryList(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden).size(), 0);
+}
+
+// A stored infinity was written as "inf", which the restore then refused: the backup wrote a set
+// that could not be restored. It stops at the value instead, as at a character the code page
+// cannot hold, and the earlier set stays.
+TEST_F(BackupTest, InfiniteNumberStopsTheBackupAndKeepsTheEarlierSet)
+{
+    backUpTo(target.path());
+    const QByteArray earlier = readBytes(target.path() + QLatin1Char('/') + fileName(4));
+    const QByteArray earlierManifest = readBytes(target.path() + QStringLiteral("/T_SET.sha256"));
+    for (const double value : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()}) {
+        const QString text = value > 0 ? QStringLiteral("inf") : QStringLiteral("-inf");
+        SCOPED_TRACE(text.toStdString());
+        scene.exec(QStringLiteral("UPDATE MEISAI SET KIHONKYU = ? WHERE CID = '51' AND JGICODE = '00002' "
+                                  "AND SIKYUBI = '202404'"),
+                   {value});
+        ScriptedMessages m;
+        m.expect(QStringLiteral("数値として書き出せない値「%1」が含まれていますので、バックアップ処理を中止します。\r\n"
+                                "テーブル: MEISAI\r\n行: CID=51, SIKYUBI=202404, JGICODE=00002, SIKYUKBN=1\r\n"
+                                "項目: KIHONKYU")
+                     .arg(text));
+        chooseFolder(target.path());
+        backup->cmdBackUp_Click();
+        EXPECT_TRUE(m.allShown());
+        EXPECT_EQ(m.shown().size(), 1);
+        EXPECT_EQ(scene.logCount(QStringLiteral(" 6 数値として書き出せない値 (%1) が含まれています。テーブル: MEISAI "
+                                                "行: CID=51, SIKYUBI=202404, JGICODE=00002, SIKYUKBN=1 項目: KIHONKYU "
+                                                "[publish.write_data_to_text] Step:1_0")
+                                     .arg(text)),
+                  1);
+        EXPECT_EQ(readBytes(target.path() + QLatin1Char('/') + fileName(4)), earlier);
+        EXPECT_EQ(readBytes(target.path() + QStringLiteral("/T_SET.sha256")), earlierManifest);
+        EXPECT_EQ(QDir(target.path()).entryList(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden).size(), 0);
+    }
 }
 
 TEST_F(BackupTest, TamperedBackupListNeverChoosesAnotherTable)

@@ -18,6 +18,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -35,6 +36,25 @@ platform::TextField* field(const char* name)
 {
     return passwordWindow()->findChild<platform::TextField*>(QString::fromLatin1(name));
 }
+
+// Counts the activations of a window.
+class ActivationSpy : public QObject {
+public:
+    ActivationSpy(QWidget* w, int* count)
+        : m_count(count)
+    {
+        w->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowActivate)
+            ++*m_count;
+        return false;
+    }
+
+private:
+    int* m_count;
+};
 
 // Starts with a stored password and runs the main menu's first activation.
 class StartupCheck : public ::testing::Test {
@@ -172,6 +192,29 @@ TEST_F(StartupCheck, MainMenuTakesNoFunctionKeyWhileThePasswordIsAsked)
     EXPECT_EQ(scene.endCount(), 0);
     EXPECT_NE(passwordWindow(), nullptr);
     EXPECT_FALSE(QFileInfo::exists(scene.kyuyoFolder() + QStringLiteral("Data")));
+}
+
+// A click on the greyed main menu made it the active window: the password window stayed in front
+// but typed keys reached no window until the user clicked it again. The window takes the
+// keyboard back, and what is typed then lands in its field.
+TEST_F(StartupCheck, ActivatingTheGreyedMenuHandsTheKeyboardBackToThePasswordWindow)
+{
+    startWith(shell::hashPassword(QStringLiteral("ABC12")));
+    ScriptedMessages none;
+    QWidget* window = passwordWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    // The window system makes the greyed menu active, as a click on it does.
+    int menuActivated = 0;
+    ActivationSpy spy(menu, &menuActivated);
+    menu->windowHandle()->requestActivate();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return menuActivated > 0 && QApplication::activeWindow() == window; }));
+    EXPECT_EQ(QGuiApplication::focusWindow(), window->windowHandle());
+    EXPECT_EQ(QApplication::focusWidget(), field("txtPassword1"));
+    // Typed as the window system delivers keys: to the window that has the keyboard.
+    for (const char c : {'a', 'b', 'c', '1', '2'})
+        QTest::keyClick(QGuiApplication::focusWindow(), c);
+    EXPECT_EQ(field("txtPassword1")->text(), QStringLiteral("abc12"));
+    EXPECT_FALSE(menu->isEnabled());
 }
 
 // The settings modes, opened from the initial-settings menu.
