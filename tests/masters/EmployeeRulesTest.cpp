@@ -219,6 +219,12 @@ TEST(WholeYen, RoundsTiesToEvenAndRefusesWhatIsNotANumber)
     EXPECT_EQ(masters::toWholeYen(-2.5), -2);
     EXPECT_EQ(masters::toWholeYen(std::nan("")), 0);
     EXPECT_EQ(masters::toWholeYen(99999999.0), 99999999);
+    // Any stored size stays within what a yen figure in a double holds, never beyond 64 bits.
+    constexpr qint64 kExact = qint64(1) << 53;
+    EXPECT_EQ(masters::toWholeYen(1e300), kExact);
+    EXPECT_EQ(masters::toWholeYen(-1e300), -kExact);
+    EXPECT_EQ(masters::toWholeYen(std::numeric_limits<double>::infinity()), 0);
+    EXPECT_EQ(masters::amountAfterYenSign(QStringLiteral("1 x ¥1e300")), kExact);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "platform/RecordingPrinter.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
@@ -539,7 +540,8 @@ TEST_F(RegisterLongestValuesTest, LongTextsPrintWholeAndSmallerWithinTheirCells)
 }
 
 // The same register through the built-in PDF printer, rendered: two A4 landscape pages. With
-// ARDO_KEEP_REGISTER_PDF set to a folder, the PDF and its pages as images stay there for a look.
+// ARDO_KEEP_REGISTER_PDF set to a folder, the PDF (register.pdf) and its pages as images stay
+// there for a look.
 TEST_F(RegisterLongestValuesTest, PrintsAsARealPdf)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
@@ -558,6 +560,8 @@ TEST_F(RegisterLongestValuesTest, PrintsAsARealPdf)
     platform::setPdfViewer(previous);
     platform::setPrintDataFolder(QString());
     ASSERT_EQ(files.size(), 1);
+    if (!keep.isEmpty())
+        QFile::copy(files[0], QDir(keep).filePath(QStringLiteral("register.pdf")));
 
     QProcess proc;
     proc.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("80"), QStringLiteral("-png"), files[0],
