@@ -64,7 +64,7 @@ QString EmployeePicker::nameHeader()
     return QStringLiteral("　　　　　　　　氏     名");
 }
 
-bool FillPickGrid(const QString& tableName, platform::ListGrid& grid, qint16& rowCount)
+bool FillPickGrid(const QString& tableName, platform::ListGrid& grid, qint32& rowCount)
 {
     const QString table = pickTable(tableName);
     if (table.isEmpty())
@@ -74,7 +74,7 @@ bool FillPickGrid(const QString& tableName, platform::ListGrid& grid, qint16& ro
     grid.clear();
     grid.setText(0, 0, EmployeePicker::codeHeader());
     grid.setText(0, 1, EmployeePicker::nameHeader());
-    qint16 count = 0;
+    qint32 count = 0;
     bool ok = true;
     auto rs = db().query(QStringLiteral("SELECT TMPCODE, TMPNAME FROM ") + table + QStringLiteral(" ORDER BY TMPCODE"));
     if (!rs) {
@@ -93,7 +93,7 @@ bool FillPickGrid(const QString& tableName, platform::ListGrid& grid, qint16& ro
     return ok;
 }
 
-bool MovePickRows(platform::ListGrid& grid, const QString& fromTable, const QString& toTable, qint16 maxRow)
+bool MovePickRows(platform::ListGrid& grid, const QString& fromTable, const QString& toTable, qint32 maxRow)
 {
     const QString from = pickTable(fromTable);
     const QString to = pickTable(toTable);
@@ -305,7 +305,7 @@ QList<PickedEmployee> EmployeePicker::chosen() const
     return out;
 }
 
-void EmployeePicker::move(platform::ListGrid* grid, const QString& from, const QString& to, qint16 maxRow,
+void EmployeePicker::move(platform::ListGrid* grid, const QString& from, const QString& to, qint32 maxRow,
                           const QString& proc)
 {
     // A failed move is reported, and the lists are read back all the same so that they show what

@@ -22,13 +22,13 @@ namespace common {
 // least (the header and 23 data rows), one more for each employee beyond 23, and the number of
 // employees in rowCount. Reports nothing itself: false on a database failure (the connection's
 // lastError() says why), or for a table other than the two. rowCount then holds the rows filled.
-bool FillPickGrid(const QString& tableName, platform::ListGrid& grid, qint16& rowCount);
+bool FillPickGrid(const QString& tableName, platform::ListGrid& grid, qint32& rowCount);
 
 // Moves the employees of the grid's selected data rows, at most up to row maxRow, out of
 // fromTable into toTable (the two picker tables, either way round), all of them or, on a
 // database failure, none. The grid is not refilled. Reports nothing itself: false on a database
 // failure or for any other table.
-bool MovePickRows(platform::ListGrid& grid, const QString& fromTable, const QString& toTable, qint16 maxRow);
+bool MovePickRows(platform::ListGrid& grid, const QString& fromTable, const QString& toTable, qint32 maxRow);
 
 // One chosen employee, as the right-hand list shows it.
 struct PickedEmployee {
@@ -81,8 +81,8 @@ public:
     // so that no data row is selected.
     void set_move_buttons(bool enabled);
 
-    qint16 leftCount() const { return m_leftCount; }
-    qint16 rightCount() const { return m_rightCount; }
+    qint32 leftCount() const { return m_leftCount; }
+    qint32 rightCount() const { return m_rightCount; }
     // The chosen employees: rows 1 to rightCount of the right-hand list, in that order.
     QList<PickedEmployee> chosen() const;
 
@@ -108,7 +108,7 @@ private:
     void setupGrid(platform::ListGrid* grid);
     void cmdTORIGHT_Click();
     void cmdTOLEFT_Click();
-    void move(platform::ListGrid* grid, const QString& from, const QString& to, qint16 maxRow, const QString& proc);
+    void move(platform::ListGrid* grid, const QString& from, const QString& to, qint32 maxRow, const QString& proc);
     bool fillBoth();
     void gdLeft_SelChange();
     void gdRight_SelChange();
@@ -127,8 +127,8 @@ private:
     QLabel* m_lblBetween;
     QLabel* m_lblMade;
     QHBoxLayout* m_range;
-    qint16 m_leftCount = 0;
-    qint16 m_rightCount = 0;
+    qint32 m_leftCount = 0;
+    qint32 m_rightCount = 0;
 };
 
 } // namespace common

@@ -102,8 +102,9 @@ struct HourlyWageBase {
 
 // (basic + meal + extra + other) / standard monthly hours, to whole yen: fractions under half a yen
 // are cut and half a yen or more is raised (half away from zero), the usual rounding of an hourly
-// rate. The hours count to hundredths, as the company field holds them. Empty when the hours are 0,
-// so the shown wage stays.
+// rate. The hours count to hundredths, as the company field holds them. Empty when the hours are 0
+// (or under half a hundredth), so the shown wage stays; empty as well for hours beyond a 64-bit
+// count of hundredths, for a value that is not a number, and for a wage beyond a 64-bit amount.
 std::optional<qint64> hourlyWage(const HourlyWageBase& base, double standardHours);
 
 // A stored number as the table writers take it: the shortest decimal text that reads back as the

@@ -51,12 +51,34 @@ constexpr Heading kHeadings[] = {
 // Column lines from the top of the frame to its bottom.
 constexpr double kFullColumns[] = {2000, 5300, 6700, 7700, 8700, 9700, 10700, 11700, 12700, 13700, 14700, 15250};
 
-// From the kind's x to just short of the line that ends its cell at 5300.
-constexpr int kKindWidth = 1080;
+// Widths of the cells a text of the block may take, from the text's x to just short of the rule
+// that ends its cell: a longer text prints whole in a smaller size rather than over the rule.
+constexpr int kRuleGap = 20;
+// Row 1: the code to the name column's line at 2000, the sex to 3900, the kind to 5300, the
+// duties to 6700.
+constexpr int kCodeWidth = 2000 - 1100 - kRuleGap;
+constexpr int kSexWidth = 3900 - 3500 - kRuleGap;
+constexpr int kKindWidth = 5300 - 4200 - kRuleGap;
+constexpr int kDutiesWidth = 6700 - 5520 - kRuleGap;
+// Row 2: the postcode to 3000, the telephone to 6700.
+constexpr int kZipWidth = 3000 - 2120 - kRuleGap;
+constexpr int kTelWidth = 6700 - 5360 - kRuleGap;
 // The name and its reading from 860 to just short of the name column's line at 2000; the address
 // lines from 2100 to just short of the line at 5300.
-constexpr int kNameWidth = 2000 - 860 - 20;
-constexpr int kAddressWidth = 5300 - 2100 - 20;
+constexpr int kNameWidth = 2000 - 860 - kRuleGap;
+constexpr int kAddressWidth = 5300 - 2100 - kRuleGap;
+// The company's name above the frame, up to a blank's width short of the title at 7000.
+constexpr int kCompanyNameWidth = 7000 - 700 - 200;
+
+// From x to just short of the next full-height column line: the width of an other allowance's or
+// deduction's name.
+qint64 columnWidthFrom(qint64 x)
+{
+    for (const double line : kFullColumns)
+        if (line > x)
+            return qint64(line) - x - kRuleGap;
+    return qint64(kRight) - x - kRuleGap;
+}
 
 const QString kPrintDataPlace = QStringLiteral("prtJyugyoin.print_data");
 
@@ -146,7 +168,8 @@ void RegisterPrint::print_frame()
 void RegisterPrint::print_headings()
 {
     common::SetPrinterFont(kFont, 10);
-    common::PrintAt(m_companyName, m_originX + 700, m_originY + 300);
+    // A long company name prints smaller rather than into the title.
+    common::PrintFitted(m_companyName, m_originX + 700, m_originY + 300, kCompanyNameWidth, common::FieldAlign::Left);
     common::PrintAt(QStringLiteral("P.") + QString::number(m_pageNo), m_originX + 15400, m_originY + 300);
     common::SetPrinterFont(kFont, 14);
     common::PrintAt(QStringLiteral("従　業　員　名　簿"), m_originX + 7000, m_originY + 200);
@@ -208,13 +231,13 @@ void RegisterPrint::printBlock(const RegisterRepository::RegisterRow& row, const
     const auto amount = [&row](const char* column) { return row.value(column); };
 
     // Row 1: codes, personal data, the fixed monthly pay items.
-    at(text("JGICODE"), 1100, 650);
+    // Each text in its cell: one too long for it (a full-width code, the longest kind names, duties
+    // such as "経理部長兼総務部長代理") prints whole in a smaller size. A date always fits its cell.
+    fittedAt(text("JGICODE"), 1100, 650, kCodeWidth);
     at(date("BIRTHDAY"), 2160, 650);
-    at(text("SEX"), 3500, 650);
-    // The longest kind names (kinds 5 and 6) are wider than the kind's cell: they print smaller.
-    common::PrintFitted(kindNameOfStored(text("JGIKBN")), m_originX + 4200, bandY(650), kKindWidth,
-                        common::FieldAlign::Left);
-    at(text("SYOKUMU"), 5520, 650);
+    fittedAt(text("SEX"), 3500, 650, kSexWidth);
+    fittedAt(kindNameOfStored(text("JGIKBN")), 4200, 650, kKindWidth);
+    fittedAt(text("SYOKUMU"), 5520, 650, kDutiesWidth);
     amountAt(amount("KIHONKYU"), 6790, 650);
     amountAt(amount("YHOSYU"), 7800, 650);
     amountAt(amount("FOODTEATE"), 8800, 650);
@@ -230,19 +253,19 @@ void RegisterPrint::printBlock(const RegisterRepository::RegisterRow& row, const
 
     // Row 2: reading, postcode, health insurance, telephone, other allowances 1 to 8.
     fittedAt(toNarrow(text("JGIKANA")), 860, 1120, kNameWidth);
-    at(text("ZIP"), 2120, 970);
+    fittedAt(text("ZIP"), 2120, 970, kZipWidth);
     if (isOne(row, "KEHOKBN"))
         at(QStringLiteral("介護保険第2号被保険者"), 3110, 970);
     else
         at(QStringLiteral("一般"), 3820, 970);
-    at(text("TELNO"), 5360, 970);
+    fittedAt(text("TELNO"), 5360, 970, kTelWidth);
     RegisterRepository::Entries entries;
     get_sonota_teate(code, entries);
     const auto entryAt = [this, &entries](int k, qint64 x, qint64 rowOffset) {
         if (entries.names[k].isEmpty())
             return;
         common::SetPrinterFont(kFont, 8);
-        at(entries.names[k], x, rowOffset - 60);
+        fittedAt(entries.names[k], x, rowOffset - 60, columnWidthFrom(x));
         common::SetPrinterFont(kFont, 10);
         amountAt(entries.amounts[k], x, rowOffset + 90);
     };
@@ -278,7 +301,7 @@ void RegisterPrint::printBlock(const RegisterRepository::RegisterRow& row, const
         if (entries.names[k].isEmpty())
             continue;
         common::SetPrinterFont(kFont, 8);
-        at(entries.names[k], deductionX(k), 1550);
+        fittedAt(entries.names[k], deductionX(k), 1550, columnWidthFrom(deductionX(k)));
         common::SetPrinterFont(kFont, 10);
         amountAt(entries.amounts[k], deductionX(k), 1700);
     }

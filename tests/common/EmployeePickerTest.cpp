@@ -168,8 +168,8 @@ private Q_SLOTS:
         // Whatever an earlier run left in the tables is discarded.
         QVERIFY(common::db().execute(QStringLiteral("INSERT INTO FGRTMP (TMPCODE, TMPNAME) VALUES ('Z9999', 'x')")));
         load();
-        QCOMPARE(picker()->leftCount(), qint16(1));
-        QCOMPARE(picker()->rightCount(), qint16(0));
+        QCOMPARE(picker()->leftCount(), qint32(1));
+        QCOMPARE(picker()->rightCount(), qint32(0));
         QCOMPARE(codes(QStringLiteral("FGLTMP")), QStringList{QStringLiteral("A0001")});
         QCOMPARE(codes(QStringLiteral("FGRTMP")), QStringList{});
         QVERIFY(!picker()->cmdTORIGHT()->isEnabled());
@@ -226,8 +226,8 @@ private Q_SLOTS:
         open(5);
         selectLeft(4, 2);
         QTest::mouseClick(picker()->cmdTORIGHT(), Qt::LeftButton);
-        QCOMPARE(picker()->leftCount(), qint16(2));
-        QCOMPARE(picker()->rightCount(), qint16(3));
+        QCOMPARE(picker()->leftCount(), qint32(2));
+        QCOMPARE(picker()->rightCount(), qint32(3));
         QCOMPARE(gridCodes(*left(), 2), (QStringList{codeOf(1), codeOf(5)}));
         QCOMPARE(gridCodes(*right(), 3), (QStringList{codeOf(2), codeOf(3), codeOf(4)}));
         QCOMPARE(codes(QStringLiteral("FGRTMP")), (QStringList{codeOf(2), codeOf(3), codeOf(4)}));
@@ -277,7 +277,7 @@ private Q_SLOTS:
         open(4);
         selectLeft(1, 4);
         QTest::mouseClick(picker()->cmdTORIGHT(), Qt::LeftButton);
-        QCOMPARE(picker()->leftCount(), qint16(0));
+        QCOMPARE(picker()->leftCount(), qint32(0));
         QCOMPARE(left()->rowCount(), 24);
         QCOMPARE(left()->text(0, 0), QStringLiteral(" 従業員番号"));
         for (int r = 1; r < 24; ++r)
@@ -317,7 +317,7 @@ private Q_SLOTS:
         QCOMPARE(codes(QStringLiteral("FGLTMP")), all);
         QCOMPARE(codes(QStringLiteral("FGRTMP")), QStringList{});
         QCOMPARE(gridCodes(*left(), picker()->leftCount()), all);
-        QCOMPARE(picker()->rightCount(), qint16(0));
+        QCOMPARE(picker()->rightCount(), qint32(0));
         // The next move goes through once the database takes it.
         QVERIFY(common::db().execute(QStringLiteral("DROP TRIGGER refuse")));
         selectLeft(1, 5);
@@ -343,20 +343,53 @@ private Q_SLOTS:
             moved << codeOf(n);
         QCOMPARE(codes(QStringLiteral("FGRTMP")), moved);
         QCOMPARE(codes(QStringLiteral("FGLTMP")), (QStringList{codeOf(1), codeOf(employees)}));
-        QCOMPARE(picker()->rightCount(), qint16(employees - 2));
+        QCOMPARE(picker()->rightCount(), qint32(employees - 2));
         QCOMPARE(right()->text(employees - 2, 1), QStringLiteral("社員%1").arg(employees - 1));
         QCOMPARE(gridCodes(*left(), picker()->leftCount()), (QStringList{codeOf(1), codeOf(employees)}));
+    }
+
+    // More employees than a 16-bit count holds: the counts wrapped below zero, the range found no
+    // rows and moved nobody, without a word. Every one of them is counted, found and moved.
+    void aRangeOverMoreThan32767EmployeesMovesThemAll()
+    {
+        const int employees = 33000;
+        const auto numbered = [](int n) { return QStringLiteral("%1").arg(n, 5, 10, QLatin1Char('0')); };
+        QVERIFY(common::db().beginTrans());
+        for (int n = 1; n <= employees; ++n)
+            addEmployee(numbered(n), QStringLiteral("社員%1").arg(n));
+        QVERIFY(common::db().commitTrans());
+        load();
+        QCOMPARE(picker()->leftCount(), qint32(employees));
+        QCOMPARE(left()->text(employees, 0), numbered(employees));
+
+        range(numbered(2), numbered(employees));
+        QCOMPARE(picker()->rightCount(), qint32(employees - 1));
+        QCOMPARE(picker()->leftCount(), qint32(1));
+        QCOMPARE(m_db->count(QStringLiteral("FGRTMP")), employees - 1);
+        QCOMPARE(codes(QStringLiteral("FGLTMP")), QStringList{numbered(1)});
+        QCOMPARE(right()->text(employees - 1, 0), numbered(employees));
+        const QList<common::PickedEmployee> chosen = picker()->chosen();
+        QCOMPARE(chosen.size(), employees - 1);
+        QCOMPARE(chosen.last().name, QStringLiteral("社員%1").arg(employees));
+
+        // And back again, every row of the chosen list.
+        right()->setCurrentCell(1, 0);
+        right()->setSelectionEnd(employees - 1, 0);
+        QVERIFY(picker()->cmdTOLEFT()->isEnabled());
+        QTest::mouseClick(picker()->cmdTOLEFT(), Qt::LeftButton);
+        QCOMPARE(picker()->leftCount(), qint32(employees));
+        QCOMPARE(picker()->rightCount(), qint32(0));
     }
 
     void longListsGrowTheGridAndAShortFillShrinksIt()
     {
         open(30);
-        QCOMPARE(picker()->leftCount(), qint16(30));
+        QCOMPARE(picker()->leftCount(), qint32(30));
         QCOMPARE(left()->rowCount(), 31);
         QCOMPARE(left()->text(30, 0), codeOf(30));
         QVERIFY(common::db().execute(QStringLiteral("DELETE FROM JYUGYOIN WHERE JGICODE > ?"), {codeOf(5)}));
         load();
-        QCOMPARE(picker()->leftCount(), qint16(5));
+        QCOMPARE(picker()->leftCount(), qint32(5));
         QCOMPARE(left()->rowCount(), 24);
         QCOMPARE(left()->text(6, 0), QString());
     }
@@ -406,16 +439,16 @@ private Q_SLOTS:
         QCOMPARE(messages.shown().at(0).title, QStringLiteral("ポルカン給与"));
         QCOMPARE(messages.shown().at(0).icon, platform::MsgIcon::Exclamation);
         QCOMPARE(QApplication::focusWidget(), picker()->txtEndNo());
-        QCOMPARE(picker()->rightCount(), qint16(0));
+        QCOMPARE(picker()->rightCount(), qint32(0));
     }
 
     void rangeAlreadyMovedMovesNothingMore()
     {
         open(5);
         range(QStringLiteral("A0002"), QStringLiteral("A0003"));
-        QCOMPARE(picker()->rightCount(), qint16(2));
+        QCOMPARE(picker()->rightCount(), qint32(2));
         range(QStringLiteral("A0002"), QStringLiteral("A0003"));
-        QCOMPARE(picker()->rightCount(), qint16(2));
+        QCOMPARE(picker()->rightCount(), qint32(2));
         QCOMPARE(codes(QStringLiteral("FGLTMP")), (QStringList{codeOf(1), codeOf(4), codeOf(5)}));
     }
 
@@ -426,7 +459,7 @@ private Q_SLOTS:
         QTest::keyClicks(picker()->txtStartNo(), "a0001");
         m_window->other->setFocus();
         QCOMPARE(picker()->txtStartNo()->text(), QStringLiteral("A0001"));
-        QCOMPARE(picker()->rightCount(), qint16(0));
+        QCOMPARE(picker()->rightCount(), qint32(0));
     }
 
     void rangeFieldsTakeFiveCodeCharacters()
@@ -445,10 +478,10 @@ private Q_SLOTS:
         open(4);
         selectLeft(1, 2);
         QTest::mouseClick(picker()->cmdTORIGHT(), Qt::LeftButton);
-        QCOMPARE(picker()->rightCount(), qint16(2));
+        QCOMPARE(picker()->rightCount(), qint32(2));
         load();
-        QCOMPARE(picker()->leftCount(), qint16(4));
-        QCOMPARE(picker()->rightCount(), qint16(0));
+        QCOMPARE(picker()->leftCount(), qint32(4));
+        QCOMPARE(picker()->rightCount(), qint32(0));
         QCOMPARE(codes(QStringLiteral("FGRTMP")), QStringList{});
     }
 
@@ -466,9 +499,9 @@ private Q_SLOTS:
     {
         open(2);
         const int companies = m_db->count(QStringLiteral("COMPANY"));
-        qint16 count = 7;
+        qint32 count = 7;
         QVERIFY(!common::FillPickGrid(QStringLiteral("JYUGYOIN"), *left(), count));
-        QCOMPARE(count, qint16(7));
+        QCOMPARE(count, qint32(7));
         QCOMPARE(left()->text(1, 0), codeOf(1));
         selectLeft(1, 2);
         QVERIFY(!common::MovePickRows(*left(), QStringLiteral("FGLTMP"), QStringLiteral("JYUGYOIN"), 2));
@@ -478,7 +511,7 @@ private Q_SLOTS:
         QCOMPARE(m_db->count(QStringLiteral("COMPANY")), companies);
         // Lower-case names are the same tables.
         QVERIFY(common::FillPickGrid(QStringLiteral("fgltmp"), *left(), count));
-        QCOMPARE(count, qint16(2));
+        QCOMPARE(count, qint32(2));
     }
 
     // A refill the database refuses half way leaves both tables as the grids still show them, so
@@ -519,7 +552,7 @@ private Q_SLOTS:
         QVERIFY(newest >= 1);
         QVERIFY2(lines.at(newest - 1).contains(QStringLiteral("prtJyugyoin.read_data")), qPrintable(lines.at(newest - 1)));
         QCOMPARE(common::logState().CurrentStep, QStringLiteral("0"));
-        QCOMPARE(picker()->leftCount(), qint16(0));
+        QCOMPARE(picker()->leftCount(), qint32(0));
         QVERIFY(!picker()->cmdTORIGHT()->isEnabled());
     }
 };

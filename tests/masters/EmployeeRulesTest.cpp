@@ -1,6 +1,8 @@
 #include "masters/EmployeeRules.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -174,6 +176,42 @@ TEST(HourlyWage, DividesTheFourPartsByTheStandardHours)
         EXPECT_EQ(masters::hourlyWage(c.base, c.hours), c.expected) << c.name;
 }
 
+// A restored company may hold any finite figure as its hours. Hundredths beyond a 64-bit count
+// once overflowed, were negated and left a zero divisor: hours the rule cannot count give no
+// wage, as 0 hours do, and no size of hours or parts ever crashes or overflows.
+TEST(HourlyWage, HoursOrPartsBeyondWhatTheRuleCountsGiveNoWage)
+{
+    constexpr qint64 kMax = std::numeric_limits<qint64>::max();
+    constexpr qint64 kMin = std::numeric_limits<qint64>::min();
+    const WageCase cases[] = {
+        {"HugeHours", {200000, 0, 0, 0}, 1e300, std::nullopt},
+        {"HugeNegativeHours", {200000, 0, 0, 0}, -1e17, std::nullopt},
+        {"LargestFiniteHours", {200000, 0, 0, 0}, std::numeric_limits<double>::max(), std::nullopt},
+        {"LowestFiniteHours", {200000, 0, 0, 0}, std::numeric_limits<double>::lowest(), std::nullopt},
+        {"HundredthsJustBeyond64Bits", {200000, 0, 0, 0}, 9.3e16, std::nullopt},
+        {"InfiniteHours", {200000, 0, 0, 0}, std::numeric_limits<double>::infinity(), std::nullopt},
+        {"NotANumber", {200000, 0, 0, 0}, std::nan(""), std::nullopt},
+        // Within the count the rule still divides: the wage of a vast month is nothing.
+        {"HundredthsJustWithin64Bits", {200000, 0, 0, 0}, 9.2e16, 0},
+        {"HugeNegativeHoursWithin", {-200000000, 0, 0, 0}, -1e15, 0},
+        // Under half a hundredth counts no hours; half a hundredth counts one.
+        {"TinyHours", {200000, 0, 0, 0}, 1e-300, std::nullopt},
+        {"UnderHalfAHundredth", {200000, 0, 0, 0}, 0.004, std::nullopt},
+        {"HalfAHundredth", {200000, 0, 0, 0}, 0.005, 20000000},
+        {"NegativeHundredth", {200000, 0, 0, 0}, -0.01, -20000000},
+        // Parts at the ends of 64 bits: their sum and its hundredfold are kept exact.
+        {"LargestPartsOverManyHours", {kMax, kMax, kMax, kMax}, 9.2e16, 401},
+        {"LowestPartsOverManyHours", {kMin, kMin, kMin, kMin}, 9.2e16, -401},
+        {"LargestPartsOverNegativeHours", {kMax, 0, 0, 0}, -9.2e16, -100},
+        {"WageBeyond64Bits", {kMax, kMax, 0, 0}, 1.0, std::nullopt},
+        {"NegativeWageBeyond64Bits", {kMin, 0, 0, 0}, 0.5, std::nullopt},
+        {"LowestPartOverOneHour", {kMin, 0, 0, 0}, 1.0, kMin},
+        {"LargestPartOverOneHour", {kMax, 0, 0, 0}, 1.0, kMax},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(masters::hourlyWage(c.base, c.hours), c.expected) << c.name;
+}
+
 TEST(WholeYen, RoundsTiesToEvenAndRefusesWhatIsNotANumber)
 {
     EXPECT_EQ(masters::toWholeYen(2.5), 2);
@@ -181,6 +219,12 @@ TEST(WholeYen, RoundsTiesToEvenAndRefusesWhatIsNotANumber)
     EXPECT_EQ(masters::toWholeYen(-2.5), -2);
     EXPECT_EQ(masters::toWholeYen(std::nan("")), 0);
     EXPECT_EQ(masters::toWholeYen(99999999.0), 99999999);
+    // Any stored size stays within what a yen figure in a double holds, never beyond 64 bits.
+    constexpr qint64 kExact = qint64(1) << 53;
+    EXPECT_EQ(masters::toWholeYen(1e300), kExact);
+    EXPECT_EQ(masters::toWholeYen(-1e300), -kExact);
+    EXPECT_EQ(masters::toWholeYen(std::numeric_limits<double>::infinity()), 0);
+    EXPECT_EQ(masters::amountAfterYenSign(QStringLiteral("1 x ¥1e300")), kExact);
 }
 
 } // namespace

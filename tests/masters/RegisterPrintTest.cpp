@@ -2,13 +2,23 @@
 // seven-a-page flow, every value of a fully filled employee at its place, and the blocks that a
 // missing employee, an odd kind or a failing reader leave.
 #include "MastersScene.h"
+#include "support/PrintCellChecks.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
 
 #include "common/Log.h"
 #include "common/PrintHelpers.h"
 #include "masters/RegisterPrint.h"
+#include "platform/PdfPrinter.h"
+#include "platform/Printers.h"
 #include "platform/RecordingPrinter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -376,6 +386,214 @@ TEST_F(RegisterPrintTest, LongNameReadingAndAddressKeepToTheirCells)
     const auto shortName = only(QStringLiteral("山田　太郎"));
     EXPECT_EQ(QPointF(shortName.x1, shortName.y1), QPointF(860, 2680 + 1290));
     EXPECT_EQ(shortName.fontSize, 10);
+}
+
+// Every text of a block at the longest its field takes, full-width: the employee master's text
+// fields (code 5, name and reading 20, postcode 8, telephone 15, addresses 70, duties 20
+// characters), the other allowances' and deductions' names (12), the company's name (60), the
+// longest kind name, and the widest figure of each amount field.
+struct LongestEmployee {
+    static QString full(int n, char16_t c) { return QString(n, QChar(c)); }
+    QString code = full(5, u'Ｗ');
+    QString name = full(20, u'濱');
+    QString kana = full(20, u'ガ'); // narrow: a letter and its voiced mark each, 40 in all
+    QString sex = full(8, u'女');   // a typed text: the list sets no length
+    QString zip = full(8, u'８');
+    QString tel = full(15, u'０');
+    QString address = full(70, u'東');
+    QString duties = full(20, u'務');
+    QString itemName = full(12, u'費');
+    QString company = full(60, u'會');
+};
+
+// The cells of a block (band 1): where each long text starts and the rule that ends its cell.
+struct LongCell {
+    const char* field;
+    QString text;
+    double x, ownY, cellEnd;
+    int ownSize;
+};
+
+class RegisterLongestValuesTest : public RegisterPrintTest {
+protected:
+    // An employee with every field at its longest, its allowances and deductions all taken.
+    void addLongest(const QString& code)
+    {
+        const LongestEmployee l;
+        addEmployee(code, {{QStringLiteral("JGINAME"), l.name},          {QStringLiteral("JGIKANA"), l.kana},
+                           {QStringLiteral("SEX"), l.sex},               {QStringLiteral("BIRTHDAY"), QStringLiteral("19991231")},
+                           {QStringLiteral("ZIP"), l.zip},               {QStringLiteral("ADD1"), l.address},
+                           {QStringLiteral("ADD2"), l.address},          {QStringLiteral("TELNO"), l.tel},
+                           {QStringLiteral("JGIKBN"), QStringLiteral("6")}, {QStringLiteral("SYOKUMU"), l.duties},
+                           {QStringLiteral("NYUSYABI"), QStringLiteral("20001231")},
+                           {QStringLiteral("TAISYABI"), QStringLiteral("20241231")},
+                           {QStringLiteral("KIHONKYU"), QStringLiteral("-99999999")},
+                           {QStringLiteral("YHOSYU"), QStringLiteral("-99999999")},
+                           {QStringLiteral("FOODTEATE"), QStringLiteral("-999999")},
+                           {QStringLiteral("TUKINTEATE"), QStringLiteral("-999999")},
+                           {QStringLiteral("SIKACODE"), QStringLiteral("1")},
+                           {QStringLiteral("HOMETEATE"), QStringLiteral("-999999")},
+                           {QStringLiteral("FAMITEATE"), QStringLiteral("-999999")},
+                           {QStringLiteral("FUKACODE"), QStringLiteral("1")},
+                           {QStringLiteral("HEALTH"), QStringLiteral("-999999")},
+                           {QStringLiteral("NENKIN"), QStringLiteral("-999999")},
+                           {QStringLiteral("SIMIZEI"), QStringLiteral("-999999")},
+                           {QStringLiteral("TIMEMONEY"), QStringLiteral("-999999")},
+                           {QStringLiteral("FAMINUM"), QStringLiteral("-99")},
+                           {QStringLiteral("HAIGUKBN"), QStringLiteral("1")}, {QStringLiteral("CHILD1"), QStringLiteral("1")},
+                           {QStringLiteral("CHILD2"), QStringLiteral("1")}, {QStringLiteral("GAIJINKBN"), QStringLiteral("1")},
+                           {QStringLiteral("KEHOKBN"), QStringLiteral("1")}, {QStringLiteral("KOYOKBN"), QStringLiteral("1")},
+                           {QStringLiteral("CALCUTAX"), QStringLiteral("1")}});
+        for (int k = 1; k <= 9; ++k)
+            addItem("SONOTA", code, QString::number(k), l.itemName, QStringLiteral("-999999"));
+        for (int k = 1; k <= 5; ++k)
+            addItem("SONOTAKOJYO", code, QString::number(k), l.itemName, QStringLiteral("-999999"));
+    }
+    void addCodeMasters()
+    {
+        for (const char* prefix : {"SIKA", "FUKA"}) {
+            const QString p = QString::fromLatin1(prefix);
+            ASSERT_TRUE(addRow(p == QStringLiteral("SIKA") ? QStringLiteral("SIKAKU") : QStringLiteral("FUKAKYU"), kCid,
+                               QString(),
+                               {{p + QStringLiteral("CODE"), QStringLiteral("1")}, {p + QStringLiteral("NAME"), QStringLiteral("最長")},
+                                {p + QStringLiteral("MONEY"), QStringLiteral("-999999")}}));
+        }
+    }
+    // A page and a half of the longest employees: every slot of a page, and a second page.
+    QStringList printLongest()
+    {
+        addCodeMasters();
+        QStringList codes;
+        for (int i = 1; i <= 8; ++i) {
+            codes << LongestEmployee().code.left(4) + QChar(u'０' + i); // full-width digits
+            addLongest(codes.last());
+        }
+        RegisterPrint(LongestEmployee().company).print(codes);
+        return codes;
+    }
+};
+
+// At the longest values nothing runs over a rule, another text or the page's edge.
+TEST_F(RegisterLongestValuesTest, NothingOverprintsAtTheLongestValues)
+{
+    printLongest();
+    ASSERT_EQ(m_printer->pages().size(), 2);
+    const QStringList found = testing_support::overprints(*m_printer);
+    EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+}
+
+// Each long text prints whole, once a block, from its own place on its own baseline, smaller and
+// within its cell; the widest figures stay inside their columns.
+TEST_F(RegisterLongestValuesTest, LongTextsPrintWholeAndSmallerWithinTheirCells)
+{
+    printLongest();
+    const LongestEmployee l;
+    const LongCell cells[] = {
+        {"company", l.company, 700, 300 - 1290, 7000, 10},
+        {"code", l.code.left(4) + QStringLiteral("１"), 1100, 650, 2000, 10},
+        {"sex", l.sex, 3500, 650, 3900, 10},
+        {"kind", QStringLiteral("海外アルバイト"), 4200, 650, 5300, 10},
+        {"duties", l.duties, 5520, 650, 6700, 10},
+        {"reading", QString(20, QChar(u'ｶ')).replace(QStringLiteral("ｶ"), QStringLiteral("ｶﾞ")), 860, 1120, 2000, 10},
+        {"zip", l.zip, 2120, 970, 3000, 10},
+        {"tel", l.tel, 5360, 970, 6700, 10},
+        {"address", l.address, 2100, 1310, 5300, 10},
+        {"name", l.name, 860, 1390, 2000, 10},
+        {"allowance1", l.itemName, 6790, 910, 7700, 8},
+        {"allowance8", l.itemName, 13800, 910, 14700, 8},
+        {"allowance9", l.itemName, 6790, 1230, 7700, 8},
+        {"deduction5", l.itemName, 13800, 1550, 14700, 8},
+        {"basicPay", QStringLiteral("-99,999,999"), 6790, 650, 7700, 10},
+    };
+    platform::RecordingPrinter ruler;
+    platform::RecordingPrinter own;
+    for (const LongCell& c : cells) {
+        SCOPED_TRACE(c.field);
+        // The drawing of the text in this cell of the first block: on the baseline the text has
+        // in its own size.
+        own.setFont(RegisterPrint::kFont, c.ownSize);
+        const double baseline = 1290 + c.ownY + own.textAscent();
+        QList<RecordingPrinter::Op> found;
+        for (const auto& op : m_printer->textsEqual(c.text)) {
+            ruler.setFont(RegisterPrint::kFont, op.fontSize);
+            if (op.page == 1 && op.x1 >= c.x && op.x1 < c.cellEnd
+                && std::abs(op.y1 + ruler.textAscent() - baseline) <= 1.0)
+                found << op;
+        }
+        ASSERT_EQ(found.size(), 1);
+        const auto& op = found.first();
+        EXPECT_LT(op.fontSize, c.ownSize);
+        ruler.setFont(RegisterPrint::kFont, op.fontSize);
+        EXPECT_LE(op.x1 + ruler.textWidth(op.text), c.cellEnd);
+        if (c.text.startsWith(u'-')) {
+            // A figure keeps its right edge where the nine-character field ends.
+            EXPECT_NEAR(op.x1 + ruler.textWidth(op.text), c.x + own.textWidth(QStringLiteral("000000000")), 1.0);
+        } else {
+            EXPECT_EQ(op.x1, c.x);
+        }
+    }
+    // The widest figures of the other amount fields fit their nine characters as they are: ten
+    // of the record, nine allowances and five deductions in each of the eight blocks.
+    EXPECT_EQ(m_printer->textsEqual(QStringLiteral(" -999,999")).size(), 8 * (10 + 9 + 5));
+    for (const auto& op : m_printer->textsEqual(QStringLiteral(" -999,999")))
+        EXPECT_EQ(op.fontSize, 10);
+}
+
+// The same register through the built-in PDF printer, rendered: two A4 landscape pages. With
+// ARDO_KEEP_REGISTER_PDF set to a folder, the PDF (register.pdf) and its pages as images stay
+// there for a look.
+TEST_F(RegisterLongestValuesTest, PrintsAsARealPdf)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    const QString keep = qEnvironmentVariable("ARDO_KEEP_REGISTER_PDF");
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = keep.isEmpty() ? dir.path() : keep;
+    QStringList files;
+    platform::setPrintDataFolder(folder + QLatin1Char('/'));
+    const platform::PdfViewer previous = platform::setPdfViewer([&files](const QString& f) { files.append(f); });
+    platform::setCurrentPrinter(std::make_unique<platform::PdfPrinter>());
+    m_printer = nullptr; // the recording printer is gone
+    printLongest();
+    platform::setCurrentPrinter(nullptr);
+    platform::setPdfViewer(previous);
+    platform::setPrintDataFolder(QString());
+    ASSERT_EQ(files.size(), 1);
+    if (!keep.isEmpty())
+        QFile::copy(files[0], QDir(keep).filePath(QStringLiteral("register.pdf")));
+
+    QProcess proc;
+    proc.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("80"), QStringLiteral("-png"), files[0],
+                                            QDir(folder).filePath(QStringLiteral("register"))});
+    ASSERT_TRUE(proc.waitForFinished(60000));
+    ASSERT_EQ(proc.exitCode(), 0) << proc.readAllStandardError().toStdString();
+    const QStringList pages = QDir(folder).entryList({QStringLiteral("register-*.png")}, QDir::Files, QDir::Name);
+    ASSERT_EQ(pages.size(), 2);
+    const QImage first(QDir(folder).filePath(pages[0]));
+    // A4 landscape at 80 dots an inch.
+    EXPECT_NEAR(first.width(), 297 / 25.4 * 80, 2);
+    EXPECT_NEAR(first.height(), 210 / 25.4 * 80, 2);
+}
+
+// The duties of a manager holding two posts ran over the basic pay heading's column and its
+// figure: they print whole, smaller, in their own cell, and the basic pay beside them as before.
+TEST_F(RegisterPrintTest, DutiesLongerThanTheirCellPrintSmallerBesideTheBasicPay)
+{
+    const QString duties = QStringLiteral("経理部長兼総務部長代理");
+    addEmployee(QStringLiteral("A0001"), {{QStringLiteral("SYOKUMU"), duties}, {QStringLiteral("KIHONKYU"), QStringLiteral("350000")}});
+    print({QStringLiteral("A0001")});
+    const auto op = only(duties);
+    EXPECT_EQ(op.x1, 5520);
+    EXPECT_LT(op.fontSize, 10);
+    platform::RecordingPrinter ruler;
+    ruler.setFont(RegisterPrint::kFont, op.fontSize);
+    EXPECT_LE(op.x1 + ruler.textWidth(op.text), 6700);
+    const auto pay = only(QStringLiteral("  350,000"));
+    EXPECT_EQ(QPointF(pay.x1, pay.y1), QPointF(6790, 1290 + 650));
+    EXPECT_EQ(pay.fontSize, 10);
+    EXPECT_TRUE(testing_support::overprints(*m_printer).isEmpty())
+        << testing_support::overprints(*m_printer).join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(RegisterPrintTest, DeletedEmployeeLeavesItsSlotEmpty)

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <limits>
 
 using namespace masters_test;
 using platform::MsgAnswer;
@@ -500,6 +501,41 @@ private Q_SLOTS:
         numberField(form, "txtKihonQ")->setValue(1);
         form->calculate_timemoney();
         QCOMPARE(value("txtTimeMoney"), 1300.0);
+    }
+
+    // A restored company may carry any finite standard hours. Hours beyond what the wage rule
+    // counts once divided by zero as soon as the basic pay was typed or an extra-pay item chosen;
+    // now the wage shows no result, as with 0 hours, and the window goes on.
+    void standardHoursBeyondTheRuleLeaveTheWageAsZeroHoursDo_data()
+    {
+        QTest::addColumn<double>("hours");
+        QTest::newRow("huge") << 1e300;
+        QTest::newRow("hugeNegative") << -1e17;
+        QTest::newRow("largestFinite") << std::numeric_limits<double>::max();
+        QTest::newRow("lowestFinite") << std::numeric_limits<double>::lowest();
+        QTest::newRow("tiny") << 1e-300;
+        QTest::newRow("zero") << 0.0;
+    }
+
+    void standardHoursBeyondTheRuleLeaveTheWageAsZeroHoursDo()
+    {
+        QFETCH(double, hours);
+        QVERIFY(common::db().execute(QStringLiteral("UPDATE COMPANY SET KIJYUNTIME = ? WHERE CID = ?"), {hours, kCid}));
+        ScriptedMessages none;
+        auto* form = open();
+        typeCode(QStringLiteral("A1"));
+        numberField(form, "txtTimeMoney")->setValue(1500);
+        numberField(form, "txtKihonQ")->setValue(200000);
+        enterAndLeave(numberField(form, "txtKihonQ"), numberField(form, "txtYHosyu"));
+        QCOMPARE(value("txtTimeMoney"), 1500.0);
+        list("cmbFukaq")->setCurrentIndex(1);
+        Q_EMIT list("cmbFukaq")->activated(1);
+        QCOMPARE(value("txtTimeMoney"), 1500.0);
+        QVERIFY(none.shown().isEmpty());
+        // The same company with hours the rule counts gives the wage again.
+        QVERIFY(common::db().execute(QStringLiteral("UPDATE COMPANY SET KIJYUNTIME = 160 WHERE CID = ?"), {kCid}));
+        Q_EMIT list("cmbFukaq")->activated(1);
+        QCOMPARE(value("txtTimeMoney"), 1438.0); // 230,000 / 160 = 1,437.5
     }
 
     void officerPayFollowsTheKindClicked()
