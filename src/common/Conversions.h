@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <optional>
 
@@ -64,6 +65,10 @@ QString ClampDay(const QString& year, const QString& month, const QString& day);
 bool IsLeapYear(int year);
 // The digits of the text as yyyy/mm/dd; "" for fewer than five digits.
 QString NormalizeDate(const QString& date);
+
+// The characters of a text as the printed forms count them: a character outside the basic plane
+// (a surrogate pair) is one character, never two halves.
+QStringList SplitCharacters(const QString& text);
 
 // Trims ASCII spaces and ideographic (full-width) spaces at both ends.
 QString TrimSpaces(const QString& text);

@@ -1,5 +1,6 @@
 #include "PrintHelpers.h"
 
+#include "Conversions.h"
 #include "RuntimeError.h"
 #include "SharedState.h"
 
@@ -13,24 +14,7 @@
 namespace common {
 namespace {
 
-// The characters of a text as the forms count them; a character outside the basic plane (a
-// surrogate pair) is one character, never two halves.
-QStringList characters(const QString& text)
-{
-    QStringList out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            out.append(text.mid(i, 2));
-            ++i;
-        } else {
-            out.append(QString(text.at(i)));
-        }
-    }
-    return out;
-}
-
-// How many characters characters() would give, without building them: every figure on a page is
+// How many characters SplitCharacters() would give, without building them: every figure on a page is
 // counted against its field.
 qsizetype characterCount(const QString& text)
 {
@@ -169,7 +153,7 @@ void PrintFigure(const QString& figure, qint64 x, qint64 y, int width)
 
 void PrintRightAligned(const QString& text, qint64 xRight, qint64 y, qint64 pitch)
 {
-    const QStringList chars = characters(text);
+    const QStringList chars = SplitCharacters(text);
     const qint64 n = chars.size();
     for (qint64 k = 1; k <= n; ++k)
         PrintAt(chars.at(k - 1), sub16(xRight, mul16(n - k, pitch)), y);
@@ -177,7 +161,7 @@ void PrintRightAligned(const QString& text, qint64 xRight, qint64 y, qint64 pitc
 
 void PrintSpaced(const QString& text, qint64 x, qint64 y, qint64 pitch)
 {
-    const QStringList chars = characters(text);
+    const QStringList chars = SplitCharacters(text);
     for (qint64 k = 1; k <= chars.size(); ++k)
         PrintAt(chars.at(k - 1), add16(x, mul16(k - 1, pitch)), y);
 }
@@ -185,7 +169,7 @@ void PrintSpaced(const QString& text, qint64 x, qint64 y, qint64 pitch)
 void PrintWrapped(const QString& text, qint64 x, qint16& y, qint64 limit, qint64 pitch, qint64 step)
 {
     qint64 c = 1;
-    for (const QString& ch : characters(text)) {
+    for (const QString& ch : SplitCharacters(text)) {
         if (add16(x, mul16(c, pitch)) > limit) {
             y = add16(y, step);
             c = 1;

@@ -1,22 +1,9 @@
 #include "LineBreaks.h"
 
+#include "common/Conversions.h"
+
 namespace withholding_slip {
 namespace {
-
-// The characters as a printed line counts them: a surrogate pair is one.
-QStringList characters(const QString& text)
-{
-    QStringList out;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            out.append(text.mid(i, 2));
-            ++i;
-        } else {
-            out.append(QString(text.at(i)));
-        }
-    }
-    return out;
-}
 
 bool isBlank(const QString& c)
 {
@@ -55,7 +42,7 @@ bool isOpeningMark(const QString& character)
 
 QStringList breakLines(const QString& text, int perLine)
 {
-    const QStringList chars = characters(text);
+    const QStringList chars = common::SplitCharacters(text);
     const qsizetype n = chars.size();
     const qsizetype room = qMax(1, perLine);
     QStringList lines;

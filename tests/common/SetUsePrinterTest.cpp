@@ -1,6 +1,7 @@
 // The printer choice window: the list it shows, the choice it makes and the opener it gives back.
 #include "FakePrinterCatalog.h"
 #include "support/QTestMain.h"
+#include "support/WindowScene.h"
 
 #include "common/SetUsePrinter.h"
 #include "common/SharedState.h"
@@ -14,25 +15,6 @@
 #include <QWindow>
 
 using testing_support::ScriptedMessages;
-
-// Counts the activations of a window.
-class ActivationSpy : public QObject {
-public:
-    ActivationSpy(QWidget* w, int* count)
-        : m_count(count)
-    {
-        w->installEventFilter(this);
-    }
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::WindowActivate)
-            ++*m_count;
-        return false;
-    }
-
-private:
-    int* m_count;
-};
 
 class SetUsePrinterTest : public QObject {
     Q_OBJECT
@@ -204,7 +186,7 @@ private Q_SLOTS:
         for (int round = 0; round < 2; ++round) {
             // The window system makes the greyed opener active, as a click on it does.
             int openerActivated = 0;
-            ActivationSpy spy(opener, &openerActivated);
+            testing_support::ActivationSpy spy(opener, &openerActivated);
             opener->windowHandle()->requestActivate();
             QTRY_VERIFY(openerActivated > 0 && QApplication::activeWindow() == w);
             QCOMPARE(QGuiApplication::focusWindow(), w->windowHandle());

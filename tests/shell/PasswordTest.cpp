@@ -2,6 +2,7 @@
 #include "ShellScene.h"
 
 #include "support/ScriptedMessages.h"
+#include "support/WindowScene.h"
 
 #include "shell/MainMenu.h"
 #include "shell/Password.h"
@@ -37,24 +38,6 @@ platform::TextField* field(const char* name)
     return passwordWindow()->findChild<platform::TextField*>(QString::fromLatin1(name));
 }
 
-// Counts the activations of a window.
-class ActivationSpy : public QObject {
-public:
-    ActivationSpy(QWidget* w, int* count)
-        : m_count(count)
-    {
-        w->installEventFilter(this);
-    }
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::WindowActivate)
-            ++*m_count;
-        return false;
-    }
-
-private:
-    int* m_count;
-};
 
 // Starts with a stored password and runs the main menu's first activation.
 class StartupCheck : public ::testing::Test {
@@ -205,7 +188,7 @@ TEST_F(StartupCheck, ActivatingTheGreyedMenuHandsTheKeyboardBackToThePasswordWin
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     // The window system makes the greyed menu active, as a click on it does.
     int menuActivated = 0;
-    ActivationSpy spy(menu, &menuActivated);
+    testing_support::ActivationSpy spy(menu, &menuActivated);
     menu->windowHandle()->requestActivate();
     EXPECT_TRUE(QTest::qWaitFor([&] { return menuActivated > 0 && QApplication::activeWindow() == window; }));
     EXPECT_EQ(QGuiApplication::focusWindow(), window->windowHandle());

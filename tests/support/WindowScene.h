@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
@@ -32,5 +33,25 @@ inline void typeOver(QLineEdit* field, const QString& text)
     else
         QTest::keyClicks(field, text);
 }
+
+// Counts the activations of a window for as long as it lives, as the window system makes a window
+// active (a click on it, or a request to the window system).
+class ActivationSpy : public QObject {
+public:
+    ActivationSpy(QWidget* w, int* count)
+        : m_count(count)
+    {
+        w->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowActivate)
+            ++*m_count;
+        return false;
+    }
+
+private:
+    int* m_count;
+};
 
 } // namespace testing_support
