@@ -38,7 +38,6 @@ platform::TextField* field(const char* name)
     return passwordWindow()->findChild<platform::TextField*>(QString::fromLatin1(name));
 }
 
-
 // Starts with a stored password and runs the main menu's first activation.
 class StartupCheck : public ::testing::Test {
 protected:
