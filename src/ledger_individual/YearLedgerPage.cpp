@@ -163,6 +163,12 @@ const FormCaption kColumnCaptions[] = {
 };
 #undef NO_CIRCLE
 
+// The day count is printed between the day label's "出" and "日" of a month row: its field (two
+// characters of 6 points, B4 8, from 512, B4 640) ends at 632 (B4 800). The label's cell closes at
+// the rule 760 (B4 950).
+constexpr ledger_monthly::FormX kDayFieldEnd = {632, 800};
+constexpr ledger_monthly::FormX kDayLabelRule = {760, 950};
+
 // The particulars' places.
 const FormPlace kJoinYear = {3840, 208, 8, 4800, 260, 10};
 const FormPlace kJoinMonth = {4520, 208, 8, 5650, 260, 10};
@@ -267,7 +273,10 @@ void YearLedgerRun::print_headings()
         // Every month number keeps the sign's blank; two-digit months stand further left.
         printPlaced(QStringLiteral(" ") + QString::number(k),
                     {k < 10 ? 16 : -32, a4t + 136, 8, k < 10 ? 20 : -40, b4t + 170, 10}, origin);
-        printPlaced(QStringLiteral("出　   日"), {241, a4t + 64, 6, 320, b4t + 80, 7}, origin);
+        // On A4 the day label's "日" at its place in the label would reach over the rule; it keeps
+        // to its cell.
+        ledger_monthly::printLabelAroundFigure(QStringLiteral("出　   日"), {241, a4t + 64, 6, 320, b4t + 80, 7},
+                                               origin, kDayFieldEnd, kDayLabelRule);
         printPlaced(b4() ? QStringLiteral("　　　 ｈ") : QStringLiteral("　　   ｈ"),
                     {241, a4t + 232, 6, 340, b4t + 290, 7}, origin);
         printPlaced(QStringLiteral("ｈ"), {2096, a4t + 224, 6, 2620, b4t + 280, 7}, origin);

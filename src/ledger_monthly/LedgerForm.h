@@ -60,6 +60,20 @@ void printPlaced(const QString& text, const FormPlace& place, const FormOrigin& 
 void printPlacedWithin(const QString& text, const FormPlace& place, const FormOrigin& origin, int a4Right,
                        int b4Right);
 
+// An x of a form on A4 and on B4, an offset from the origin.
+struct FormX {
+    int a4, b4;
+};
+
+// A row label with a blank that the row's figure is printed into (the day count between "出" and
+// "日"). The text before the blank prints at the label's place. The unit after it stands where it
+// stands in the whole label, unless it would end past the rule that closes the label's cell: then
+// it moves left to end on the rule, in the label's size, but no further than the end of the
+// figure's field; where that leaves too little room it prints whole in a smaller size of the same
+// font there, on the same baseline.
+void printLabelAroundFigure(const QString& label, const FormPlace& place, const FormOrigin& origin,
+                            FormX figureEnd, FormX rule);
+
 // Each caption in order, its circles drawn right after it.
 void printCaptions(std::span<const FormCaption> captions, std::span<const FormCircle> circles,
                    const FormOrigin& origin);

@@ -150,6 +150,11 @@ struct SlotLabel {
     FormPlace place;
 };
 const SlotLabel kDaySlot = {"出　 日", {-840, 1336, 6, -1050, 1670, 7}};
+// The day count is printed between the day label's "出" and "日": its field (two characters of the
+// row's 6-point, B4 8-point, size from -688, B4 -860) ends at -568 (B4 -700). The label's cell
+// closes at the rule -440 (B4 -550).
+constexpr FormX kDayFieldEnd = {-568, -700};
+constexpr FormX kDayLabelRule = {-440, -550};
 const SlotLabel kHourSlot = {"　　　 ｈ", {-446, 1336, 6, -520, 1670, 7}};
 const SlotLabel kOvertimeSlot = {"ｈ", {1400, 1608, 6, 1750, 2010, 7}};
 
@@ -224,16 +229,22 @@ void LedgerPrintRun::print_headings(const QString& sikyubi)
     PageNo = common::Twips16(qint64(PageNo) + 1);
     printPlaced(QStringLiteral("P.") + QString::number(PageNo), {14000, 160, 8, 17500, 200, 10}, origin);
 
+    const auto slot = [](const SlotLabel& l, int i) {
+        FormPlace place = l.place;
+        place.a4y += 560 * i;
+        place.b4y += 700 * i;
+        return place;
+    };
     const auto slots = [&](const SlotLabel& l) {
-        for (int i = 0; i < 15; ++i) {
-            FormPlace place = l.place;
-            place.a4y += 560 * i;
-            place.b4y += 700 * i;
-            printPlaced(QString::fromUtf8(l.text), place, origin);
-        }
+        for (int i = 0; i < 15; ++i)
+            printPlaced(QString::fromUtf8(l.text), slot(l, i), origin);
     };
     printCaptions(kLeftCaptions, kCircles, origin);
-    slots(kDaySlot);
+    // On A4 the day label's "日" at its place in the label would reach over the rule; it keeps to
+    // its cell.
+    for (int i = 0; i < 15; ++i)
+        printLabelAroundFigure(QString::fromUtf8(kDaySlot.text), slot(kDaySlot, i), origin, kDayFieldEnd,
+                               kDayLabelRule);
     slots(kHourSlot);
     printCaptions(kCaptions, kCircles, origin);
     slots(kOvertimeSlot);

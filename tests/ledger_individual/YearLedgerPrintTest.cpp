@@ -1,6 +1,7 @@
 // The printed individual wage ledger on the recording printer: the frame, the captions and the
 // employee's header, the rows in their months and bonus rows, the totals, the pages of a run.
 #include "ledger_individual/YearLedgerPrint.h"
+#include "ledger_monthly/LedgerInkChecks.h"
 #include "ledger_monthly/LedgerScene.h"
 
 #include "common/RuntimeError.h"
@@ -217,6 +218,46 @@ TEST_F(YearLedgerPrint, CaptionsAndTheEmployeeHeader)
     EXPECT_FALSE(text(1, QStringLiteral("歳")));
 }
 
+// The day label of a month row, "出" and "日" with the day count printed between them: "出" at
+// the label's place, "日" where it stands in the label "出　   日" unless that would run over the
+// rule at 760 (B4 950), as on A4: there it ends on the rule, in the label's size, still clear of
+// the day count's field.
+TEST_F(YearLedgerPrint, DayLabelKeepsItsUnitLeftOfTheRule)
+{
+    const struct {
+        Paper paper;
+        double x, y; // origin
+        double labelX, labelY, pitch, unitX;
+        int points;
+    } cases[] = {
+        {Paper::A4, 540, 1500, 241, 1280 + 64, 400, 640, 6},
+        // On B4 "日" fits at its place in the label, 490 twips right of 320.
+        {Paper::B4, 400, 1700, 320, 1600 + 80, 500, 810, 7},
+    };
+    for (const auto& c : cases) {
+        m_printer->clear();
+        run(c.paper, {QStringLiteral("00001")});
+        for (int k = 0; k < 12; ++k) {
+            SCOPED_TRACE(k + 1);
+            const double y = c.y + c.labelY + c.pitch * k;
+            QList<Op> marks, units;
+            for (const Op& op : onPage(1)) {
+                if (op.y1 == y && op.text == QStringLiteral("出"))
+                    marks.append(op);
+                if (op.y1 == y && op.text == QStringLiteral("日"))
+                    units.append(op);
+            }
+            ASSERT_EQ(marks.size(), 1);
+            ASSERT_EQ(units.size(), 1);
+            EXPECT_EQ(marks[0].x1, c.x + c.labelX);
+            EXPECT_EQ(marks[0].fontSize, c.points);
+            EXPECT_EQ(units[0].x1, c.x + c.unitX);
+            EXPECT_EQ(units[0].fontSize, c.points);
+        }
+        EXPECT_TRUE(m_printer->textsEqual(QStringLiteral("出　   日")).isEmpty());
+    }
+}
+
 // Salary statements land in their month's row whatever their order; a bonus row carries its
 // month; the totals rows sum A, C, D, E, F and H.
 TEST_F(YearLedgerPrint, RowsInTheirMonthsAndTheTotals)
@@ -418,24 +459,28 @@ TEST_F(YearLedgerPrint, LongestValuesStayInsideTheirCells)
                                  platform::orientation::Landscape, 0, 0);
         run(paper, codes);
         ASSERT_EQ(m_printer->pages().size(), 10);
-        testing_support::OverprintOptions options;
-        // The labels of a month row leave blanks for what is printed into them: the days between
-        // "出" and "日", the marker and the hours before "ｈ". The checker takes a label as one
-        // block, blanks included, so it would count those as overprints; their place and size are
-        // the form's.
-        // The month numbers 10 to 12 keep the sign's blank in front, which stands over the frame's
-        // left edge; their digits stand right of it. The overtime hours' "ｈ" (A4) ends its advance
-        // 16 twips past its column's rule, but the narrow letter in the middle of its full-width
-        // cell stays clear of it on the printed page. These are the form's captions, at its places
-        // and sizes.
-        options.skip = [](const Op& op) {
-            return op.text == QStringLiteral("出　   日") || op.text == QStringLiteral("　　   ｈ")
-                || op.text == QStringLiteral("　　　 ｈ") || op.text == QStringLiteral("ｈ")
-                || op.text == QStringLiteral(" 10") || op.text == QStringLiteral(" 11")
-                || op.text == QStringLiteral(" 12");
+        // These texts of the form are checked by the ink of their visible characters rather than
+        // as blocks: the hours label leaves blanks for the marker and the hours printed before
+        // its "ｈ"; the month numbers 10 to 12 keep the sign's blank in front, which stands over
+        // the frame's left edge; and the full-width "ｈ" of the hours label and of the overtime
+        // hours (A4) ends its advance past its column's rule (by 21 and 16 twips), while the
+        // narrow letter in the middle of its cell stays clear of it.
+        const auto checkedByInk = [](const Op& op) {
+            return op.text == QStringLiteral("　　   ｈ") || op.text == QStringLiteral("　　　 ｈ")
+                || op.text == QStringLiteral("ｈ") || op.text == QStringLiteral(" 10")
+                || op.text == QStringLiteral(" 11") || op.text == QStringLiteral(" 12");
         };
+        testing_support::OverprintOptions options;
+        options.skip = checkedByInk;
         const QStringList found = testing_support::overprints(*m_printer, options);
         EXPECT_TRUE(found.isEmpty()) << found.size() << " overprints:\n" << found.join(u'\n').toStdString();
+        // Their characters, and the day label's "出" and "日", stand clear of every rule and of
+        // the figures printed beside them.
+        const QStringList inked = ledger_test::inkOverprints(*m_printer, [&](const Op& op) {
+            return checkedByInk(op) || op.text == QStringLiteral("出") || op.text == QStringLiteral("日");
+        });
+        EXPECT_TRUE(inked.isEmpty()) << inked.size() << " overprints:\n" << inked.join(u'\n').toStdString();
+        EXPECT_EQ(m_printer->textsEqual(QStringLiteral("ｈ")).size(), 10 * 12) << "the overtime hours' unit";
         // Nothing is cut: every name and figure prints whole.
         EXPECT_EQ(m_printer->textsEqual(longestName()).size(), 10) << "on each page's header";
         EXPECT_EQ(m_printer->textsEqual(longestItemName()).size(), 5 * 12 * 3);

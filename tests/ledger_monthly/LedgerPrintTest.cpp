@@ -1,5 +1,6 @@
 // The printed monthly wage ledger on the recording printer: the frame, the header, the rows and
 // their figures, the page and month flow with its totals, on A4 and B4.
+#include "LedgerInkChecks.h"
 #include "LedgerScene.h"
 
 #include "ledger_monthly/LedgerPrint.h"
@@ -130,7 +131,8 @@ TEST_F(LedgerPrint, HeaderNamesCompanyMonthAndPage)
         EXPECT_EQ(page->x1, c.x + c.pageX);
         EXPECT_TRUE(findText(texts, QStringLiteral("株式会社 山田商店")));
         EXPECT_TRUE(findText(texts, QStringLiteral("月 分 給 料 台 帳")));
-        EXPECT_EQ(m_printer->textsEqual(QStringLiteral("出　 日")).size(), 15);
+        EXPECT_EQ(m_printer->textsEqual(QStringLiteral("出")).size(), 1 + 15) << "the heading's and each slot's";
+        EXPECT_EQ(m_printer->textsEqual(QStringLiteral("日")).size(), 15);
         EXPECT_EQ(m_printer->textsEqual(QStringLiteral("　　　 ｈ")).size(), 15);
         EXPECT_EQ(m_printer->textsEqual(QStringLiteral("ｈ")).size(), 15);
         EXPECT_EQ(m_printer->ops(RecordingPrinter::Kind::Circle).size(), 19);
@@ -139,6 +141,45 @@ TEST_F(LedgerPrint, HeaderNamesCompanyMonthAndPage)
         run.print_headings(QStringLiteral("202011"));
         EXPECT_EQ(m_printer->textsEqual(QStringLiteral("P.2")).size(), 1);
         EXPECT_EQ(m_printer->textsEqual(QStringLiteral("11")).size(), 1);
+    }
+}
+
+// The day label of a row slot, "出" and "日" with the day count printed between them: "出" at
+// the label's place, "日" where it stands in the label "出　 日" unless that would run over the
+// rule at -440 (B4 -550), as on A4: there it ends on the rule, in the label's size, still clear
+// of the day count's field.
+TEST_F(LedgerPrint, DayLabelKeepsItsUnitLeftOfTheRule)
+{
+    const struct {
+        Paper paper;
+        double x, y; // origin
+        double labelX, labelY, pitch, unitX;
+        int points;
+    } cases[] = {
+        {Paper::A4, 1400, 500, -840, 1336, 560, -560, 6},
+        // On B4 "日" fits at its place in the label, 140 twips right of -840.
+        {Paper::B4, 1500, 500, -1050, 1670, 700, -700, 7},
+    };
+    for (const auto& c : cases) {
+        m_printer->clear();
+        run(c.paper, {statement(QStringLiteral("202006"))});
+        QList<Op> marks, units;
+        for (const Op& op : m_printer->texts()) {
+            if (op.text == QStringLiteral("出") && op.x1 == c.x + c.labelX)
+                marks.append(op);
+            if (op.text == QStringLiteral("日"))
+                units.append(op);
+        }
+        ASSERT_EQ(marks.size(), 15);
+        ASSERT_EQ(units.size(), 15);
+        for (int i = 0; i < 15; ++i) {
+            EXPECT_EQ(marks[i].y1, c.y + c.labelY + c.pitch * i);
+            EXPECT_EQ(marks[i].fontSize, c.points);
+            EXPECT_EQ(units[i].x1, c.x + c.unitX);
+            EXPECT_EQ(units[i].y1, marks[i].y1);
+            EXPECT_EQ(units[i].fontSize, c.points);
+        }
+        EXPECT_TRUE(m_printer->textsEqual(QStringLiteral("出　 日")).isEmpty());
     }
 }
 
@@ -182,9 +223,9 @@ TEST_F(LedgerPrint, RowsOnBothPapers)
         EXPECT_EQ(m_printer->textsEqual(QStringLiteral("パート 花子"))[0].y1, c.firstBase + c.pitch);
         // Salary rows show the days and the marker; the hourly kind shows hours worked.
         EXPECT_EQ(m_printer->textsEqual(QStringLiteral("給与")).size(), 2);
-        // The header's caption and the row's marker.
+        // The header's caption and the row's marker (and "出" of the fifteen day labels).
         EXPECT_EQ(m_printer->textsEqual(QStringLiteral("欠")).size(), 2);
-        EXPECT_EQ(m_printer->textsEqual(QStringLiteral("出")).size(), 2);
+        EXPECT_EQ(m_printer->textsEqual(QStringLiteral("出")).size(), 2 + 15);
         EXPECT_EQ(m_printer->textsEqual(QStringLiteral("  96.5")).size(), 1);
         EXPECT_EQ(m_printer->textsEqual(QStringLiteral("20")).size(), 2);
         // The bonus row: "賞与", its total under basic pay, no days, marker or hours.
@@ -469,18 +510,25 @@ TEST_F(LedgerPrint, LongestValuesStayInsideTheirCells)
                                  platform::orientation::Landscape, 0, 0);
         run(paper, rows);
         ASSERT_EQ(pageCount(*m_printer), 2);
-        testing_support::OverprintOptions options;
-        // The labels of the left column leave blanks for what is printed into them: the days
-        // between "出" and "日", the hours before "ｈ", the "出" or "欠" before "勤時間数". The
-        // checker takes a label as one block, blanks included, so it would count those as
-        // overprints. Their places and sizes are the form's (on A4 the last characters of
-        // "出　 日" and "　　　 ｈ" reach the rules at -440 and 80).
-        options.skip = [](const Op& op) {
-            return op.text == QStringLiteral("出　 日") || op.text == QStringLiteral("　　　 ｈ")
-                || op.text == QStringLiteral("　勤時間数");
+        // Two labels of the left column leave blanks for what is printed into them: the hours
+        // before "ｈ", the heading's "出" and "欠" before "勤時間数". The checker takes a text as one
+        // block, blanks included, so it would count those as overprints; their visible
+        // characters are checked by their ink instead. The full-width "ｈ" at the form's place
+        // ends its advance 14 twips past the rule at 80 (A4), but the letter stands clear of it.
+        const auto labelWithBlanks = [](const Op& op) {
+            return op.text == QStringLiteral("　　　 ｈ") || op.text == QStringLiteral("　勤時間数");
         };
+        testing_support::OverprintOptions options;
+        options.skip = labelWithBlanks;
         const QStringList found = testing_support::overprints(*m_printer, options);
         EXPECT_TRUE(found.isEmpty()) << found.size() << " overprints:\n" << found.join(u'\n').toStdString();
+        // The labels' characters, and the day label's "出" and "日", stand clear of every rule
+        // and of the figures printed into the labels.
+        const QStringList inked = inkOverprints(*m_printer, [&](const Op& op) {
+            return labelWithBlanks(op) || op.text == QStringLiteral("出") || op.text == QStringLiteral("日");
+        });
+        EXPECT_TRUE(inked.isEmpty()) << inked.size() << " overprints:\n" << inked.join(u'\n').toStdString();
+        EXPECT_EQ(m_printer->textsEqual(QStringLiteral("　　　 ｈ")).size(), 2 * 15);
         // Nothing is cut: every name and figure prints whole.
         EXPECT_EQ(m_printer->textsEqual(longestName()).size(), 16);
         EXPECT_EQ(m_printer->textsEqual(longestItemName()).size(), 15 * 3);
