@@ -15,7 +15,7 @@ using platform::ListGrid;
 
 namespace {
 
-const QString kLongName = QStringLiteral("山田川右衛門左衛門之助太郎兵衛次郎三郎"); // 20 characters
+const QString kLongName = QStringLiteral("山田川右衛門左衛門之助太郎兵衛次郎三郎丸"); // 20 characters
 
 QFont gridFont()
 {
