@@ -366,6 +366,35 @@ private Q_SLOTS:
         }
     }
 
+    // A name and an amount in a ledger-sized cell are drawn as two lines, both inside the cell:
+    // the name was wrapped over three lines and the amount fell below the cell's edge.
+    void linesOfACellAreDrawnInsideItUnwrapped()
+    {
+        m_grid->setFont(gridFont());
+        m_grid->setColumnWidthTwips(0, 960);
+        m_grid->setRowHeightsTwips(1, 450);
+        m_grid->setColumnAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
+        m_grid->setText(1, 0, QStringLiteral("一級建築士資格手当\n30,000"));
+        const QImage image = m_grid->viewport()->grab().toImage();
+        // The cell less the grid lines drawn along its right and bottom edges.
+        const QRect cell = m_grid->cellRect(1, 0).adjusted(0, 0, -1, -1);
+        QVector<QPair<int, int>> bands; // runs of rows holding ink
+        for (int y = cell.top(); y <= cell.bottom(); ++y) {
+            bool ink = false;
+            for (int x = cell.left(); x <= cell.right() && !ink; ++x)
+                ink = qGray(image.pixel(x, y)) < 128;
+            if (!ink)
+                continue;
+            if (!bands.isEmpty() && bands.last().second == y - 1)
+                bands.last().second = y;
+            else
+                bands.append({y, y});
+        }
+        QCOMPARE(bands.size(), 2);
+        QVERIFY2(bands.first().first > cell.top(), "the first line is not cut at the top");
+        QVERIFY2(bands.last().second < cell.bottom(), "the amount is not cut at the bottom");
+    }
+
     // A heading merged across narrow columns stands whole across the block; the same caption in
     // one of the columns alone does not fit.
     void mergedHeadingIsLaidOutAcrossItsBlock()
