@@ -31,11 +31,11 @@ struct CellTextLayout {
 // - a figure (an amount or a count, or hours as "(12.5h)") wider than the room is drawn whole in a
 //   smaller size of the same font, in half points down to 4 points;
 // - any other line wider than the room is drawn smaller, in half points, down to
-//   ListGrid::kMinTextPoints (or the cell's own size when that is smaller); past that it is cut at the
-//   right with "…";
+//   ListGrid::kMinTextPoints (or the cell's own size when that is smaller); past that it is cut
+//   at the right with "…";
 // - when the lines stand taller than the room, they are all made smaller together down to that
-//   floor, and if they still do not fit, text lines are left out from the bottom; a figure line is
-//   never left out.
+//   floor; if they still do not fit, text lines are left out from the bottom up and the last text
+//   line left ends in "…"; a figure line is never left out.
 // The lines are placed by the alignment: each line across the room, the block of lines up and
 // down it (top, bottom, or centred otherwise).
 CellTextLayout layoutCellText(const QString& text, const QRect& room, const QFont& font, Qt::Alignment alignment);
