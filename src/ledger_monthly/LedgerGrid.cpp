@@ -20,8 +20,6 @@ const QColor kWhite(255, 255, 255);
 constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignVCenter;
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 constexpr int kLayoutRows = 13;
-// The grid draws a cell's text this many pixels inside its left and right edges.
-constexpr int kTextInset = 2;
 
 // The two heading rows from column 1 on; a line feed shows a caption on two lines.
 QStringList headingRow0(const QString& first)
@@ -119,7 +117,7 @@ int LedgerGrid::headingPixels(int row, int column) const
     qreal widest = 0;
     for (const QString& line : text(row, column).split(QLatin1Char('\n')))
         widest = std::max(widest, metrics.horizontalAdvance(line));
-    return int(std::ceil(widest)) + 2 * kTextInset;
+    return int(std::ceil(widest)) + 2 * kTextPadding;
 }
 
 void LedgerGrid::fitColumnsToHeadings()

@@ -3,19 +3,28 @@
 #include "FormBase.h"
 #include "LabelledLineEdit.h"
 
-#include <QKeyEvent>
-#include <algorithm>
+#include <QFontInfo>
 #include <QFontMetricsF>
+#include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QSet>
+#include <QTextDocument>
+#include <QToolTip>
+
+#include <algorithm>
 
 namespace platform {
 
 namespace {
 constexpr int kDefaultColumnTwips = 960;
-constexpr int kPadding = 2;
+constexpr int kPadding = ListGrid::kTextPadding;
+// A figure is made smaller in these steps down to this size; so is a line of text, down to
+// ListGrid::kMinTextPoints.
+constexpr double kShrinkStep = 0.5;
+constexpr double kMinFigurePoints = 4.0;
 
 // Digits with separators, a sign or a decimal point: an amount or a count.
 bool isFigure(const QString& text)
@@ -28,7 +37,131 @@ bool isFigure(const QString& text)
     }
     return true;
 }
+
+// A line that stands for a figure: an amount or a count, or an hour count in brackets as the
+// ledgers show it under the overtime pay ("(12.5h)", or "(      h)" for none).
+bool isFigureLine(const QString& line)
+{
+    if (isFigure(line))
+        return true;
+    if (line.size() < 3 || !line.startsWith(u'(') || !line.endsWith(u')'))
+        return false;
+    QString inner = line.mid(1, line.size() - 2).trimmed();
+    if (inner.endsWith(u'h'))
+        inner.chop(1);
+    inner = inner.trimmed();
+    return inner.isEmpty() || isFigure(inner);
+}
+
+QFont atPoints(const QFont& font, double points)
+{
+    QFont f(font);
+    f.setPointSizeF(points);
+    return f;
+}
+
+// One line at no more than `cap` points: a figure made smaller until it fits the width (down to
+// kMinFigurePoints), a text line down to `floor`, then cut at the right.
+CellTextLine fitLine(const QString& line, const QFont& font, double cap, double floor, qreal width)
+{
+    CellTextLine out;
+    out.source = line;
+    out.figure = isFigureLine(line);
+    const double lowest = out.figure ? qMin(cap, kMinFigurePoints) : qMin(cap, floor);
+    double points = cap;
+    while (points > lowest && QFontMetricsF(atPoints(font, points)).horizontalAdvance(line) > width)
+        points = qMax(lowest, points - kShrinkStep);
+    out.font = atPoints(font, points);
+    const QFontMetricsF metrics(out.font);
+    out.drawn = !out.figure && metrics.horizontalAdvance(line) > width
+        ? metrics.elidedText(line, Qt::ElideRight, qMax<qreal>(0, width))
+        : line;
+    return out;
+}
+
+// The height the lines stand in, one under the other with their fonts' leading between them.
+qreal linesHeight(const QVector<CellTextLine>& lines)
+{
+    qreal height = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QFontMetricsF metrics(lines[i].font);
+        height += metrics.height();
+        if (i + 1 < lines.size())
+            height += qMax<qreal>(0, metrics.leading());
+    }
+    return height;
+}
 } // namespace
+
+CellTextLayout layoutCellText(const QString& text, const QRect& room, const QFont& font, Qt::Alignment alignment)
+{
+    CellTextLayout layout;
+    if (text.isEmpty())
+        return layout;
+    double base = font.pointSizeF();
+    if (base <= 0)
+        base = QFontInfo(font).pointSizeF();
+    const double floor = qMin(base, ListGrid::kMinTextPoints);
+    QStringList kept = text.split(QLatin1Char('\n'));
+    const qreal width = room.width();
+    const qreal height = room.height();
+    const auto fitAll = [&](double cap) {
+        QVector<CellTextLine> lines;
+        for (const QString& line : kept)
+            lines.append(fitLine(line, font, cap, floor, width));
+        return lines;
+    };
+    // Lines that stand taller than the room even at the floor: the text lines go from the bottom
+    // up, the figures stay, and the last text line left ends in "…".
+    qsizetype cutAfter = -1;
+    while (kept.size() > 1 && linesHeight(fitAll(floor)) > height) {
+        qsizetype last = kept.size() - 1;
+        while (last >= 0 && isFigureLine(kept[last]))
+            --last;
+        if (last < 0)
+            break;
+        kept.removeAt(last);
+        cutAfter = last - 1;
+        while (cutAfter >= 0 && isFigureLine(kept[cutAfter]))
+            --cutAfter;
+        layout.shortened = true;
+    }
+    // All lines smaller together while they stand taller than the room, down to the floor.
+    double cap = base;
+    QVector<CellTextLine> lines = fitAll(cap);
+    while (linesHeight(lines) > height && cap > floor) {
+        cap = qMax(floor, cap - kShrinkStep);
+        lines = fitAll(cap);
+    }
+    if (cutAfter >= 0) {
+        CellTextLine& line = lines[cutAfter];
+        const QFontMetricsF metrics(line.font);
+        const QChar ellipsis(0x2026);
+        QString drawn = line.drawn;
+        if (!drawn.endsWith(ellipsis)) {
+            while (!drawn.isEmpty() && metrics.horizontalAdvance(drawn + ellipsis) > width)
+                drawn.chop(drawn.size() > 1 && drawn.back().isLowSurrogate() ? 2 : 1);
+            line.drawn = drawn + ellipsis;
+        }
+    }
+    for (const CellTextLine& line : lines) {
+        if (line.font.pointSizeF() < base || line.drawn != line.source)
+            layout.shortened = true;
+    }
+    const qreal total = linesHeight(lines);
+    qreal y = room.top() + (height - total) / 2;
+    if (alignment & Qt::AlignTop)
+        y = room.top();
+    else if (alignment & Qt::AlignBottom)
+        y = room.top() + height - total;
+    for (CellTextLine& line : lines) {
+        const QFontMetricsF metrics(line.font);
+        line.rect = QRectF(room.left(), y, width, metrics.height());
+        y += metrics.height() + qMax<qreal>(0, metrics.leading());
+    }
+    layout.lines = std::move(lines);
+    return layout;
+}
 
 ListGrid::ListGrid(QWidget* parent)
     : QAbstractScrollArea(parent)
@@ -610,6 +743,89 @@ QSize ListGrid::sizeHint() const
     return QSize(300, 200);
 }
 
+QFont ListGrid::cellFont(const Cell& cell) const
+{
+    QFont f = font();
+    if (cell.bold)
+        f.setBold(*cell.bold);
+    if (cell.fontSize > 0)
+        f.setPointSizeF(cell.fontSize);
+    return f;
+}
+
+QRect ListGrid::regionClip(bool fixedRows, bool fixedCols) const
+{
+    layoutCells();
+    const QRect area = viewport()->rect();
+    const int fixedW = m_colPos[m_fixedCols];
+    const int fixedH = m_rowPos[m_fixedRows];
+    return QRect(fixedCols ? 0 : fixedW, fixedRows ? 0 : fixedH, fixedCols ? fixedW : area.width() - fixedW,
+                 fixedRows ? fixedH : area.height() - fixedH);
+}
+
+QRect ListGrid::blockRect(int origin) const
+{
+    computeMerges();
+    layoutCells();
+    const int orow = origin / m_cols;
+    const int ocol = origin % m_cols;
+    const QSize size = m_blockSize[origin];
+    return QRect(columnX(ocol), rowY(orow), m_colPos[ocol + size.width()] - m_colPos[ocol],
+                 m_rowPos[orow + size.height()] - m_rowPos[orow]);
+}
+
+QRect ListGrid::textRoom(int origin) const
+{
+    QRect rect = blockRect(origin);
+    // A block merged across more columns than the view shows places its text in the part in
+    // sight, so a heading across the whole row stays readable.
+    if (m_blockSize[origin].width() > 1)
+        rect = rect.intersected(regionClip(origin / m_cols < m_fixedRows, origin % m_cols < m_fixedCols));
+    return rect.adjusted(kPadding, 1, -kPadding, -1);
+}
+
+CellTextLayout ListGrid::cellTextLayout(int row, int column) const
+{
+    if (!valid(row, column))
+        return {};
+    computeMerges();
+    const int origin = m_blockOrigin[index(row, column)];
+    const Cell& cell = m_cells[origin];
+    const Qt::Alignment align = cell.alignment ? *cell.alignment : m_colAlign[origin % m_cols];
+    return layoutCellText(cell.text, textRoom(origin), cellFont(cell), align);
+}
+
+QString ListGrid::cellToolTip(int row, int column) const
+{
+    if (!valid(row, column))
+        return {};
+    computeMerges();
+    const QString& text = m_cells[m_blockOrigin[index(row, column)]].text;
+    return cellTextLayout(row, column).shortened ? text : QString();
+}
+
+bool ListGrid::viewportEvent(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QAbstractScrollArea::viewportEvent(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const std::optional<QPoint> cell = cellAt(help->pos());
+    const QString tip = cell ? cellToolTip(cell->y(), cell->x()) : QString();
+    if (tip.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    // A name that happens to look like markup is still shown as it is written.
+    const QString shown = Qt::mightBeRichText(tip)
+        ? QStringLiteral("<p style='white-space:pre'>") + tip.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"))
+            + QStringLiteral("</p>")
+        : tip;
+    const QRect area = blockRect(m_blockOrigin[index(cell->y(), cell->x())]).intersected(viewport()->rect());
+    QToolTip::showText(help->globalPos(), shown, viewport(), area);
+    return true;
+}
+
 void ListGrid::paintEvent(QPaintEvent*)
 {
     computeMerges();
@@ -617,9 +833,6 @@ void ListGrid::paintEvent(QPaintEvent*)
     const QRect area = viewport()->rect();
     p.fillRect(area, palette().color(QPalette::Base));
     layoutCells();
-    const int fixedW = m_colPos[m_fixedCols];
-    const int fixedH = m_rowPos[m_fixedRows];
-
     const QColor gridLine = palette().color(QPalette::Mid);
 
     // Four regions, scrolling part first so that the fixed parts are drawn over it.
@@ -628,8 +841,7 @@ void ListGrid::paintEvent(QPaintEvent*)
         const int r1 = fixedRows ? m_fixedRows : m_rows;
         const int c0 = fixedCols ? 0 : m_fixedCols;
         const int c1 = fixedCols ? m_fixedCols : m_cols;
-        QRect clip(fixedCols ? 0 : fixedW, fixedRows ? 0 : fixedH,
-                   fixedCols ? fixedW : area.width() - fixedW, fixedRows ? fixedH : area.height() - fixedH);
+        const QRect clip = regionClip(fixedRows, fixedCols);
         p.save();
         p.setClipRect(clip);
         QSet<int> drawn;
@@ -652,10 +864,7 @@ void ListGrid::paintEvent(QPaintEvent*)
                 drawn.insert(origin);
                 const int orow = origin / m_cols;
                 const int ocol = origin % m_cols;
-                const QSize size = m_blockSize[origin];
-                QRect rect(columnX(ocol), rowY(orow), 0, 0);
-                rect.setSize(QSize(m_colPos[ocol + size.width()] - m_colPos[ocol],
-                                   m_rowPos[orow + size.height()] - m_rowPos[orow]));
+                const QRect rect = blockRect(origin);
                 const Cell& cell = m_cells[origin];
                 const bool selected = isHighlighted(orow, ocol);
                 QColor back = cellBackground(orow, ocol);
@@ -669,30 +878,14 @@ void ListGrid::paintEvent(QPaintEvent*)
                 p.drawLine(rect.topRight(), rect.bottomRight());
                 p.drawLine(rect.bottomLeft(), rect.bottomRight());
                 if (!cell.text.isEmpty()) {
-                    QFont f = font();
-                    if (cell.bold)
-                        f.setBold(*cell.bold);
-                    if (cell.fontSize > 0)
-                        f.setPointSizeF(cell.fontSize);
-                    p.setFont(f);
                     p.setPen(fore);
                     const Qt::Alignment align = cell.alignment ? *cell.alignment : m_colAlign[ocol];
-                    // A block merged across more columns than the view shows places its text in
-                    // the part in sight, so a heading across the whole row stays readable.
-                    QRect textRect = rect;
-                    if (size.width() > 1)
-                        textRect = rect.intersected(clip);
-                    textRect.adjust(kPadding, 1, -kPadding, -1);
-                    // A figure wider than its cell (a large amount) is never broken or cut: it is
-                    // drawn whole in a smaller size of the same font.
-                    if (isFigure(cell.text)) {
-                        while (f.pointSizeF() > 4
-                               && QFontMetricsF(f).horizontalAdvance(cell.text) > textRect.width()) {
-                            f.setPointSizeF(f.pointSizeF() - 0.5);
-                            p.setFont(f);
-                        }
+                    const int flags = int(align & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter;
+                    const CellTextLayout layout = layoutCellText(cell.text, textRoom(origin), cellFont(cell), align);
+                    for (const CellTextLine& line : layout.lines) {
+                        p.setFont(line.font);
+                        p.drawText(line.rect, flags, line.drawn);
                     }
-                    p.drawText(textRect, int(align) | Qt::TextWordWrap, cell.text);
                 }
             }
         }

@@ -2,20 +2,53 @@
 
 #include <QAbstractScrollArea>
 #include <QColor>
+#include <QFont>
+#include <QRectF>
 #include <QString>
 #include <QVector>
 #include <optional>
 
 namespace platform {
 
+// One line of a cell's text as the grid draws it.
+struct CellTextLine {
+    QString source; // the line as written in the cell
+    QString drawn;  // what is drawn: the whole line, or its start cut at the right with "…"
+    QFont font;     // the cell's font, or a smaller size of it
+    QRectF rect;    // the line's own box inside the cell's text room
+    bool figure = false;
+};
+
+// How a cell's text stands in its room.
+struct CellTextLayout {
+    QVector<CellTextLine> lines;
+    // Some line is drawn smaller than the cell's size, cut with "…" or left out for want of height.
+    bool shortened = false;
+};
+
+// Lays a cell's text out in its room (the cell less the padding), a line of its own for each line
+// of the text (split at its line feeds), never broken inside a line:
+// - a figure (an amount or a count, or hours as "(12.5h)") wider than the room is drawn whole in a
+//   smaller size of the same font, in half points down to 4 points;
+// - any other line wider than the room is drawn smaller, in half points, down to
+//   ListGrid::kMinTextPoints (or the cell's own size when that is smaller); past that it is cut
+//   at the right with "…";
+// - when the lines stand taller than the room, they are all made smaller together down to that
+//   floor; if they still do not fit, text lines are left out from the bottom up and the last text
+//   line left ends in "…"; a figure line is never left out.
+// The lines are placed by the alignment: each line across the room, the block of lines up and
+// down it (top, bottom, or centred otherwise).
+CellTextLayout layoutCellText(const QString& text, const QRect& room, const QFont& font, Qt::Alignment alignment);
+
 // A read-only list grid for picker lists and display screens. Rows and columns count from 0 and
 // include the fixed rows and columns (headers), which stay in place while the rest scrolls. A new
 // grid has 2 rows and 2 columns, one of each fixed; a screen sets the counts it needs.
 //
-// Cells hold text (a line feed starts a new line; long text wraps), with their own alignment,
-// colours, bold type and font size over the column's alignment and the grid's font. With merging
-// on, neighbouring cells of equal, non-empty text in a row or column marked to merge are drawn as
-// one cell (rows first; a merge never crosses the edge of the fixed part).
+// Cells hold text (a line feed starts a new line; a line is never wrapped, see layoutCellText),
+// with their own alignment, colours, bold type and font size over the column's alignment and the
+// grid's font; a cell drawn smaller or cut shows its whole text when the mouse rests on it. With
+// merging on, neighbouring cells of equal, non-empty text in a row or column marked to merge are
+// drawn as one cell (rows first; a merge never crosses the edge of the fixed part).
 //
 // The selection is the current cell plus a selection end: the user sets both with the mouse and
 // the keys (Shift extends), the program with setCurrentCell (which collapses the selection to the
@@ -26,6 +59,11 @@ namespace platform {
 class ListGrid : public QAbstractScrollArea {
     Q_OBJECT
 public:
+    // The pixels between a cell's text and its left and right edges.
+    static constexpr int kTextPadding = 2;
+    // The smallest size a line of text is drawn in before it is cut with "…".
+    static constexpr double kMinTextPoints = 7.0;
+
     explicit ListGrid(QWidget* parent = nullptr);
 
     void setRowCount(int rows);
@@ -106,6 +144,11 @@ public:
     std::optional<QPoint> cellAt(const QPoint& pos) const;
     // Scrolls so that the row is in sight.
     void ensureRowVisible(int row);
+    // The text of the cell's block as it is drawn now (in the part of a merged block in sight).
+    CellTextLayout cellTextLayout(int row, int column) const;
+    // The block's whole text when some of it is drawn smaller or cut, else empty: shown when the
+    // mouse rests on the cell.
+    QString cellToolTip(int row, int column) const;
 
 Q_SIGNALS:
     void selectionChanged();
@@ -118,6 +161,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
+    bool viewportEvent(QEvent* event) override;
     QSize sizeHint() const override;
 
 private:
@@ -143,6 +187,15 @@ private:
     int rowPixels(int row) const;
     // A row without a height of its own: the font's line and the padding around it.
     int fontRowPixels() const;
+    // The font of a cell: the grid's, with the cell's own bold type and size.
+    QFont cellFont(const Cell& cell) const;
+    // The block starting at `origin` in viewport pixels.
+    QRect blockRect(int origin) const;
+    // Where the text of the block starting at `origin` stands, in viewport pixels: the block less
+    // the padding, for a block across columns only the part in sight of its region.
+    QRect textRoom(int origin) const;
+    // The region (fixed rows or not, fixed columns or not) a cell is drawn in, in the viewport.
+    QRect regionClip(bool fixedRows, bool fixedCols) const;
     void setSelection(int row, int column, int rowSel, int colSel);
     void moveByKey(int row, int column, bool extend);
 

@@ -13,7 +13,10 @@
 #include "platform/WindowRegistry.h"
 
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QPointer>
+#include <QScrollBar>
+#include <QToolTip>
 
 using namespace ledger_db;
 using ledger_monthly::dspGetuDaityo;
@@ -266,6 +269,67 @@ private Q_SLOTS:
         list(w)->setCurrentIndex(0);
         w->cmbSelect_Click();
         QCOMPARE(ledger_grid_checks::brokenHeadings(*g), QString());
+    }
+
+    // A 20-character name and an other allowance "一級建築士資格手当" of 30,000 in the ledger's
+    // narrow cells: each line of a cell stands on a line of its own inside the cell (they wrapped
+    // over three or four lines and were cut at the top and bottom, the amount with them). The
+    // names are drawn smaller, then cut with "…"; the amount stays whole in the grid's size; the
+    // mouse over a cell gives its whole text.
+    void longNameAndAllowanceShowTheAmountWhole()
+    {
+        const QString longName = QStringLiteral("山田川右衛門左衛門之助太郎兵衛次郎三郎丸");
+        QCOMPARE(longName.size(), 20);
+        QVERIFY(addEmployee(QStringLiteral("00003"), longName));
+        QVERIFY(addStatement(QStringLiteral("00003"), QStringLiteral("202006"), QStringLiteral("1"), QStringLiteral("300000"),
+                             {{QStringLiteral("STEATE1NM"), QStringLiteral("一級建築士資格手当")},
+                              {QStringLiteral("STEATE1"), QStringLiteral("30000")}}));
+        dspGetuDaityo* w = openDisplay(QStringLiteral("2020"), QStringLiteral("06"), QString(), QString());
+        QVERIFY(w);
+        platform::ListGrid* g = grid(w);
+        const QString allowance = QStringLiteral("一級建築士資格手当\n30,000");
+        QCOMPARE(g->text(2, 0), longName);
+        QCOMPARE(g->text(2, 14), allowance);
+        // Column 14 in sight, as the user scrolls to it.
+        g->horizontalScrollBar()->setValue(g->cellRect(2, 14).left());
+        const QRect cell = g->cellRect(2, 14);
+        QVERIFY(cell.intersects(g->viewport()->rect()));
+        const auto inside = [](const platform::CellTextLine& line, const QRect& cell) {
+            return line.rect.top() >= cell.top() && line.rect.bottom() <= cell.bottom() + 1
+                && QFontMetricsF(line.font).horizontalAdvance(line.drawn) <= cell.width() - 2 * platform::ListGrid::kTextPadding;
+        };
+        const platform::CellTextLayout layout = g->cellTextLayout(2, 14);
+        QCOMPARE(layout.lines.size(), 2);
+        QCOMPARE(layout.lines[1].drawn, QStringLiteral("30,000"));
+        QCOMPARE(layout.lines[1].font.pointSizeF(), 9.0);
+        QVERIFY(layout.lines[0].drawn.startsWith(QStringLiteral("一級")));
+        QVERIFY(layout.lines[0].font.pointSizeF() >= platform::ListGrid::kMinTextPoints);
+        QVERIFY(layout.lines[0].rect.bottom() <= layout.lines[1].rect.top() + 0.01);
+        for (const platform::CellTextLine& line : layout.lines)
+            QVERIFY2(inside(line, cell), qPrintable(line.drawn));
+        const platform::CellTextLayout name = g->cellTextLayout(2, 0);
+        QCOMPARE(name.lines.size(), 1);
+        QVERIFY(name.lines[0].drawn.endsWith(QChar(0x2026)));
+        QCOMPARE(name.lines[0].font.pointSizeF(), platform::ListGrid::kMinTextPoints);
+        QVERIFY(inside(name.lines[0], g->cellRect(2, 0)));
+        // A plain amount of the row keeps its size and shows no tip.
+        QCOMPARE(g->cellTextLayout(2, 3).lines[0].font.pointSizeF(), 9.0);
+        QCOMPARE(g->cellToolTip(2, 3), QString());
+        // The mouse resting on the cells.
+        const auto hover = [g](int row, int column) {
+            const QPoint pos = g->cellRect(row, column).center();
+            QHelpEvent event(QEvent::ToolTip, pos, g->viewport()->mapToGlobal(pos));
+            QCoreApplication::sendEvent(g->viewport(), &event);
+        };
+        hover(2, 14);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), allowance);
+        QToolTip::hideText();
+        g->horizontalScrollBar()->setValue(0);
+        hover(2, 0);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), longName);
+        QToolTip::hideText();
     }
 
     // The grid adds its amounts column by column, each addition to whole yen with halves to even:

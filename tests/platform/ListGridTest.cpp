@@ -3,11 +3,28 @@
 #include "platform/FormBase.h"
 #include "platform/ListGrid.h"
 
+#include <QHelpEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QToolTip>
 #include <QVBoxLayout>
 
+using platform::CellTextLayout;
+using platform::CellTextLine;
 using platform::ListGrid;
+
+namespace {
+
+const QString kLongName = QStringLiteral("山田川右衛門左衛門之助太郎兵衛次郎三郎丸"); // 20 characters
+
+QFont gridFont()
+{
+    QFont f(QStringLiteral("ＭＳ Ｐゴシック"));
+    f.setPointSizeF(9);
+    return f;
+}
+
+} // namespace
 
 // A picker-like list: one fixed header row, two columns, 24 rows.
 class ListGridTest : public QObject {
@@ -255,6 +272,173 @@ private Q_SLOTS:
         QVERIFY(bottom > top);
         QVERIFY2(bottom - top < QFontMetrics(m_grid->font()).height(), "drawn on one line");
         QVERIFY2(left > cell.left() + 1, "not cut at the cell's left edge");
+    }
+
+    // How a line stands, for the table below: "=" whole in the cell's size; "=…" in the cell's
+    // size, ending in "…" for the lines left out below it; "<" whole, smaller, not below the
+    // floor; "..." at the floor and cut at the right with "…"; "figure<" a figure whole in a
+    // smaller size.
+    void cellTextLayout_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QSize>("room");
+        QTest::addColumn<QStringList>("kept");
+        QTest::addColumn<QStringList>("how");
+        QTest::addColumn<bool>("shortened");
+        const QSize wide(100, 28);
+        const QSize ledgerCell(60, 28);
+        QTest::newRow("a name that fits keeps its size")
+            << QStringLiteral("山田 太郎") << wide << QStringList{QStringLiteral("山田 太郎")} << QStringList{"="} << false;
+        QTest::newRow("a long name is drawn smaller")
+            << QStringLiteral("一級建築士資格手当") << wide << QStringList{QStringLiteral("一級建築士資格手当")}
+            << QStringList{"<"} << true;
+        QTest::newRow("a very long name is cut at the floor")
+            << kLongName << wide << QStringList{kLongName} << QStringList{"..."} << true;
+        QTest::newRow("the amount under a long name stays whole")
+            << QStringLiteral("一級建築士資格手当\n30,000") << ledgerCell
+            << QStringList{QStringLiteral("一級建築士資格手当"), QStringLiteral("30,000")} << QStringList{"...", "="} << true;
+        QTest::newRow("a large amount under a long name is drawn smaller, whole")
+            << kLongName + QStringLiteral("\n-1,234,567,890") << ledgerCell
+            << QStringList{kLongName, QStringLiteral("-1,234,567,890")} << QStringList{"...", "figure<"} << true;
+        QTest::newRow("the hours under the overtime pay are a figure")
+            << QStringLiteral("1,234,567\n(1234.75h)") << QSize(50, 28)
+            << QStringList{QStringLiteral("1,234,567"), QStringLiteral("(1234.75h)")} << QStringList{"figure<", "figure<"}
+            << true;
+        QTest::newRow("a heading on two lines fits")
+            << QStringLiteral("課税分\n給与額") << ledgerCell << QStringList{QStringLiteral("課税分"), QStringLiteral("給与額")}
+            << QStringList{"=", "="} << false;
+        QTest::newRow("lines beyond the height go, the amount stays")
+            << QStringLiteral("資格\n手当\n一級\n30,000") << ledgerCell
+            << QStringList{QStringLiteral("資格"), QStringLiteral("30,000")} << QStringList{"=…", "="} << true;
+        QTest::newRow("no room at all: the amount is still there")
+            << QStringLiteral("手当\n30,000") << QSize(0, 0) << QStringList{QStringLiteral("30,000")}
+            << QStringList{"figure<"} << true;
+    }
+
+    void cellTextLayout()
+    {
+        QFETCH(QString, text);
+        QFETCH(QSize, room);
+        QFETCH(QStringList, kept);
+        QFETCH(QStringList, how);
+        QFETCH(bool, shortened);
+        const QRect rect(QPoint(10, 20), room);
+        const QFont font = gridFont();
+        const CellTextLayout layout = platform::layoutCellText(text, rect, font, Qt::AlignRight | Qt::AlignVCenter);
+        QStringList sources;
+        for (const CellTextLine& line : layout.lines)
+            sources << line.source;
+        QCOMPARE(sources, kept);
+        QCOMPARE(layout.shortened, shortened);
+        qreal bottom = rect.top();
+        for (qsizetype i = 0; i < layout.lines.size(); ++i) {
+            const CellTextLine& line = layout.lines[i];
+            const double points = line.font.pointSizeF();
+            const qreal advance = QFontMetricsF(line.font).horizontalAdvance(line.drawn);
+            const QByteArray where = (line.source + QStringLiteral(" at %1pt: ").arg(points) + line.drawn).toUtf8();
+            QCOMPARE(line.font.family(), font.family());
+            if (how[i] == "=") {
+                QCOMPARE(points, 9.0);
+                QCOMPARE(line.drawn, line.source);
+            } else if (how[i] == "=…") {
+                QCOMPARE(points, 9.0);
+                QCOMPARE(line.drawn, line.source + QChar(0x2026));
+            } else if (how[i] == "<") {
+                QVERIFY2(points < 9.0 && points >= ListGrid::kMinTextPoints, where.constData());
+                QCOMPARE(line.drawn, line.source);
+            } else if (how[i] == "...") {
+                QCOMPARE(points, ListGrid::kMinTextPoints);
+                QVERIFY2(line.drawn.endsWith(QChar(0x2026)), where.constData());
+                QVERIFY2(line.source.startsWith(line.drawn.chopped(1)), where.constData());
+            } else {
+                QVERIFY2(points < 9.0, where.constData());
+                QCOMPARE(line.drawn, line.source);
+            }
+            // Every line stands on its own line, inside the room, under the one before.
+            if (!rect.isEmpty()) {
+                QVERIFY2(advance <= rect.width(), where.constData());
+                QVERIFY2(line.rect.top() >= bottom - 0.01, where.constData());
+                QVERIFY2(line.rect.bottom() <= rect.top() + rect.height() + 0.01, where.constData());
+            }
+            QCOMPARE(line.rect.left(), qreal(rect.left()));
+            QCOMPARE(line.rect.width(), qreal(rect.width()));
+            bottom = line.rect.bottom();
+        }
+    }
+
+    // A name and an amount in a ledger-sized cell are drawn as two lines, both inside the cell:
+    // the name was wrapped over three lines and the amount fell below the cell's edge.
+    void linesOfACellAreDrawnInsideItUnwrapped()
+    {
+        m_grid->setFont(gridFont());
+        m_grid->setColumnWidthTwips(0, 960);
+        m_grid->setRowHeightsTwips(1, 450);
+        m_grid->setColumnAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
+        m_grid->setText(1, 0, QStringLiteral("一級建築士資格手当\n30,000"));
+        const QImage image = m_grid->viewport()->grab().toImage();
+        // The cell less the grid lines drawn along its right and bottom edges.
+        const QRect cell = m_grid->cellRect(1, 0).adjusted(0, 0, -1, -1);
+        QVector<QPair<int, int>> bands; // runs of rows holding ink
+        for (int y = cell.top(); y <= cell.bottom(); ++y) {
+            bool ink = false;
+            for (int x = cell.left(); x <= cell.right() && !ink; ++x)
+                ink = qGray(image.pixel(x, y)) < 128;
+            if (!ink)
+                continue;
+            if (!bands.isEmpty() && bands.last().second == y - 1)
+                bands.last().second = y;
+            else
+                bands.append({y, y});
+        }
+        QCOMPARE(bands.size(), 2);
+        QVERIFY2(bands.first().first > cell.top(), "the first line is not cut at the top");
+        QVERIFY2(bands.last().second < cell.bottom(), "the amount is not cut at the bottom");
+    }
+
+    // A heading merged across narrow columns stands whole across the block; the same caption in
+    // one of the columns alone does not fit.
+    void mergedHeadingIsLaidOutAcrossItsBlock()
+    {
+        m_grid->setFont(gridFont());
+        m_grid->setColumnCount(5);
+        for (int c = 1; c <= 3; ++c) {
+            m_grid->setColumnWidthTwips(c, 600);
+            m_grid->setText(0, c, QStringLiteral("給与の内訳"));
+        }
+        QVERIFY(m_grid->cellTextLayout(0, 2).shortened);
+        m_grid->setMergeCells(true);
+        m_grid->setMergeRow(0, true);
+        const CellTextLayout layout = m_grid->cellTextLayout(0, 2);
+        QCOMPARE(layout.lines.size(), 1);
+        QVERIFY(!layout.shortened);
+        QCOMPARE(layout.lines[0].drawn, QStringLiteral("給与の内訳"));
+        QCOMPARE(layout.lines[0].font.pointSizeF(), 9.0);
+        const QRect block = m_grid->cellRect(0, 1).united(m_grid->cellRect(0, 3));
+        QCOMPARE(layout.lines[0].rect.width(), qreal(block.width() - 2 * ListGrid::kTextPadding));
+        QCOMPARE(m_grid->cellToolTip(0, 2), QString());
+    }
+
+    // A cell drawn smaller or cut shows its whole text when the mouse rests on it; a cell drawn
+    // whole shows none.
+    void shortenedCellShowsItsWholeTextAsATip()
+    {
+        m_grid->setFont(gridFont());
+        m_grid->setRowHeightsTwips(1, 450);
+        const QString allowance = QStringLiteral("一級建築士資格手当\n30,000");
+        m_grid->setText(1, 0, allowance);
+        m_grid->setText(2, 1, QStringLiteral("山田 太郎"));
+        QCOMPARE(m_grid->cellToolTip(1, 0), allowance);
+        QCOMPARE(m_grid->cellToolTip(2, 1), QString());
+        auto hover = [this](int row, int column) {
+            const QPoint pos = m_grid->cellRect(row, column).center();
+            QHelpEvent event(QEvent::ToolTip, pos, m_grid->viewport()->mapToGlobal(pos));
+            QCoreApplication::sendEvent(m_grid->viewport(), &event);
+        };
+        hover(1, 0);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), allowance);
+        hover(2, 1);
+        QTRY_VERIFY(!QToolTip::isVisible());
     }
 
     void fixedColumnStaysWhileTheRestScrollsAcross()
