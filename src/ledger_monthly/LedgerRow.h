@@ -91,8 +91,9 @@ QString amountFigure(double amount, int width);
 
 // A running total of whole yen. Totals run over a whole company's months, so they are 64-bit: a
 // year of a thousand salaries passes 2^31 yen. An amount is taken to whole yen after it is added
-// (halves to even). A total beyond 10^18 yen is refused: a thousand of the largest stored amounts
-// reach it, and beyond it the exact sum and the sum of totals would overflow.
+// (halves to even). A total beyond 10^18 yen is refused: a thousand of the largest amounts a
+// total takes (below 10^15) reach it, and beyond it the exact sum and the sum of totals would
+// overflow.
 class YenTotal {
 public:
     static constexpr qint64 kLimit = 1000000000000000000;

@@ -200,9 +200,9 @@ TEST(LedgerRow, TotalsRunBeyond32Bits)
     }
 }
 
-// Stored amounts run up to just below 10^15 yen each; a company of a few thousand such rows once
-// carried a total past what its exact sum could hold and overflowed. A total beyond 10^18 yen is
-// refused, leaving the total as it was, however it is reached.
+// A running total takes any amount an exact decimal reads (below 10^15 yen); a thousand and more
+// of the largest once carried it past what its exact sum could hold and overflowed. A total
+// beyond 10^18 yen is refused, leaving the total as it was, however it is reached.
 TEST(LedgerRow, TotalBeyondWhatTheLedgerCountsIsRefused)
 {
     const double largest = 999999999999999.0; // the largest whole amount an exact decimal reads
