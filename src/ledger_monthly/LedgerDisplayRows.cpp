@@ -156,10 +156,15 @@ bool DisplayTotals::addRow(const DisplayRow& row)
     return true;
 }
 
-void DisplayTotals::addTotals(const DisplayTotals& other)
+bool DisplayTotals::addTotals(const DisplayTotals& other)
 {
-    for (int i = 0; i < kTotalCount; ++i)
-        totals[size_t(i)].addWhole(other.totals[size_t(i)].value());
+    DisplayTotals sum = *this;
+    for (int i = 0; i < kTotalCount; ++i) {
+        if (!sum.totals[size_t(i)].addWhole(other.totals[size_t(i)].value()))
+            return false;
+    }
+    *this = sum;
+    return true;
 }
 
 void DisplayTotals::clear()

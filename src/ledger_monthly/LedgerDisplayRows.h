@@ -59,7 +59,8 @@ struct DisplayTotals {
 
     // Adds a row's amounts; false, changing nothing, for an amount that is not one.
     bool addRow(const DisplayRow& row);
-    void addTotals(const DisplayTotals& other);
+    // Adds another block's totals; false, changing nothing, for a total beyond the limit.
+    bool addTotals(const DisplayTotals& other);
     void clear();
 };
 

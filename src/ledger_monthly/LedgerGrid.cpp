@@ -214,7 +214,8 @@ void LedgerGrid::writeBlock(StatementCursor& rs, const RowMaker& makeRow, Displa
     }
     nextRow();
     writeTotalsRow(QStringLiteral("小計"), subTot);
-    totAll.addTotals(subTot);
+    if (!totAll.addTotals(subTot))
+        throw common::RuntimeError::overflow();
     nextRow();
 }
 

@@ -108,8 +108,21 @@ bool YenTotal::add(double amount)
     const std::optional<ExactDecimal> exact = ExactDecimal::fromDouble(amount);
     if (!exact)
         return false;
-    // The total and the amount added exactly, then to whole yen with ties to even.
-    m_value = (ExactDecimal::whole(m_value) + *exact).toWhole(Rounding::HalfEven);
+    // The total and the amount added exactly, then to whole yen with ties to even. The total is
+    // held within the limit, so its decimal and the sum stay within 128 bits.
+    const qint64 sum = (ExactDecimal::whole(m_value) + *exact).toWhole(Rounding::HalfEven);
+    if (sum > kLimit || sum < -kLimit)
+        return false;
+    m_value = sum;
+    return true;
+}
+
+bool YenTotal::addWhole(qint64 yen)
+{
+    const common::Int128 sum = common::Int128(m_value) + yen;
+    if (sum > kLimit || sum < -kLimit)
+        return false;
+    m_value = static_cast<qint64>(sum);
     return true;
 }
 

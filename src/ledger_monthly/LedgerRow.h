@@ -91,13 +91,18 @@ QString amountFigure(double amount, int width);
 
 // A running total of whole yen. Totals run over a whole company's months, so they are 64-bit: a
 // year of a thousand salaries passes 2^31 yen. An amount is taken to whole yen after it is added
-// (halves to even).
+// (halves to even). A total beyond 10^18 yen is refused: a thousand of the largest amounts a
+// total takes (below 10^15) reach it, and beyond it the exact sum and the sum of totals would
+// overflow.
 class YenTotal {
 public:
+    static constexpr qint64 kLimit = 1000000000000000000;
+
     qint64 value() const { return m_value; }
-    // False, leaving the total as it was, for an amount that is not one.
+    // False, leaving the total as it was, for an amount that is not one or a total beyond the limit.
     bool add(double amount);
-    void addWhole(qint64 yen) { m_value += yen; }
+    // The same for a whole number of yen (another total).
+    bool addWhole(qint64 yen);
     void clear() { m_value = 0; }
 
 private:

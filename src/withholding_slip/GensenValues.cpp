@@ -168,7 +168,12 @@ struct KindTexts {
 
 KindTexts kindTexts(const QString& kind)
 {
-    switch (static_cast<int>(common::NullToNum(kind))) {
+    // The stored text may hold any number: only one that truncates to a kind is converted, as a
+    // figure beyond an int names none.
+    const double number = common::NullToNum(kind);
+    if (!(number > -1 && number < 5))
+        return {};
+    switch (static_cast<int>(number)) {
     case 0: return {QStringLiteral("役員"), QStringLiteral("報酬")};
     case 1: return {QStringLiteral("正社員"), QStringLiteral("給与・賞与")};
     case 2: return {QStringLiteral("契約社員"), QStringLiteral("給与・賞与")};

@@ -288,18 +288,25 @@ void calculate_data(Figures& f)
 
     const auto& dep = f.dependants;
     const auto& dis = f.disabled;
+    // Worked in 128 bits: a restored record may hold any count of persons (up to 10^15), and
+    // 380,000 yen a head of such counts lies far beyond 64 bits.
+    using Wide = common::Int128;
     // Disabled persons count here besides any count they have among the dependants.
-    const qint64 heads = dep[0] + dep[1] + dep[2] + dep[3] + dis[0] + dis[1] + dis[2];
-    qint64 personal = spouse + 380000 * heads + 480000;
-    personal += 250000 * dep[1] + 200000 * dep[2] + 100000 * dep[3];
-    personal += 270000 * dis[0] + 400000 * dis[1] + 750000 * dis[2];
+    const Wide heads = Wide(dep[0]) + dep[1] + dep[2] + dep[3] + dis[0] + dis[1] + dis[2];
+    Wide personal = spouse + 380000 * heads + 480000;
+    personal += 250000 * Wide(dep[1]) + 200000 * Wide(dep[2]) + 100000 * Wide(dep[3]);
+    personal += 270000 * Wide(dis[0]) + 400000 * Wide(dis[1]) + 750000 * Wide(dis[2]);
     if (f.singleParent)
         personal += 350000;
     if (f.widow)
         personal += 270000;
     if (f.workingStudent)
         personal += 270000;
-    set(PersonalDeductions, personal);
+    // A deduction no amount field can hold (10^15 yen and beyond) is none the chain can go on
+    // from: the fields from here to the difference keep what they show.
+    if (personal >= kLargestAmountYen || personal <= -kLargestAmountYen)
+        return;
+    set(PersonalDeductions, static_cast<qint64>(personal));
 
     const Amount totalDeductions = k[SocialFromPay] + k[SocialDeclared] + k[MutualAid] + k[LifeDeduction]
         + k[EarthquakeDeduction] + k[PersonalDeductions];

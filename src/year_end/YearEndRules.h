@@ -144,7 +144,8 @@ qint64 calc_tyousei_kojyo(const Figures& f);
 // The spouse deduction or the special spouse deduction, by the pay total and the spouse's income.
 qint64 get_haigusya_kojyo(const Figures& f);
 // The chain from the insurance deductions to the difference to refund or collect; with "しない"
-// it clears the pay after the deduction and fields 7 to 19 instead.
+// it clears the pay after the deduction and fields 7 to 19 instead. Counts of persons whose
+// personal deductions reach 10^15 yen stop the chain there: fields 12 to 19 keep their values.
 void calculate_data(Figures& f);
 
 // The steps of the insurance deductions, each on one premium.
@@ -161,6 +162,10 @@ qint64 computedTax(qint64 taxable);
 Amount taxWithSurtax(qint64 computed, qint64 housingCredit);
 // The final annual tax: the surtaxed amount rounded down to a multiple of 100 yen.
 qint64 finalTax(Amount taxAfterCredit);
+
+// Amounts of the screen and the record lie below this many yen (what Amount::fromDouble reads);
+// a figure the chain would work out at or beyond it is none it can give.
+constexpr qint64 kLargestAmountYen = 1000000000000000;
 
 // The highest taxable amount the adjustment's tax bands cover.
 constexpr qint64 kLastTaxBand = 18050000;

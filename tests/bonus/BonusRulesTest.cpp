@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <limits>
+#include <string>
 #include <vector>
 
 namespace {
@@ -355,3 +358,77 @@ TEST(BonusRow, SeventyThreeValuesWithOnlyTheBonusColumnsFilled)
 }
 
 } // namespace
+
+// A stored bonus, the company's rates or the previous month's statement may hold any finite
+// double. No such figure may crash the chain or overflow: a total the premium base or the
+// rounding cannot take stops the chain, a rate beyond every premium stops it at the premiums, and
+// the figures that only enter the last sums are carried as doubles.
+TEST(BonusChain, ExtremeFiguresInAnyInputNeverOverflow)
+{
+    const double extremes[] = {1e300, -1e300, 1e17, -1e17, 9.3e18, std::numeric_limits<double>::max(),
+                               std::numeric_limits<double>::lowest(), 1e-300, -1e-300};
+    using Set = void (*)(BonusInput&, double);
+    struct Input {
+        const char* name;
+        Set set;
+        int stopsBefore; // beyond whole yen the chain stops before this step (9: goes on to the end)
+    };
+    const Input inputs[] = {
+        {"total", [](BonusInput& in, double v) { in.total = v; }, 2},
+        {"healthRate", [](BonusInput& in, double v) { in.rates.health = static_cast<float>(v); }, 3},
+        {"pensionRate", [](BonusInput& in, double v) { in.rates.pension = static_cast<float>(v); }, 3},
+        {"employmentRate", [](BonusInput& in, double v) { in.employmentInsuranceRate = static_cast<float>(v); }, 4},
+        {"keptHealth", [](BonusInput& in, double v) {
+             in.premiumsComputed = false;
+             in.health = v;
+         }, 9},
+        {"typedPremium", [](BonusInput& in, double v) {
+             in.employmentInsuranceSwitch = QStringLiteral("0");
+             in.employmentInsurance = v;
+         }, 4},
+        {"typedTax", [](BonusInput& in, double v) { in.incomeTax = v; }, 7},
+        {"otherDeduction", [](BonusInput& in, double v) { in.otherDeductions[1] = v; }, 9},
+    };
+    for (const Input& input : inputs) {
+        for (const double v : extremes) {
+            SCOPED_TRACE(std::string(input.name) + " = " + std::to_string(v));
+            BonusInput in = computedPremiums(500000);
+            input.set(in, v);
+            const BonusResult r = bonus::calc_syoyo(in);
+            EXPECT_LE(r.steps, 8);
+            if (std::fabs(v) < 1)
+                EXPECT_TRUE(r.complete());
+            else if (input.stopsBefore <= 8 && std::fabs(v) >= 1e15)
+                EXPECT_LT(r.steps, input.stopsBefore);
+        }
+    }
+    // The income tax at the ends: a previous month's amount and dependants at either end of 32
+    // bits, and pay after insurance the rounding cannot take.
+    for (const qint32 edge : {std::numeric_limits<qint32>::max(), std::numeric_limits<qint32>::min()}) {
+        BonusTaxInput tax;
+        tax.taxSwitch = QStringLiteral("1");
+        tax.afterInsurance = 500000;
+        tax.dependants = edge;
+        tax.previousMonthAmount = edge;
+        tax.payMonth = QStringLiteral("202406");
+        EXPECT_TRUE(bonus::get_syoyo_tax(tax).has_value()) << edge;
+    }
+    for (const double v : extremes) {
+        BonusTaxInput tax;
+        tax.taxSwitch = QStringLiteral("1");
+        tax.afterInsurance = v;
+        tax.payMonth = QStringLiteral("202406");
+        EXPECT_EQ(bonus::get_syoyo_tax(tax).has_value(), std::fabs(v) < 1e9) << v;
+    }
+    // The previous month's statement at the extremes gives no amount, never a wrapped one.
+    for (const double v : extremes) {
+        bonus::PreviousSalary s;
+        s.payItems[0] = 300000;
+        s.payItems[24] = v;
+        EXPECT_EQ(bonus::previousMonthAmount(s).has_value(), std::fabs(v) < 1) << v;
+        bonus::PreviousSalary p;
+        p.payItems[0] = 300000;
+        p.pension = v;
+        EXPECT_EQ(bonus::previousMonthAmount(p).has_value(), std::fabs(v) < 1) << v;
+    }
+}

@@ -5,6 +5,7 @@
 #include "support/TestDatabase.h"
 #include "support/WindowScene.h"
 
+#include "bonus/BonusRules.h"
 #include "bonus/inpSyoyo.h"
 #include "common/Log.h"
 #include "platform/WindowRegistry.h"
@@ -323,6 +324,30 @@ private Q_SLOTS:
         QCOMPARE(storedBonus(QStringLiteral("00001")).value(6), QStringLiteral("100000"));
         QVERIFY(control<QPushButton>(form, "cmdWrite")->isEnabled());
         QCOMPARE(value("txtQyoSogaku"), 700000.0); // the screen as it was
+    }
+
+    // A restored bonus or the previous month's salary may hold any finite figure. The previous
+    // month the tax cannot read is reported and counts 0; a bonus the chain cannot take says so
+    // and refuses the save. Nothing crashes and nothing is stored over the statement.
+    void extremeStoredFiguresAreRefusedNeverCrash()
+    {
+        const QString month = thisMonth();
+        const QString previous = bonus::previousPayMonth(month.left(4), month.mid(4, 2));
+        addStatement(QStringLiteral("00001"), previous, QStringLiteral("1"),
+                     {{QStringLiteral("KIHONKYU"), QStringLiteral("1e300")}, {QStringLiteral("NENKIN"), QStringLiteral("-1e17")}});
+        addStatement(QStringLiteral("00001"), month, QStringLiteral("2"),
+                     {{QStringLiteral("KIHONKYU"), QStringLiteral("9.3e18")},
+                      {QStringLiteral("HEALTH"), QStringLiteral("-1.7976931348623157e308")},
+                      {QStringLiteral("SKOJYO1"), QStringLiteral("1e-300")}});
+        ScriptedMessages m;
+        m.expect(kErrorReport).expect(QStringLiteral("金額が大きすぎるため、計算できません。"));
+        auto* form = open();
+        QVERIFY(m.allShown());
+        QCOMPARE(value("txtQyoSogaku"), 9.3e18);
+        m.expect(QStringLiteral("金額が大きすぎるため、計算できません。"));
+        form->handleFunctionKey(1);
+        QVERIFY(m.allShown());
+        QCOMPARE(storedBonus(QStringLiteral("00001")).value(6), QStringLiteral("9300000000000000000"));
     }
 
     void aFailedLoadBlocksTheSave()

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string>
 
 using common::RuntimeError;
 
@@ -282,6 +283,29 @@ struct TextCase {
     QString input;
     QString expected;
 };
+
+// Screens and prints format stored figures of any size: every pattern they use writes any
+// finite double whole, never cut and never crashing.
+TEST(FormatFixed, AnyFiniteFigureIsWrittenWhole)
+{
+    const double extremes[] = {1e300, -1e300, 1e17, -1e17, 9.3e18, std::numeric_limits<double>::max(),
+                               std::numeric_limits<double>::lowest(), 1e-300, -1e-300,
+                               std::numeric_limits<double>::denorm_min()};
+    const char* const patterns[] = {"#,###", "##", "#####", "##.0#", "##,###,##0", "#,##0.00", "0.0", ""};
+    for (const double v : extremes) {
+        for (const char* pattern : patterns) {
+            SCOPED_TRACE(std::string(pattern) + " " + std::to_string(v));
+            const QString text = common::FormatFixed(v, QString::fromLatin1(pattern), 10, QStringLiteral(" "));
+            EXPECT_GE(text.size(), 10);
+            const QString digits = QString(text).remove(QLatin1Char(',')).remove(QLatin1Char('-')).trimmed();
+            if (std::fabs(v) >= 1e17 && *pattern)
+                EXPECT_GE(digits.size(), 18) << text.toStdString();
+            EXPECT_EQ(common::FormatNumber(v, QString::fromLatin1(pattern)).trimmed(), text.trimmed());
+        }
+    }
+    EXPECT_EQ(common::FormatNumber(1e17, QStringLiteral("#,###")), QStringLiteral("100,000,000,000,000,000"));
+    EXPECT_EQ(common::FormatNumber(-9.3e18, QStringLiteral("#,###")), QStringLiteral("-9,300,000,000,000,000,000"));
+}
 
 TEST(NormalizeMonth, TwoDigitsBetweenOneAndTwelve)
 {

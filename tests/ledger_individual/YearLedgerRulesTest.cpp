@@ -35,6 +35,25 @@ TEST(YearLedgerRules, JobTitleByKindAsANumber)
     EXPECT_EQ(jobTitle(QStringLiteral("3")), QStringLiteral("パート"));
     EXPECT_EQ(jobTitle(QStringLiteral("6")), QString());
     EXPECT_EQ(jobTitle(QString()), QString());
+    // A restored kind text may hold any number: one beyond the kinds names none.
+    EXPECT_EQ(jobTitle(QStringLiteral("1e300")), QString());
+    EXPECT_EQ(jobTitle(QStringLiteral("-1e17")), QString());
+    EXPECT_EQ(jobTitle(QStringLiteral("9.3e18")), QString());
+}
+
+// A statement of the year with a figure no row can hold gives no row; nothing crashes.
+TEST(YearLedgerRules, ExtremeStoredFiguresGiveNoRow)
+{
+    for (const double v : {1e300, -1e300, 1e17, -1e17, 9.3e18, 1.7976931348623157e308}) {
+        LedgerStatement s;
+        s.SIKYUBI = QStringLiteral("202402");
+        s.SIKYUKBN = QStringLiteral("2");
+        s.amounts.TAX = v;
+        EXPECT_FALSE(yearDisplayRow(s).has_value()) << v;
+        s.amounts.TAX = 0;
+        s.BATIME = v;
+        EXPECT_TRUE(yearDisplayRow(s).has_value()) << v;
+    }
 }
 
 TEST(YearLedgerRules, EntriesTrimTheNameAndAddTheAllEntryFromTwo)

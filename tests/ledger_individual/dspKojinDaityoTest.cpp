@@ -199,6 +199,30 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QVERIFY(m_print->isVisible());
     }
+
+    // A restored statement or employee may hold any finite figure. The attendance shows as it is;
+    // a figure no row can hold is reported and its employee's block left out; nothing crashes.
+    void extremeStoredFiguresAreShownOrReported()
+    {
+        QVERIFY(addStatement(QStringLiteral("00001"), QStringLiteral("202007"), QStringLiteral("1"), QStringLiteral("1000"),
+                             {{QStringLiteral("SYUKINNUM"), QStringLiteral("1e300")},
+                              {QStringLiteral("KEKINTIME"), QStringLiteral("-1e17")},
+                              {QStringLiteral("TIME60"), QStringLiteral("1.7976931348623157e308")}}));
+        QVERIFY(common::db().execute(QStringLiteral("UPDATE MEISAI SET TAX = -9.3e18 WHERE JGICODE = '00002'")));
+        QVERIFY(common::db().execute(QStringLiteral("UPDATE JYUGYOIN SET JGIKBN = '1e300' WHERE JGICODE = '00002'")));
+        testing_support::ScriptedMessages boxes;
+        boxes.expect(testing_support::kErrorReport);
+        dspKojinDaityo* w = openDisplay(QStringLiteral("00002"));
+        QVERIFY(boxes.allShown());
+        QVERIFY(w && w->isVisible());
+        platform::ListGrid* g = grid(w);
+        int totalRow = -1;
+        for (int r = 2; r < g->rowCount(); ++r)
+            if (g->text(r, 0) == QStringLiteral("合計"))
+                totalRow = r;
+        QVERIFY(totalRow > 0);
+        QCOMPARE(g->text(totalRow, 24), QStringLiteral("1,111,000"));
+    }
 };
 
 ARDO_QTEST_MAIN(dspKojinDaityoTest)

@@ -1,8 +1,11 @@
 // The cells of the display grid for one statement and the totals of the "小計" and "合計" rows.
 #include "ledger_monthly/LedgerDisplayRows.h"
 
+#include "common/RuntimeError.h"
+
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 using namespace ledger_monthly;
@@ -294,4 +297,50 @@ TEST(LedgerDisplayRows, FigureBeyondThirtyTwoBitsGivesNoRow)
     StatementAmounts notANumber;
     notANumber.HEALTH = std::numeric_limits<double>::quiet_NaN();
     EXPECT_FALSE(displayFigures(notANumber));
+}
+
+// A restored statement may hold any finite figure in any column. Attendance figures show as the
+// numbers they are or are an overflow; an amount no row figure can hold gives no row; nothing
+// crashes.
+TEST(LedgerDisplayRows, ExtremeStoredFiguresShowOrGiveNoRow)
+{
+    const double extremes[] = {1e300, -1e300, 1e17, -1e17, 9.3e18, std::numeric_limits<double>::max(),
+                               std::numeric_limits<double>::lowest(), 1e-300};
+    for (const double v : extremes) {
+        SCOPED_TRACE(v);
+        LedgerStatement attendance;
+        attendance.SIKYUKBN = QStringLiteral("1");
+        attendance.SYUKINNUM = v;
+        attendance.BATIME = v;
+        attendance.KEKINTIME = v;
+        attendance.overtimeHours = {v, v, 0, 0, 0, v};
+        // The hours are shown in single precision: beyond it they are an overflow, which the
+        // screens report (and leave the block out).
+        if (std::fabs(v) > std::numeric_limits<float>::max()) {
+            EXPECT_THROW(displayRow(attendance), common::RuntimeError);
+        } else {
+            const std::optional<DisplayRow> row = displayRow(attendance);
+            ASSERT_TRUE(row.has_value());
+            EXPECT_FALSE(row->cells[1].isEmpty());
+            EXPECT_FALSE(row->cells[2].isEmpty());
+        }
+
+        using Set = void (*)(StatementAmounts&, double);
+        const Set amounts[] = {
+            [](StatementAmounts& a, double x) { a.KIHONKYU = x; },
+            [](StatementAmounts& a, double x) { a.overtime[3] = x; },
+            [](StatementAmounts& a, double x) { a.STEATE[8] = x; },
+            [](StatementAmounts& a, double x) { a.KEKINMONEY = x; },
+            [](StatementAmounts& a, double x) { a.HEALTH = x; },
+            [](StatementAmounts& a, double x) { a.SKOJYO[4] = x; },
+            [](StatementAmounts& a, double x) { a.NENTYOMONEY = x; },
+        };
+        for (const Set set : amounts) {
+            LedgerStatement s;
+            s.SIKYUKBN = QStringLiteral("1");
+            set(s.amounts, v);
+            EXPECT_EQ(displayRow(s).has_value(), std::fabs(v) < 1);
+            EXPECT_EQ(computeLedgerRow(s.amounts).has_value(), std::fabs(v) < 1);
+        }
+    }
 }

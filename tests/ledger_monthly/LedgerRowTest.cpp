@@ -200,6 +200,40 @@ TEST(LedgerRow, TotalsRunBeyond32Bits)
     }
 }
 
+// A running total takes any amount an exact decimal reads (below 10^15 yen); a thousand and more
+// of the largest once carried it past what its exact sum could hold and overflowed. A total
+// beyond 10^18 yen is refused, leaving the total as it was, however it is reached.
+TEST(LedgerRow, TotalBeyondWhatTheLedgerCountsIsRefused)
+{
+    const double largest = 999999999999999.0; // the largest whole amount an exact decimal reads
+    for (const double sign : {1.0, -1.0}) {
+        YenTotal y;
+        int added = 0;
+        while (added < 3000 && y.add(sign * largest))
+            ++added;
+        EXPECT_EQ(added, 1000) << sign;
+        EXPECT_EQ(y.value(), qint64(sign) * 999999999999999000LL) << sign;
+        EXPECT_FALSE(y.add(sign * largest));
+        EXPECT_TRUE(y.add(-sign * largest)) << "a total coming back stays counted";
+        // Totals added together are held to the same bound.
+        YenTotal all;
+        EXPECT_TRUE(all.addWhole(y.value()));
+        EXPECT_FALSE(all.addWhole(y.value()));
+        EXPECT_EQ(all.value(), y.value());
+        EXPECT_FALSE(all.addWhole(std::numeric_limits<qint64>::max()));
+        EXPECT_FALSE(all.addWhole(std::numeric_limits<qint64>::min()));
+    }
+    for (const double v : {1e300, -1e300, 1e17, -1e17, 9.3e18, std::numeric_limits<double>::max(),
+                           std::numeric_limits<double>::lowest()}) {
+        YenTotal y;
+        EXPECT_FALSE(y.add(v)) << v;
+        EXPECT_EQ(y.value(), 0);
+    }
+    YenTotal tiny;
+    EXPECT_TRUE(tiny.add(1e-300));
+    EXPECT_EQ(tiny.value(), 0);
+}
+
 // The ledgers' amount text is FormatFixed's "#,###" text, formed directly for whole yen.
 TEST(LedgerRow, AmountFigureIsTheFixedFormat)
 {

@@ -384,6 +384,32 @@ private Q_SLOTS:
         QCOMPARE(g->text(totalRow, 24), QStringLiteral("1,230,000"));
         QVERIFY(w->isVisible());
     }
+
+    // A restored statement may hold any finite figure in any column. The attendance shows as it
+    // is; a figure no row can hold is reported, its block left out, and nothing crashes.
+    void extremeStoredFiguresAreShownOrReported()
+    {
+        QVERIFY(addStatement(QStringLiteral("00001"), QStringLiteral("202006"), QStringLiteral("1"), QStringLiteral("300000"),
+                             {{QStringLiteral("SYUKINNUM"), QStringLiteral("1e300")},
+                              {QStringLiteral("BATIME"), QStringLiteral("-1e300")},
+                              {QStringLiteral("TIMEOUT1"), QStringLiteral("1.7976931348623157e308")},
+                              {QStringLiteral("SINYATIME"), QStringLiteral("1e-300")}}));
+        QVERIFY(addStatement(QStringLiteral("00001"), QStringLiteral("202007"), QStringLiteral("1"), QStringLiteral("9.3e18")));
+        QVERIFY(addStatement(QStringLiteral("00002"), QStringLiteral("202008"), QStringLiteral("1"), QStringLiteral("100"),
+                             {{QStringLiteral("TAX"), QStringLiteral("-1.7976931348623157e308")}}));
+        ScriptedMessages boxes;
+        boxes.expect(kErrorReport).expect(kErrorReport);
+        dspGetuDaityo* w = openDisplay(QStringLiteral("2020"), QStringLiteral("06"), QStringLiteral("2020"), QStringLiteral("08"));
+        QVERIFY(boxes.allShown());
+        QVERIFY(w && w->isVisible());
+        platform::ListGrid* g = grid(w);
+        int totalRow = -1;
+        for (int r = 2; r < g->rowCount(); ++r)
+            if (g->text(r, 0) == QStringLiteral("合計"))
+                totalRow = r;
+        QVERIFY(totalRow > 0);
+        QCOMPARE(g->text(totalRow, 24), QStringLiteral("300,000"));
+    }
 };
 
 ARDO_QTEST_MAIN(dspGetuDaityoTest)

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 TEST(RegisterRules, KindNameOfEveryStoredKind)
@@ -75,9 +77,19 @@ TEST(RegisterRules, WholeAmountsHalvesToEvenWithinThirtyTwoBits)
         {"HalfUpToEven", 3.5, 4},            {"NegativeHalf", -2.5, -2},
         {"Largest", 2147483647.0, 2147483647}, {"BeyondTheRange", 2147483648.0, std::nullopt},
         {"BelowTheRange", -2147483649.0, std::nullopt},
+        // A restored amount may be any finite figure: beyond 32 bits it is no whole amount.
+        {"Huge", 1e300, std::nullopt},       {"HugeNegative", -1e300, std::nullopt},
+        {"Beyond64Bits", 9.3e18, std::nullopt}, {"Largest double", std::numeric_limits<double>::max(), std::nullopt},
+        {"Lowest double", std::numeric_limits<double>::lowest(), std::nullopt},
+        {"Tiny", 1e-300, 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(masters::toLong(c.value), c.whole) << c.name;
+    for (const double v : {1e300, -1e17, std::numeric_limits<double>::lowest()}) {
+        EXPECT_FALSE(masters::registerAmount(v).isEmpty()) << v;
+        EXPECT_FALSE(masters::displayAmount(v).isEmpty()) << v;
+    }
+    EXPECT_EQ(masters::displayAmount(-1e17), QStringLiteral("-100,000,000,000,000,000"));
     EXPECT_EQ(masters::plainAmountText(5000), QStringLiteral("5000"));
     EXPECT_EQ(masters::plainAmountText(12000), QStringLiteral("12000"));
     EXPECT_EQ(masters::plainAmountText(12.5), QStringLiteral("12.5"));

@@ -317,6 +317,33 @@ private Q_SLOTS:
         QCOMPARE(g->text(0, 28), QStringLiteral("厚生年金保険料"));
     }
 
+    // A restored employee may hold any finite figure. Amounts show as the figures they are; an
+    // allowance or qualification amount beyond a whole yen of 32 bits is reported and left out.
+    void displayOfExtremeStoredFiguresShowsOrReports()
+    {
+        common::db().execute(QStringLiteral("DELETE FROM JYUGYOIN"));
+        QVERIFY(addRow(QStringLiteral("SIKAKU"), kCid, QString(),
+                       {{QStringLiteral("SIKACODE"), QStringLiteral("7")}, {QStringLiteral("SIKAMONEY"), QStringLiteral("1e300")}}));
+        addEmployee(codeOf(1), Values{{QStringLiteral("JGINAME"), QStringLiteral("山田")},
+                                      {QStringLiteral("KIHONKYU"), QStringLiteral("1e300")},
+                                      {QStringLiteral("HEALTH"), QStringLiteral("-1.7976931348623157e308")},
+                                      {QStringLiteral("FAMINUM"), QStringLiteral("-1e17")},
+                                      {QStringLiteral("TIMEMONEY"), QStringLiteral("1e-300")},
+                                      {QStringLiteral("SIKACODE"), QStringLiteral("7")}});
+        QVERIFY(addRow(QStringLiteral("SONOTA"), kCid, codeOf(1),
+                       {{QStringLiteral("SNTCODE"), QStringLiteral("1")}, {QStringLiteral("SNTNAME"), QStringLiteral("皆勤")},
+                        {QStringLiteral("SNTMONEY"), QStringLiteral("9.3e18")}}));
+        auto* w = openPrint();
+        choose(w, 1, 1);
+        ScriptedMessages boxes;
+        boxes.expect(kErrorReport).expect(kErrorReport);
+        w->handleFunctionKey(2);
+        QVERIFY(boxes.allShown());
+        const platform::ListGrid* g = display()->grid();
+        QVERIFY(g->text(2, 10).startsWith(QStringLiteral("1,000,000,000")));
+        QCOMPARE(g->text(2, 18), QString());
+    }
+
     void displayGrowsPastElevenEmployeesAndLeavesOutTheDeleted()
     {
         for (int i = 4; i <= 13; ++i)

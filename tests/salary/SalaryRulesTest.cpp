@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <string>
+
 namespace {
 
 using salary::StatementInput;
@@ -351,3 +355,90 @@ TEST(StoredRow, SeventyThreeValuesInColumnOrder)
 }
 
 } // namespace
+
+// A stored statement, a company's rates or an employee's master may hold any finite double. No
+// such figure in any input of the chain may crash it or overflow: one the rounding to whole yen
+// cannot take stops the chain before its premium (the later results stay unset), one that only
+// enters later sums is carried as a double, and the tax refuses a pay it cannot count.
+TEST(SalaryChain, ExtremeFiguresInAnyInputNeverOverflow)
+{
+    const double extremes[] = {1e300, -1e300, 1e17, -1e17, 9.3e18, std::numeric_limits<double>::max(),
+                               std::numeric_limits<double>::lowest(), 1e-300, -1e-300};
+    using Set = void (*)(StatementInput&, double);
+    struct Input {
+        const char* name;
+        Set set;
+        bool entersGross; // a figure in gross pay: beyond whole yen it stops the chain
+    };
+    const Input inputs[] = {
+        {"basicPay", [](StatementInput& in, double v) { in.basicPay = v; }, true},
+        {"officerPay", [](StatementInput& in, double v) { in.officerPay = v; }, false},
+        {"commuting", [](StatementInput& in, double v) { in.commuting = v; }, true},
+        {"extraPay", [](StatementInput& in, double v) { in.extraPay = v; }, true},
+        {"wage", [](StatementInput& in, double v) { in.wage = v; }, true},
+        {"timeHours", [](StatementInput& in, double v) { in.timeHours[0] = v; }, true},
+        {"premiumRate", [](StatementInput& in, double v) { in.premiumRates[5] = salary::toSingle(v); }, true},
+        {"holidayUnitPrice", [](StatementInput& in, double v) { in.holidayUnitPrice = v; }, true},
+        {"holidayDays", [](StatementInput& in, double v) { in.holidayDays = v; }, true},
+        {"callOutCount", [](StatementInput& in, double v) { in.callOutCount = v; }, true},
+        {"absenceHours", [](StatementInput& in, double v) { in.absenceHours = v; }, true},
+        {"allowanceCell", [](StatementInput& in, double v) { in.otherAllowances[3] = QString::number(v, 'g', 17); },
+         true},
+        {"employmentInsuranceRate",
+         [](StatementInput& in, double v) { in.employmentInsuranceRate = salary::toSingle(v); }, false},
+        {"health", [](StatementInput& in, double v) { in.health = v; }, false},
+        {"residentTax", [](StatementInput& in, double v) { in.residentTax = v; }, false},
+        {"otherDeduction", [](StatementInput& in, double v) { in.otherDeductions[4] = v; }, false},
+        {"yearEndAmount", [](StatementInput& in, double v) { in.yearEndAmount = v; }, false},
+        {"typedPremium", [](StatementInput& in, double v) {
+             in.employmentInsuranceSwitch = QStringLiteral("0");
+             in.employmentInsurance = v;
+         }, false},
+    };
+    for (const Input& input : inputs) {
+        for (const double v : extremes) {
+            SCOPED_TRACE(std::string(input.name) + " = " + std::to_string(v));
+            StatementInput in = computedPremium();
+            in.basicPay = 300000;
+            in.wage = 1800;
+            in.timeHours = {1, 1, 1, 1, 1, 1};
+            in.holidayUnitPrice = 10000;
+            in.holidayDays = 1;
+            in.callOutUnitPrice = 3000;
+            in.callOutCount = 1;
+            in.incomeTaxSwitch = QStringLiteral("1");
+            in.dependants = 2;
+            input.set(in, v);
+            const StatementResult r = salary::calculate_data(in);
+            EXPECT_LE(r.steps, 11);
+            if (std::fabs(v) < 1)
+                EXPECT_TRUE(r.complete());
+            else if (input.entersGross)
+                EXPECT_LT(r.steps, 6);
+        }
+    }
+    // The dependants at the ends of their 32 bits: the tax is counted or refused, never wrapped.
+    for (const qint32 dependants : {std::numeric_limits<qint32>::max(), std::numeric_limits<qint32>::min()}) {
+        salary::IncomeTaxInput tax;
+        tax.taxSwitch = QStringLiteral("1");
+        tax.payAfterInsurance = 300000;
+        tax.dependants = dependants;
+        tax.payMonth = QStringLiteral("202004");
+        EXPECT_FALSE(salary::calculate_syotoku(tax).has_value()) << dependants;
+    }
+    // The pay after insurance at every extreme: a tax, or none, never a wrapped one.
+    for (const double v : extremes) {
+        salary::IncomeTaxInput tax;
+        tax.taxSwitch = QStringLiteral("1");
+        tax.payAfterInsurance = v;
+        tax.payMonth = QStringLiteral("202004");
+        const std::optional<qint32> t = salary::calculate_syotoku(tax);
+        if (std::fabs(v) >= 1e15)
+            EXPECT_EQ(t, v < 0 ? std::optional<qint32>(0) : std::nullopt) << v;
+        else
+            EXPECT_EQ(t, 0) << v;
+        tax.taxSwitch = QStringLiteral("0");
+        tax.typedTax = v;
+        EXPECT_EQ(salary::calculate_syotoku(tax), std::fabs(v) < 1 ? std::optional<qint32>(0) : std::nullopt) << v;
+    }
+}

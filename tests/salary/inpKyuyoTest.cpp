@@ -23,6 +23,7 @@ using testing_support::TestDatabase;
 namespace {
 
 const QString kCid = QStringLiteral("51");
+const QString kCannotCalculate = QStringLiteral("金額が大きすぎるため、計算できません。入力内容を確認して下さい。");
 
 QStringList storedRow(const QString& payMonth, const QString& code, const QString& kind = QStringLiteral("1"))
 {
@@ -384,6 +385,39 @@ private Q_SLOTS:
         QCOMPARE(row.value(70), QStringLiteral("3"));
         QCOMPARE(row.value(71), QStringLiteral("-3000"));
         QCOMPARE(row.value(72), QStringLiteral("0"));
+    }
+
+    // A restored statement may hold any finite figure in any column. One the chain cannot take
+    // says so and refuses the save; dependants beyond 32 bits fail the load, which is reported.
+    // Nothing crashes and nothing is stored over the statement.
+    void extremeStoredFiguresAreRefusedNeverCrash()
+    {
+        QVERIFY(addRow(QStringLiteral("MEISAI"), kCid, QStringLiteral("00001"),
+                       {{QStringLiteral("SIKYUBI"), QStringLiteral("202404")}, {QStringLiteral("SIKYUKBN"), QStringLiteral("1")},
+                        {QStringLiteral("JGIKBN"), QStringLiteral("1")}, {QStringLiteral("KIHONKYU"), QStringLiteral("1e300")},
+                        {QStringLiteral("TIMEOUT1"), QStringLiteral("-1e300")},
+                        {QStringLiteral("TIMEMONEY"), QStringLiteral("9.3e18")},
+                        {QStringLiteral("KEKINTIME"), QStringLiteral("1e-300")},
+                        {QStringLiteral("HEALTH"), QStringLiteral("-1.7976931348623157e308")},
+                        {QStringLiteral("NENTYOMONEY"), QStringLiteral("1.7976931348623157e308")}}));
+        QVERIFY(addRow(QStringLiteral("MEISAI"), kCid, QStringLiteral("00001"),
+                       {{QStringLiteral("SIKYUBI"), QStringLiteral("202405")}, {QStringLiteral("SIKYUKBN"), QStringLiteral("1")},
+                        {QStringLiteral("JGIKBN"), QStringLiteral("1")}, {QStringLiteral("KIHONKYU"), QStringLiteral("100")},
+                        {QStringLiteral("FAMINUM"), QStringLiteral("-1e17")}}));
+        ScriptedMessages m;
+        auto* form = open();
+        typeText("txtYear", QStringLiteral("2024"));
+        m.expect(kCannotCalculate);
+        typeText("txtMonth", QStringLiteral("04"));
+        QVERIFY(m.allShown());
+        QCOMPARE(value("txtKihonQ"), 1e300);
+        m.expect(kCannotCalculate);
+        form->handleFunctionKey(1);
+        QVERIFY(m.allShown());
+        m.expect(kErrorReport);
+        typeText("txtMonth", QStringLiteral("05"));
+        QVERIFY(m.allShown());
+        QCOMPARE(readValue(QStringLiteral("SELECT KIHONKYU FROM MEISAI WHERE SIKYUBI = '202404'")).toDouble(), 1e300);
     }
 
     // One edit runs the chain once, however many fields the chain itself writes.

@@ -228,3 +228,37 @@ TEST(GensenDataTest, ResidenceDateWithoutDayPrintsNoDay)
 }
 
 } // namespace
+
+// A stored record gives every amount and count below 10^15 (the repository refuses any figure
+// beyond); at either end of that range the slip's sums are exact and never overflow.
+TEST(GensenDataTest, FiguresAtTheEndsOfWhatARecordHoldsFormExactly)
+{
+    constexpr qint64 kBig = 999999999999999;
+    for (const qint64 end : {kBig, -kBig}) {
+        SCOPED_TRACE(end);
+        YearEndRecord r = sampleRecord();
+        Figures& f = r.figures;
+        f.salary = {end, end};
+        f.bonus = {end, end};
+        f.previous = {end, end};
+        for (Amount& a : f.kojyo)
+            a = Amount{end * 1000 + (end < 0 ? -999 : 999)};
+        f.dependants.fill(end);
+        f.disabled.fill(end);
+        r.loanCount = end;
+        r.nationalPension = Amount::yen(end);
+        const QString e = QString::number(end);
+        const QString tripled = QString::number(3 * end);
+        GensenData d = assembled(r);
+        EXPECT_EQ(d[6], tripled);
+        // Withheld tax less the difference: 3 x end less end.999 (away from zero).
+        EXPECT_EQ(d[7], QString::number(2 * end + (end < 0 ? 1 : -1)) + QStringLiteral(".001"));
+        EXPECT_EQ(d[8], QString::number(3 * end + (end < 0 ? -2 : 2)) + QStringLiteral(".997"));
+        EXPECT_EQ(d[13], e);
+        EXPECT_EQ(d[40], e);
+        EXPECT_EQ(d[23], e);
+        r.figures.adjust = false;
+        d = assembled(r);
+        EXPECT_EQ(d[7], tripled);
+    }
+}

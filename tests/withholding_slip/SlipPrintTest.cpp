@@ -621,8 +621,14 @@ TEST_F(SlipPrint, ParticularsOfTheEmployee)
         {"3", "パート", 5140, "給与・賞与", 110},
         {"0", "役員", 5140, "報酬", 400},
         {"5", "", 0, "", 0},
+        // A restored kind text may hold any number: one beyond every kind names none.
+        {"1e300", "", 0, "", 0},
+        {"-1e17", "", 0, "", 0},
+        {"9.3e18", "", 0, "", 0},
+        {"3.5", "パート", 5140, "給与・賞与", 110},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
         m_rec->clear();
         common::db().execute(QStringLiteral("UPDATE JYUGYOIN SET JGIKBN = ?, ADD2 = ?, TAISYABI = ? WHERE JGICODE = ?"),
                              {QString::fromLatin1(c.kind), QStringLiteral("2階"), QStringLiteral("20240331"), kCode});

@@ -510,3 +510,64 @@ TEST(Amounts, FromDoubleReadsTheDecimalTheDoubleStandsFor)
     EXPECT_EQ(wholeYenHalfEven(Amount{-101500}), -102);
     EXPECT_EQ(wholeYenHalfAway(Amount{100500}), 101);
 }
+
+// A restored record may hold any finite figure in any column; the screen and the record read each
+// amount and count below 10^15 (beyond, they read 0). At the ends of that range no step of the
+// chain may overflow: counts of persons whose deductions no field can hold stop the chain and
+// leave the later fields as they were; amounts at the ends are worked out exactly.
+TEST(Calculation, FiguresAtTheEndsOfWhatTheRecordHoldsNeverOverflow)
+{
+    constexpr qint64 kBig = 999999999999999; // the largest whole figure the record reads
+    const Amount stale = Amount::yen(777);
+    struct Case {
+        const char* name;
+        std::array<qint64, 6> dependants;
+        std::array<qint64, 3> disabled;
+        bool stops;
+    };
+    const Case cases[] = {
+        {"HugeDependants", {kBig, kBig, kBig, kBig, 0, 0}, {}, true},
+        {"HugeDisabled", {}, {kBig, kBig, kBig}, true},
+        {"NegativeHugeCounts", {-kBig, -kBig, -kBig, -kBig, 0, 0}, {-kBig, -kBig, -kBig}, true},
+        {"CountsJustWithin", {1000000000, 0, 0, 0, 0, 0}, {}, false},
+        {"UnderSixteenNotCounted", {0, 0, 0, 0, kBig, kBig}, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Figures f = withPay(5000000);
+        f.dependants = c.dependants;
+        f.disabled = c.disabled;
+        for (int k = PersonalDeductions; k <= Difference; ++k)
+            f.kojyo[static_cast<size_t>(k)] = stale;
+        calculate_data(f);
+        EXPECT_EQ(f.kojyo[PersonalDeductions] == stale, c.stops);
+        EXPECT_EQ(f.kojyo[FinalTax] == stale, c.stops);
+    }
+    {
+        Figures f = withPay(5000000);
+        f.dependants = {1000000000, 0, 0, 0, 0, 0};
+        calculate_data(f);
+        EXPECT_EQ(yen(f, PersonalDeductions), 380000 * qint64(1000000000) + 480000);
+        EXPECT_EQ(yen(f, FinalTax), 0);
+    }
+
+    // Pay, tax and every declared amount at either end: the totals, the deductions and the tax.
+    for (const qint64 end : {kBig, -kBig}) {
+        SCOPED_TRACE(end);
+        Figures f;
+        f.salary = {end, end};
+        f.bonus = {end, end};
+        f.previous = {end, end};
+        calc_kyuyo_syotoku(f);
+        EXPECT_EQ(f.total.pay, 3 * end);
+        for (int k : {SpouseIncome, OldPension, OldLongTermDamage, OldLife, Earthquake, SocialFromPay,
+                      SocialDeclared, MutualAid, HousingCredit, NewLife, NewPension, MedicalCare})
+            put(f, static_cast<Kojyo>(k), end);
+        f.spousePresent = true;
+        f.incomeAdjustmentApplies = true;
+        calculate_data(f);
+        EXPECT_EQ(yen(f, Difference), 3 * end - yen(f, FinalTax));
+        // The same figures read from doubles the record could hold.
+        EXPECT_EQ(Amount::fromDouble(static_cast<double>(end))->truncatedYen(), end);
+    }
+}

@@ -623,6 +623,34 @@ private Q_SLOTS:
         QVERIFY(common::logState().LogLines.join(QLatin1Char('\n')).contains(QStringLiteral("InpNentyo.write_nentyo_data")));
     }
 
+    // A restored record may hold any finite figure. Counts of persons whose deductions no field
+    // can hold once overflowed the chain on loading; they now leave the later fields as stored.
+    // A statement figure beyond what the totals read is reported and shows no totals.
+    void extremeStoredFiguresNeverCrashTheScreen()
+    {
+        QVERIFY(addRow(QStringLiteral("NENTYO"), {{QStringLiteral("CID"), kCid},
+                                                  {QStringLiteral("SIKYUYEAR"), kYear},
+                                                  {QStringLiteral("JGICODE"), kFirst},
+                                                  {QStringLiteral("FAMINUM"), QStringLiteral("100000000000000")},
+                                                  {QStringLiteral("FAMINUM1"), QStringLiteral("-900000000000000")},
+                                                  {QStringLiteral("SYUGAISYA"), QStringLiteral("900000000000000")},
+                                                  {QStringLiteral("HOKEN1"), QStringLiteral("999999999999999")},
+                                                  {QStringLiteral("MAEHOKEN"), QStringLiteral("999999999999999")},
+                                                  {QStringLiteral("NETYOKBN"), QStringLiteral("1")}}));
+        QVERIFY(addStatement(kSecond, month(kYear, 3), QStringLiteral("1"),
+                             {{QStringLiteral("KIHONKYU"), QStringLiteral("1e300")}}));
+        open();
+        QCOMPARE(m_form->ShownCode(), kFirst);
+        QCOMPARE(number(QStringLiteral("txtFuyo(0)"))->value(), 1e14);
+        QCOMPARE(kojyo(12)->value(), 0.0);
+        {
+            ScriptedMessages messages;
+            messages.expect(kErrorReport);
+            chooseEmployee(1);
+            QVERIFY(messages.allShown());
+        }
+    }
+
     // Last year's declarations come over; this year's amounts and choices stay.
     void takeOverCopiesLastYearsDeclarationsOnly()
     {
