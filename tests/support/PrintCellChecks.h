@@ -2,7 +2,10 @@
 
 #include "platform/RecordingPrinter.h"
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QHash>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -10,10 +13,9 @@
 
 namespace testing_support {
 
-// Where a recorded text stands on its page, in twips: its advance from x1, and the band of its
-// glyphs' bodies (from a little below the top of a full-width character to just above the
-// baseline), so that a rule running along the cell's border just above or below the line does not
-// count, while one through the characters does.
+// Where a recorded text stands on its page, in twips: across, its advance from x1; down, the ink of
+// its characters, so that a rule just above or below the line does not count while one through
+// (or touching) the characters does.
 struct DrawnText {
     const platform::RecordingPrinter::Op* op = nullptr;
     double left = 0, right = 0, top = 0, bottom = 0;
@@ -24,14 +26,18 @@ inline DrawnText measureDrawnText(const platform::RecordingPrinter::Op& op)
     // A printer of its own, so the one under test records nothing meanwhile; one per font.
     static platform::RecordingPrinter ruler(QStringLiteral("Ruler"));
     ruler.setFont(op.fontName, op.fontSize);
-    const double em = op.fontSize * 20.0;
     const double baseline = op.y1 + ruler.textAscent();
+    // The ink itself, top to bottom, in the font as the printer draws it (its size in twips as the
+    // pixel size): a full-width character reaches higher and lower than a digit or a comma.
+    QFont font(op.fontName);
+    font.setPixelSize(op.fontSize * 20);
+    const QRectF ink = QFontMetricsF(font).tightBoundingRect(op.text);
     DrawnText d;
     d.op = &op;
     d.left = op.x1;
     d.right = op.x1 + ruler.textWidth(op.text);
-    d.top = baseline - 0.7 * em;
-    d.bottom = baseline - 0.05 * em;
+    d.top = baseline + ink.top();
+    d.bottom = baseline + ink.bottom();
     return d;
 }
 
