@@ -261,16 +261,12 @@ void RegisterPrint::printBlock(const RegisterRepository::RegisterRow& row, const
     fittedAt(text("TELNO"), 5360, 970, kTelWidth);
     RegisterRepository::Entries entries;
     get_sonota_teate(code, entries);
-    const auto entryAt = [this, &entries](int k, qint64 x, qint64 rowOffset) {
-        if (entries.names[k].isEmpty())
-            return;
-        common::SetPrinterFont(kFont, 8);
-        fittedAt(entries.names[k], x, rowOffset - 60, columnWidthFrom(x));
-        common::SetPrinterFont(kFont, 10);
-        amountAt(entries.amounts[k], x, rowOffset + 90);
+    const auto entryAt = [this, &entries](int k, qint64 x, int row) {
+        if (!entries.names[k].isEmpty())
+            itemAt(entries.names[k], entries.amounts[k], x, row);
     };
     for (int k = 1; k <= 8; ++k)
-        entryAt(k, allowanceX(k), 970);
+        entryAt(k, allowanceX(k), 2);
     if (isOne(row, "CHILD1"))
         at(QStringLiteral("有"), 14890, 970);
     if (isOne(row, "KOYOKBN"))
@@ -281,7 +277,7 @@ void RegisterPrint::printBlock(const RegisterRepository::RegisterRow& row, const
     fittedAt(text("ADD1"), 2100, 1310, kAddressWidth);
     at(date("NYUSYABI"), 5520, 1290);
     fittedAt(text("JGINAME"), 860, 1390, kNameWidth);
-    entryAt(9, allowanceX(9), 1290);
+    entryAt(9, allowanceX(9), 3);
     amountAt(amount("TIMEMONEY"), 12800, 1290);
     amountAt(amount("FAMINUM"), 13800, 1290);
     if (isOne(row, "CHILD2"))
@@ -298,13 +294,22 @@ void RegisterPrint::printBlock(const RegisterRepository::RegisterRow& row, const
     amountAt(amount("SIMIZEI"), 8800, 1610);
     get_sonota_kojyo(code, entries);
     for (int k = 1; k <= 5; ++k) {
-        if (entries.names[k].isEmpty())
-            continue;
-        common::SetPrinterFont(kFont, 8);
-        fittedAt(entries.names[k], deductionX(k), 1550, columnWidthFrom(deductionX(k)));
-        common::SetPrinterFont(kFont, 10);
-        amountAt(entries.amounts[k], deductionX(k), 1700);
+        if (!entries.names[k].isEmpty())
+            itemAt(entries.names[k], entries.amounts[k], deductionX(k), 4);
     }
+}
+
+void RegisterPrint::itemAt(const QString& name, const QVariant& amount, qint64 x, int row)
+{
+    // An other allowance or deduction stands in its row of the block as two lines, its name over
+    // its amount. The row (322.5 twips) is lower than the ink of a name at 8 points over an
+    // amount at 10 points, which touched the rules above and below: the amount keeps its size and
+    // ends just above the rule below, and the name, at 7 points, begins just under the rule above.
+    const double rowTop = kTop + kRow * (row - 1);
+    common::SetPrinterFont(kFont, 7);
+    fittedAt(name, x, qint64(rowTop), columnWidthFrom(x));
+    common::SetPrinterFont(kFont, 10);
+    amountAt(amount, x, qint64(rowTop + kRow - 200));
 }
 
 qint32 RegisterPrint::qualificationAllowance(const QString& code) const

@@ -38,6 +38,8 @@ private:
     // As at, within a cell of width twips: a longer text prints whole in a smaller size.
     void fittedAt(const QString& text, qint64 x, qint64 yOffset, qint64 width);
     void amountAt(const QVariant& value, qint64 x, qint64 yOffset);
+    // An other allowance or deduction, name over amount, in row 2, 3 or 4 of the block.
+    void itemAt(const QString& name, const QVariant& amount, qint64 x, int row);
     // The lookups of the register, from the run's batch when it has one.
     qint32 qualificationAllowance(const QString& code) const;
     QString extraPay(const QString& code) const;

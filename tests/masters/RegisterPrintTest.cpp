@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 // Positions in failure messages as numbers.
 void PrintTo(const QPointF& p, std::ostream* os)
 {
@@ -233,6 +235,10 @@ TEST_F(RegisterPrintTest, FullyFilledEmployeePrintsEveryValueAtItsPlace)
     addItem("SONOTAKOJYO", QStringLiteral("A0001"), QStringLiteral("3"), QStringLiteral("社宅費"), QStringLiteral("21000"));
 
     print({QStringLiteral("A0001")});
+    // Names and amounts of ordinary length touch no rule of their rows either: the two lines of an
+    // other allowance or deduction are lower than their row at the sizes the form began with.
+    const QStringList overprinted = testing_support::overprints(*m_printer);
+    EXPECT_TRUE(overprinted.isEmpty()) << overprinted.join(QLatin1Char('\n')).toStdString();
     const struct {
         const char* text;
         double x, y;
@@ -244,12 +250,12 @@ TEST_F(RegisterPrintTest, FullyFilledEmployeePrintsEveryValueAtItsPlace)
         {"   20,000", 11800, 1940, 10},  {"   -1,500", 12800, 1940, 10},     {"    8,000", 13800, 1940, 10},
         {"Yes", 15390, 1940, 10},        {"ﾔﾏﾀﾞ ﾀﾛｳ", 860, 2410, 10},       {"100-0001", 2120, 2260, 10},
         {"介護保険第2号被保険者", 3110, 2260, 10}, {"03-1234-5678", 5360, 2260, 10},
-        {"皆勤手当", 6790, 2200, 8},     {"    3,000", 6790, 2350, 10},      {"役職手当", 7800, 2200, 8},
-        {"    7,000", 7800, 2350, 10},   {"東京都千代田区", 2100, 2600, 10}, {"2010/04/01", 5520, 2580, 10},
+        {"皆勤手当", 6790, 2212, 7},     {"    3,000", 6790, 2335, 10},      {"役職手当", 7800, 2212, 7},
+        {"    7,000", 7800, 2335, 10},   {"東京都千代田区", 2100, 2600, 10}, {"2010/04/01", 5520, 2580, 10},
         {"山田　太郎", 860, 2680, 10},   {"    1,876", 12800, 2580, 10},     {"        2", 13800, 2580, 10},
         {"一丁目1番", 2100, 2880, 10},   {"2023/12/31", 5520, 2900, 10},     {"   14,000", 6790, 2900, 10},
-        {"   25,000", 7800, 2900, 10},   {"    9,000", 8800, 2900, 10},      {"社宅費", 9800, 2840, 8},
-        {"   21,000", 9800, 2990, 10},
+        {"   25,000", 7800, 2900, 10},   {"    9,000", 8800, 2900, 10},      {"社宅費", 9800, 2857, 7},
+        {"   21,000", 9800, 2980, 10},
     };
     for (const auto& c : cases) {
         const auto op = only(QString::fromUtf8(c.text));
@@ -499,10 +505,10 @@ TEST_F(RegisterLongestValuesTest, LongTextsPrintWholeAndSmallerWithinTheirCells)
         {"tel", l.tel, 5360, 970, 6700, 10},
         {"address", l.address, 2100, 1310, 5300, 10},
         {"name", l.name, 860, 1390, 2000, 10},
-        {"allowance1", l.itemName, 6790, 910, 7700, 8},
-        {"allowance8", l.itemName, 13800, 910, 14700, 8},
-        {"allowance9", l.itemName, 6790, 1230, 7700, 8},
-        {"deduction5", l.itemName, 13800, 1550, 14700, 8},
+        {"allowance1", l.itemName, 6790, 922, 7700, 7},
+        {"allowance8", l.itemName, 13800, 922, 14700, 7},
+        {"allowance9", l.itemName, 6790, 1245, 7700, 7},
+        {"deduction5", l.itemName, 13800, 1567, 14700, 7},
         {"basicPay", QStringLiteral("-99,999,999"), 6790, 650, 7700, 10},
     };
     platform::RecordingPrinter ruler;
@@ -620,11 +626,13 @@ TEST_F(RegisterPrintTest, NineAllowancesAndFiveDeductionsHaveTheirPlaces)
     print({QStringLiteral("A0001")});
     for (int k = 1; k <= 9; ++k) {
         const double x = k == 1 || k == 9 ? 6790 : 7800 + 1000 * (k - 2);
-        const double row = k == 9 ? 1290 : 970;
+        // The name just under the row's upper rule, the amount ending just above its lower one.
+        const double rowTop = k == 9 ? 1245 : 922.5;
         const auto name = only(QStringLiteral("手当%1").arg(k));
-        EXPECT_EQ(QPointF(name.x1, name.y1), QPointF(x, 1290 + row - 60)) << k;
+        EXPECT_EQ(QPointF(name.x1, name.y1), QPointF(x, 1290 + std::floor(rowTop))) << k;
+        EXPECT_EQ(name.fontSize, 7) << k;
         const auto amount = only(QStringLiteral("%1").arg(k * 100, 9));
-        EXPECT_EQ(QPointF(amount.x1, amount.y1), QPointF(x, 1290 + row + 90)) << k;
+        EXPECT_EQ(QPointF(amount.x1, amount.y1), QPointF(x, 1290 + std::floor(rowTop + 322.5 - 200))) << k;
     }
     for (int k = 1; k <= 9; ++k)
         EXPECT_EQ(m_printer->textsEqual(QStringLiteral("控除%1").arg(k)).size(), k <= 5 ? 1 : 0) << k;
