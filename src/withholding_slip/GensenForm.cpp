@@ -207,14 +207,19 @@ void dependantCaptions(const Origin& o, int c, int r, bool numberCaption, bool n
         o.text(QStringLiteral("個人番号"), c + 495, t + 510);
 }
 
+// The kanji stand one a line on a 110-twip pitch. At 6 points a kanji's ink (about 0.92 em, 110.4
+// twips) is taller than the pitch, so 養 would touch 親 below it; they print at 5 points, the
+// largest size whose ink fits the pitch, on the same places. The digits' ink fits at 6 points.
 void verticalColumnCaptions(const Origin& o)
 {
-    o.font(Face::Mincho, 6);
+    o.font(Face::Mincho, 5);
     const QString left = QStringLiteral("控除対象扶養親族");
     for (int i = 0; i < 8; ++i)
         o.text(left.mid(i, 1), 100, 7640 + 110 * i);
+    o.font(Face::Mincho, 6);
     o.text(QStringLiteral("1"), 3415, 7440);
     o.text(QStringLiteral("6"), 3415, 7550);
+    o.font(Face::Mincho, 5);
     const QString right = QStringLiteral("歳未満の扶養親族");
     for (int i = 0; i < 8; ++i)
         o.text(right.mid(i, 1), 3385, 7660 + 110 * i);
