@@ -142,8 +142,10 @@ const FormCaption kColumnCaptions[] = {
     {"遅欠控除", 5960, 856, 6, 7450, 1070, 7, NO_CIRCLE},
     {"給与総額 A", 6556, 856, 6, 8195, 1070, 7, {4, -1, -1, -1, -1}},
     {"健 保", 8660, 856, 6, 10860, 1070, 7, NO_CIRCLE},
-    {"厚保及び", 9120, 816, 6, 11400, 1020, 7, NO_CIRCLE},
-    {"基金掛金", 9120, 920, 6, 11400, 1150, 7, NO_CIRCLE},
+    // Two lines 104 apart, as the other two-line headings of 5 points (B4 6) stand: at 6 points the
+    // characters of the one would touch those of the other.
+    {"厚保及び", 9120, 824, 5, 11400, 1030, 6, NO_CIRCLE},
+    {"基金掛金", 9120, 928, 5, 11400, 1160, 6, NO_CIRCLE},
     {"雇 保", 9720, 856, 6, 12150, 1070, 7, NO_CIRCLE},
     {"社保計 D", 10140, 856, 6, 12690, 1070, 7, {5, -1, -1, -1, -1}},
     {"所得税", 11544, 856, 6, 14430, 1070, 7, NO_CIRCLE},

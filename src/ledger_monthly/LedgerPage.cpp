@@ -126,8 +126,10 @@ const FormCaption kCaptions[] = {
     {"給与総額 A", 5894, 856, 6, 7355, 1070, 7, {0, -1, -1, -1, -1}},
     // Social insurance.
     {"健 保", 8008, 856, 6, 10010, 1070, 7, NO_CIRCLE},
-    {"厚保及び", 8440, 816, 6, 10550, 1020, 7, NO_CIRCLE},
-    {"基金掛金", 8440, 920, 6, 10550, 1150, 7, NO_CIRCLE},
+    // Two lines 104 apart, as the other two-line headings of 5 points (B4 6) stand: at 6 points the
+    // characters of the one would touch those of the other.
+    {"厚保及び", 8440, 824, 5, 10550, 1030, 6, NO_CIRCLE},
+    {"基金掛金", 8440, 928, 5, 10550, 1160, 6, NO_CIRCLE},
     {"雇 保", 9048, 856, 6, 11310, 1070, 7, NO_CIRCLE},
     {"社保計 D", 9448, 856, 6, 11840, 1070, 7, {3, -1, -1, -1, -1}},
     // Tax and deductions.
