@@ -122,8 +122,10 @@ const FormCaption kColumnCaptions[] = {
     {"差引支給額", 14544, 616, 6, 18180, 770, 8, NO_CIRCLE},
     {"H", 14832, 856, 6, 18540, 1070, 8, {3, -1, -1, -1, -1}},
     {"出／欠", 320, 856, 6, 400, 1070, 8, NO_CIRCLE},
-    {"基 本 給", 920, 808, 6, 1150, 1010, 7, NO_CIRCLE},
-    {"役員報酬", 920, 920, 6, 1150, 1150, 7, NO_CIRCLE},
+    // At 6 points the two lines' ink fills the heading's 240 twips and touches the rule below
+    // on A4: the pair prints at 5 points on the places of the other two-line headings.
+    {"基 本 給", 920, 824, 5, 1150, 1010, 7, NO_CIRCLE},
+    {"役員報酬", 920, 928, 5, 1150, 1150, 7, NO_CIRCLE},
     {"時間外手当", 1568, 856, 6, 1960, 1070, 8, NO_CIRCLE},
     {"食事/通勤", 2240, 824, 5, 2800, 1030, 6, NO_CIRCLE},
     {"  手  当", 2224, 928, 5, 2780, 1160, 6, NO_CIRCLE},

@@ -105,8 +105,10 @@ const FormCaption kCaptions[] = {
     {"社会保険料控除額", 8400, 616, 6, 10500, 770, 8, NO_CIRCLE},
     {"所得税・市町村民税および一般控除額", 11220, 616, 6, 13900, 770, 8, NO_CIRCLE},
     // The pay breakdown.
-    {"基 本 給", 240, 808, 6, 300, 1010, 7, NO_CIRCLE},
-    {"役員報酬", 240, 920, 6, 300, 1150, 7, NO_CIRCLE},
+    // At 6 points the two lines' ink fills the heading's 240 twips and touches the rule below
+    // on A4: the pair prints at 5 points on the places of the other two-line headings.
+    {"基 本 給", 240, 824, 5, 300, 1010, 7, NO_CIRCLE},
+    {"役員報酬", 240, 928, 5, 300, 1150, 7, NO_CIRCLE},
     {"時間外手当", 928, 856, 6, 1160, 1070, 7, NO_CIRCLE},
     {"食事/通勤", 1568, 824, 5, 1960, 1030, 6, NO_CIRCLE},
     {"手  当", 1632, 928, 5, 2040, 1160, 6, NO_CIRCLE},
