@@ -149,6 +149,19 @@ void SlipWriter::amount(const QVariant& value, int dx, int dy)
     figure(common::FormatFixed(value, QStringLiteral("#,###"), 9, QStringLiteral(" ")), dx, dy, 9);
 }
 
+void SlipWriter::stackedAmount(const QVariant& value, int dx, int dy, int points)
+{
+    platform::PrintSurface& printer = platform::currentPrinter();
+    const int size = printer.fontSize();
+    // The column's amounts are nine half-width characters of the current size.
+    const qint64 field = qRound64(printer.textWidth(QStringLiteral("000000000")));
+    font(points);
+    common::PrintFitted(common::FormatFixed(value, QStringLiteral("#,###"), 9, QStringLiteral(" ")),
+                        common::Twips16(qint64(m_x) + dx), common::Twips16(qint64(m_y) + dy), field,
+                        common::FieldAlign::Right);
+    font(size);
+}
+
 void SlipWriter::count(const QVariant& value, int dx, int dy)
 {
     figure(common::FormatFixed(value, QStringLiteral("##"), 2, QStringLiteral(" ")), dx, dy, 2);
@@ -278,8 +291,8 @@ void printSalaryFigures(SlipWriter& w, const SalarySlipFigures& f, const QString
 
     for (int n = 0; n < 7; ++n)
         w.amount(f.allowances[n], kAmountX[n], kAllowancesY);
-    w.amount(f.allowances[7], kAmountX[7], 2256);
-    w.amount(f.allowances[8], kAmountX[7], 2426);
+    w.stackedAmount(f.allowances[7], kAmountX[7], kStackedAmountY[0], kStackedAmountPoints);
+    w.stackedAmount(f.allowances[8], kAmountX[7], kStackedAmountY[1], kStackedAmountPoints);
     w.amount(f.absenceDeduction, kAmountX[8], kAllowancesY);
     w.amount(f.grossPay, kAmountX[10], kAllowancesY);
 

@@ -50,6 +50,9 @@ public:
     void cellName(const QString& text, int dx, int dy);
     // "#,###" in nine characters.
     void amount(const QVariant& value, int dx, int dy);
+    // "#,###" in nine characters, in the given size, ending where nine characters of the current
+    // size end: for a cell that holds two amounts one above the other.
+    void stackedAmount(const QVariant& value, int dx, int dy, int points);
     // "##" in two characters.
     void count(const QVariant& value, int dx, int dy);
     // The hours as hundredths, "#####" in five characters: 7.25 prints as "  725".
@@ -82,6 +85,11 @@ inline constexpr int kAllowancesY = 2376;
 inline constexpr int kDeductionsY = 3090;
 inline constexpr int kTotalsY = 3780;
 inline constexpr int kAttendanceY = 4730;
+// Other allowances 8 and 9 share one cell of the allowances row, 170 twips apart; the cell is too
+// low for two 11 pt amounts (the upper one's commas reach the lower one's digits, the lower one's
+// commas the row rule below), so the two print in this size.
+inline constexpr int kStackedAmountPoints = 9;
+inline constexpr int kStackedAmountY[2] = {2256, 2426};
 
 // Title (18 pt), pay month (14 pt), employee code and name (12 pt) and the header captions.
 struct SlipHeader {
@@ -131,7 +139,8 @@ struct SalarySlipFigures {
         holidayDays, callOuts;
 };
 
-// The amounts (11 pt) in the order of the grid's rows, then the attendance figures from left to
+// The amounts (11 pt; other allowances 8 and 9 in kStackedAmountPoints, ending where the column's
+// amounts end) in the order of the grid's rows, then the attendance figures from left to
 // right; when hoursCaption is given it is printed at (1660, 4230) in 8 pt just before the hours.
 void printSalaryFigures(SlipWriter& w, const SalarySlipFigures& f, const QString& hoursCaption);
 

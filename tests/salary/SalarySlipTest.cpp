@@ -4,6 +4,7 @@
 #include "support/TestDatabase.h"
 #include "SlipTestHelpers.h"
 
+#include "common/Conversions.h"
 #include "common/Log.h"
 #include "common/SharedState.h"
 #include "platform/Database.h"
@@ -200,7 +201,8 @@ private Q_SLOTS:
                       {"    4,000", 4315, 1620, 11},
                       {"    8,000", 8980, 1620, 11},
                       {"    5,000", 811, 2376, 11},
-                      {"      900", 8980, 2426, 11},
+                      // allowances 8 and 9 share a cell: smaller, ending where the column's amounts end
+                      {"      900", 8980 + 9 * 10 * (11 - salary::kStackedAmountPoints), 2426, salary::kStackedAmountPoints},
                       {"   18,300", 1983, 3090, 11},
                       {"      600", 3153, 3090, 11},
                       {"   36,900", 8980, 3780, 11},
@@ -235,6 +237,43 @@ private Q_SLOTS:
         const double right = big[0].x1 + platform::currentPrinter().textWidth(big[0].text);
         QVERIFY2(right <= fieldRight + 1 && right >= fieldRight - 30, qPrintable(QString::number(right - fieldRight)));
         QCOMPARE(QApplication::focusWidget(), control<QComboBox>(form, "cmbJyugyoin"));
+    }
+
+    // Allowances 8 and 9 stand one above the other in one cell: at the widest figure and at an
+    // ordinary one (whose comma reaches as low) neither touches the other nor the cell's rules,
+    // and both end where the column's eleven-point amounts end.
+    void stackedAllowancesKeepClearOfEachOtherAndTheRules_data()
+    {
+        QTest::addColumn<double>("amount");
+        QTest::newRow("widest") << kAmount6;
+        QTest::newRow("ordinary") << 123456.0;
+        QTest::newRow("wider than stored on screen") << -99999999.0;
+    }
+    void stackedAllowancesKeepClearOfEachOtherAndTheRules()
+    {
+        QFETCH(double, amount);
+        platform::RecordingPrinterScope scope;
+        salary::print_frame(kX, kY);
+        salary::SlipWriter w(kX, kY);
+        salary::SalarySlipFigures f;
+        f.allowances[7] = amount;
+        f.allowances[8] = amount;
+        f.printedDeductions = amount;
+        salary::printSalaryFigures(w, f, QString());
+        // The font the figures after them print in is the amounts' own.
+        QCOMPARE(platform::currentPrinter().fontSize(), 11);
+        verifyNoOverprints(scope.printer());
+        const QString figure = common::FormatFixed(amount, QStringLiteral("#,###"), 9, QStringLiteral(" "));
+        const QList<RecordingPrinter::Op> stacked = scope->textsEqual(figure);
+        QCOMPARE(stacked.size(), 3);
+        platform::PrintSurface& printer = platform::currentPrinter();
+        printer.setFont(QStringLiteral("ＭＳ 明朝"), 11);
+        const double columnRight = kX + salary::kAmountX[7] + printer.textWidth(QStringLiteral("000000000"));
+        for (const auto& op : stacked) {
+            printer.setFont(op.fontName, op.fontSize);
+            const double right = op.x1 + printer.textWidth(op.text);
+            QVERIFY2(qAbs(right - columnRight) <= 1, qPrintable(QString::number(right - columnRight)));
+        }
     }
 
     // Every printed text at the longest value its field takes: the 20-character name, the twelve
