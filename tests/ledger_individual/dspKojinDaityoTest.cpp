@@ -216,10 +216,7 @@ private Q_SLOTS:
         QVERIFY(boxes.allShown());
         QVERIFY(w && w->isVisible());
         platform::ListGrid* g = grid(w);
-        int totalRow = -1;
-        for (int r = 2; r < g->rowCount(); ++r)
-            if (g->text(r, 0) == QStringLiteral("合計"))
-                totalRow = r;
+        const int totalRow = ledger_grid_checks::rowCaptioned(*g, QStringLiteral("合計"));
         QVERIFY(totalRow > 0);
         QCOMPARE(g->text(totalRow, 24), QStringLiteral("1,111,000"));
     }

@@ -10,8 +10,8 @@
 namespace ledger_grid_checks {
 
 // The heading cells of the grid's fixed rows whose caption does not show whole: a line of the
-// caption broken inside the cell (the grid wraps a line wider than its cell's text room, 2 pixels
-// inside either edge) or the caption's lines taller than the cell, as "row,column caption" joined
+// caption wider than the cell's text room (2 pixels inside either edge), which the grid would draw
+// smaller or cut, or the caption's lines taller than the cell, as "row,column caption" joined
 // by "; "; empty when every heading shows whole. A merged caption is checked once, across its
 // block.
 inline QString brokenHeadings(const platform::ListGrid& grid)
@@ -43,6 +43,16 @@ inline QString brokenHeadings(const platform::ListGrid& grid)
         }
     }
     return broken.join(QStringLiteral("; "));
+}
+
+// The last row below the headings whose first column reads caption ("小計", "合計"); -1 when none.
+inline int rowCaptioned(const platform::ListGrid& grid, const QString& caption)
+{
+    int found = -1;
+    for (int r = grid.fixedRows(); r < grid.rowCount(); ++r)
+        if (grid.text(r, 0) == caption)
+            found = r;
+    return found;
 }
 
 } // namespace ledger_grid_checks
