@@ -168,6 +168,24 @@ class SlipPrintTest : public QObject {
         QCoreApplication::processEvents();
     }
 
+    // The bonus screen on April 2024.
+    bonus::inpSyoyo* aprilBonusScreen()
+    {
+        auto* form = show(new bonus::inpSyoyo);
+        textField(form, "txtYear")->setText(QStringLiteral("2024"));
+        textField(form, "txtMonth")->setText(QStringLiteral("04"));
+        return form;
+    }
+
+    // The employee list's entry index chosen, as a click chooses it.
+    static void chooseEntry(QWidget* form, int index)
+    {
+        auto* list = control<QComboBox>(form, "cmbJyugyoin");
+        list->setFocus();
+        list->setCurrentIndex(index);
+        Q_EMIT list->activated(index);
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -458,13 +476,8 @@ private Q_SLOTS:
         chooseAll();
         printBatch();
         delete m_form;
-        auto* form = show(new bonus::inpSyoyo);
-        textField(form, "txtYear")->setText(QStringLiteral("2024"));
-        textField(form, "txtMonth")->setText(QStringLiteral("04"));
-        auto* list = control<QComboBox>(form, "cmbJyugyoin");
-        list->setFocus();
-        list->setCurrentIndex(2);
-        Q_EMIT list->activated(2);
+        auto* form = aprilBonusScreen();
+        chooseEntry(form, 2);
         control<QPushButton>(form, "cmdPrint")->click();
         QCOMPARE(pdf.files.size(), 2);
         const QString batchInfo = popplerOutput(QStringLiteral("pdfinfo"), {pdf.files[0]});
@@ -553,15 +566,10 @@ private Q_SLOTS:
         }
         delete m_form;
 
-        auto* form = show(new bonus::inpSyoyo);
-        textField(form, "txtYear")->setText(QStringLiteral("2024"));
-        textField(form, "txtMonth")->setText(QStringLiteral("04"));
-        auto* list = control<QComboBox>(form, "cmbJyugyoin");
-        list->setFocus();
-        const int w1 = list->findText(QStringLiteral("W0001"), Qt::MatchStartsWith);
+        auto* form = aprilBonusScreen();
+        const int w1 = control<QComboBox>(form, "cmbJyugyoin")->findText(QStringLiteral("W0001"), Qt::MatchStartsWith);
         QVERIFY(w1 >= 0);
-        list->setCurrentIndex(w1);
-        Q_EMIT list->activated(w1);
+        chooseEntry(form, w1);
         QCoreApplication::processEvents();
         textField(form, "txtKojyoNM1")->setText(name12);
         textField(form, "txtKojyoNM2")->setText(name12);
