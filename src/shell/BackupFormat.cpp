@@ -2,6 +2,9 @@
 
 #include <QLocale>
 
+#include <algorithm>
+#include <utility>
+
 namespace shell {
 namespace {
 
@@ -65,6 +68,17 @@ BackupFieldReader::BackupFieldReader(Source source)
 {
 }
 
+namespace {
+
+qsizetype g_readPeakChars = 0;
+
+} // namespace
+
+qsizetype takeBackupReadPeakChars()
+{
+    return std::exchange(g_readPeakChars, 0);
+}
+
 bool BackupFieldReader::more()
 {
     QString piece;
@@ -75,6 +89,7 @@ bool BackupFieldReader::more()
         }
         if (!piece.isEmpty()) {
             m_text += piece;
+            g_readPeakChars = std::max(g_readPeakChars, m_text.size());
             return true;
         }
     }
@@ -144,10 +159,22 @@ bool BackupFieldReader::next(QString* field)
         m_text.remove(0, m_pos);
         m_pos = 0;
     }
-    while (has(m_pos) && isBlank(m_text.at(m_pos)))
+    // Blanks before a field belong to no field: a run of them, however long, is let go piece by
+    // piece.
+    while (true) {
+        if (m_pos >= m_text.size()) {
+            if (m_source) {
+                m_text.truncate(0);
+                m_pos = 0;
+            }
+            if (!more())
+                return false;
+            continue;
+        }
+        if (!isBlank(m_text.at(m_pos)))
+            break;
         ++m_pos;
-    if (!has(m_pos))
-        return false;
+    }
     m_fieldStart = m_pos;
     m_fieldLine = m_line;
 
@@ -171,6 +198,10 @@ bool BackupFieldReader::next(QString* field)
                 }
                 continue;
             }
+            // Checked on every road through the field: a value of doubled quotes alone grows as
+            // fast as the text is read.
+            if (overlong(close + 1))
+                return false;
             if (has(close + 1) && m_text.at(close + 1) == QLatin1Char('"')) {
                 appendCountingLines(field, start, close + 1);
                 m_pos = close + 2;

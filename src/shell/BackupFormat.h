@@ -23,6 +23,11 @@ void appendQuotedField(QString& line, const QString& value);
 // file, or no backup file at all) and would take the memory the pieces save.
 constexpr qsizetype kMaxBackupValueChars = 1024 * 1024;
 
+// The most text a reader of pieces has held at once, in characters, since the last call (which
+// starts the count again). Whatever a file's shape, a restore holds no more than the field at hand
+// and a piece or two.
+qsizetype takeBackupReadPeakChars();
+
 // Reads the fields of a backup file one after another.
 // - Blanks before a field are skipped.
 // - A field that starts with a double quote runs to the closing double quote; a doubled quote
@@ -32,7 +37,7 @@ constexpr qsizetype kMaxBackupValueChars = 1024 * 1024;
 // - A quoted field that never closes is no field: a file cut off inside its last field must
 //   not read as a shorter value. The reader stops there and names the line.
 // - A field longer in the file than a value of kMaxBackupValueChars can be written stops the
-//   reader too, and it names that line.
+//   reader too, and it names that line. Blanks before a field are let go as they are read.
 class BackupFieldReader {
 public:
     // Hands over the next piece of the text; false when there is none left (the end of the

@@ -9,6 +9,7 @@
 #include "common/Schema.h"
 #include "common/SharedState.h"
 #include "common/TableWriters.h"
+#include "platform/CodePage932.h"
 #include "platform/Database.h"
 #include "platform/MessageBox.h"
 #include "platform/SpecialFolders.h"
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace shell {
@@ -126,9 +128,128 @@ void refuseRow(int number, const QString& reason, const QString& message, const 
     refuse(message + QStringLiteral("\r\nテーブル: %1\r\n行: %2\r\n項目: %3").arg(t.name, row, column));
 }
 
+// A value as a message or the log names it: at most 20 characters, never half of a pair, line
+// ends and other control characters as blanks; a blob by its size.
+QString shownValue(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QByteArray)
+        return QStringLiteral("バイナリデータ %1 バイト").arg(value.toByteArray().size());
+    QString text = backupValueText(value);
+    constexpr qsizetype kShown = 20;
+    if (text.size() > kShown) {
+        qsizetype cut = kShown;
+        if (text.at(cut - 1).isHighSurrogate())
+            --cut;
+        text = text.left(cut) + QStringLiteral("…");
+    }
+    for (QChar& c : text) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            c = QLatin1Char(' ');
+    }
+    return text;
+}
+
+// Whether a number column's value comes back from a restore as the same number: the restore reads
+// the text the backup writes as the writers read it, and refuses what is no number. A value the
+// program never stores there (a text that is no number, a blob, an integer beyond what a double
+// holds exactly) makes a set no restore takes back, or one that changes the number.
+bool restoresAsStored(const QVariant& value, const QString& text)
+{
+    if (value.isNull() || !value.isValid())
+        return true; // written empty, read back as 0, as every reader reads the missing value
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::QString:
+        break;
+    default:
+        return false; // a blob, or anything else without a decimal form
+    }
+    std::optional<double> back = common::WholeNumber(text);
+    if (!back)
+        back = common::TryTextToNum(text);
+    if (!back)
+        return false;
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return *back == value.toDouble();
+    case QMetaType::Int:
+    case QMetaType::LongLong: {
+        // The writers store a double: exact up to 2^53, and beyond it only where the integer is one.
+        const qint64 whole = value.toLongLong();
+        return std::fabs(*back) < 0x1p63 && qint64(*back) == whole;
+    }
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return *back >= 0 && *back < 0x1p64 && quint64(*back) == value.toULongLong();
+    default:
+        // A text the readers take as a number: they read the same text the restore reads.
+        return common::TryNullToNum(value) == back;
+    }
+}
+
+// The characters of a text that a trip through the code page gives back as others, as the log
+// names them: "U+301C→U+FF5E".
+QString changedCharacters(const QString& text)
+{
+    QStringList changes;
+    for (const QChar c : text) {
+        const QChar back = platform::codePage932Returning(c);
+        if (back == c)
+            continue;
+        const QString change = QStringLiteral("U+%1→U+%2")
+                                   .arg(QString::number(c.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0')),
+                                        QString::number(back.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0')));
+        if (!changes.contains(change))
+            changes << change;
+    }
+    return changes.join(QStringLiteral(", "));
+}
+
+// Names in the log, without a message, each text value the backup writes in the form a restore
+// gives back (a value stored before the screens took such characters in that form, or written
+// outside the program). The backup goes on: the automatic backup at the exit must not stop for
+// it. The ring log holds 999 lines, so one backup names at most kNamedValues values and then
+// counts the rest in one line.
+class ChangedTextLog {
+public:
+    void note(const common::TableDef& t, const QString& row, const QString& column, const QString& value)
+    {
+        if (++m_count > kNamedValues)
+            return;
+        write(QStringLiteral("コードページ932で別の文字になる文字 (%1) を書き出しました。テーブル: %2 行: %3 項目: %4")
+                  .arg(changedCharacters(value), t.name, row, column));
+    }
+
+    ~ChangedTextLog()
+    {
+        if (m_count > kNamedValues) {
+            write(QStringLiteral("ほかに %1 件の値で、コードページ932で別の文字になる文字を書き出しました。")
+                      .arg(m_count - kNamedValues));
+        }
+    }
+
+private:
+    static constexpr qint64 kNamedValues = 100;
+
+    static void write(const QString& message)
+    {
+        common::LogState& s = common::logState();
+        common::pbc2_LogSet(common::LogRecord{common::logTimestamp(), QStringLiteral("0"), message,
+                                              QStringLiteral("publish.write_data_to_text"), s.CurrentStep, 0});
+    }
+
+    qint64 m_count = 0;
+};
+
 // Writes one table's rows of the company to path.
 bool writeTableFile(const BackupItem& item, const QString& cid, const QString& path, Cp932Codec& codec,
-                    QCryptographicHash* hash)
+                    QCryptographicHash* hash, ChangedTextLog& changedText)
 {
     const QString place = QStringLiteral("RunBackUp.cmdBackUp_Click");
     QFile file(path);
@@ -157,17 +278,20 @@ bool writeTableFile(const BackupItem& item, const QString& cid, const QString& p
             if (i > 0)
                 line += QLatin1Char(',');
             const QVariant value = rs->value(i);
-            // An infinite or undefined number has no decimal form: written as "inf" it would make
-            // a file that no restore reads back.
-            if (isNonFiniteNumber(value)) {
-                const QString text = backupValueText(value);
-                refuseRow(6, QStringLiteral("数値として書き出せない値 (%1) が含まれています。").arg(text),
+            // A number the restore cannot read back as the same number: an infinite one (written
+            // "inf"), or what a number column holds only when changed outside the program.
+            const bool number = t.columns[i].kind == common::ColumnKind::Number;
+            const QString text = backupValueText(value);
+            if (isNonFiniteNumber(value) || (number && !restoresAsStored(value, text))) {
+                const QString shown = shownValue(value);
+                refuseRow(6, QStringLiteral("数値として書き出せない値 (%1) が含まれています。").arg(shown),
                           QStringLiteral("数値として書き出せない値「%1」が含まれていますので、バックアップ処理を中止します。")
-                              .arg(text),
+                              .arg(shown),
                           t, rowKey(t, *rs), t.columns[i].name);
                 return false;
             }
-            const QString text = backupValueText(value);
+            if (!number && platform::changesInCodePage932(text))
+                changedText.note(t, rowKey(t, *rs), t.columns[i].name, text);
             // A restore holds one field at a time and refuses one longer than any backup writes.
             if (text.size() > kMaxBackupValueChars) {
                 refuseRow(7, QStringLiteral("長すぎる値 (%1 文字) が含まれています。").arg(text.size()),
@@ -373,10 +497,11 @@ bool writeBackupFiles(const QString& folder, const QString& cid, BackupTarget ki
     }
     Cp932Codec codec;
     BackupManifest manifest;
+    ChangedTextLog changedText;
     for (const BackupItem& item : items) {
         const QString name = item.textName + QStringLiteral(".txt");
         QCryptographicHash hash(QCryptographicHash::Sha256);
-        if (!writeTableFile(item, cid, QDir(staging.path()).filePath(name), codec, &hash))
+        if (!writeTableFile(item, cid, QDir(staging.path()).filePath(name), codec, &hash, changedText))
             return false; // the staging folder goes; the earlier set stays as it was
         manifest.add(name, hash.result());
     }

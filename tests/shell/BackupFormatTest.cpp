@@ -126,6 +126,57 @@ TEST(FieldReading, FieldLongerThanAnyBackupValueStopsTheReader)
     }
 }
 
+// A damaged file may be one long run of a single character. Read in pieces, the reader holds at
+// most the field at hand and a piece or two: a run of blanks before a field is let go as it is
+// read, and a run of doubled quotes stops at the longest value's length like any long field.
+TEST(FieldReading, LongRunsOfOneCharacterKeepTheMemoryBound)
+{
+    constexpr qsizetype kPiece = 64 * 1024;
+    constexpr qsizetype kRunPieces = 200; // 13 million characters, far beyond one field
+    constexpr qsizetype kLongestField = 2 * shell::kMaxBackupValueChars + 2;
+    struct Case {
+        const char* name;
+        QString before; // handed over before the run
+        QChar run;
+        QString after;  // and after it
+        QStringList fields;
+        int overlongLine;
+        qsizetype mostHeld; // characters the reader may hold at once
+    };
+    const Case cases[] = {
+        {"BlanksBeforeAField", {}, QLatin1Char(' '), QStringLiteral("\"x\",\"y\"\r\n"), {"x", "y"}, 0, 2 * kPiece},
+        {"BlanksToTheEnd", QStringLiteral("\"x\"\r\n"), QLatin1Char(' '), {}, {"x"}, 0, 2 * kPiece},
+        {"DoubledQuotesToTheEnd", {}, QLatin1Char('"'), {}, {}, 1, kLongestField + 2 * kPiece},
+        {"DoubledQuotesAfterAField", QStringLiteral("\"x\"\r\n"), QLatin1Char('"'), QStringLiteral("\"\r\n"), {"x"}, 2,
+         kLongestField + 2 * kPiece},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList pieces;
+        if (!c.before.isEmpty())
+            pieces << c.before;
+        for (qsizetype i = 0; i < kRunPieces; ++i)
+            pieces << QString(kPiece, c.run);
+        if (!c.after.isEmpty())
+            pieces << c.after;
+        shell::BackupFieldReader reader([&pieces, at = qsizetype(0)](QString* piece) mutable {
+            if (at >= pieces.size())
+                return false;
+            *piece = pieces.at(at++);
+            return true;
+        });
+        shell::takeBackupReadPeakChars();
+        QStringList fields;
+        QString f;
+        while (reader.next(&f))
+            fields << f;
+        EXPECT_EQ(fields, c.fields);
+        EXPECT_EQ(reader.overlongLine(), c.overlongLine);
+        EXPECT_EQ(reader.unclosedLine(), 0);
+        EXPECT_LE(shell::takeBackupReadPeakChars(), c.mostHeld);
+    }
+}
+
 TEST(BackupLine, QuotesEveryFieldAndDoublesInnerQuotes)
 {
     QString line;

@@ -3,6 +3,7 @@
 
 #include "support/ScriptedMessages.h"
 
+#include "shell/BackupFormat.h"
 #include "shell/BackupStore.h"
 #include "shell/Cp932.h"
 #include "shell/FileDialog.h"
@@ -10,7 +11,9 @@
 #include "shell/RunBackUp.h"
 
 #include "common/SharedState.h"
+#include "platform/CodePage932.h"
 #include "platform/Database.h"
+#include "platform/InputRules.h"
 #include "platform/WindowRegistry.h"
 
 #include <QApplication>
@@ -434,6 +437,59 @@ TEST_F(BackupTest, DamagedFilesAreRefusedWithTheirRealReason)
     }
 }
 
+// Shapes of a damaged file, through the restore itself: a long run of blanks before the rows
+// restores them in the memory of a piece or two; a file of nothing but double quotes is refused
+// at its first line as too long a field, in the memory of one field; a file that ends on the
+// first byte of a two-byte character is refused at its last line.
+TEST_F(BackupTest, DamagedShapesAreReadWithinTheMemoryBound)
+{
+    constexpr qint64 kPiece = 64 * 1024;
+    const QString errorBox = QStringLiteral("エラーが発生しました。ログファイルを確認してください。");
+    struct Case {
+        const char* name;
+        std::function<QByteArray(const QByteArray&)> shape;
+        QString message;
+        QString logged;
+        bool restored;
+        qsizetype mostHeld;
+    };
+    const Case cases[] = {
+        {"BlanksBeforeTheRows", [](const QByteArray& b) { return QByteArray(8 << 20, ' ') + b; },
+         QStringLiteral("復旧処理が終了しました"), {}, true, 2 * kPiece},
+        {"DoubledQuotesOnly", [](const QByteArray&) { return QByteArray(8 << 20, '"'); },
+         QStringLiteral("T_004.txt の 1 行目の項目が長すぎます（1048576 文字を超えています）ので、復旧処理を中止します。"), {},
+         false, 2 * shell::kMaxBackupValueChars + 2 + 2 * kPiece},
+        {"LoneLeadByteAtTheEnd", [](const QByteArray& b) { return b + "\x82"; }, errorBox,
+         QStringLiteral(" 321 ファイル形式が不正です。T_004.txt の 5 行目に Shift_JIS の文字として読めないバイトがあります。 "
+                        "[RunBackUp.write_data_to_table]"),
+         false, 2 * kPiece},
+    };
+    backUpWithoutManifest(target.path());
+    const QString path = target.path() + QLatin1Char('/') + fileName(4);
+    const QByteArray intact = readBytes(path);
+    ASSERT_EQ(intact.count('\n'), 4);
+    const auto before = snapshot(QStringLiteral("51"));
+    const qint64 earlierPiece = shell::setBackupReadPieceBytes(kPiece);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scene.exec(QStringLiteral("DELETE FROM MEISAI WHERE CID = '51'"));
+        const auto changed = snapshot(QStringLiteral("51"));
+        writeBytes(path, c.shape(intact));
+        const int logged = c.logged.isEmpty() ? 0 : scene.logCount(c.logged);
+        shell::takeBackupReadPeakChars();
+        ScriptedMessages m;
+        m.expect(c.message);
+        chooseFolder(target.path());
+        backup->cmdLoalBack_Click();
+        EXPECT_TRUE(m.allShown());
+        EXPECT_LE(shell::takeBackupReadPeakChars(), c.mostHeld);
+        EXPECT_EQ(snapshot(QStringLiteral("51")), c.restored ? before : changed);
+        if (!c.logged.isEmpty())
+            EXPECT_EQ(scene.logCount(c.logged), logged + 1);
+    }
+    shell::setBackupReadPieceBytes(earlierPiece);
+}
+
 // A backup file is read in pieces: fields, line ends and two-byte characters that fall across
 // pieces restore as they were written.
 TEST_F(BackupTest, FilesReadInSmallPiecesRestoreTheSameRows)
@@ -696,6 +752,128 @@ TEST_F(BackupTest, InfiniteNumberStopsTheBackupAndKeepsTheEarlierSet)
         EXPECT_EQ(readBytes(target.path() + QStringLiteral("/T_SET.sha256")), earlierManifest);
         EXPECT_EQ(QDir(target.path()).entryList(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden).size(), 0);
     }
+}
+
+// Every character the screens take, in the form they take it (a few characters share their place
+// in the code page with another, and the screens take them as that one), comes back from a
+// backup and restore unchanged, in a text column of every backed-up table that has one.
+TEST_F(BackupTest, EveryCharacterTheScreensTakeComesBackUnchanged)
+{
+    QString every;
+    for (char32_t u = 1; u < 0x10000; ++u) {
+        const QChar c{char16_t(u)};
+        if (platform::isAcceptedChar(c, platform::CharClass::Any))
+            every.append(platform::codePage932Returning(c));
+    }
+    ASSERT_GT(every.size(), 7000);
+    for (const char* seven : {"〜", "−", "‖", "¢", "£", "¬", "—"})
+        EXPECT_FALSE(every.contains(QString::fromUtf8(seven))) << seven; // taken in another form
+    for (const QChar back : QStringLiteral("～－∥￠￡￢―"))
+        EXPECT_TRUE(every.contains(back)) << int(back.unicode());
+    // A value is stored trimmed: the blanks stand inside it, as a screen's text would have them.
+    const QString value = QStringLiteral("始") + every + QStringLiteral("終");
+    scene.exec(QStringLiteral("UPDATE COMPANY SET ADRS1 = ? WHERE CID = '51'"), {value});
+    scene.exec(QStringLiteral("UPDATE JYUGYOIN SET JGINAME = ? WHERE CID = '51' AND JGICODE = '00002'"), {value});
+    scene.exec(QStringLiteral("UPDATE NENTYO SET TEKIYO1 = ? WHERE CID = '51' AND JGICODE = '00001'"), {value});
+    const auto before = snapshot(QStringLiteral("51"));
+    const int changedNamed = scene.logCount(QStringLiteral("コードページ932で別の文字になる文字"));
+    backUpTo(target.path());
+    EXPECT_EQ(scene.logCount(QStringLiteral("コードページ932で別の文字になる文字")), changedNamed);
+    for (const QString& t : kTables)
+        scene.exec(QStringLiteral("DELETE FROM %1 WHERE CID = '51'").arg(t));
+    ScriptedMessages m;
+    m.expect(QStringLiteral("復旧処理が終了しました"));
+    chooseFolder(target.path());
+    backup->cmdLoalBack_Click();
+    EXPECT_TRUE(m.allShown());
+    EXPECT_EQ(snapshot(QStringLiteral("51")), before);
+}
+
+// A value stored before the screens took these characters in their returning form, or written
+// outside the program, is backed up in that form and the backup still succeeds (the automatic
+// one at the exit must keep working); the log names the table, the row and the column.
+TEST_F(BackupTest, CharacterThatComesBackAsAnotherIsBackedUpAndNamedInTheLog)
+{
+    struct Case {
+        const char* stored;
+        const char* restored;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"山田〜−太郎", "山田～－太郎", "U+301C→U+FF5E, U+2212→U+FF0D"},
+        {"‖", "∥", "U+2016→U+2225"},
+        {"¢£¬", "￠￡￢", "U+00A2→U+FFE0, U+00A3→U+FFE1, U+00AC→U+FFE2"},
+        {"A—B", "A―B", "U+2014→U+2015"},
+        {"¥‾", "\\~", "U+00A5→U+005C, U+203E→U+007E"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        scene.exec(QStringLiteral("UPDATE JYUGYOIN SET JGINAME = ? WHERE CID = '51' AND JGICODE = '00002'"),
+                   {QString::fromUtf8(c.stored)});
+        const QString line = QStringLiteral(" 0 コードページ932で別の文字になる文字 (%1) を書き出しました。テーブル: JYUGYOIN "
+                                            "行: CID=51, JGICODE=00002 項目: JGINAME [publish.write_data_to_text]")
+                                 .arg(QString::fromUtf8(c.named));
+        const int named = scene.logCount(line);
+        backUpTo(target.path());
+        EXPECT_EQ(scene.logCount(line), named + 1);
+        ScriptedMessages m;
+        m.expect(QStringLiteral("復旧処理が終了しました"));
+        chooseFolder(target.path());
+        backup->cmdLoalBack_Click();
+        EXPECT_TRUE(m.allShown());
+        auto rs = common::db().query(QStringLiteral("SELECT JGINAME FROM JYUGYOIN WHERE CID = '51' AND JGICODE = '00002'"));
+        ASSERT_TRUE(rs && rs->next());
+        EXPECT_EQ(rs->value(0).toString(), QString::fromUtf8(c.restored));
+    }
+}
+
+// A number column holds only numbers unless the database was changed outside the program. A value
+// there that the restore would refuse, or read back as another number, stops the backup before
+// the earlier set is touched, naming the table, the row and the column, so that every set a
+// backup writes restores.
+TEST_F(BackupTest, NumberColumnValueTheRestoreCannotReadBackStopsTheBackup)
+{
+    struct Case {
+        const char* name;
+        QVariant stored;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"Letters", QStringLiteral("abc"), QStringLiteral("abc")},
+        {"NaNAsText", QStringLiteral("NaN"), QStringLiteral("NaN")},
+        {"InfinityAsText", QStringLiteral("inf"), QStringLiteral("inf")},
+        {"FullWidthDigits", QStringLiteral("１２３"), QStringLiteral("１２３")},
+        {"LongText", QString(30, QChar(u'x')), QString(20, QChar(u'x')) + QStringLiteral("…")},
+        {"Blob", QByteArray("\x00\xFF\x10", 3), QStringLiteral("バイナリデータ 3 バイト")},
+    };
+    backUpTo(target.path());
+    const QByteArray earlier = readBytes(target.path() + QLatin1Char('/') + fileName(4));
+    const QByteArray earlierManifest = readBytes(target.path() + QStringLiteral("/T_SET.sha256"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scene.exec(QStringLiteral("UPDATE MEISAI SET KIHONKYU = ? WHERE CID = '51' AND JGICODE = '00002' "
+                                  "AND SIKYUBI = '202404'"),
+                   {c.stored});
+        ScriptedMessages m;
+        m.expect(QStringLiteral("数値として書き出せない値「%1」が含まれていますので、バックアップ処理を中止します。\r\n"
+                                "テーブル: MEISAI\r\n行: CID=51, SIKYUBI=202404, JGICODE=00002, SIKYUKBN=1\r\n"
+                                "項目: KIHONKYU")
+                     .arg(c.shown));
+        chooseFolder(target.path());
+        backup->cmdBackUp_Click();
+        EXPECT_TRUE(m.allShown());
+        EXPECT_EQ(m.shown().size(), 1);
+        EXPECT_EQ(scene.logCount(QStringLiteral(" 6 数値として書き出せない値 (%1) が含まれています。テーブル: MEISAI "
+                                                "行: CID=51, SIKYUBI=202404, JGICODE=00002, SIKYUKBN=1 項目: KIHONKYU")
+                                     .arg(c.shown)),
+                  1);
+        EXPECT_EQ(readBytes(target.path() + QLatin1Char('/') + fileName(4)), earlier);
+        EXPECT_EQ(readBytes(target.path() + QStringLiteral("/T_SET.sha256")), earlierManifest);
+    }
+    // A number column value written as text that reads as the same number still backs up.
+    scene.exec(QStringLiteral("UPDATE MEISAI SET KIHONKYU = ' 1,234 ' WHERE CID = '51' AND JGICODE = '00002' "
+                              "AND SIKYUBI = '202404'"));
+    backUpTo(target.path());
 }
 
 TEST_F(BackupTest, TamperedBackupListNeverChoosesAnotherTable)

@@ -1,0 +1,125 @@
+// The memory a restore takes on a damaged backup file of 300 MiB, in two shapes that once made the
+// reader hold the whole file: a run of blanks before the rows, and nothing but double quotes. Each
+// shape runs in a process of its own, which reports its peak resident memory before and after the
+// restore; the figure is set against the file's size (holding the file would take twice its size
+// in characters).
+#include "shell/BackupStore.h"
+
+#include "common/Log.h"
+#include "common/Schema.h"
+#include "common/SharedState.h"
+#include "common/TemplateBuilder.h"
+#include "common/TableWriters.h"
+#include "platform/Database.h"
+#include "platform/MessageBox.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <sys/resource.h>
+
+namespace {
+
+constexpr qint64 kFileBytes = qint64(300) << 20;
+const QString kCid = QStringLiteral("51");
+
+qint64 peakKib()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+bool writeShape(const QString& path, const QString& shape, const QByteArray& rows)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QByteArray block(1 << 20, shape == QLatin1String("blanks") ? ' ' : '"');
+    for (qint64 written = 0; written < kFileBytes; written += block.size()) {
+        if (f.write(block) != block.size())
+            return false;
+    }
+    return shape != QLatin1String("blanks") || f.write(rows) == rows.size();
+}
+
+// One shape in this process: a company with one employee backed up, its employee file replaced by
+// the shape, and restored.
+int child(const QString& shape)
+{
+    platform::setMessageHandler([](const platform::MessageRequest& r) {
+        std::fprintf(stderr, "  message: %s\n", r.text.toUtf8().constData());
+        return platform::MsgAnswer::Ok;
+    });
+    QTemporaryDir dir;
+    const QString dbPath = dir.filePath(QStringLiteral("Kyuyo.mdb"));
+    QString error;
+    if (!common::buildTemplateDatabase(dbPath, &error) || !common::db().open(dbPath))
+        return 2;
+    common::shared().DataFolder = dir.path() + QLatin1Char('/');
+    common::pbc2_LogOpen(999, QStringLiteral("kyuyo.log"));
+    common::shared().CurrentCid = kCid;
+    QStringList company = common::emptyRow(QStringLiteral("COMPANY"));
+    company[1] = kCid;
+    company[2] = QStringLiteral("ベンチ株式会社");
+    QStringList employee = common::emptyRow(QStringLiteral("JYUGYOIN"));
+    employee[1] = kCid;
+    employee[2] = QStringLiteral("00001");
+    employee[3] = QStringLiteral("山田 太郎");
+    if (!common::WriteCompanyTable(company, QStringLiteral("COMPANY"))
+        || !common::WriteJyugyoinTable(employee, QStringLiteral("JYUGYOIN")))
+        return 2;
+    const QString set = dir.filePath(QStringLiteral("set"));
+    QDir().mkpath(set);
+    if (!shell::writeBackupFiles(set, kCid))
+        return 2;
+    QFile::remove(set + QStringLiteral("/T_SET.sha256"));
+    const QString path = set + QStringLiteral("/T_003.txt");
+    QFile rowsFile(path);
+    if (!rowsFile.open(QIODevice::ReadOnly))
+        return 2;
+    const QByteArray rows = rowsFile.readAll();
+    rowsFile.close();
+    if (!writeShape(path, shape, rows))
+        return 2;
+    const qint64 before = peakKib();
+    const bool restored = shell::restoreBackupFiles(set, kCid);
+    const qint64 after = peakKib();
+    std::printf("%lld %lld %d\n", before, after, restored ? 1 : 0);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc == 3 && QByteArray(argv[1]) == "--shape")
+        return child(QString::fromLatin1(argv[2]));
+    std::printf("bench_shell_restore_memory: restore of a damaged 300 MiB file, peak memory\n");
+    bool ok = true;
+    for (const char* shape : {"blanks", "quotes"}) {
+        QProcess p;
+        p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--shape"), QString::fromLatin1(shape)});
+        p.waitForFinished(-1);
+        const QList<QByteArray> figures = p.readAllStandardOutput().trimmed().split(' ');
+        if (p.exitCode() != 0 || figures.size() != 3) {
+            std::printf("  %s: failed (%d) %s\n", shape, p.exitCode(), p.readAllStandardError().constData());
+            ok = false;
+            continue;
+        }
+        const double before = figures[0].toLongLong() / 1024.0;
+        const double after = figures[1].toLongLong() / 1024.0;
+        const bool restored = figures[2] == "1";
+        std::printf("  %-6s: peak %.0f MiB before the restore, %.0f MiB after: %.0f MiB for a %lld MiB file "
+                    "(ratio %.3f to the file's size; goal: bounded, far below 1); restore %s\n",
+                    shape, before, after, after - before, kFileBytes >> 20, (after - before) / (kFileBytes >> 20),
+                    restored ? "succeeded" : "refused");
+        ok = ok && (after - before) < 64;
+    }
+    return ok ? 0 : 1;
+}
