@@ -133,6 +133,16 @@ protected:
         ASSERT_TRUE(m.allShown());
     }
 
+    // A restore from folder that ends in message (its completion, or a refusal).
+    void restoreFrom(const QString& folder, const QString& message = QStringLiteral("復旧処理が終了しました"))
+    {
+        ScriptedMessages m;
+        m.expect(message);
+        chooseFolder(folder);
+        backup->cmdLoalBack_Click();
+        EXPECT_TRUE(m.allShown());
+    }
+
     // A set as earlier versions wrote it, without a manifest: damage done to its files reaches the
     // reader, which must refuse it on its own.
     void backUpWithoutManifest(const QString& folder)
@@ -477,11 +487,7 @@ TEST_F(BackupTest, DamagedShapesAreReadWithinTheMemoryBound)
         writeBytes(path, c.shape(intact));
         const int logged = c.logged.isEmpty() ? 0 : scene.logCount(c.logged);
         shell::takeBackupReadPeakChars();
-        ScriptedMessages m;
-        m.expect(c.message);
-        chooseFolder(target.path());
-        backup->cmdLoalBack_Click();
-        EXPECT_TRUE(m.allShown());
+        restoreFrom(target.path(), c.message);
         EXPECT_LE(shell::takeBackupReadPeakChars(), c.mostHeld);
         EXPECT_EQ(snapshot(QStringLiteral("51")), c.restored ? before : changed);
         if (!c.logged.isEmpty())
@@ -720,40 +726,6 @@ TEST_F(BackupTest, CharacterOutsideTheCodePageStopsTheBackupAndKeepsTheEarlierSe
     EXPECT_EQ(QDir(target.path()).entryList(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden).size(), 0);
 }
 
-// A stored infinity was written as "inf", which the restore then refused: the backup wrote a set
-// that could not be restored. It stops at the value instead, as at a character the code page
-// cannot hold, and the earlier set stays.
-TEST_F(BackupTest, InfiniteNumberStopsTheBackupAndKeepsTheEarlierSet)
-{
-    backUpTo(target.path());
-    const QByteArray earlier = readBytes(target.path() + QLatin1Char('/') + fileName(4));
-    const QByteArray earlierManifest = readBytes(target.path() + QStringLiteral("/T_SET.sha256"));
-    for (const double value : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()}) {
-        const QString text = value > 0 ? QStringLiteral("inf") : QStringLiteral("-inf");
-        SCOPED_TRACE(text.toStdString());
-        scene.exec(QStringLiteral("UPDATE MEISAI SET KIHONKYU = ? WHERE CID = '51' AND JGICODE = '00002' "
-                                  "AND SIKYUBI = '202404'"),
-                   {value});
-        ScriptedMessages m;
-        m.expect(QStringLiteral("数値として書き出せない値「%1」が含まれていますので、バックアップ処理を中止します。\r\n"
-                                "テーブル: MEISAI\r\n行: CID=51, SIKYUBI=202404, JGICODE=00002, SIKYUKBN=1\r\n"
-                                "項目: KIHONKYU")
-                     .arg(text));
-        chooseFolder(target.path());
-        backup->cmdBackUp_Click();
-        EXPECT_TRUE(m.allShown());
-        EXPECT_EQ(m.shown().size(), 1);
-        EXPECT_EQ(scene.logCount(QStringLiteral(" 6 数値として書き出せない値 (%1) が含まれています。テーブル: MEISAI "
-                                                "行: CID=51, SIKYUBI=202404, JGICODE=00002, SIKYUKBN=1 項目: KIHONKYU "
-                                                "[publish.write_data_to_text] Step:1_0")
-                                     .arg(text)),
-                  1);
-        EXPECT_EQ(readBytes(target.path() + QLatin1Char('/') + fileName(4)), earlier);
-        EXPECT_EQ(readBytes(target.path() + QStringLiteral("/T_SET.sha256")), earlierManifest);
-        EXPECT_EQ(QDir(target.path()).entryList(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden).size(), 0);
-    }
-}
-
 // Every character the screens take, in the form they take it (a few characters share their place
 // in the code page with another, and the screens take them as that one), comes back from a
 // backup and restore unchanged, in a text column of every backed-up table that has one.
@@ -781,11 +753,7 @@ TEST_F(BackupTest, EveryCharacterTheScreensTakeComesBackUnchanged)
     EXPECT_EQ(scene.logCount(QStringLiteral("コードページ932で別の文字になる文字")), changedNamed);
     for (const QString& t : kTables)
         scene.exec(QStringLiteral("DELETE FROM %1 WHERE CID = '51'").arg(t));
-    ScriptedMessages m;
-    m.expect(QStringLiteral("復旧処理が終了しました"));
-    chooseFolder(target.path());
-    backup->cmdLoalBack_Click();
-    EXPECT_TRUE(m.allShown());
+    restoreFrom(target.path());
     EXPECT_EQ(snapshot(QStringLiteral("51")), before);
 }
 
@@ -816,21 +784,17 @@ TEST_F(BackupTest, CharacterThatComesBackAsAnotherIsBackedUpAndNamedInTheLog)
         const int named = scene.logCount(line);
         backUpTo(target.path());
         EXPECT_EQ(scene.logCount(line), named + 1);
-        ScriptedMessages m;
-        m.expect(QStringLiteral("復旧処理が終了しました"));
-        chooseFolder(target.path());
-        backup->cmdLoalBack_Click();
-        EXPECT_TRUE(m.allShown());
+        restoreFrom(target.path());
         auto rs = common::db().query(QStringLiteral("SELECT JGINAME FROM JYUGYOIN WHERE CID = '51' AND JGICODE = '00002'"));
         ASSERT_TRUE(rs && rs->next());
         EXPECT_EQ(rs->value(0).toString(), QString::fromUtf8(c.restored));
     }
 }
 
-// A number column holds only numbers unless the database was changed outside the program. A value
-// there that the restore would refuse, or read back as another number, stops the backup before
-// the earlier set is touched, naming the table, the row and the column, so that every set a
-// backup writes restores.
+// A number the restore would refuse, or read back as another number, stops the backup before the
+// earlier set is touched, naming the table, the row and the column, so that every set a backup
+// writes restores: an infinite number (which would be written "inf"), and what a number column
+// holds only when the database was changed outside the program.
 TEST_F(BackupTest, NumberColumnValueTheRestoreCannotReadBackStopsTheBackup)
 {
     struct Case {
@@ -839,6 +803,8 @@ TEST_F(BackupTest, NumberColumnValueTheRestoreCannotReadBackStopsTheBackup)
         QString shown;
     };
     const Case cases[] = {
+        {"Infinity", std::numeric_limits<double>::infinity(), QStringLiteral("inf")},
+        {"MinusInfinity", -std::numeric_limits<double>::infinity(), QStringLiteral("-inf")},
         {"Letters", QStringLiteral("abc"), QStringLiteral("abc")},
         {"NaNAsText", QStringLiteral("NaN"), QStringLiteral("NaN")},
         {"InfinityAsText", QStringLiteral("inf"), QStringLiteral("inf")},
@@ -854,6 +820,10 @@ TEST_F(BackupTest, NumberColumnValueTheRestoreCannotReadBackStopsTheBackup)
         scene.exec(QStringLiteral("UPDATE MEISAI SET KIHONKYU = ? WHERE CID = '51' AND JGICODE = '00002' "
                                   "AND SIKYUBI = '202404'"),
                    {c.stored});
+        const QString logged = QStringLiteral(" 6 数値として書き出せない値 (%1) が含まれています。テーブル: MEISAI "
+                                              "行: CID=51, SIKYUBI=202404, JGICODE=00002, SIKYUKBN=1 項目: KIHONKYU")
+                                   .arg(c.shown);
+        const int loggedBefore = scene.logCount(logged);
         ScriptedMessages m;
         m.expect(QStringLiteral("数値として書き出せない値「%1」が含まれていますので、バックアップ処理を中止します。\r\n"
                                 "テーブル: MEISAI\r\n行: CID=51, SIKYUBI=202404, JGICODE=00002, SIKYUKBN=1\r\n"
@@ -863,12 +833,10 @@ TEST_F(BackupTest, NumberColumnValueTheRestoreCannotReadBackStopsTheBackup)
         backup->cmdBackUp_Click();
         EXPECT_TRUE(m.allShown());
         EXPECT_EQ(m.shown().size(), 1);
-        EXPECT_EQ(scene.logCount(QStringLiteral(" 6 数値として書き出せない値 (%1) が含まれています。テーブル: MEISAI "
-                                                "行: CID=51, SIKYUBI=202404, JGICODE=00002, SIKYUKBN=1 項目: KIHONKYU")
-                                     .arg(c.shown)),
-                  1);
+        EXPECT_EQ(scene.logCount(logged), loggedBefore + 1);
         EXPECT_EQ(readBytes(target.path() + QLatin1Char('/') + fileName(4)), earlier);
         EXPECT_EQ(readBytes(target.path() + QStringLiteral("/T_SET.sha256")), earlierManifest);
+        EXPECT_EQ(QDir(target.path()).entryList(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden).size(), 0);
     }
     // A number column value written as text that reads as the same number still backs up.
     scene.exec(QStringLiteral("UPDATE MEISAI SET KIHONKYU = ' 1,234 ' WHERE CID = '51' AND JGICODE = '00002' "
