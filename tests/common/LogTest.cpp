@@ -464,8 +464,8 @@ TEST_F(LogTest, UnwritableLogEndsTheProgramAtTheNextEntry)
 
 using testing_support::FullDisk;
 
-// The buffered write's failure went unseen and the log was replaced by an empty file. The entry
-// now ends the program through the log failure, and the log keeps its lines.
+// A buffered write that fails on a full disk is seen, not left to replace the log by an empty
+// file: the entry ends the program through the log failure, and the log keeps its lines.
 TEST_F(LogTest, FullDiskEndsTheProgramAndKeepsTheLog)
 {
     openLog();

@@ -216,9 +216,9 @@ TEST_F(BackupTest, ManualBackupIntoAnEarlierBackupReplacesItsFiles)
     EXPECT_EQ(QDir(target.path()).entryList(QDir::Files).size(), 9) << "the eight files and their manifest";
 }
 
-// A crash while the new files were moved into place left a mixed set (some new, some old) that
-// restored without complaint. The manifest written with each set tells. A user's folder with a
-// backup that has no manifest restores as before.
+// A crash while the new files are moved into place leaves a mixed set (some new, some old); the
+// manifest written with each set tells, and the restore refuses it. A user's folder with a backup
+// written without a manifest still restores.
 TEST_F(BackupTest, MixedSetIsRefusedWhileASetWithoutManifestRestoresAsBefore)
 {
     QTemporaryDir newer;
@@ -351,7 +351,8 @@ TEST_F(BackupTest, FieldsThatDoNotFillARowAreRefused)
     EXPECT_NE(changed, before);
 }
 
-// A file cut off inside its last field once restored as a success with the value shortened.
+// A file cut off inside its last field is refused, never restored with the value shortened, and
+// the restore is rolled back.
 TEST_F(BackupTest, FileCutInsideItsLastFieldIsRefusedAndRolledBack)
 {
     backUpWithoutManifest(target.path());
@@ -458,9 +459,9 @@ TEST_F(BackupTest, FilesReadInSmallPiecesRestoreTheSameRows)
 }
 
 // A backup file has no size limit: a file is read in pieces and held one field at a time. One of
-// any size that is no backup (here a sparse file of zeros beyond the old limit of 512 MB, which
-// takes no disk space) is refused at its first field longer than any value, without reading it
-// whole, and nothing of the company changes.
+// any size that is no backup (here a sparse file of zeros beyond 512 MB, which takes no disk
+// space) is refused at its first field longer than any value, without reading it whole, and
+// nothing of the company changes.
 TEST_F(BackupTest, LargeFileOfNoBackupIsRefusedAtItsFirstOverlongField)
 {
     backUpWithoutManifest(target.path());
@@ -511,8 +512,8 @@ private:
     std::thread m_watch;
 };
 
-// A device, a link to one, a FIFO or a folder under a backup file's name was read as an empty
-// file (the company's statements were deleted and the restore reported success) or for ever.
+// A device, a link to one, a FIFO or a folder under a backup file's name would read as an empty
+// file (the company's statements deleted and the restore reporting success) or for ever.
 // Each is refused by name before it is opened, by the set's check and by the restore itself, and
 // nothing of the company changes.
 TEST_F(BackupTest, FileThatIsNoRegularFileIsRefusedUnopened)
@@ -664,9 +665,9 @@ TEST_F(BackupTest, CharacterOutsideTheCodePageStopsTheBackupAndKeepsTheEarlierSe
     EXPECT_EQ(QDir(target.path()).entryList(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden).size(), 0);
 }
 
-// A stored infinity was written as "inf", which the restore then refused: the backup wrote a set
-// that could not be restored. It stops at the value instead, as at a character the code page
-// cannot hold, and the earlier set stays.
+// A stored infinity written as "inf" would be refused by the restore: a set that cannot be
+// restored. The backup stops at the value instead, as at a character the code page cannot hold,
+// and the earlier set stays.
 TEST_F(BackupTest, InfiniteNumberStopsTheBackupAndKeepsTheEarlierSet)
 {
     backUpTo(target.path());
@@ -727,9 +728,9 @@ TEST_F(BackupTest, AutomaticBackupFolderStaysUnderData)
     EXPECT_FALSE(QFileInfo::exists(scene.dataHome() + QStringLiteral("/Ardo/evil")));
 }
 
-// A backup killed before its files were moved left its staging folder, full of personal data,
-// for ever. The next backup into the same place removes it; a folder of that name holding
-// anything else is not the program's and stays.
+// A backup killed before its files are moved leaves its staging folder, full of personal data.
+// The next backup into the same place removes it; a folder of that name holding anything else is
+// not the program's and stays.
 TEST_F(BackupTest, NextBackupRemovesStagingFoldersOfInterruptedOnes)
 {
     auto leaveStaging = [](const QString& parent, const QString& name, const QString& file) {
@@ -836,7 +837,8 @@ TEST_F(BackupTest, EnterMovesOnFromTheButtons)
     EXPECT_EQ(QApplication::focusWidget(), backup->findChild<QPushButton*>(QStringLiteral("cmdLoalBack")));
 }
 
-// Before: the help button was half the window wide and the reminder wrapped inside a word.
+// The help button is a small square, not half the window wide, and the reminder keeps to its
+// line without wrapping inside a word.
 TEST_F(BackupTest, HelpButtonIsASmallSquareAndTheReminderFitsItsLine)
 {
     QApplication::processEvents();
@@ -858,7 +860,7 @@ TEST_F(BackupTest, BackButtonReturnsToTheInputOutputMenu)
 
 } // namespace
 
-// Before: the box offered OK and Cancel.
+// The box offers Retry and Cancel.
 TEST(FolderChooser, UnreadableDriveOffersRetryUntilCancelledAndGoesBack)
 {
     QTemporaryDir root;
