@@ -234,19 +234,4 @@ QString TrimSpaces(const QString& text)
     return trimmed.size() == text.size() ? text : trimmed.toString();
 }
 
-QStringList SplitCharacters(const QString& text)
-{
-    QStringList out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            out.append(text.mid(i, 2));
-            ++i;
-        } else {
-            out.append(QString(text.at(i)));
-        }
-    }
-    return out;
-}
-
 } // namespace common

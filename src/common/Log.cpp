@@ -4,6 +4,7 @@
 
 #include "platform/MessageBox.h"
 #include "platform/SpecialFolders.h"
+#include "platform/TextCharacters.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -219,11 +220,16 @@ void pvt2_LogOut()
         if (!ok) {
             // A character without a place in the code page is written as "?", as Windows does;
             // the rest of the line stays readable.
+            // Taken a whole character at a time: a character beyond the basic plane is one "?",
+            // and a line holding one is never lost.
             QString safe;
-            for (QChar c : line) {
+            for (const QString& c : platform::splitCharacters(line)) {
                 bool one = false;
-                toCp932(QString(c), &one);
-                safe.append(one ? c : QLatin1Char('?'));
+                toCp932(c, &one);
+                if (one)
+                    safe.append(c);
+                else
+                    safe.append(QLatin1Char('?'));
             }
             encoded = toCp932(safe, &ok);
         }

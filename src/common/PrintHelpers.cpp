@@ -6,6 +6,7 @@
 
 #include "platform/PdfPrinter.h"
 #include "platform/Printers.h"
+#include "platform/TextCharacters.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -13,18 +14,6 @@
 
 namespace common {
 namespace {
-
-// How many characters SplitCharacters() would give, without building them: every figure on a page is
-// counted against its field.
-qsizetype characterCount(const QString& text)
-{
-    qsizetype count = 0;
-    for (qsizetype i = 0; i < text.size(); ++i, ++count) {
-        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-            ++i;
-    }
-    return count;
-}
 
 // 16-bit arithmetic: every intermediate result is checked, as the forms' integer sums are.
 qint16 add16(qint64 a, qint64 b)
@@ -141,7 +130,7 @@ void PrintFitted(const QString& text, qint64 x, qint64 y, qint64 fieldWidth, Fie
 
 void PrintFigure(const QString& figure, qint64 x, qint64 y, int width)
 {
-    if (characterCount(figure) <= width) {
+    if (platform::characterCount(figure) <= width) {
         PrintAt(figure, x, y);
         return;
     }

@@ -1,52 +1,11 @@
 #include "LedgerDisplayRows.h"
 
 #include "common/Conversions.h"
-#include "common/ExactDecimal.h"
 
 #include <algorithm>
 
 namespace ledger_monthly {
 namespace {
-
-using common::ExactDecimal;
-using common::Rounding;
-
-// Whole yen of the grid's figures: each result taken to whole yen with halves to even. An amount
-// that cannot be read, or a result beyond the signed 32-bit range, marks the whole row failed.
-class WholeYen {
-public:
-    // value + the exact sum of the amounts, taken to whole yen.
-    qint32 add(qint32 value, std::initializer_list<double> amounts)
-    {
-        ExactDecimal sum = ExactDecimal::whole(value);
-        for (double amount : amounts) {
-            const std::optional<ExactDecimal> exact = ExactDecimal::fromDouble(amount);
-            if (!exact) {
-                m_failed = true;
-                return 0;
-            }
-            sum += *exact;
-        }
-        return whole(sum);
-    }
-    // A difference of whole figures.
-    qint32 difference(qint32 a, qint32 b) { return whole(ExactDecimal::whole(a) - ExactDecimal::whole(b)); }
-    bool failed() const { return m_failed; }
-
-private:
-    qint32 whole(ExactDecimal value)
-    {
-        const std::optional<qint32> yen = value.toInt32(Rounding::HalfEven);
-        if (!yen) {
-            m_failed = true;
-            return 0;
-        }
-        return *yen;
-    }
-
-    bool m_failed = false;
-};
-
 
 QString withName(const QString& name, double amount)
 {
@@ -62,34 +21,35 @@ QString amountText(double amount)
 
 std::optional<DisplayFigures> displayFigures(const StatementAmounts& s)
 {
-    WholeYen y;
+    WholeYenSteps y;
     DisplayFigures f;
     const auto& o = s.overtime;
     f.overtimePay = exactSum({o[0], o[1], o[2], o[3], o[4], o[5]});
     // In the order of the grid's columns 3 to 23, one addition a column.
-    qint32 a = y.add(0, {s.KIHONKYU});
-    a = y.add(a, {o[0], o[1], o[2], o[3], o[4], o[5]});
+    qint32 a = y.step({s.KIHONKYU});
+    a = y.step({double(a), o[0], o[1], o[2], o[3], o[4], o[5]});
     for (double amount : {s.YHOSYU, s.FOODTEATE, s.TUKINTEATE, s.SIKAKUTEATE, s.HOMETEATE, s.FAMITEATE, s.FUKAKYU,
                           s.KINKYUTEATE, s.KYUJITUTEATE})
-        a = y.add(a, {amount});
+        a = y.step({double(a), amount});
     for (double amount : s.STEATE)
-        a = y.add(a, {amount});
-    f.A = y.add(a, {-s.KEKINMONEY});
-    f.B = y.add(0, {s.TUKINTEATE});
-    f.C = y.difference(f.A, f.B);
+        a = y.step({double(a), amount});
+    f.A = y.step({double(a), -s.KEKINMONEY});
+    f.B = y.step({s.TUKINTEATE});
+    f.C = y.step({double(f.A), -double(f.B)});
     qint32 d = 0;
     for (double amount : {s.HEALTH, s.NENKIN, s.KOYOHOKEN})
-        d = y.add(d, {amount});
+        d = y.step({double(d), amount});
     f.D = d;
-    f.E = y.difference(f.C, f.D);
-    qint32 deductions = y.add(0, {s.TAX});
-    deductions = y.add(deductions, {s.SIMIZEI});
+    f.E = y.step({double(f.C), -double(f.D)});
+    qint32 deductions = y.step({s.TAX});
+    deductions = y.step({double(deductions), s.SIMIZEI});
     for (double amount : s.SKOJYO)
-        deductions = y.add(deductions, {amount});
+        deductions = y.step({double(deductions), amount});
     f.F = deductions;
     f.G = s.NENTYOMONEY;
-    const qint32 beforeAdjustment = y.add(y.difference(f.E, f.F), {double(f.B)});
-    f.H = y.add(beforeAdjustment, {s.NENTYOMONEY});
+    const qint32 afterDeductions = y.step({double(f.E), -double(f.F)});
+    const qint32 beforeAdjustment = y.step({double(afterDeductions), double(f.B)});
+    f.H = y.step({double(beforeAdjustment), s.NENTYOMONEY});
     if (y.failed())
         return std::nullopt;
     return f;

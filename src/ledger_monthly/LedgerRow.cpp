@@ -6,32 +6,20 @@
 #include <cmath>
 
 namespace ledger_monthly {
-namespace {
 
 using common::ExactDecimal;
 using common::Rounding;
 
-// One step of the figures: the exact sum of the parts, taken to whole yen (ties to even). Any
-// part that is not an amount, or a result beyond 32 bits, makes the step fail.
-class Steps {
-public:
-    qint32 step(std::initializer_list<double> parts)
-    {
-        const std::optional<ExactDecimal> sum = ExactDecimal::sum(parts);
-        const std::optional<qint32> yen = sum ? sum->toInt32(Rounding::HalfEven) : std::nullopt;
-        if (!yen) {
-            m_failed = true;
-            return 0;
-        }
-        return *yen;
+qint32 WholeYenSteps::step(std::initializer_list<double> parts)
+{
+    const std::optional<ExactDecimal> sum = ExactDecimal::sum(parts);
+    const std::optional<qint32> yen = sum ? sum->toInt32(Rounding::HalfEven) : std::nullopt;
+    if (!yen) {
+        m_failed = true;
+        return 0;
     }
-    bool failed() const { return m_failed; }
-
-private:
-    bool m_failed = false;
-};
-
-} // namespace
+    return *yen;
+}
 
 double exactSum(std::initializer_list<double> values)
 {
@@ -68,7 +56,7 @@ QString amountFigure(double amount, int width)
 
 std::optional<LedgerRow> computeLedgerRow(const StatementAmounts& s)
 {
-    Steps k;
+    WholeYenSteps k;
     LedgerRow r;
     const auto& o = s.overtime;
     r.overtimePay = exactSum({o[0], o[1], o[2], o[3], o[4], o[5]});

@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 #include <array>
+#include <initializer_list>
 #include <optional>
 
 // The ledger figures of one stored pay statement (MEISAI row), shared by the monthly and the
@@ -78,6 +79,19 @@ struct LedgerRow {
 // The figures of a statement; empty when a figure leaves the signed 32-bit range (the caller
 // reports the overflow).
 std::optional<LedgerRow> computeLedgerRow(const StatementAmounts& s);
+
+// The steps both ledgers form their figures by, printed and on screen: each step is the exact sum
+// of its parts taken to whole yen with ties to even. A part that is not an amount, or a result
+// beyond the signed 32-bit range, gives 0 and marks the figures failed, so a chain of steps is
+// checked once, at its end.
+class WholeYenSteps {
+public:
+    qint32 step(std::initializer_list<double> parts);
+    bool failed() const { return m_failed; }
+
+private:
+    bool m_failed = false;
+};
 
 // The exact sum of the values as the nearest plain number (for showing a part sum); a value that
 // is not an amount counts 0.

@@ -2,6 +2,7 @@
 
 #include "FormBase.h"
 #include "LabelledLineEdit.h"
+#include "TextCharacters.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -140,7 +141,7 @@ CellTextLayout layoutCellText(const QString& text, const QRect& room, const QFon
         QString drawn = line.drawn;
         if (!drawn.endsWith(ellipsis)) {
             while (!drawn.isEmpty() && metrics.horizontalAdvance(drawn + ellipsis) > width)
-                drawn.chop(drawn.size() > 1 && drawn.back().isLowSurrogate() ? 2 : 1);
+                drawn.chop(characterSizeBefore(drawn, drawn.size()));
             line.drawn = drawn + ellipsis;
         }
     }

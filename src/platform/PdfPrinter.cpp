@@ -2,6 +2,7 @@
 
 #include "MessageBox.h"
 #include "SpecialFolders.h"
+#include "TextCharacters.h"
 
 #include <QDateTime>
 #include <QDesktopServices>
@@ -170,7 +171,7 @@ QString PdfPrinter::fileNameFor(const QString& jobName, const QDateTime& when, q
     qsizetype bytes = 0;
     qsizetype keep = 0;
     while (keep < name.size()) {
-        const qsizetype step = name.at(keep).isHighSurrogate() && keep + 1 < name.size() ? 2 : 1;
+        const qsizetype step = characterSizeAt(name, keep);
         const qsizetype size = QFile::encodeName(name.mid(keep, step)).size();
         if (bytes + size > room)
             break;

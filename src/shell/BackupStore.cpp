@@ -13,6 +13,7 @@
 #include "platform/Database.h"
 #include "platform/MessageBox.h"
 #include "platform/SpecialFolders.h"
+#include "platform/TextCharacters.h"
 
 #include <QDir>
 #include <QFile>
@@ -128,25 +129,26 @@ void refuseRow(int number, const QString& reason, const QString& message, const 
     refuse(message + QStringLiteral("\r\nテーブル: %1\r\n行: %2\r\n項目: %3").arg(t.name, row, column));
 }
 
-// A value as a message or the log names it: at most 20 characters, never half of a pair, line
-// ends and other control characters as blanks; a blob by its size.
-QString shownValue(const QVariant& value)
+// A value as a message or the log names it: at most 20 characters (a pair is never cut in two),
+// line ends and other control characters as blanks.
+QString shownText(const QString& value)
 {
-    if (value.typeId() == QMetaType::QByteArray)
-        return QStringLiteral("バイナリデータ %1 バイト").arg(value.toByteArray().size());
-    QString text = backupValueText(value);
     constexpr qsizetype kShown = 20;
-    if (text.size() > kShown) {
-        qsizetype cut = kShown;
-        if (text.at(cut - 1).isHighSurrogate())
-            --cut;
-        text = text.left(cut) + QStringLiteral("…");
-    }
+    QString text = platform::characterCount(value) > kShown ? platform::firstCharacters(value, kShown) + QStringLiteral("…")
+                                                            : value;
     for (QChar& c : text) {
         if (c.unicode() < 0x20 || c.unicode() == 0x7F)
             c = QLatin1Char(' ');
     }
     return text;
+}
+
+// A stored value as a message or the log names it; a blob by its size.
+QString shownValue(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QByteArray)
+        return QStringLiteral("バイナリデータ %1 バイト").arg(value.toByteArray().size());
+    return shownText(backupValueText(value));
 }
 
 // Whether a number column's value comes back from a restore as the same number: the restore reads
@@ -606,7 +608,7 @@ void refuseNumber(const QString& fileName, int line, const QString& column, cons
     const QString place = QStringLiteral("RunBackUp.write_data_to_table");
     common::logState().CurrentStep = QStringLiteral("1");
     common::LogErrorLine(13, QStringLiteral("型が一致しません。%1 の %2 行目 項目: %3").arg(fileName).arg(line).arg(column), place);
-    const QString shown = value.size() > 20 ? value.left(20) + QStringLiteral("…") : value;
+    const QString shown = shownText(value);
     refuse(QStringLiteral("%1 の %2 行目の項目 %3 の値「%4」は数値として読めませんので、復旧処理を中止します。")
                .arg(fileName)
                .arg(line)

@@ -10,6 +10,8 @@
 #include "common/SharedState.h"
 #include "common/Wareki.h"
 
+#include "platform/TextCharacters.h"
+
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -50,16 +52,6 @@ bool flagOf(const QString& text)
     return common::NullToNum(text) != 0.0;
 }
 
-qsizetype characterCount(const QString& text)
-{
-    qsizetype n = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (!(text.at(i).isLowSurrogate() && i > 0 && text.at(i - 1).isHighSurrogate()))
-            ++n;
-    }
-    return n;
-}
-
 // The room kept between a figure's characters and the rule beside them.
 constexpr int kFigureGap = 15;
 
@@ -72,15 +64,13 @@ constexpr int kFigureGap = 15;
 void digits(const Origin& o, const QString& text, qint64 dxRight, qint64 dy, qint64 pitch, int maxChars,
             std::optional<qint64> dxBoxLeft = std::nullopt)
 {
-    const qsizetype count = characterCount(text);
+    const qsizetype count = platform::characterCount(text);
     if (count <= maxChars) {
         common::PrintRightAligned(text, o.atX(dxRight), o.atY(dy), pitch);
         return;
     }
     if (dxBoxLeft) {
-        qsizetype split = 0;
-        for (qsizetype lead = count - maxChars; lead > 0; --lead)
-            split += text.at(split).isHighSurrogate() && split + 1 < text.size() ? 2 : 1;
+        const qsizetype split = platform::firstCharactersSize(text, count - maxChars);
         common::PrintRightAligned(text.mid(split), o.atX(dxRight), o.atY(dy), pitch);
         const qint64 left = *dxBoxLeft + kFigureGap;
         const qint64 firstCell = dxRight - (maxChars - 1) * pitch;
@@ -360,7 +350,7 @@ void values(qint16 copy, const GensenData& data, qint16 x, qint16 y)
         const QString& category = e(43 + i);
         if (plain) {
             fittedTo(o, category, 4800, loanY[i], 5275 - 44);
-        } else if (platform::currentPrinter().textWidth(category) <= 70.0 * characterCount(category)) {
+        } else if (platform::currentPrinter().textWidth(category) <= 70.0 * platform::characterCount(category)) {
             common::PrintRightAligned(category, o.atX(4980), o.atY(loanY[i]), 70);
         } else {
             // Full-width categories (住（特）) are wider than the pitch: one line, ending where the

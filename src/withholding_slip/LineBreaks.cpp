@@ -1,6 +1,6 @@
 #include "LineBreaks.h"
 
-#include "common/Conversions.h"
+#include "platform/TextCharacters.h"
 
 namespace withholding_slip {
 namespace {
@@ -42,7 +42,7 @@ bool isOpeningMark(const QString& character)
 
 QStringList breakLines(const QString& text, int perLine)
 {
-    const QStringList chars = common::SplitCharacters(text);
+    const QStringList chars = platform::splitCharacters(text);
     const qsizetype n = chars.size();
     const qsizetype room = qMax(1, perLine);
     QStringList lines;

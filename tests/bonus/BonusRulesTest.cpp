@@ -371,23 +371,23 @@ TEST(BonusChain, ExtremeFiguresInAnyInputNeverOverflow)
     struct Input {
         const char* name;
         Set set;
-        int stopsBefore; // beyond whole yen the chain stops before this step (9: goes on to the end)
+        int reached; // the steps done for a figure beyond whole yen (8: the chain goes on to the end)
     };
     const Input inputs[] = {
-        {"total", [](BonusInput& in, double v) { in.total = v; }, 2},
-        {"healthRate", [](BonusInput& in, double v) { in.rates.health = static_cast<float>(v); }, 3},
-        {"pensionRate", [](BonusInput& in, double v) { in.rates.pension = static_cast<float>(v); }, 3},
-        {"employmentRate", [](BonusInput& in, double v) { in.employmentInsuranceRate = static_cast<float>(v); }, 4},
+        {"total", [](BonusInput& in, double v) { in.total = v; }, 0},
+        {"healthRate", [](BonusInput& in, double v) { in.rates.health = static_cast<float>(v); }, 1},
+        {"pensionRate", [](BonusInput& in, double v) { in.rates.pension = static_cast<float>(v); }, 1},
+        {"employmentRate", [](BonusInput& in, double v) { in.employmentInsuranceRate = static_cast<float>(v); }, 2},
         {"keptHealth", [](BonusInput& in, double v) {
              in.premiumsComputed = false;
              in.health = v;
-         }, 9},
+         }, 8},
         {"typedPremium", [](BonusInput& in, double v) {
              in.employmentInsuranceSwitch = QStringLiteral("0");
              in.employmentInsurance = v;
-         }, 4},
-        {"typedTax", [](BonusInput& in, double v) { in.incomeTax = v; }, 7},
-        {"otherDeduction", [](BonusInput& in, double v) { in.otherDeductions[1] = v; }, 9},
+         }, 2},
+        {"typedTax", [](BonusInput& in, double v) { in.incomeTax = v; }, 5},
+        {"otherDeduction", [](BonusInput& in, double v) { in.otherDeductions[1] = v; }, 8},
     };
     for (const Input& input : inputs) {
         for (const double v : extremes) {
@@ -395,11 +395,10 @@ TEST(BonusChain, ExtremeFiguresInAnyInputNeverOverflow)
             BonusInput in = computedPremiums(500000);
             input.set(in, v);
             const BonusResult r = bonus::calc_syoyo(in);
-            EXPECT_LE(r.steps, 8);
-            if (std::fabs(v) < 1)
-                EXPECT_TRUE(r.complete());
-            else if (input.stopsBefore <= 8 && std::fabs(v) >= 1e15)
-                EXPECT_LT(r.steps, input.stopsBefore);
+            // A figure below a yen is an ordinary one: all eight steps. Every other extreme is
+            // 10^17 or more: the chain stops at the step that cannot take it, or goes on to the
+            // end where the figure only enters the last sums.
+            EXPECT_EQ(r.steps, std::fabs(v) < 1 ? 8 : input.reached);
         }
     }
     // The income tax at the ends: a previous month's amount and dependants at either end of 32

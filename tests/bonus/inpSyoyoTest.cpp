@@ -169,8 +169,9 @@ private Q_SLOTS:
 
     void firstEmployeeOpensWithItsStoredBonusAndItsOwnRecord()
     {
-        // Before: the first employee was brought up before the screen was cleared and the rates
-        // read, so it showed zeros with no kind, and an immediate save replaced its bonus by them.
+        // The first employee is brought up after the screen is cleared and the company's rates
+        // read: it shows its stored bonus, recalculated, with its kind, and an immediate save
+        // stores that, not zeros.
         addStatement(QStringLiteral("00001"), thisMonth(), QStringLiteral("2"),
                      {{QStringLiteral("JGIKBN"), QStringLiteral("1")}, {QStringLiteral("KIHONKYU"), QStringLiteral("123456")},
                       {QStringLiteral("HEALTH"), QStringLiteral("1")}, {QStringLiteral("NENKIN"), QStringLiteral("1")},
@@ -352,7 +353,8 @@ private Q_SLOTS:
 
     void aFailedLoadBlocksTheSave()
     {
-        // Before: defaults stood over a statement that could not be read, and a save replaced it.
+        // A statement that could not be read gets no defaults over it: the save is refused and
+        // the stored statement stays.
         addStatement(QStringLiteral("00002"), thisMonth(), QStringLiteral("2"),
                      {{QStringLiteral("KIHONKYU"), QStringLiteral("300000")}});
         common::db().execute(QStringLiteral("UPDATE MEISAI SET FAMINUM = 'x'"));

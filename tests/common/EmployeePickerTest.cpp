@@ -348,8 +348,8 @@ private Q_SLOTS:
         QCOMPARE(gridCodes(*left(), picker()->leftCount()), (QStringList{codeOf(1), codeOf(employees)}));
     }
 
-    // More employees than a 16-bit count holds: the counts wrapped below zero, the range found no
-    // rows and moved nobody, without a word. Every one of them is counted, found and moved.
+    // More employees than a 16-bit count holds: a count that wrapped below zero would find no
+    // rows and move nobody, without a word. Every one of them is counted, found and moved.
     void aRangeOverMoreThan32767EmployeesMovesThemAll()
     {
         const int employees = 33000;

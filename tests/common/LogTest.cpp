@@ -316,12 +316,17 @@ TEST_F(LogTest, LinesAreCodePage932WithCrLf)
                   + " [Test.proc] Step:1_0\r\n");
 }
 
+// One "?" for each character the code page cannot hold, also for one beyond the basic plane (a
+// surrogate pair), and the rest of the line as it is.
 TEST_F(LogTest, CharacterOutsideTheCodePageIsWrittenAsQuestionMark)
 {
     openLog();
     common::pbc2_LogSet(record(QStringLiteral("Straße 山田")));
+    common::pbc2_LogSet(record(QStringLiteral("𠮷田 ß")));
     EXPECT_EQ(fileLines().value(0), QByteArray("001 2021/03/02 09:00:00 0 Stra?e ") + QByteArray::fromHex("8e529363")
                                         + " [Test.proc] Step:1_0");
+    EXPECT_EQ(fileLines().value(1), QByteArray("002 2021/03/02 09:00:00 0 ?") + QByteArray::fromHex("9363")
+                                        + " ? [Test.proc] Step:1_0");
 }
 
 TEST_F(LogTest, JapaneseLinesOfAnEarlierRunAreRewrittenUnchanged)
@@ -464,8 +469,8 @@ TEST_F(LogTest, UnwritableLogEndsTheProgramAtTheNextEntry)
 
 using testing_support::FullDisk;
 
-// The buffered write's failure went unseen and the log was replaced by an empty file. The entry
-// now ends the program through the log failure, and the log keeps its lines.
+// A buffered write that fails on a full disk is seen, not left to replace the log by an empty
+// file: the entry ends the program through the log failure, and the log keeps its lines.
 TEST_F(LogTest, FullDiskEndsTheProgramAndKeepsTheLog)
 {
     openLog();

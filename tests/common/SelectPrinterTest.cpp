@@ -24,7 +24,7 @@ TEST(GetPrinterList, CountThenNamesInReverseOrder)
         {"TwoPrinters", {QStringLiteral("A"), QStringLiteral("B")}, QStringLiteral("2,B,A")},
         {"OnePrinter", {QStringLiteral("LBP-3410 (事務所)")}, QStringLiteral("1,LBP-3410 (事務所)")},
         {"NoPrinter", {}, QStringLiteral("0")},
-        // Names are no longer read through a fixed 64-byte window: a long name is kept whole.
+        // A name longer than 64 bytes is kept whole.
         {"LongNameKeptWhole", {seventy}, QStringLiteral("1,") + seventy},
         {"NameCutAtNul", {QStringLiteral("Office") + QChar(0) + QStringLiteral("junk")}, QStringLiteral("1,Office")},
     };

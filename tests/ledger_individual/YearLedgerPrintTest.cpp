@@ -1,7 +1,6 @@
 // The printed individual wage ledger on the recording printer: the frame, the captions and the
 // employee's header, the rows in their months and bonus rows, the totals, the pages of a run.
 #include "ledger_individual/YearLedgerPrint.h"
-#include "ledger_monthly/LedgerInkChecks.h"
 #include "ledger_monthly/LedgerScene.h"
 
 #include "common/RuntimeError.h"
@@ -470,16 +469,15 @@ TEST_F(YearLedgerPrint, LongestValuesStayInsideTheirCells)
                 || op.text == QStringLiteral("ｈ") || op.text == QStringLiteral(" 10")
                 || op.text == QStringLiteral(" 11") || op.text == QStringLiteral(" 12");
         };
+        // Their characters, and the day label's "出" and "日" (checked as blocks too), stand clear
+        // of every rule and of the figures printed beside them.
         testing_support::OverprintOptions options;
         options.skip = checkedByInk;
+        options.byInk = [&](const Op& op) {
+            return checkedByInk(op) || op.text == QStringLiteral("出") || op.text == QStringLiteral("日");
+        };
         const QStringList found = testing_support::overprints(*m_printer, options);
         EXPECT_TRUE(found.isEmpty()) << found.size() << " overprints:\n" << found.join(u'\n').toStdString();
-        // Their characters, and the day label's "出" and "日", stand clear of every rule and of
-        // the figures printed beside them.
-        const QStringList inked = ledger_test::inkOverprints(*m_printer, [&](const Op& op) {
-            return checkedByInk(op) || op.text == QStringLiteral("出") || op.text == QStringLiteral("日");
-        });
-        EXPECT_TRUE(inked.isEmpty()) << inked.size() << " overprints:\n" << inked.join(u'\n').toStdString();
         EXPECT_EQ(m_printer->textsEqual(QStringLiteral("ｈ")).size(), 10 * 12) << "the overtime hours' unit";
         // Nothing is cut: every name and figure prints whole.
         EXPECT_EQ(m_printer->textsEqual(longestName()).size(), 10) << "on each page's header";

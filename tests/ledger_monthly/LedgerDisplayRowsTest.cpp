@@ -125,9 +125,17 @@ TEST(LedgerDisplayRows, TotalsAddEveryAmountColumn)
     EXPECT_EQ(sub.totals[17].value(), 266500 + 169500);
 
     DisplayTotals all;
-    all.addTotals(sub);
-    all.addTotals(sub);
+    ASSERT_TRUE(all.addTotals(sub));
+    ASSERT_TRUE(all.addTotals(sub));
     EXPECT_EQ(all.totals[0].value(), 2 * (353000 + 253000));
+    // A block that would carry one total beyond what the ledger counts is refused as a whole:
+    // the columns before that one keep their totals too.
+    DisplayTotals full = all;
+    ASSERT_TRUE(full.totals[17].addWhole(YenTotal::kLimit - full.totals[17].value()));
+    const DisplayTotals kept = full;
+    EXPECT_FALSE(full.addTotals(sub));
+    for (int i = 0; i < kTotalCount; ++i)
+        EXPECT_EQ(full.totals[size_t(i)].value(), kept.totals[size_t(i)].value()) << i;
 
     // Past 2^31 yen the totals run on.
     DisplayRow large;
@@ -273,10 +281,10 @@ TEST(LedgerDisplayRows, SubtotalAndTotalFollowTheRowsFigures)
         EXPECT_EQ(sub.totals[size_t(t.column - kFirstTotalColumn)].value(), t.total) << t.column;
 
     DisplayTotals all;
-    all.addTotals(sub);
+    ASSERT_TRUE(all.addTotals(sub));
     DisplayTotals second;
     ASSERT_TRUE(second.addRow(*d));
-    all.addTotals(second);
+    ASSERT_TRUE(all.addTotals(second));
     EXPECT_EQ(all.totals[size_t(39 - kFirstTotalColumn)].value(), 3 * 35730);
     EXPECT_EQ(all.totals[size_t(38 - kFirstTotalColumn)].value(), 1200 + 600);
     EXPECT_EQ(amountText(double(all.totals[size_t(39 - kFirstTotalColumn)].value())), QStringLiteral("107,190"));

@@ -1,6 +1,5 @@
 // The printed monthly wage ledger on the recording printer: the frame, the header, the rows and
 // their figures, the page and month flow with its totals, on A4 and B4.
-#include "LedgerInkChecks.h"
 #include "LedgerScene.h"
 
 #include "ledger_monthly/LedgerPrint.h"
@@ -294,9 +293,9 @@ TEST_F(LedgerPrint, FiguresWiderThanTheirFieldPrintWhole)
 }
 
 // The income tax keeps to its column, between the rules at A4 10760 and 11280. On B4 its field
-// starts left of the rule, in E's column: a tax of seven figures beside an E of eight printed over
-// E's last figures (reading ",234,567"). Such a tax prints whole, smaller, between the rules; a tax
-// whose figures already stand right of the rule keeps its size and place.
+// starts left of the rule, in E's column, where a tax of seven figures in its own size would print
+// over the last figures of an E of eight (reading ",234,567"). Such a tax prints whole, smaller,
+// between the rules; a tax whose figures already stand right of the rule keeps its size and place.
 TEST_F(LedgerPrint, IncomeTaxKeepsToItsColumn)
 {
     const struct {
@@ -511,23 +510,22 @@ TEST_F(LedgerPrint, LongestValuesStayInsideTheirCells)
         run(paper, rows);
         ASSERT_EQ(pageCount(*m_printer), 2);
         // Two labels of the left column leave blanks for what is printed into them: the hours
-        // before "ｈ", the heading's "出" and "欠" before "勤時間数". The checker takes a text as one
-        // block, blanks included, so it would count those as overprints; their visible
+        // before "ｈ", the heading's "出" and "欠" before "勤時間数". The block check takes a text
+        // as one block, blanks included, so it would count those as overprints; their visible
         // characters are checked by their ink instead. The full-width "ｈ" at the form's place
         // ends its advance 14 twips past the rule at 80 (A4), but the letter stands clear of it.
+        // The day label's "出" and "日" are checked both ways: as blocks, and by their ink against
+        // every rule and the figures printed between them.
         const auto labelWithBlanks = [](const Op& op) {
             return op.text == QStringLiteral("　　　 ｈ") || op.text == QStringLiteral("　勤時間数");
         };
         testing_support::OverprintOptions options;
         options.skip = labelWithBlanks;
+        options.byInk = [&](const Op& op) {
+            return labelWithBlanks(op) || op.text == QStringLiteral("出") || op.text == QStringLiteral("日");
+        };
         const QStringList found = testing_support::overprints(*m_printer, options);
         EXPECT_TRUE(found.isEmpty()) << found.size() << " overprints:\n" << found.join(u'\n').toStdString();
-        // The labels' characters, and the day label's "出" and "日", stand clear of every rule
-        // and of the figures printed into the labels.
-        const QStringList inked = inkOverprints(*m_printer, [&](const Op& op) {
-            return labelWithBlanks(op) || op.text == QStringLiteral("出") || op.text == QStringLiteral("日");
-        });
-        EXPECT_TRUE(inked.isEmpty()) << inked.size() << " overprints:\n" << inked.join(u'\n').toStdString();
         EXPECT_EQ(m_printer->textsEqual(QStringLiteral("　　　 ｈ")).size(), 2 * 15);
         // Nothing is cut: every name and figure prints whole.
         EXPECT_EQ(m_printer->textsEqual(longestName()).size(), 16);

@@ -194,15 +194,15 @@ TEST(LedgerRow, TotalsRunBeyond32Bits)
     };
     for (const auto& c : cases) {
         YenTotal y;
-        y.addWhole(c.start);
+        ASSERT_TRUE(y.addWhole(c.start)) << c.name;
         ASSERT_TRUE(y.add(c.amount)) << c.name;
         EXPECT_EQ(y.value(), c.total) << c.name;
     }
 }
 
 // A running total takes any amount an exact decimal reads (below 10^15 yen); a thousand and more
-// of the largest once carried it past what its exact sum could hold and overflowed. A total
-// beyond 10^18 yen is refused, leaving the total as it was, however it is reached.
+// of the largest would carry it past what its exact sum can hold. A total beyond 10^18 yen is
+// refused, leaving the total as it was, however it is reached.
 TEST(LedgerRow, TotalBeyondWhatTheLedgerCountsIsRefused)
 {
     const double largest = 999999999999999.0; // the largest whole amount an exact decimal reads

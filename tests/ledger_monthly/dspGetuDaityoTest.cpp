@@ -167,7 +167,7 @@ private Q_SLOTS:
         QCOMPARE(g->text(4, 0), QStringLiteral("小計"));
         QCOMPARE(g->text(7, 0), QStringLiteral("小計"));
         QCOMPARE(g->text(8, 0), QStringLiteral("合計"));
-        // The scene has what merged before: equal texts straight above a totals row.
+        // The scene has what a free merge would join: equal texts straight above a totals row.
         QVERIFY(!g->text(6, 25).isEmpty());
         QCOMPARE(g->text(7, 25), g->text(6, 25));
         QCOMPARE(g->text(8, 25), g->text(7, 25));
@@ -247,7 +247,7 @@ private Q_SLOTS:
         QVERIFY(m_print->isVisible());
     }
 
-    // Every heading stands whole at the grid's font: "緊急呼出手当" and "休日出勤手当" broke
+    // Every heading stands whole at the grid's font: "緊急呼出手当" and "休日出勤手当" never break
     // into "緊急呼出手" over "当". A column is widened only as far as its heading needs.
     void everyHeadingShowsWhole()
     {
@@ -272,8 +272,8 @@ private Q_SLOTS:
     }
 
     // A 20-character name and an other allowance "一級建築士資格手当" of 30,000 in the ledger's
-    // narrow cells: each line of a cell stands on a line of its own inside the cell (they wrapped
-    // over three or four lines and were cut at the top and bottom, the amount with them). The
+    // narrow cells: each line of a cell stands on a line of its own inside the cell, never wrapped
+    // over three or four lines and cut at the top and bottom, the amount with them. The
     // names are drawn smaller, then cut with "…"; the amount stays whole in the grid's size; the
     // mouse over a cell gives its whole text.
     void longNameAndAllowanceShowTheAmountWhole()

@@ -161,8 +161,8 @@ private Q_SLOTS:
 
     void saveRefusesDuplicatesLeftByAnUnfinishedEdit()
     {
-        // Before: the duplicate test ran only when a cell was left, so F1 during an edit stored
-        // two rows with one code.
+        // The duplicate test runs on saving too, not only when a cell is left: F1 during an edit
+        // never stores two rows with one code.
         QVERIFY(addRow(QStringLiteral("SIKAKU"), kCid, QString(),
                        {{QStringLiteral("SIKACODE"), QStringLiteral("A")}, {QStringLiteral("SIKANAME"), QStringLiteral("旧")}}));
         open<masters::mstSikaku>();
@@ -188,7 +188,7 @@ private Q_SLOTS:
 
     void codeCellTakesLettersAndDigitsOnly()
     {
-        // Before: the code cell took the numeric signs, and "-" was stored as a code.
+        // The code cell refuses the numeric signs: "-" is never stored as a code.
         open<masters::mstFukakyu>();
         grid()->setActiveCell(1, 1);
         grid()->view()->setFocus();

@@ -176,9 +176,10 @@ TEST(HourlyWage, DividesTheFourPartsByTheStandardHours)
         EXPECT_EQ(masters::hourlyWage(c.base, c.hours), c.expected) << c.name;
 }
 
-// A restored company may hold any finite figure as its hours. Hundredths beyond a 64-bit count
-// once overflowed, were negated and left a zero divisor: hours the rule cannot count give no
-// wage, as 0 hours do, and no size of hours or parts ever crashes or overflows.
+// A restored company may hold any finite figure as its hours, even hundredths beyond a 64-bit
+// count, which must neither overflow nor turn negative into a zero divisor: hours the rule
+// cannot count give no wage, as 0 hours do, and no size of hours or parts ever crashes or
+// overflows.
 TEST(HourlyWage, HoursOrPartsBeyondWhatTheRuleCountsGiveNoWage)
 {
     constexpr qint64 kMax = std::numeric_limits<qint64>::max();

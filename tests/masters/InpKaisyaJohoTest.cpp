@@ -155,8 +155,8 @@ private Q_SLOTS:
 
     void windowHasTheSameSizeLockedOrNot()
     {
-        // Before: the window took its size from its contents at the show, and was narrower when
-        // it opened locked for the company limit (853 against 830 pixels).
+        // The window has a size of its own rather than one taken from its contents at the show:
+        // opened locked for the company limit, it is as large as opened free.
         auto* form = open(QStringLiteral("MainMenu"));
         QVERIFY(QTest::qWaitForWindowExposed(form));
         const QSize opened = form->size();
@@ -220,8 +220,8 @@ private Q_SLOTS:
         QVERIFY(!control<QPushButton>(form, "cmdCancel")->isEnabled());
     }
 
-    // Before: the rate took three decimals, so the workers' 5.5 per thousand could not be typed
-    // (the last 5 was refused) and every computed premium came from 0.005.
+    // The rate takes four decimals, so the workers' 5.5 per thousand (0.0055) is typed, stored
+    // and loaded back whole; only a fifth decimal is refused.
     void employmentInsuranceRateTakesFourDecimals()
     {
         m_scene->addCompany(QStringLiteral("51"), QStringLiteral("会社"));
@@ -344,8 +344,8 @@ private Q_SLOTS:
         failOn(QStringLiteral("DELETE"), QStringLiteral("NENTYO"));
         common::shared().CurrentCid = QStringLiteral("51");
         auto* form = open(QStringLiteral("SyokiSetMenu"));
-        // Each box with whether the hourglass was on while it showed (before: it stayed on
-        // over the error box).
+        // Each box with whether the hourglass was on while it showed: it is off over every box,
+        // the error box too.
         QStringList shown;
         const platform::MessageHandler previous = platform::setMessageHandler([&](const platform::MessageRequest& r) {
             shown.append(r.text + (QApplication::overrideCursor() ? QStringLiteral(" [hourglass]") : QString()));

@@ -173,8 +173,8 @@ private Q_SLOTS:
 
     void employeeMasterKeepsItsSizeAfterTheListWindow()
     {
-        // Before: shown again, the master was fitted to its contents anew and changed width
-        // (810 became 830 pixels).
+        // Shown again, the master keeps its size: it is not fitted to its contents anew, which
+        // would change its width (810 to 830 pixels).
         platform::showWindow(QStringLiteral("mstJyugyoin"));
         auto* master = platform::windowAs<masters::mstJyugyoin>(QStringLiteral("mstJyugyoin"));
         QVERIFY(QTest::qWaitForWindowExposed(master));

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -545,13 +546,17 @@ TEST_F(RegisterLongestValuesTest, LongTextsPrintWholeAndSmallerWithinTheirCells)
         EXPECT_EQ(op.fontSize, 10);
 }
 
-// The same register through the built-in PDF printer, rendered: two A4 landscape pages. With
+// The same register through the built-in PDF printer: two A4 landscape pages that render, whose
+// text (as pdftotext reads it back) holds every long value whole, as often as the blocks print it:
+// a text cut or run into its neighbour would not read back as itself. With
 // ARDO_KEEP_REGISTER_PDF set to a folder, the PDF (register.pdf) and its pages as images stay
 // there for a look.
-TEST_F(RegisterLongestValuesTest, PrintsAsARealPdf)
+TEST_F(RegisterLongestValuesTest, RealPdfHoldsEveryLongTextWhole)
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
-        GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    for (const char* tool : {"pdftoppm", "pdftotext"}) {
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+            GTEST_SKIP() << tool << " (poppler-utils) is not installed";
+    }
     const QString keep = qEnvironmentVariable("ARDO_KEEP_REGISTER_PDF");
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -580,10 +585,40 @@ TEST_F(RegisterLongestValuesTest, PrintsAsARealPdf)
     // A4 landscape at 80 dots an inch.
     EXPECT_NEAR(first.width(), 297 / 25.4 * 80, 2);
     EXPECT_NEAR(first.height(), 210 / 25.4 * 80, 2);
+
+    proc.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), files[0], QStringLiteral("-")});
+    ASSERT_TRUE(proc.waitForFinished(60000));
+    ASSERT_EQ(proc.exitCode(), 0) << proc.readAllStandardError().toStdString();
+    // The long values hold no blank, so each reads back as one word of the text.
+    const QStringList words =
+        QString::fromUtf8(proc.readAllStandardOutput()).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    const LongestEmployee l;
+    const struct {
+        const char* field;
+        QString text;
+        qsizetype times;
+    } values[] = {
+        {"company, once a page", l.company, 2},
+        {"name", l.name, 8},
+        {"reading", QString(20, QChar(u'ｶ')).replace(QStringLiteral("ｶ"), QStringLiteral("ｶﾞ")), 8},
+        {"sex", l.sex, 8},
+        {"kind", QStringLiteral("海外アルバイト"), 8},
+        {"duties", l.duties, 8},
+        {"zip", l.zip, 8},
+        {"tel", l.tel, 8},
+        {"both address lines", l.address, 2 * 8},
+        {"nine allowances and five deductions", l.itemName, 14 * 8},
+        {"basic pay and officer's pay", QStringLiteral("-99,999,999"), 2 * 8},
+        {"first code", l.code.left(4) + QStringLiteral("１"), 1},
+        {"last code", l.code.left(4) + QStringLiteral("８"), 1},
+    };
+    for (const auto& v : values)
+        EXPECT_EQ(words.count(v.text), v.times) << v.field;
 }
 
-// The duties of a manager holding two posts ran over the basic pay heading's column and its
-// figure: they print whole, smaller, in their own cell, and the basic pay beside them as before.
+// The duties of a manager holding two posts, longer than their cell, stay out of the basic pay's
+// column and its figure: they print whole, smaller, in their own cell, and the basic pay beside
+// them in its own size.
 TEST_F(RegisterPrintTest, DutiesLongerThanTheirCellPrintSmallerBesideTheBasicPay)
 {
     const QString duties = QStringLiteral("経理部長兼総務部長代理");

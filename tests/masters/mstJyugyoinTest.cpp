@@ -205,8 +205,8 @@ private Q_SLOTS:
 
     void storedFractionsComeBackAndAreSavedUnchanged()
     {
-        // Before: an hourly wage stored as 1362.5 came back as 1362 (and a pay as its nearest
-        // even yen) and was saved so by a save with no edit.
+        // Stored fractions (an hourly wage of 1362.5, a pay of 200000.5) come back as they are,
+        // not as whole yen, and a save with no edit stores them unchanged.
         QVERIFY(addRow(QStringLiteral("JYUGYOIN"), kCid, QStringLiteral("00001"),
                        {{QStringLiteral("TIMEMONEY"), QStringLiteral("1362.5")}, {QStringLiteral("KIHONKYU"), QStringLiteral("200000.5")},
                         {QStringLiteral("SIMIZEI"), QStringLiteral("-0.25")}, {QStringLiteral("FAMINUM"), QStringLiteral("1.5")}}));
@@ -235,8 +235,8 @@ private Q_SLOTS:
 
     void loadOfAMissingCodeNeverLetsASaveWipeAnotherEmployee()
     {
-        // Before: a miss kept the earlier code as the loaded one, so retyping it showed blank
-        // defaults and the next save replaced that employee with them.
+        // A missed code becomes the loaded one: retyping the earlier code loads that employee
+        // again, so the next save never replaces it with blank defaults.
         auto* form = open();
         typeCode(QStringLiteral("A1"));
         textField(form, "txtName")->setText(QStringLiteral("残る人"));
@@ -261,8 +261,8 @@ private Q_SLOTS:
 
     void functionKeyOneInTheCodeFieldSavesTheScreenUnderTheNormalisedCode()
     {
-        // Before: F1 while the code field still had the focus loaded that (unknown) code first,
-        // which cleared the screen, and stored an empty employee.
+        // F1 while the code field still has the focus stores what the screen shows under the
+        // normalised code; it does not load that (unknown) code first and store an empty employee.
         auto* form = open();
         textField(form, "txtName")->setText(QStringLiteral("新人"));
         numberField(form, "txtKihonQ")->setValue(180000);
@@ -364,8 +364,8 @@ private Q_SLOTS:
 
     void aFailedReadIsReportedOnceWhateverKeyFollows()
     {
-        // Before: F1 or F3 after a read that failed read the code again and showed the same
-        // error box a second time.
+        // F1 or F3 after a read that failed does not read the code again: the error box shows
+        // once.
         QFETCH(QString, breakage);
         QVERIFY(addRow(QStringLiteral("JYUGYOIN"), kCid, QStringLiteral("00001"),
                        {{QStringLiteral("JGINAME"), QStringLiteral("一郎")}}));
@@ -503,9 +503,9 @@ private Q_SLOTS:
         QCOMPARE(value("txtTimeMoney"), 1300.0);
     }
 
-    // A restored company may carry any finite standard hours. Hours beyond what the wage rule
-    // counts once divided by zero as soon as the basic pay was typed or an extra-pay item chosen;
-    // now the wage shows no result, as with 0 hours, and the window goes on.
+    // A restored company may carry any finite standard hours. With hours beyond what the wage rule
+    // counts, typing the basic pay or choosing an extra-pay item shows no wage, as with 0 hours,
+    // never a division by zero, and the window goes on.
     void standardHoursBeyondTheRuleLeaveTheWageAsZeroHoursDo_data()
     {
         QTest::addColumn<double>("hours");
@@ -615,7 +615,7 @@ private Q_SLOTS:
 
     void kanaFieldTakesFullWidthDigitsAndSigns()
     {
-        // Before: the reading field refused full-width digits and signs ("１２", "－").
+        // The reading field takes full-width digits and signs ("１２", "－").
         auto* form = open();
         auto* kana = textField(form, "txtKana");
         kana->setFocus();
@@ -635,8 +635,8 @@ private Q_SLOTS:
         QCOMPARE(text("txtKana"), QStringLiteral("スズキイチロウ"));
     }
 
-    // Before: a long qualification name opened scrolled to its end and hid the code; a list's
-    // text took characters the backup's code page cannot hold.
+    // A long qualification name shows from its start, its code in sight; a list's text refuses
+    // characters the backup's code page cannot hold.
     void listTextShowsItsCodeAndRefusesWhatTheCodePageCannotHold()
     {
         QVERIFY(addRow(QStringLiteral("SIKAKU"), kCid, QString(),

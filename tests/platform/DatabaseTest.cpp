@@ -96,8 +96,8 @@ TEST(DbConnection, RollbackUndoesAndCommitKeeps)
 }
 
 // On a full disk SQLite gives up the transaction itself when the commit fails; the rollback that
-// the scope then asks for found no transaction, and its "no transaction is active" replaced the
-// commit's error in the report. The report must name what went wrong.
+// the scope then asks for finds no transaction. Its "no transaction is active" must not replace
+// the commit's error: the report names what went wrong.
 TEST(DbConnection, FailedCommitKeepsItsOwnErrorOverTheRollbacksAfterIt)
 {
     QTemporaryDir dir;

@@ -81,7 +81,8 @@ private Q_SLOTS:
         QCOMPARE(form.keys, (QList<int>{1, 6}));
     }
 
-    // Before: F6 on the main menu behind the start-up password ended the program unasked.
+    // A window that is disabled or hidden (the main menu behind the start-up password) takes no
+    // function key: F6 there never ends the program unasked.
     void disabledOrHiddenWindowTakesNoFunctionKey()
     {
         ProbeForm form;
@@ -127,7 +128,8 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), form.second);
     }
 
-    // Before: only the captions of the fields and the grid headers were light yellow.
+    // Every caption is light yellow: labels, group frames and check boxes as well as the fields'
+    // captions and the grid headers.
     void labelsFramesAndCheckBoxesTakeTheCaptionBackground()
     {
         ProbeForm form;
@@ -212,8 +214,8 @@ private Q_SLOTS:
         platform::destroyAllWindows();
     }
 
-    // Before: a line wider than half the screen wrapped between two characters of a word
-    // ("行いま" / "す。").
+    // A line wider than Qt's wrapping width but narrower than the screen stays one line, never
+    // broken between two characters of a word ("行いま" / "す。").
     void messageBoxKeepsEachLineWhole()
     {
         // A line wider than Qt's wrapping width (500 pixels) that still fits the screen.

@@ -36,7 +36,8 @@ const ClassCase kClassCases[] = {
     {"KatakanaWidensDigitsAndSigns", CharClass::FullWidthKatakana, "ﾔﾏﾀﾞ12-3", "ヤマダ１２－３"},
     {"KatakanaDropsOtherFullWidthSigns", CharClass::FullWidthKatakana, "ア＃！Ａ", "ア"},
     {"AnyKeepsEverythingTheCodePageHolds", CharClass::Any, "山田 a-1～①㈱ｱ", "山田 a-1～①㈱ｱ"},
-    // Before: such a character was stored and every backup from then on failed.
+    // A character the backup's code page cannot hold is never stored, so every backup can write
+    // what the fields took.
     {"AnyDropsWhatTheCodePageCannotHold", CharClass::Any, "山田♡花子", "山田花子"},
     {"AnyDropsCharactersBeyondTheBasicPlane", CharClass::Any, "𠮷田", "田"},
     {"KatakanaDropsLettersTheCodePageLacks", CharClass::FullWidthKatakana, "ヴァヷ", "ヴァ"},

@@ -367,7 +367,8 @@ private Q_SLOTS:
     }
 
     // A name and an amount in a ledger-sized cell are drawn as two lines, both inside the cell:
-    // the name was wrapped over three lines and the amount fell below the cell's edge.
+    // the name is never wrapped over more lines, which would push the amount below the cell's
+    // edge.
     void linesOfACellAreDrawnInsideItUnwrapped()
     {
         m_grid->setFont(gridFont());

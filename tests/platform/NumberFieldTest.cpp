@@ -105,8 +105,8 @@ private Q_SLOTS:
         QCOMPARE(m_form->amount->value(), value);
     }
 
-    // Before: the refused key went unnoticed and the keys after it made another number
-    // ("7000.7" became 70007, "1000" in an hours field 100.00).
+    // A refused key ends what the keys make: the keys after it never make another number
+    // ("7000.7" is never 70007, "1000" in an hours field never 100.00).
     void typedNumberIsNeverSilentlyAnotherNumber_data()
     {
         QTest::addColumn<double>("minimum");

@@ -307,9 +307,9 @@ TEST_F(PdfOutput, DottedRuleIsVisiblyDotted)
     EXPECT_NEAR(thick, 5, 1);  // 10 / 600 inch at 300 dpi
 }
 
-// Qt's PDF writer goes on after a failed write, so a disk that filled up gave a cut-off PDF that
-// was reported as printed and opened. Whether the disk fills at the first bytes or only when the
-// fonts are written at the end, the run fails with the disk named, and nothing is left.
+// Qt's PDF writer goes on after a failed write, so a full disk would leave a cut-off PDF to report
+// as printed and open. Whether the disk fills at the first bytes or only when the fonts are
+// written at the end, the run fails with the disk named, and nothing is left.
 TEST_F(PdfFile, FullDiskFailsTheRunAndLeavesNoFile)
 {
     struct Case {

@@ -99,7 +99,7 @@ private Q_SLOTS:
 
     void numberCellRefusesAPointWithItsFraction()
     {
-        // Before: the refused point went unnoticed and "70.5" became 705.
+        // The refused point ends the number: "70.5" gives 70, never 705.
         m_grid->setActiveCell(2, 3);
         type(QStringLiteral("70.5"));
         press(Qt::Key_Return);
@@ -108,7 +108,7 @@ private Q_SLOTS:
 
     void controlVPastesIntoTheActiveCell()
     {
-        // Before: Ctrl+V did nothing until the cell's edit had been opened with F2.
+        // Ctrl+V pastes into the active cell without its edit opened first with F2.
         m_grid->setText(2, 2, QStringLiteral("旧"));
         m_grid->setActiveCell(2, 2);
         QApplication::clipboard()->setText(QStringLiteral("住宅手当"));

@@ -118,7 +118,7 @@ private Q_SLOTS:
         QCOMPARE(field.text(), QStringLiteral("12-AB3"));
     }
 
-    // Before: a stored value longer than the field opened scrolled to its end.
+    // A stored value longer than the field shows from its start, not scrolled to its end.
     void longProgramTextShowsFromItsStart()
     {
         struct Field : TextField {
@@ -145,8 +145,8 @@ private Q_SLOTS:
     }
 
     // A paste loses what the class refuses first and is cut to the field's length after, from the
-    // end of what it inserts. Before: the edit cut the paste to the length first, so "♡２０２４"
-    // into a year of four kept "202".
+    // end of what it inserts: "♡２０２４" into a year of four keeps "2024", not "202" as a cut
+    // to the length first would.
     void pasteRefusesBeforeItCuts_data()
     {
         QTest::addColumn<int>("cls");

@@ -4,3 +4,6 @@ ardo_add_gtest(platform_database_test
 ardo_add_qtest(platform_formbase_test
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/FormBaseTest.cpp
     LIBS platform)
+ardo_add_gtest(platform_text_characters_test
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/TextCharactersTest.cpp
+    LIBS platform_text)

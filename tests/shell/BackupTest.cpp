@@ -229,9 +229,9 @@ TEST_F(BackupTest, ManualBackupIntoAnEarlierBackupReplacesItsFiles)
     EXPECT_EQ(QDir(target.path()).entryList(QDir::Files).size(), 9) << "the eight files and their manifest";
 }
 
-// A crash while the new files were moved into place left a mixed set (some new, some old) that
-// restored without complaint. The manifest written with each set tells. A user's folder with a
-// backup that has no manifest restores as before.
+// A crash while the new files are moved into place leaves a mixed set (some new, some old); the
+// manifest written with each set tells, and the restore refuses it. A user's folder with a backup
+// written without a manifest still restores.
 TEST_F(BackupTest, MixedSetIsRefusedWhileASetWithoutManifestRestoresAsBefore)
 {
     QTemporaryDir newer;
@@ -364,7 +364,8 @@ TEST_F(BackupTest, FieldsThatDoNotFillARowAreRefused)
     EXPECT_NE(changed, before);
 }
 
-// A file cut off inside its last field once restored as a success with the value shortened.
+// A file cut off inside its last field is refused, never restored with the value shortened, and
+// the restore is rolled back.
 TEST_F(BackupTest, FileCutInsideItsLastFieldIsRefusedAndRolledBack)
 {
     backUpWithoutManifest(target.path());
@@ -520,9 +521,9 @@ TEST_F(BackupTest, FilesReadInSmallPiecesRestoreTheSameRows)
 }
 
 // A backup file has no size limit: a file is read in pieces and held one field at a time. One of
-// any size that is no backup (here a sparse file of zeros beyond the old limit of 512 MB, which
-// takes no disk space) is refused at its first field longer than any value, without reading it
-// whole, and nothing of the company changes.
+// any size that is no backup (here a sparse file of zeros beyond 512 MB, which takes no disk
+// space) is refused at its first field longer than any value, without reading it whole, and
+// nothing of the company changes.
 TEST_F(BackupTest, LargeFileOfNoBackupIsRefusedAtItsFirstOverlongField)
 {
     backUpWithoutManifest(target.path());
@@ -573,8 +574,8 @@ private:
     std::thread m_watch;
 };
 
-// A device, a link to one, a FIFO or a folder under a backup file's name was read as an empty
-// file (the company's statements were deleted and the restore reported success) or for ever.
+// A device, a link to one, a FIFO or a folder under a backup file's name would read as an empty
+// file (the company's statements deleted and the restore reporting success) or for ever.
 // Each is refused by name before it is opened, by the set's check and by the restore itself, and
 // nothing of the company changes.
 TEST_F(BackupTest, FileThatIsNoRegularFileIsRefusedUnopened)
@@ -801,6 +802,7 @@ TEST_F(BackupTest, NumberColumnValueTheRestoreCannotReadBackStopsTheBackup)
         const char* name;
         QVariant stored;
         QString shown;
+        QString logged = {}; // the log's code page writes "?" for what it cannot hold; shown when empty
     };
     const Case cases[] = {
         {"Infinity", std::numeric_limits<double>::infinity(), QStringLiteral("inf")},
@@ -810,6 +812,9 @@ TEST_F(BackupTest, NumberColumnValueTheRestoreCannotReadBackStopsTheBackup)
         {"InfinityAsText", QStringLiteral("inf"), QStringLiteral("inf")},
         {"FullWidthDigits", QStringLiteral("１２３"), QStringLiteral("１２３")},
         {"LongText", QString(30, QChar(u'x')), QString(20, QChar(u'x')) + QStringLiteral("…")},
+        {"PairAtTheCut", QString(19, QChar(u'x')) + QStringLiteral("𠮷yy"), QString(19, QChar(u'x')) + QStringLiteral("𠮷…"),
+         QString(19, QChar(u'x')) + QStringLiteral("?…")},
+        {"LineEnds", QStringLiteral("1\r\n2"), QStringLiteral("1  2")},
         {"Blob", QByteArray("\x00\xFF\x10", 3), QStringLiteral("バイナリデータ 3 バイト")},
     };
     backUpTo(target.path());
@@ -822,7 +827,7 @@ TEST_F(BackupTest, NumberColumnValueTheRestoreCannotReadBackStopsTheBackup)
                    {c.stored});
         const QString logged = QStringLiteral(" 6 数値として書き出せない値 (%1) が含まれています。テーブル: MEISAI "
                                               "行: CID=51, SIKYUBI=202404, JGICODE=00002, SIKYUKBN=1 項目: KIHONKYU")
-                                   .arg(c.shown);
+                                   .arg(c.logged.isEmpty() ? c.shown : c.logged);
         const int loggedBefore = scene.logCount(logged);
         ScriptedMessages m;
         m.expect(QStringLiteral("数値として書き出せない値「%1」が含まれていますので、バックアップ処理を中止します。\r\n"
@@ -873,9 +878,9 @@ TEST_F(BackupTest, AutomaticBackupFolderStaysUnderData)
     EXPECT_FALSE(QFileInfo::exists(scene.dataHome() + QStringLiteral("/Ardo/evil")));
 }
 
-// A backup killed before its files were moved left its staging folder, full of personal data,
-// for ever. The next backup into the same place removes it; a folder of that name holding
-// anything else is not the program's and stays.
+// A backup killed before its files are moved leaves its staging folder, full of personal data.
+// The next backup into the same place removes it; a folder of that name holding anything else is
+// not the program's and stays.
 TEST_F(BackupTest, NextBackupRemovesStagingFoldersOfInterruptedOnes)
 {
     auto leaveStaging = [](const QString& parent, const QString& name, const QString& file) {
@@ -982,7 +987,8 @@ TEST_F(BackupTest, EnterMovesOnFromTheButtons)
     EXPECT_EQ(QApplication::focusWidget(), backup->findChild<QPushButton*>(QStringLiteral("cmdLoalBack")));
 }
 
-// Before: the help button was half the window wide and the reminder wrapped inside a word.
+// The help button is a small square, not half the window wide, and the reminder keeps to its
+// line without wrapping inside a word.
 TEST_F(BackupTest, HelpButtonIsASmallSquareAndTheReminderFitsItsLine)
 {
     QApplication::processEvents();
@@ -1004,7 +1010,7 @@ TEST_F(BackupTest, BackButtonReturnsToTheInputOutputMenu)
 
 } // namespace
 
-// Before: the box offered OK and Cancel.
+// The box offers Retry and Cancel.
 TEST(FolderChooser, UnreadableDriveOffersRetryUntilCancelledAndGoesBack)
 {
     QTemporaryDir root;

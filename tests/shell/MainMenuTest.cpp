@@ -265,7 +265,7 @@ void pressEnterOn(QPushButton* b)
     QApplication::processEvents();
 }
 
-// Before: only the function-key buttons took Enter; on a menu button it did nothing.
+// Enter presses the focused button, a menu button as well as a function-key button.
 TEST_F(MainMenuTest, EnterPressesTheFocusedButtonOfEachMenu)
 {
     ScriptedMessages none;
@@ -290,8 +290,8 @@ TEST_F(MainMenuTest, EnterPressesTheFocusedButtonOfEachMenu)
     EXPECT_TRUE(menu->isVisible());
 }
 
-// Before: the settings menu showed a large empty band under its heading, the read-me text of
-// the input/output menu touched its frame, and the password heading stood in a tall band.
+// No empty band: the settings menu's heading stands close above its buttons, the read-me text of
+// the input/output menu keeps clear of its frame, and the password heading takes no tall band.
 TEST_F(MainMenuTest, MenusAndThePasswordWindowShowNoEmptyBands)
 {
     ScriptedMessages none;
@@ -342,8 +342,8 @@ TEST_F(MainMenuTest, SettingsMenuPasswordButtonDisablesTheMenu)
     EXPECT_TRUE(shown("Password"));
 }
 
-// Before: with no browser to start, the link did nothing on screen. The desktop's opener is
-// played by a script that records the address and ends with the status of each case.
+// With no browser to start, the link says so in a message. The desktop's opener is played by a
+// script that records the address and ends with the status of each case.
 TEST_F(MainMenuTest, ProductPageLinkSaysSoWhenNoBrowserStarts)
 {
     struct Case {

@@ -159,8 +159,8 @@ TEST_F(StartupCheck, LeavingThePasswordFieldAnswers)
     EXPECT_TRUE(menu->isEnabled());
 }
 
-// Before: F6 on the main menu behind the start-up check ended the program as a normal run and
-// wrote the automatic backup with no password typed.
+// F6 on the main menu behind the start-up check does nothing: it never ends the program as a
+// normal run and writes the automatic backup with no password typed.
 TEST_F(StartupCheck, MainMenuTakesNoFunctionKeyWhileThePasswordIsAsked)
 {
     startWith(shell::hashPassword(QStringLiteral("ABC12")));
@@ -244,7 +244,7 @@ TEST_F(PasswordSettings, SetModeStoresTheHashOfTheUpperCasedPassword)
     ScriptedMessages none;
     field("txtPassword1")->setText(QStringLiteral("new1"));
     field("txtPassword2")->setText(QStringLiteral(" NEW1"));
-    // Enter on the OK button presses it (before: Enter there did nothing).
+    // Enter on the OK button presses it.
     auto* ok = passwordWindow()->findChild<QPushButton*>(QStringLiteral("cmdOk"));
     passwordWindow()->activateWindow();
     QApplication::setActiveWindow(passwordWindow());

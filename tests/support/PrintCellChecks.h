@@ -5,6 +5,9 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QList>
+#include <QPair>
+#include <QPointF>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -41,17 +44,134 @@ inline DrawnText measureDrawnText(const platform::RecordingPrinter::Op& op)
     return d;
 }
 
+inline bool isBlankCharacter(QChar c)
+{
+    return c == u' ' || c == QChar(0x3000);
+}
+
+// The font of a recorded text as the printer measures it: its pixel size is its size in twips.
+inline QFontMetricsF twipsMetrics(const platform::RecordingPrinter::Op& op)
+{
+    QFont font(op.fontName);
+    font.setPixelSize(op.fontSize * 20);
+    return QFontMetricsF(font);
+}
+
+// The runs of visible characters of a text, each as a text of its own at the x where the whole
+// text prints it.
+inline QList<platform::RecordingPrinter::Op> visibleParts(const platform::RecordingPrinter::Op& op)
+{
+    const QFontMetricsF metrics = twipsMetrics(op);
+    QList<platform::RecordingPrinter::Op> parts;
+    qsizetype i = 0;
+    while (i < op.text.size()) {
+        if (isBlankCharacter(op.text.at(i))) {
+            ++i;
+            continue;
+        }
+        qsizetype end = i;
+        while (end < op.text.size() && !isBlankCharacter(op.text.at(end)))
+            ++end;
+        platform::RecordingPrinter::Op part = op;
+        part.text = op.text.mid(i, end - i);
+        part.x1 = op.x1 + metrics.horizontalAdvance(op.text.left(i));
+        parts.append(part);
+        i = end;
+    }
+    return parts;
+}
+
+// The tight box of a text's glyphs on its page, in twips.
+inline QRectF inkOf(const platform::RecordingPrinter::Op& op)
+{
+    const QFontMetricsF metrics = twipsMetrics(op);
+    return metrics.tightBoundingRect(op.text).translated(op.x1, op.y1 + metrics.ascent());
+}
+
 struct OverprintOptions {
     // How far (twips) a rule may reach into a text's side bearing, or two texts touch, before it
     // counts.
     double tolerance = 10;
-    // Texts this returns true for are left out (a mark the form deliberately prints over a rule).
+    // Texts this returns true for are left out of the check as one block: a mark the form
+    // deliberately prints over a rule, or a text that byInk checks instead.
     std::function<bool(const platform::RecordingPrinter::Op&)> skip;
+    // Texts this returns true for are checked, besides, by the ink of their visible characters:
+    // each run of characters between blanks, by the tight box of its glyphs, must not touch a
+    // rule (taken with half its width on each side, a draw width being in pixels of a 600-dpi
+    // printer) nor the ink of any other text of its page, with no tolerance. This is for what the
+    // block check cannot judge: a label such as "出　 日" or "　　　 ｈ" that leaves blanks for a
+    // figure printed into it (skip it as a block), or a narrow letter such as the full-width "ｈ"
+    // in a wide cell, whose advance may reach past a rule while the letter stays clear of it.
+    std::function<bool(const platform::RecordingPrinter::Op&)> byInk;
 };
 
+// Every place where a visible character of the texts options.byInk chooses puts ink on a rule or
+// on the ink of another text of its page, as a readable line; empty when they all stand clear.
+inline QStringList inkOverprints(const platform::RecordingPrinter& rec, const OverprintOptions& options)
+{
+    using Op = platform::RecordingPrinter::Op;
+    using Kind = platform::RecordingPrinter::Kind;
+    QStringList found;
+    if (!options.byInk)
+        return found;
+    struct Ink {
+        qsizetype owner;
+        Op part;
+        QRectF box;
+    };
+    QHash<QPair<int, int>, QList<QRectF>> rules;
+    QHash<QPair<int, int>, QList<Ink>> inks;
+    const QList<Op>& ops = rec.ops();
+    for (qsizetype i = 0; i < ops.size(); ++i) {
+        const Op& op = ops[i];
+        const QPair<int, int> page(op.document, op.page);
+        const double half = std::max(op.drawWidth, 1) * 1.2;
+        const auto rule = [&](double x1, double y1, double x2, double y2) {
+            rules[page].append(QRectF(QPointF(std::min(x1, x2) - half, std::min(y1, y2) - half),
+                                      QPointF(std::max(x1, x2) + half, std::max(y1, y2) + half)));
+        };
+        if (op.kind == Kind::Line) {
+            rule(op.x1, op.y1, op.x2, op.y2);
+        } else if (op.kind == Kind::Box) {
+            rule(op.x1, op.y1, op.x2, op.y1);
+            rule(op.x1, op.y2, op.x2, op.y2);
+            rule(op.x1, op.y1, op.x1, op.y2);
+            rule(op.x2, op.y1, op.x2, op.y2);
+        } else if (op.kind == Kind::Text) {
+            for (const Op& part : visibleParts(op))
+                inks[page].append({i, part, inkOf(part)});
+        }
+    }
+    const auto describe = [](const Op& op) {
+        return QStringLiteral("page %1.%2: 「%3」 at (%4, %5)")
+            .arg(op.document)
+            .arg(op.page)
+            .arg(op.text)
+            .arg(op.x1)
+            .arg(op.y1);
+    };
+    for (auto it = inks.cbegin(); it != inks.cend(); ++it) {
+        const QList<Ink>& list = it.value();
+        const QList<QRectF> pageRules = rules.value(it.key());
+        for (const Ink& ink : list) {
+            if (!options.byInk(ops[ink.owner]))
+                continue;
+            for (const QRectF& r : pageRules)
+                if (r.intersects(ink.box))
+                    found << describe(ink.part)
+                                 + QStringLiteral(" puts ink on a rule near (%1, %2)").arg(r.center().x()).arg(r.center().y());
+            for (const Ink& other : list)
+                if (other.owner != ink.owner && other.box.intersects(ink.box))
+                    found << describe(ink.part) + QStringLiteral(" puts ink on ") + describe(other.part);
+        }
+    }
+    return found;
+}
+
 // Every place where a drawn text runs over a rule, a box's edge, another text, or off its page,
-// as a readable line ("page 1: 「長谷川…」 at (1200, 3400) crosses the rule x=2300"); empty when
-// every text stays inside its cell. Fill the print with the longest value of every field first.
+// as a readable line ("page 1: 「長谷川…」 at (1200, 3400) crosses the rule x=2300"), followed by
+// every place the ink check of options.byInk finds; empty when every text stays inside its cell.
+// Fill the print with the longest value of every field first.
 inline QStringList overprints(const platform::RecordingPrinter& rec, const OverprintOptions& options = {})
 {
     using Op = platform::RecordingPrinter::Op;
@@ -116,7 +236,7 @@ inline QStringList overprints(const platform::RecordingPrinter& rec, const Overp
             }
         }
     }
-    return found;
+    return found + inkOverprints(rec, options);
 }
 
 } // namespace testing_support

@@ -104,7 +104,7 @@ private Q_SLOTS:
             QVERIFY2(a.right() < b.left(), qPrintable(line[i]->objectName()));
             QVERIFY(a.top() < b.bottom() && b.top() < a.bottom());
         }
-        // No "年" of its own beside the year any more: the caption carries it.
+        // No "年" of its own beside the year: the caption carries it.
         for (QLabel* label : m_form->findChildren<QLabel*>())
             QVERIFY(label->text() != QStringLiteral("年"));
     }

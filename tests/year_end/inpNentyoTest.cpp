@@ -319,8 +319,8 @@ private Q_SLOTS:
     }
 
     // "還付又は徴収した税額" is ten full-width letters. In the Japanese desktop font a digit is
-    // exactly half a letter, so a column twenty digits wide left no room for the header's frame and
-    // lost the last letter.
+    // exactly half a letter, so a column only twenty digits wide would leave no room for the
+    // header's frame and lose the last letter.
     void carriedOverGridShowsItsCaptionsWhole()
     {
         struct AppFont {
@@ -336,8 +336,8 @@ private Q_SLOTS:
 
     // Every amount's caption shows whole in its field's own font, in the desktop font the users
     // have as well, with room between its last letter and the caption area's edge:
-    // "年調年税額、マイナスの場合は0", the longest of its column, had its area cut to the text's
-    // advance alone and lost its last figure at the edge where the desktop draws the glyphs wider.
+    // "年調年税額、マイナスの場合は0", the longest of its column, needs more than the text's
+    // advance, or its last figure is lost at the edge where the desktop draws the glyphs wider.
     void amountCaptionsShowWhole()
     {
         struct AppFont {
@@ -624,7 +624,7 @@ private Q_SLOTS:
     }
 
     // A restored record may hold any finite figure. Counts of persons whose deductions no field
-    // can hold once overflowed the chain on loading; they now leave the later fields as stored.
+    // can hold never overflow the chain on loading: they leave the later fields as stored.
     // A statement figure beyond what the totals read is reported and shows no totals.
     void extremeStoredFiguresNeverCrashTheScreen()
     {

@@ -1,0 +1,52 @@
+#include "TextCharacters.h"
+
+namespace platform {
+
+qsizetype characterSizeAt(QStringView text, qsizetype i)
+{
+    if (i < 0 || i >= text.size())
+        return 0;
+    return text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+}
+
+qsizetype characterSizeBefore(QStringView text, qsizetype end)
+{
+    if (end <= 0 || end > text.size())
+        return 0;
+    return text[end - 1].isLowSurrogate() && end >= 2 && text[end - 2].isHighSurrogate() ? 2 : 1;
+}
+
+qsizetype characterCount(QStringView text)
+{
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < text.size(); i += characterSizeAt(text, i))
+        ++count;
+    return count;
+}
+
+QStringList splitCharacters(QStringView text)
+{
+    QStringList characters;
+    characters.reserve(text.size());
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype size = characterSizeAt(text, i);
+        characters.append(text.sliced(i, size).toString());
+        i += size;
+    }
+    return characters;
+}
+
+qsizetype firstCharactersSize(QStringView text, qsizetype n)
+{
+    qsizetype i = 0;
+    for (qsizetype taken = 0; taken < n && i < text.size(); ++taken)
+        i += characterSizeAt(text, i);
+    return i;
+}
+
+QString firstCharacters(const QString& text, qsizetype n)
+{
+    return text.left(firstCharactersSize(text, n));
+}
+
+} // namespace platform

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+// The one walk of a text by whole characters, for counting, cutting and splitting what is shown,
+// printed or made a file name: a character outside the basic plane, held as a surrogate pair, is
+// one character and is never cut in two; a lone surrogate (a text that is not valid UTF-16)
+// counts as one character of its own. Qt Core only, so plain rules use it too.
+namespace platform {
+
+// The code units of the character that starts at position i: 2 for a surrogate pair, 1 for any
+// other code unit, 0 at or past the end.
+qsizetype characterSizeAt(QStringView text, qsizetype i);
+
+// The code units of the character that ends just before position end: 2 for a surrogate pair,
+// 1 for any other code unit, 0 at the start.
+qsizetype characterSizeBefore(QStringView text, qsizetype end);
+
+// How many characters the text holds.
+qsizetype characterCount(QStringView text);
+
+// The characters of the text, each a text of its own.
+QStringList splitCharacters(QStringView text);
+
+// How many code units the first n characters take (the whole text when it holds fewer, none for
+// n <= 0).
+qsizetype firstCharactersSize(QStringView text, qsizetype n);
+
+// The first n characters of the text: text.left() that never ends in half a pair.
+QString firstCharacters(const QString& text, qsizetype n);
+
+} // namespace platform
