@@ -103,9 +103,10 @@ private:
 // Puts a class and a length (0: none) on a plain line edit (a grid cell's editor): what the class
 // leaves out of an edit beeps, as in a text field.
 CharClassValidator* applyCharClass(QLineEdit* edit, CharClass cls, int maxLength = 0);
-// The same on the text of an editable list (nothing, and nullptr, for a list that is not editable). What the user types or pastes follows the class; an
-// entry chosen from the list shows exactly as the list holds it, since it is the program's own
-// text (such as "1 主任 ¥5,000", whose yen sign the class would take as "\").
+// The same on the text of an editable list (nothing, and nullptr, for a list that is not
+// editable). What the user types or pastes follows the class; an entry chosen from the list shows
+// exactly as the list holds it, since it is the program's own text (such as "1 主任 ¥5,000",
+// whose yen sign the class would take as "\").
 CharClassValidator* applyCharClass(QComboBox* list, CharClass cls, int maxLength = 0);
 
 // Brings the input method of a widget into the field's mode (called when the field gets the focus).
