@@ -30,7 +30,7 @@ QComboBox* makeList(QWidget* parent, const char* name)
     combo->setObjectName(QString::fromLatin1(name));
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
-    platform::applyCharClass(combo->lineEdit(), platform::CharClass::Any);
+    platform::applyCharClass(combo, platform::CharClass::Any);
     // A chosen entry shows from its start, where its code stands, however long its name.
     QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [combo] { combo->lineEdit()->setCursorPosition(0); });
     return combo;

@@ -4,9 +4,10 @@
 #include "Ime.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
-#include <algorithm>
 #include <QWidget>
+#include <algorithm>
 
 namespace platform {
 namespace {
@@ -127,14 +128,16 @@ bool isKanaOnly(const QString& text)
 
 namespace {
 
-// The text in the widths and kana the class stores, nothing removed yet.
-QString convertForClass(const QString& text, CharClass cls)
+// The text in the widths and kana the class stores, nothing removed yet. The form a backup gives
+// back comes first, so that the class judges the character the record will hold: − is taken as
+// －, which a half-width class then folds to "-" and the katakana class keeps.
+QString convertForClass(const QString& text, CharClass cls, CodePageForm form)
 {
+    QString source = form == CodePageForm::Returning ? toCodePage932Returning(text) : text;
     if (cls == CharClass::Any)
-        return text;
-    QString source = text;
+        return source;
     if (cls == CharClass::FullWidthKatakana) {
-        source = toFullWidthKatakana(text);
+        source = toFullWidthKatakana(source);
         source.replace(QChar(u' '), QChar(0x3000));
         for (QChar& c : source)
             c = toFullWidthDigitOrSign(c);
@@ -147,15 +150,15 @@ QString convertForClass(const QString& text, CharClass cls)
 
 } // namespace
 
-bool dropsCharacters(const QString& text, CharClass cls)
+bool dropsCharacters(const QString& text, CharClass cls, CodePageForm form)
 {
-    const QString converted = convertForClass(text, cls);
+    const QString converted = convertForClass(text, cls, form);
     return !std::all_of(converted.begin(), converted.end(), [cls](QChar c) { return isAcceptedChar(c, cls); });
 }
 
-QString normalizeForClass(const QString& text, CharClass cls)
+QString normalizeForClass(const QString& text, CharClass cls, CodePageForm form)
 {
-    const QString source = convertForClass(text, cls);
+    const QString source = convertForClass(text, cls, form);
     QString out;
     out.reserve(source.size());
     for (QChar c : source) {
@@ -182,8 +185,16 @@ CharClassValidator::CharClassValidator(CharClass cls, QLineEdit* edit, QObject* 
     }
 }
 
+CharClassValidator::CharClassValidator(CharClass cls, QComboBox* list, QObject* parent)
+    : CharClassValidator(cls, list->lineEdit(), parent)
+{
+    m_list = list;
+}
+
 QValidator::State CharClassValidator::validate(QString& input, int& pos) const
 {
+    if (m_list && m_list->findText(input, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0)
+        return Acceptable;
     // The inserted part is what lies between the text kept in front and the text kept behind.
     qsizetype head = 0;
     qsizetype tail = 0;
@@ -198,13 +209,13 @@ QValidator::State CharClassValidator::validate(QString& input, int& pos) const
     const qsizetype end = input.size() - tail;
     const qsizetype cursor = qBound<qsizetype>(head, pos, end);
     // Keep the cursor behind the same characters: normalise the part before it separately.
-    QString beforeCursor = normalizeForClass(input.mid(head, cursor - head), m_class);
-    QString afterCursor = normalizeForClass(input.mid(cursor, end - cursor), m_class);
+    QString beforeCursor = normalizeForClass(input.mid(head, cursor - head), m_class, m_form);
+    QString afterCursor = normalizeForClass(input.mid(cursor, end - cursor), m_class, m_form);
     // Only now the length: the insertion keeps as many of its taken characters as the text kept
     // in front and behind leaves room for, from its start. A full field takes nothing, and says
     // nothing about what it would have refused.
     const qsizetype room = m_maxLength > 0 ? qMax<qsizetype>(0, m_maxLength - head - tail) : end - head;
-    if (input != m_before && room > 0 && dropsCharacters(input.mid(head, end - head), m_class))
+    if (input != m_before && room > 0 && dropsCharacters(input.mid(head, end - head), m_class, m_form))
         Q_EMIT const_cast<CharClassValidator*>(this)->refused();
     if (m_maxLength > 0) {
         if (beforeCursor.size() > room) {
@@ -229,6 +240,17 @@ CharClassValidator* applyCharClass(QLineEdit* edit, CharClass cls, int maxLength
     validator->setMaximumLength(maxLength);
     QObject::connect(validator, &CharClassValidator::refused, edit, [] { QApplication::beep(); });
     edit->setValidator(validator);
+    return validator;
+}
+
+CharClassValidator* applyCharClass(QComboBox* list, CharClass cls, int maxLength)
+{
+    if (!list->lineEdit())
+        return nullptr;
+    auto* validator = new CharClassValidator(cls, list, list->lineEdit());
+    validator->setMaximumLength(maxLength);
+    QObject::connect(validator, &CharClassValidator::refused, list, [] { QApplication::beep(); });
+    list->lineEdit()->setValidator(validator);
     return validator;
 }
 

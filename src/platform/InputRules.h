@@ -1,18 +1,24 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QValidator>
 
+class QComboBox;
 class QLineEdit;
 class QWidget;
 
 namespace platform {
 
 // The characters an entry field (or a grid's text cell) accepts. No class takes a character that
-// code page 932 cannot hold (the backup files are written in it). Half-width classes also take the
-// full-width forms of their characters and store them half-width; the katakana class takes
-// hiragana and half-width katakana and stores full-width katakana, and takes half-width digits
-// and signs and stores them full-width.
+// code page 932 cannot hold (the backup files are written in it). Every class first takes the few
+// characters that share their place in the code page with another in the form a backup and
+// restore gives back (the wave dash 〜 as ～, the minus sign − as －, and the others
+// codePage932Returning() names), so that a stored text comes back from a backup unchanged; the
+// class then converts that form like any other character. Half-width classes also take the
+// full-width forms of their characters and store them half-width (− thus becomes "-"); the
+// katakana class takes hiragana and half-width katakana and stores full-width katakana, and takes
+// half-width digits and signs and stores them full-width.
 enum class CharClass {
     Any,                // every character code page 932 holds
     Digits,             // 0-9
@@ -31,11 +37,22 @@ enum class ImeMode {
     Disabled,  // the field takes no input-method text at all
 };
 
-// The text as the class stores it (width folded, kana converted) with every character the class
-// does not take removed.
-QString normalizeForClass(const QString& text, CharClass cls);
-// True when the class removes some character of the text (a refused key, not a width folded).
-bool dropsCharacters(const QString& text, CharClass cls);
+// Whether an entry takes the characters a code-page-932 trip changes in the form the trip gives
+// back (every entry whose text is stored, and so backed up) or as typed. Only a password keeps
+// them as typed: it is compared with the hash of the password set earlier and is never backed up,
+// and "−" taken as "-" would make a password typed as before stop matching the stored one.
+enum class CodePageForm {
+    Returning,
+    AsTyped,
+};
+
+// The text as the class stores it (the code-page-932 form taken, width folded, kana converted)
+// with every character the class does not take removed.
+QString normalizeForClass(const QString& text, CharClass cls, CodePageForm form = CodePageForm::Returning);
+// True when the class removes some character of the text (a refused key, not a width folded nor a
+// character taken in the form a backup gives back).
+bool dropsCharacters(const QString& text, CharClass cls, CodePageForm form = CodePageForm::Returning);
+// Whether the class holds the character as it stands (after its conversion).
 bool isAcceptedChar(QChar c, CharClass cls);
 
 // Hiragana and half-width katakana as full-width katakana; other characters unchanged.
@@ -56,9 +73,14 @@ public:
     // With an edit, the validator follows its text to tell what an edit inserted; without one,
     // the whole input is checked.
     CharClassValidator(CharClass cls, QLineEdit* edit, QObject* parent = nullptr);
+    // On the text of an editable list, which it follows the same way; a text equal to one of the
+    // list's entries is left as it is.
+    CharClassValidator(CharClass cls, QComboBox* list, QObject* parent = nullptr);
     explicit CharClassValidator(CharClass cls, QObject* parent = nullptr);
     void setCharClass(CharClass cls) { m_class = cls; }
     CharClass charClass() const { return m_class; }
+    void setCodePageForm(CodePageForm form) { m_form = form; }
+    CodePageForm codePageForm() const { return m_form; }
     // Characters the whole text may hold; 0 means no limit. What an edit inserts beyond it is cut
     // from the end of the insertion, after the class has removed what it refuses.
     void setMaximumLength(int characters) { m_maxLength = characters > 0 ? characters : 0; }
@@ -71,14 +93,21 @@ Q_SIGNALS:
 
 private:
     CharClass m_class;
+    CodePageForm m_form = CodePageForm::Returning;
     int m_maxLength = 0;
     bool m_follows = false;
     QString m_before; // the edit's text before the change under validation
+    QPointer<QComboBox> m_list;
 };
 
-// Puts a class and a length (0: none) on a plain line edit (a grid cell's editor, the text of an
-// editable list): what the class leaves out of an edit beeps, as in a text field.
+// Puts a class and a length (0: none) on a plain line edit (a grid cell's editor): what the class
+// leaves out of an edit beeps, as in a text field.
 CharClassValidator* applyCharClass(QLineEdit* edit, CharClass cls, int maxLength = 0);
+// The same on the text of an editable list (nothing, and nullptr, for a list that is not
+// editable). What the user types or pastes follows the class; an entry chosen from the list shows
+// exactly as the list holds it, since it is the program's own text (such as "1 主任 ¥5,000",
+// whose yen sign the class would take as "\").
+CharClassValidator* applyCharClass(QComboBox* list, CharClass cls, int maxLength = 0);
 
 // Brings the input method of a widget into the field's mode (called when the field gets the focus).
 void applyImeMode(QWidget* widget, ImeMode mode);

@@ -1,5 +1,6 @@
 #include "SheetGrid.h"
 
+#include "CodePage932.h"
 #include "FormBase.h"
 #include "LabelledLineEdit.h"
 #include "NumberFormat.h"
@@ -325,7 +326,7 @@ void SheetGrid::setText(int row, int column, const QString& text)
     if (cellKind(row, column).type == CellKind::Type::Check)
         it->setCheckState(text.trimmed() == QStringLiteral("1") ? Qt::Checked : Qt::Unchecked);
     else
-        it->setText(text);
+        it->setText(toCodePage932Returning(text));
     --m_settingCells;
 }
 

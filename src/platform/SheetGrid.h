@@ -48,7 +48,9 @@ public:
     void setColumnCount(int columns);
     int columnCount() const;
 
-    // Row 0 / column 0 address the headers here as well: setText(0, c) sets a column header.
+    // Row 0 / column 0 address the headers here as well: setText(0, c) sets a column header. A
+    // cell's text takes the characters a code-page-932 trip changes in the form the trip gives
+    // back, as a typed text does (the cell kind's class is not applied, so nothing loaded is lost).
     void setText(int row, int column, const QString& text);
     QString text(int row, int column) const;
     void setColumnHeader(int column, const QString& text) { setText(0, column, text); }

@@ -1,5 +1,7 @@
 #include "TextField.h"
 
+#include "CodePage932.h"
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
@@ -89,6 +91,7 @@ int TextField::maximumLength() const
 void TextField::setPasswordChar(QChar mask)
 {
     m_passwordChar = mask;
+    m_validator->setCodePageForm(mask.isNull() ? CodePageForm::Returning : CodePageForm::AsTyped);
     if (mask.isNull()) {
         setEchoMode(QLineEdit::Normal);
         return;
@@ -102,9 +105,12 @@ void TextField::setPasswordChar(QChar mask)
 void TextField::setText(const QString& text)
 {
     setValidator(nullptr);
+    // The form a backup gives back changes no length (one UTF-16 unit for one).
+    const QString shown =
+        m_validator->codePageForm() == CodePageForm::Returning ? toCodePage932Returning(text) : text;
     // A stored value is cut to the field's length, as the field shows it.
     const int limit = maximumLength();
-    QLineEdit::setText(limit > 0 ? text.left(limit) : text);
+    QLineEdit::setText(limit > 0 ? shown.left(limit) : shown);
     setValidator(m_validator);
     // A value longer than the field shows from its start (the cursor would scroll to its end).
     setCursorPosition(0);

@@ -26,15 +26,19 @@ public:
     void setMaximumLength(int characters);
     int maximumLength() const;
 
-    // A non-null character masks what is typed; the null character shows it plainly.
+    // A non-null character masks what is typed; the null character shows it plainly. A masked
+    // field holds a password, which keeps the characters a code-page-932 trip changes as typed
+    // (CodePageForm::AsTyped); every other field takes them in the form a backup gives back.
     void setPasswordChar(QChar mask);
     QChar passwordChar() const { return m_passwordChar; }
 
     void setImeMode(ImeMode mode);
     ImeMode imeMode() const { return m_ime; }
 
-    // The program's text (a stored value) is shown as it is, without the character class, so
-    // that nothing loaded is lost, and from its start. Hides QLineEdit::setText on purpose.
+    // The program's text (a stored value) is shown without the character class, so that nothing
+    // loaded is lost, and from its start. Only the characters a code-page-932 trip changes are
+    // taken in the form the trip gives back, as a typed text is, so that whatever the field holds
+    // survives a backup unchanged. Hides QLineEdit::setText on purpose.
     void setText(const QString& text);
 
 Q_SIGNALS:

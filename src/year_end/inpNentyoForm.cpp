@@ -2,6 +2,7 @@
 
 #include "platform/FormBase.h"
 #include "platform/FormBuilder.h"
+#include "platform/InputRules.h"
 #include "platform/ListGrid.h"
 #include "platform/NumberField.h"
 #include "platform/SheetGrid.h"
@@ -334,6 +335,9 @@ QWidget* buildTab3(QWidget* tabs, NentyoControls& c)
         combo->setObjectName(QString::fromLatin1(name));
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
+        // A typed category is stored and backed up like any text: nothing the backup's code page
+        // cannot hold, and its shared characters in the form a restore gives back.
+        platform::applyCharClass(combo, CharClass::Any);
         combo->setMinimumWidth(110);
         return combo;
     };

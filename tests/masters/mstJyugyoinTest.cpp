@@ -625,6 +625,30 @@ private Q_SLOTS:
         QCOMPARE(kana->text(), QStringLiteral("ヤマダ１２－タロウ３"));
     }
 
+    // A Linux input method types the wave dash 〜, and a backup and restore gives ～ back. The
+    // name is taken in the form the restore gives back, so what is stored survives a backup; a
+    // name stored before shows and saves in that form too.
+    void nameIsStoredInTheFormABackupGivesBack()
+    {
+        QVERIFY(addRow(QStringLiteral("JYUGYOIN"), kCid, QStringLiteral("00002"),
+                       {{QStringLiteral("JGINAME"), QStringLiteral("鈴木—一郎")}}));
+        auto* form = open();
+        typeCode(QStringLiteral("1"));
+        auto* name = textField(form, "txtName");
+        QCOMPARE(QApplication::focusWidget(), name);
+        testing_support::typeCharacters(name, QStringLiteral("山田〜−太郎"));
+        QCOMPARE(name->text(), QStringLiteral("山田～－太郎"));
+        ScriptedMessages none;
+        QTest::keyClick(name, Qt::Key_F1);
+        QVERIFY(none.shown().isEmpty());
+        const QString stored = QStringLiteral("SELECT JGINAME FROM JYUGYOIN WHERE CID = ? AND JGICODE = ?");
+        QCOMPARE(readValue(stored, {kCid, QStringLiteral("00001")}).toString(), QStringLiteral("山田～－太郎"));
+        typeCode(QStringLiteral("2"));
+        QCOMPARE(text("txtName"), QStringLiteral("鈴木―一郎"));
+        QTest::keyClick(name, Qt::Key_F1);
+        QCOMPARE(readValue(stored, {kCid, QStringLiteral("00002")}).toString(), QStringLiteral("鈴木―一郎"));
+    }
+
     void nameReadingFillsTheKanaField()
     {
         auto* form = open();

@@ -1,3 +1,4 @@
+#include "platform/CodePage932.h"
 #include "platform/InputRules.h"
 #include "platform/NumberFormat.h"
 
@@ -41,6 +42,14 @@ const ClassCase kClassCases[] = {
     {"AnyDropsWhatTheCodePageCannotHold", CharClass::Any, "山田♡花子", "山田花子"},
     {"AnyDropsCharactersBeyondTheBasicPlane", CharClass::Any, "𠮷田", "田"},
     {"KatakanaDropsLettersTheCodePageLacks", CharClass::FullWidthKatakana, "ヴァヷ", "ヴァ"},
+    // Before: these were stored as typed and a backup and restore gave another character back.
+    {"AnyTakesTheFormABackupGivesBack", CharClass::Any, "山田〜−太郎", "山田～－太郎"},
+    {"AnyTakesEveryCharacterThatSharesItsPlace", CharClass::Any, "〜−‖¢£¬—¥‾", "～－∥￠￡￢―\\~"},
+    {"AlnumTakesTheMinusSignAsHyphen", CharClass::HalfWidthAlnum, "A−1", "A-1"},
+    {"DigitsAndSignsTakeTheMinusSignAsHyphen", CharClass::DigitsAndSigns, "03−1234−5678", "03-1234-5678"},
+    {"KatakanaKeepsTheMinusSignFullWidth", CharClass::FullWidthKatakana, "ヤマダ−タロウ", "ヤマダ－タロウ"},
+    {"DigitsDropTheSharedCharactersTheyDoNotHold", CharClass::Digits, "1〜2¥3−", "123"},
+    {"LettersDigitsDropTheMinusSign", CharClass::HalfWidthLettersDigits, "A−1", "A1"},
 };
 
 class CharClassTest : public ::testing::TestWithParam<ClassCase> {};
@@ -53,6 +62,45 @@ TEST_P(CharClassTest, KeepsOnlyItsCharacters)
 
 INSTANTIATE_TEST_SUITE_P(Classes, CharClassTest, ::testing::ValuesIn(kClassCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+const CharClass kAllClasses[] = {CharClass::Any,
+                                  CharClass::Digits,
+                                  CharClass::DigitsAndSigns,
+                                  CharClass::HalfWidthAlnum,
+                                  CharClass::HalfWidthLettersDigits,
+                                  CharClass::FullWidthKatakana};
+
+// Whatever is typed, every class stores a text that a backup and restore gives back unchanged:
+// each character the code page holds and in the form the trip gives back.
+TEST(CharClassTest, EveryClassStoresOnlyWhatABackupGivesBackUnchanged)
+{
+    for (CharClass cls : kAllClasses) {
+        for (char32_t u = 1; u <= 0xFFFF; ++u) {
+            const QString stored = platform::normalizeForClass(QString(QChar(char16_t(u))), cls);
+            bool fits = true;
+            for (QChar c : stored)
+                fits = fits && platform::fitsCodePage932(c);
+            EXPECT_TRUE(fits && !platform::changesInCodePage932(stored))
+                << "class " << int(cls) << " U+" << std::hex << unsigned(u);
+        }
+    }
+}
+
+// A character taken in the form a backup gives back is no refusal (the field does not beep); one
+// the class does not hold in that form is.
+TEST(CharClassTest, TheReturningFormIsNoRefusal)
+{
+    const QString shared = QStringLiteral("〜−‖¢£¬—¥‾");
+    EXPECT_FALSE(platform::dropsCharacters(shared, CharClass::Any));
+    EXPECT_FALSE(platform::dropsCharacters(QStringLiteral("03−1234"), CharClass::DigitsAndSigns));
+    EXPECT_FALSE(platform::dropsCharacters(QStringLiteral("ヤマダ−"), CharClass::FullWidthKatakana));
+    EXPECT_TRUE(platform::dropsCharacters(QStringLiteral("12〜"), CharClass::Digits));
+    // A password keeps them as typed: the class judges the character itself, as it always did.
+    EXPECT_EQ(platform::normalizeForClass(QStringLiteral("AB−1"), CharClass::HalfWidthAlnum, platform::CodePageForm::AsTyped),
+              QStringLiteral("AB1"));
+    EXPECT_TRUE(platform::dropsCharacters(QStringLiteral("AB−1"), CharClass::HalfWidthAlnum, platform::CodePageForm::AsTyped));
+    EXPECT_EQ(platform::normalizeForClass(shared, CharClass::Any, platform::CodePageForm::AsTyped), shared);
+}
 
 TEST(CharClassValidatorTest, KeepsTheCursorBehindTheSameCharacters)
 {

@@ -1,5 +1,6 @@
 #include "support/GridChecks.h"
 #include "support/QTestMain.h"
+#include "support/WindowScene.h"
 
 #include "platform/FormBase.h"
 #include "platform/Ime.h"
@@ -145,6 +146,47 @@ private Q_SLOTS:
         pressWith(Qt::Key_V, Qt::ControlModifier);
         press(Qt::Key_Return);
         QCOMPARE(m_grid->text(3, 1), QStringLiteral("ab-12"));
+    }
+
+    // A text cell holds each character that a code-page-932 trip changes in the form the trip
+    // gives back, typed, pasted or set by the program, so that a stored list survives a backup.
+    void textCellHoldsTheFormABackupGivesBack_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("entered");
+        QTest::addColumn<QString>("held");
+        const QString shared = QStringLiteral("〜−‖¢£¬—¥‾");
+        const QString returned = QStringLiteral("～－∥￠￡￢―\\~");
+        for (const char* road : {"typed", "pasted", "set"}) {
+            QTest::addRow("nine characters %s", road) << QString::fromLatin1(road) << 2 << shared << returned;
+            QTest::addRow("name %s", road) << QString::fromLatin1(road) << 2 << QStringLiteral("主任〜係長")
+                                           << QStringLiteral("主任～係長");
+        }
+        // The code cell folds the full-width form on, as it folds a typed "－".
+        QTest::addRow("code typed") << QStringLiteral("typed") << 1 << QStringLiteral("A−1") << QStringLiteral("A-1");
+        QTest::addRow("code pasted") << QStringLiteral("pasted") << 1 << QStringLiteral("A−1") << QStringLiteral("A-1");
+    }
+
+    void textCellHoldsTheFormABackupGivesBack()
+    {
+        QFETCH(QString, road);
+        QFETCH(int, column);
+        QFETCH(QString, entered);
+        QFETCH(QString, held);
+        if (road == QStringLiteral("set")) {
+            m_grid->setText(2, column, entered);
+        } else {
+            m_grid->setActiveCell(2, column);
+            if (road == QStringLiteral("typed")) {
+                testing_support::typeCharacters(nullptr, entered);
+            } else {
+                QApplication::clipboard()->setText(entered);
+                pressWith(Qt::Key_V, Qt::ControlModifier);
+            }
+            press(Qt::Key_Return);
+        }
+        QCOMPARE(m_grid->text(2, column), held);
     }
 
     void storedTextOutsideTheCellKindSurvivesAnEdit()

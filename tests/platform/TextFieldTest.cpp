@@ -1,10 +1,12 @@
 #include "support/QTestMain.h"
+#include "support/WindowScene.h"
 
 #include "platform/FormBase.h"
 #include "platform/Ime.h"
 #include "platform/TextField.h"
 
 #include <QClipboard>
+#include <QComboBox>
 #include <QInputMethodEvent>
 #include <QSignalSpy>
 #include <QVBoxLayout>
@@ -31,6 +33,11 @@ public:
     TextField* tel;
     TextField* code;
 };
+
+// The roads by which a text reaches a field.
+enum class Road { Typed, Inserted, Pasted, Committed, Set };
+const char* const kRoads[] = {"typed", "inserted as a paste", "pasted with Ctrl+V", "committed by the input method",
+                              "set by the program"};
 
 void sendPreedit(QWidget* w, const QString& preedit)
 {
@@ -241,6 +248,119 @@ private Q_SLOTS:
         sendCommit(&field, QStringLiteral("𠮷"));
         QCOMPARE(field.text(), QStringLiteral("東京都港区"));
         QCOMPARE(refused.count(), 2);
+    }
+
+    // Each character that a code-page-932 trip changes is held in the form the trip gives back,
+    // whichever road it comes by, and without a beep, so that a stored text survives a backup.
+    // Before: 山田〜太郎 was stored as typed and came back from a restore as 山田～太郎.
+    void sharedCharactersAreHeldInTheFormABackupGivesBack_data()
+    {
+        QTest::addColumn<int>("road");
+        QTest::addColumn<int>("cls");
+        QTest::addColumn<QString>("entered");
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<int>("refusals");
+        const struct {
+            const char* name;
+            char16_t typed;
+            char16_t held;
+        } shared[] = {
+            {"wave dash", 0x301C, 0xFF5E}, {"minus sign", 0x2212, 0xFF0D}, {"double vertical line", 0x2016, 0x2225},
+            {"cent sign", 0x00A2, 0xFFE0}, {"pound sign", 0x00A3, 0xFFE1}, {"not sign", 0x00AC, 0xFFE2},
+            {"em dash", 0x2014, 0x2015},   {"yen sign", 0x00A5, 0x005C},   {"overline", 0x203E, 0x007E},
+        };
+        const QString before = QStringLiteral("山田");
+        const QString after = QStringLiteral("太郎");
+        for (int road = 0; road <= int(Road::Set); ++road) {
+            for (const auto& c : shared)
+                QTest::addRow("%s %s", c.name, kRoads[road]) << road << int(CharClass::Any)
+                                                              << before + QChar(c.typed) + after
+                                                              << before + QChar(c.held) + after << 0;
+        }
+        // In a class of its own the form goes on through the class's conversion; the program's
+        // text takes the form only, not the class.
+        for (int road = 0; road < int(Road::Set); ++road) {
+            QTest::addRow("minus sign in a telephone %s", kRoads[road])
+                << road << int(CharClass::DigitsAndSigns) << "03−1234" << "03-1234" << 0;
+            QTest::addRow("minus sign in a reading %s", kRoads[road])
+                << road << int(CharClass::FullWidthKatakana) << "ヤマダ−タロウ" << "ヤマダ－タロウ" << 0;
+            QTest::addRow("wave dash in a year %s", kRoads[road])
+                << road << int(CharClass::Digits) << "20〜24" << "2024" << 1;
+        }
+        QTest::addRow("wave dash in a year set by the program")
+            << int(Road::Set) << int(CharClass::Digits) << "20〜24" << "20～24" << 0;
+    }
+
+    void sharedCharactersAreHeldInTheFormABackupGivesBack()
+    {
+        QFETCH(int, road);
+        QFETCH(int, cls);
+        QFETCH(QString, entered);
+        QFETCH(QString, held);
+        QFETCH(int, refusals);
+        TextField field(QStringLiteral("氏名(漢字)"), CharClass(cls), 20, ImeMode::NoControl);
+        QSignalSpy refused(&field, &TextField::inputRefused);
+        switch (Road(road)) {
+        case Road::Typed:
+            testing_support::typeCharacters(&field, entered);
+            break;
+        case Road::Inserted:
+            field.insert(entered);
+            break;
+        case Road::Pasted:
+            QApplication::clipboard()->setText(entered);
+            QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+            break;
+        case Road::Committed:
+            sendPreedit(&field, entered);
+            sendCommit(&field, entered);
+            break;
+        case Road::Set:
+            field.setText(entered);
+            break;
+        }
+        QCOMPARE(field.text(), held);
+        QCOMPARE(refused.count(), refusals);
+    }
+
+    // A password is compared with the hash of the one set earlier and is never backed up: it keeps
+    // what it always kept, so that a password typed as before still matches ("AB−1" was set as
+    // "AB1", and would no longer match as "AB-1").
+    void passwordKeepsTheSharedCharactersAsTyped()
+    {
+        TextField field(QStringLiteral("パスワード入力"), CharClass::HalfWidthAlnum, 32, ImeMode::Disabled);
+        field.setPasswordChar(QChar(u'*'));
+        testing_support::typeCharacters(&field, QStringLiteral("AB−1"));
+        QCOMPARE(field.text(), QStringLiteral("AB1"));
+        field.setText(QStringLiteral("〜"));
+        QCOMPARE(field.text(), QStringLiteral("〜"));
+        // Shown plainly it is an ordinary field again.
+        field.setPasswordChar(QChar());
+        field.setText(QStringLiteral("〜"));
+        QCOMPARE(field.text(), QStringLiteral("～"));
+        field.setText(QString());
+        testing_support::typeCharacters(&field, QStringLiteral("AB−1"));
+        QCOMPARE(field.text(), QStringLiteral("AB-1"));
+    }
+
+    // An editable list takes what the user types or pastes as a text field does; an entry chosen
+    // from the list is the program's own text and shows as listed (its yen sign stays ¥).
+    void editableListTakesTheFormButShowsItsEntriesAsListed()
+    {
+        QComboBox list;
+        list.setEditable(true);
+        list.setInsertPolicy(QComboBox::NoInsert);
+        list.addItems({QStringLiteral("1 主任 ¥5,000"), QStringLiteral("2 課長 ¥30,000")});
+        QVERIFY(platform::applyCharClass(&list, CharClass::Any));
+        list.setCurrentIndex(1);
+        QCOMPARE(list.currentText(), QStringLiteral("2 課長 ¥30,000"));
+        list.lineEdit()->selectAll();
+        testing_support::typeCharacters(list.lineEdit(), QStringLiteral("3〜¥♡"));
+        QCOMPARE(list.currentText(), QStringLiteral("3～\\"));
+        list.setEditText(QStringLiteral("4 −"));
+        QCOMPARE(list.currentText(), QStringLiteral("4 －"));
+        QComboBox fixed; // a list that takes no typing has no text to check
+        QVERIFY(!platform::applyCharClass(&fixed, CharClass::Any));
     }
 
     void passwordCharacterMasksTheText()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
@@ -32,6 +33,17 @@ inline void typeOver(QLineEdit* field, const QString& text)
         QTest::keyClick(field, Qt::Key_Delete);
     else
         QTest::keyClicks(field, text);
+}
+
+// Types each character of a text as a key of its own, as a keyboard or an input method without a
+// pre-edit does, whatever its script (QTest::keyClicks types Latin-1 only). Each key goes to the
+// widget given, or without one to the widget that has the focus at that key (a grid opens its
+// cell's editor on the first).
+inline void typeCharacters(QWidget* widget, const QString& text)
+{
+    for (QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget ? widget : QApplication::focusWidget(), Qt::Key_unknown, QString(c),
+                            Qt::NoModifier);
 }
 
 // Counts the activations of a window for as long as it lives, as the window system makes a window

@@ -493,6 +493,31 @@ private Q_SLOTS:
         QCOMPARE(nentyo(QStringLiteral("HAIGUSYANAME"), kYear, kFirst).toString(), QStringLiteral("Hanako"));
     }
 
+    // The category list takes typing, and what it and the declaration grids hold is stored and
+    // backed up like any text: the characters a backup changes in the form it gives back, nothing
+    // the code page cannot hold. Before: the list took any character as typed, and one outside the
+    // code page stopped every backup from then on.
+    void typedCategoryAndNameAreStoredInTheFormABackupGivesBack()
+    {
+        open();
+        auto* tabs = control<QTabWidget>(QStringLiteral("SSTab1"));
+        tabs->setCurrentIndex(3);
+        auto* category = control<QComboBox>(QStringLiteral("cmbJyutakuKariFlag1"));
+        category->setFocus();
+        category->lineEdit()->selectAll();
+        testing_support::typeCharacters(category->lineEdit(), QStringLiteral("住〜♡"));
+        QCOMPARE(category->currentText(), QStringLiteral("住～"));
+        radio(QStringLiteral("opHaigusya(0)"))->click();
+        tabs->setCurrentIndex(1);
+        auto* grid = sheet(QStringLiteral("spHaigusya"));
+        grid->view()->setFocus();
+        grid->setActiveCell(1, 1);
+        testing_support::typeCharacters(nullptr, QStringLiteral("山田−花子"));
+        pressKey(Qt::Key_F1);
+        QCOMPARE(nentyo(QStringLiteral("JYUTAKUKARIFLAG1"), kYear, kFirst).toString(), QStringLiteral("住～"));
+        QCOMPARE(nentyo(QStringLiteral("HAIGUSYANAME"), kYear, kFirst).toString(), QStringLiteral("山田－花子"));
+    }
+
     // A year typed and F1 pressed without leaving it brings that year's list up and stores
     // nothing: neither the old figures under the new year nor anything else.
     void functionKeyAfterAChangedYearStopsAtTheNewYear()
