@@ -665,10 +665,13 @@ private Q_SLOTS:
     void amountsTooLargeToComputeAreToldClearedAndNotStored()
     {
         // 2,631,578,942 general dependants and 2 specially disabled persons: 10^15 yen exactly.
+        // The aged-person box (no deduction) recalculates as the record fills the screen; only
+        // the record's own calculation may tell.
         QVERIFY(addRow(QStringLiteral("NENTYO"), {{QStringLiteral("CID"), kCid},
                                                   {QStringLiteral("SIKYUYEAR"), kYear},
                                                   {QStringLiteral("JGICODE"), kFirst},
                                                   {QStringLiteral("NETYOKBN"), QStringLiteral("1")},
+                                                  {QStringLiteral("OLDNAM"), QStringLiteral("1")},
                                                   {QStringLiteral("FAMINUM"), QStringLiteral("2631578942")},
                                                   {QStringLiteral("SYUGAISYA1"), QStringLiteral("2")},
                                                   {QStringLiteral("KYURYOTAX"), QStringLiteral("84000")},
