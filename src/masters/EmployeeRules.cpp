@@ -5,7 +5,6 @@
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace masters {
 namespace {
@@ -165,20 +164,20 @@ qint64 amountAfterYenSign(const QString& itemText)
     return ok ? toWholeYen(value) : 0;
 }
 
-std::optional<qint64> hourlyWage(const HourlyWageBase& base, double standardHours)
+HourlyWageResult hourlyWage(const HourlyWageBase& base, double standardHours)
 {
     // The hours are counted in hundredths, a 64-bit whole number. Hours that count nothing (0, or
     // less than half a hundredth) or more hundredths than that number holds (a restored company
     // may carry any finite figure) give no wage: the shown one stays.
     constexpr double kCentiHoursLimit = 9223372036854775808.0; // 2^63
     if (!std::isfinite(standardHours))
-        return std::nullopt;
+        return {};
     const double centi = standardHours * 100.0;
     if (!(std::fabs(centi) < kCentiHoursLimit))
-        return std::nullopt;
+        return {};
     const qint64 centiHours = std::llround(centi);
     if (centiHours == 0)
-        return std::nullopt;
+        return {};
     // Exact in 128-bit integers, where no sum, product or negation of the 64-bit parts can
     // overflow: yen * 100 / centi-hours, rounded half away from zero.
     using Wide = __int128;
@@ -191,11 +190,9 @@ std::optional<qint64> hourlyWage(const HourlyWageBase& base, double standardHour
     const bool negative = num < 0;
     const Wide magnitude = negative ? -num : num;
     const Wide q = (2 * magnitude + den) / (2 * den);
-    // A wage beyond a 64-bit amount is none the field could show.
-    const Wide limit = negative ? -Wide(std::numeric_limits<qint64>::min()) : Wide(std::numeric_limits<qint64>::max());
-    if (q > limit)
-        return std::nullopt;
-    return static_cast<qint64>(negative ? -q : q);
+    if (q > kLargestHourlyWage)
+        return {HourlyWageResult::Outcome::TooLarge, 0};
+    return HourlyWageResult::of(static_cast<qint64>(negative ? -q : q));
 }
 
 QString storedNumberText(double value)

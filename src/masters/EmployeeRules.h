@@ -100,12 +100,28 @@ struct HourlyWageBase {
     qint64 otherAllowances = 0; // the other allowances flagged for the hourly wage
 };
 
+// The largest hourly wage, either way, that the hourly-wage field holds (the salary screen's wage
+// fields hold no more).
+constexpr qint64 kLargestHourlyWage = 999999;
+
+// What the hourly-wage rule gives: a wage to show; no wage for hours it cannot count, so the
+// shown wage stays; or a quotient too large for the hourly-wage field, which cannot be computed.
+struct HourlyWageResult {
+    enum class Outcome { Wage, NoHours, TooLarge };
+    Outcome outcome = Outcome::NoHours;
+    qint64 wage = 0; // with Outcome::Wage only
+
+    static constexpr HourlyWageResult of(qint64 wage) { return {Outcome::Wage, wage}; }
+    bool operator==(const HourlyWageResult&) const = default;
+};
+
 // (basic + meal + extra + other) / standard monthly hours, to whole yen: fractions under half a yen
 // are cut and half a yen or more is raised (half away from zero), the usual rounding of an hourly
-// rate. The hours count to hundredths, as the company field holds them. Empty when the hours are 0
-// (or under half a hundredth), so the shown wage stays; empty as well for hours beyond a 64-bit
-// count of hundredths, for a value that is not a number, and for a wage beyond a 64-bit amount.
-std::optional<qint64> hourlyWage(const HourlyWageBase& base, double standardHours);
+// rate. The hours count to hundredths, as the company field holds them. No wage when the hours are
+// 0 (or under half a hundredth), beyond a 64-bit count of hundredths, or not a number. A wage that
+// rounds to more than kLargestHourlyWage either way (tiny hours restored from a backup make the
+// quotient huge) is too large: it is neither shown nor stored cut down to the field's limit.
+HourlyWageResult hourlyWage(const HourlyWageBase& base, double standardHours);
 
 // A stored number as the table writers take it: the shortest decimal text that reads back as the
 // same number (1362.5 stays "1362.5"); -0 is written as 0.

@@ -27,6 +27,12 @@ namespace {
 const QString kCaption = QStringLiteral("従業員マスタ保守");
 const SavePlaces kSavePlaces{QStringLiteral("mstJyugyoin.cmdWrite_Click"), QStringLiteral("mstJyugyoin.delete_data")};
 const SavePlaces kDeletePlaces{QStringLiteral("mstJyugyoin.cmdDelete_Click"), QStringLiteral("mstJyugyoin.delete_data")};
+const QString kCannotCalculate = QStringLiteral("金額が大きすぎるため、計算できません。入力内容を確認して下さい。");
+
+void refuse(const QString& text)
+{
+    platform::showMessage(text, common::kProductName, platform::MsgIcon::Exclamation);
+}
 
 // The first character of a list's text: what the record keeps of the kind and code lists.
 QString firstChar(const QComboBox* combo)
@@ -114,6 +120,8 @@ void mstJyugyoin::connectControls()
     connect(m_ui.txtFood, &NumberField::left, this, &mstJyugyoin::calculate_timemoney);
     connect(m_ui.cmbFukaq, &QComboBox::activated, this, &mstJyugyoin::calculate_timemoney);
     connect(m_ui.cmbKubun, &QComboBox::activated, this, &mstJyugyoin::kubunClicked);
+    // A wage the user types is theirs to store, whatever the calculation could not give.
+    connect(m_ui.txtTimeMoney, &NumberField::valueEdited, this, [this] { m_wageTooLarge = false; });
 
     connect(m_ui.cmdWrite, &QPushButton::clicked, this, &mstJyugyoin::cmdWrite_Click);
     connect(m_ui.cmdDelete, &QPushButton::clicked, this, &mstJyugyoin::cmdDelete_Click);
@@ -286,6 +294,7 @@ void mstJyugyoin::clear_data(bool keepCode)
     // Officer pay is open for officers only, from the start as after a click on the kind.
     kubunClicked();
     m_dataChanged = false;
+    m_wageTooLarge = false;
 }
 
 void mstJyugyoin::read_data()
@@ -431,17 +440,29 @@ double mstJyugyoin::get_month_time() const
 
 void mstJyugyoin::calculate_timemoney()
 {
+    // Closing the window moves the focus out of the pay fields; that is no edit to calculate.
+    if (m_closing)
+        return;
     HourlyWageBase base;
     base.basicPay = toWholeYen(m_ui.txtKihonQ->value());
     base.mealAllowance = toWholeYen(m_ui.txtFood->value());
     base.extraPay = amountAfterYenSign(m_ui.cmbFukaq->currentText());
     base.otherAllowances = get_sonota_teate();
-    const std::optional<qint64> wage = hourlyWage(base, get_month_time());
-    if (!wage)
-        return;
-    // The field holds at most what its range allows; a wider quotient stops at its limit.
-    m_ui.txtTimeMoney->setValue(
-        qBound(m_ui.txtTimeMoney->minimum(), static_cast<double>(*wage), m_ui.txtTimeMoney->maximum()));
+    const HourlyWageResult result = hourlyWage(base, get_month_time());
+    ++m_wageCalculations;
+    m_wageTooLarge = result.outcome == HourlyWageResult::Outcome::TooLarge;
+    switch (result.outcome) {
+    case HourlyWageResult::Outcome::Wage:
+        m_ui.txtTimeMoney->setValue(static_cast<double>(result.wage));
+        break;
+    case HourlyWageResult::Outcome::NoHours:
+        break;
+    case HourlyWageResult::Outcome::TooLarge:
+        // As with hours it cannot count, the field shows no new wage; the save waits until a
+        // later calculation is not too large or the user types the wage.
+        refuse(kCannotCalculate);
+        break;
+    }
 }
 
 void mstJyugyoin::cmdWrite_Click()
@@ -455,7 +476,16 @@ void mstJyugyoin::cmdWrite_Click()
     // F1 saves without leaving the code field: the code is not loaded, and what the screen shows
     // is stored under the code as leaving would normalise it. Only when that code belongs to a
     // stored employee other than the one the screen loaded is the user asked first.
+    const int runs = m_wageCalculations;
     settleFocusedField();
+    // A wage too large for its field is stored neither cut to the field's limit nor as it stood
+    // before the calculation.
+    if (m_wageTooLarge) {
+        // The recalculation of the field just left has said so already.
+        if (runs == m_wageCalculations)
+            refuse(kCannotCalculate);
+        return;
+    }
     m_ui.txtCode->setText(normalizeEmployeeCode(m_ui.txtCode->text()));
     if (!mayReplaceStoredRecord())
         return;

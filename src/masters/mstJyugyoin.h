@@ -85,6 +85,10 @@ private:
     // The code whose last read failed, until a read succeeds or the record is cleared.
     QString m_failedReadCode;
     bool m_dataChanged = false;
+    // The last wage calculation gave a quotient too large for the wage field (until a later one
+    // does not, the user types a wage, or the record is cleared); and how many have run.
+    bool m_wageTooLarge = false;
+    int m_wageCalculations = 0;
     bool m_loadRun = false;
     bool m_closing = false;
 };

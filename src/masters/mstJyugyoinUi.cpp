@@ -1,5 +1,7 @@
 #include "mstJyugyoinUi.h"
 
+#include "EmployeeRules.h"
+
 #include "platform/FormBase.h"
 #include "platform/FormBuilder.h"
 #include "platform/InputRules.h"
@@ -163,7 +165,7 @@ void mstJyugyoinUi::setupUi(QWidget* window)
     cmdTeate->setObjectName(QStringLiteral("cmdTeate"));
     cmdTeate->setToolTip(QStringLiteral("その他手当の設定を行います。"));
     p->addWidget(cmdTeate);
-    p->addWidget(amount(txtTimeMoney, "txtTimeMoney", "時間割賃金", 999999, "###,##0", pay));
+    p->addWidget(amount(txtTimeMoney, "txtTimeMoney", "時間割賃金", kLargestHourlyWage, "###,##0", pay));
     p->addStretch();
 
     auto* deductions = new QGroupBox(QStringLiteral("控除"), window);

@@ -259,17 +259,30 @@ qint64 finalTax(Amount taxAfterCredit)
     return divide(taxAfterCredit.milli, 100000, Rounding::Floor) * 100;
 }
 
-void calculate_data(Figures& f)
+bool calculate_data(Figures& f)
 {
     auto& k = f.kojyo;
     if (!f.adjust) {
         k[PayAfterDeduction] = Amount{};
         for (int i = SocialDeclared; i <= Difference; ++i)
             k[static_cast<size_t>(i)] = Amount{};
-        return;
+        return true;
     }
     const auto yen = [&k](Kojyo i) { return k[static_cast<size_t>(i)].truncatedYen(); };
     const auto set = [&k](Kojyo i, qint64 value) { k[static_cast<size_t>(i)] = Amount::yen(value); };
+    // The results from the personal deductions on, cleared when one of them is too large.
+    const auto tooLarge = [&k] {
+        for (int i = PersonalDeductions; i <= Difference; ++i) {
+            if (i != HousingCredit)
+                k[static_cast<size_t>(i)] = Amount{};
+        }
+        return false;
+    };
+    const auto holdsYen = [](qint64 v) { return v > -kLargestAmountYen && v < kLargestAmountYen; };
+    const auto holds = [](Amount a) {
+        constexpr qint64 kLargestMilli = kLargestAmountYen * 1000;
+        return a.milli > -kLargestMilli && a.milli < kLargestMilli;
+    };
 
     qint64 life = combinedLife(oldLifeStep(yen(OldLife)), newLifeStep(yen(NewLife)));
     life += newLifeStep(yen(MedicalCare));
@@ -302,27 +315,38 @@ void calculate_data(Figures& f)
         personal += 270000;
     if (f.workingStudent)
         personal += 270000;
-    // A deduction no amount field can hold (10^15 yen and beyond) is none the chain can go on
-    // from: the fields from here to the difference keep what they show.
     if (personal >= kLargestAmountYen || personal <= -kLargestAmountYen)
-        return;
+        return tooLarge();
     set(PersonalDeductions, static_cast<qint64>(personal));
 
+    // Every amount read lies below 10^15 yen (10^18 thousandths), so neither these six nor the
+    // steps below come near the 64-bit range; each result is checked against what a field holds.
     const Amount totalDeductions = k[SocialFromPay] + k[SocialDeclared] + k[MutualAid] + k[LifeDeduction]
         + k[EarthquakeDeduction] + k[PersonalDeductions];
+    if (!holds(totalDeductions))
+        return tooLarge();
     k[TotalDeductions] = totalDeductions;
 
     // To the thousand, toward zero: it may be negative when the deductions exceed the income.
     const Amount beforeRounding = k[PayAfterDeduction] - totalDeductions - Amount::yen(calc_tyousei_kojyo(f));
     const qint64 taxable = beforeRounding.milli / 1000000 * 1000;
+    if (!holdsYen(taxable))
+        return tooLarge();
     set(TaxableIncome, taxable);
 
     const qint64 computed = computedTax(taxable);
     set(ComputedTax, computed);
-    k[TaxAfterCredit] = taxWithSurtax(computed, yen(HousingCredit));
-    const qint64 final = finalTax(k[TaxAfterCredit]);
+    const Amount afterCredit = taxWithSurtax(computed, yen(HousingCredit));
+    if (!holds(afterCredit))
+        return tooLarge();
+    k[TaxAfterCredit] = afterCredit;
+    const qint64 final = finalTax(afterCredit);
     set(FinalTax, final);
-    set(Difference, f.total.tax - final);
+    const qint64 difference = f.total.tax - final;
+    if (!holdsYen(difference))
+        return tooLarge();
+    set(Difference, difference);
+    return true;
 }
 
 bool beyondTaxBands(const Figures& f)

@@ -144,9 +144,13 @@ qint64 calc_tyousei_kojyo(const Figures& f);
 // The spouse deduction or the special spouse deduction, by the pay total and the spouse's income.
 qint64 get_haigusya_kojyo(const Figures& f);
 // The chain from the insurance deductions to the difference to refund or collect; with "しない"
-// it clears the pay after the deduction and fields 7 to 19 instead. Counts of persons whose
-// personal deductions reach 10^15 yen stop the chain there: fields 12 to 19 keep their values.
-void calculate_data(Figures& f);
+// it clears the pay after the deduction and fields 7 to 19 instead. False when the amounts are too
+// large to compute: a result from the personal deductions (field 12) to the difference (field 19)
+// would reach kLargestAmountYen either way, which no amount field or stored column holds (counts of
+// persons restored from a backup can make the personal deductions that large). Those results are
+// then 0, never what an earlier calculation left; the housing-loan credit (field 16) is the
+// user's and stays.
+bool calculate_data(Figures& f);
 
 // The steps of the insurance deductions, each on one premium.
 qint64 oldLifeStep(qint64 premium);

@@ -22,6 +22,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -33,9 +34,15 @@ namespace repo = YearEndRepository;
 const QString kCaption = QStringLiteral("年末調整");
 const QString kBeyondBands = QStringLiteral(
     "課税給与所得金額が1,805万円を超えるため、年末調整の対象になりません。「しない」を選択してください。");
+const QString kCannotCalculate = QStringLiteral("金額が大きすぎるため、計算できません。入力内容を確認して下さい。");
 const QString kNoDecemberStatement = QStringLiteral(
     "12月分の給与明細が登録されていないため、過不足額を給与明細に反映できませんでした。"
     "12月分の給与明細を登録した後、もう一度登録してください。");
+
+void refuse(const QString& text)
+{
+    platform::showMessage(text, common::kProductName, platform::MsgIcon::Exclamation);
+}
 
 // The year as leaving its field shows it; an empty year brings up nothing.
 QString normalisedYear(const QString& text)
@@ -85,21 +92,26 @@ void inpNentyo::connectHandlers()
         connect(b, &QCheckBox::toggled, this, &inpNentyo::calculate_data);
 
     // Declarations recalculate when left, and while typed as long as the year is adjusted ("しない"
-    // clears fields 7, 8 and 16, which must not happen under the user's cursor).
+    // clears fields 7, 8 and 16, which must not happen under the user's cursor). While typed, a
+    // figure too large to compute is told once the field is left, not at every key.
     QList<NumberField*> declarations(m_c.txtKojyo.begin(), m_c.txtKojyo.end());
     declarations.append(QList<NumberField*>(m_c.txtFuyo.begin(), m_c.txtFuyo.end()));
     declarations.append(QList<NumberField*>(m_c.txtSyogaisya.begin(), m_c.txtSyogaisya.end()));
     for (NumberField* f : declarations) {
         connect(f, &NumberField::left, this, &inpNentyo::calculate_data);
         connect(f, &NumberField::valueEdited, this, [this] {
-            if (m_c.opNentyo[0]->isChecked())
+            if (m_c.opNentyo[0]->isChecked()) {
+                const QScopedValueRollback quiet(m_quiet, true);
                 calculate_data();
+            }
         });
     }
     for (int i = 0; i < 3; ++i) {
         connect(m_c.txtKurikosi[static_cast<size_t>(i)], &NumberField::left, this, [this, i] { txtKurikosi_LostFocus(i); });
-        connect(m_c.txtKurikosi[static_cast<size_t>(i)], &NumberField::valueEdited, this,
-                [this, i] { txtKurikosi_LostFocus(i); });
+        connect(m_c.txtKurikosi[static_cast<size_t>(i)], &NumberField::valueEdited, this, [this, i] {
+            const QScopedValueRollback quiet(m_quiet, true);
+            txtKurikosi_LostFocus(i);
+        });
     }
 
     connect(m_c.txtsYear, &TextField::left, this, [this] { residenceYearLeft(m_c.txtsYear); });
@@ -222,6 +234,8 @@ bool inpNentyo::check_input(const QString& buttonName)
 
 void inpNentyo::clear_data()
 {
+    // The option and box changes recalculate on their way; the screen is not done until the end.
+    const QScopedValueRollback quiet(m_quiet, true);
     for (auto* f : m_c.txtKurikosi)
         f->setValue(0);
     for (int r = 1; r <= 2; ++r) {
@@ -266,7 +280,11 @@ void inpNentyo::clear_data()
 
 void inpNentyo::opHaigusya_Click()
 {
-    m_fields.applySpouseOption();
+    {
+        // Unticking the elderly spouse recalculates too; the click's own calculation follows.
+        const QScopedValueRollback quiet(m_quiet, true);
+        m_fields.applySpouseOption();
+    }
     calculate_data();
 }
 
@@ -362,8 +380,19 @@ void inpNentyo::calc_kyuyo_syotoku()
 void inpNentyo::calculate_data()
 {
     Figures f = m_fields.figures();
-    year_end::calculate_data(f);
+    const bool computed = year_end::calculate_data(f);
+    // Too large to compute: the results show 0, not the figures of an earlier calculation.
     m_fields.showResults(f, !f.adjust);
+    if (!computed && !m_quiet) {
+        ++m_cannotCalculateTold;
+        refuse(kCannotCalculate);
+    }
+}
+
+bool inpNentyo::calculationComputes() const
+{
+    Figures f = m_fields.figures();
+    return year_end::calculate_data(f);
 }
 
 // ---- The stored record ----
@@ -379,8 +408,12 @@ bool inpNentyo::read_nentyo_data(bool& found)
     if (!record)
         return false;
     m_shownCode = code;
-    m_fields.showRecord(*record);
-    calc_kyuyo_syotoku();
+    {
+        // Filling the fields recalculates on its way; the record's own calculation follows.
+        const QScopedValueRollback quiet(m_quiet, true);
+        m_fields.showRecord(*record);
+        calc_kyuyo_syotoku();
+    }
     calculate_data();
     found = true;
     return true;
@@ -393,8 +426,11 @@ bool inpNentyo::read_zennendo_data()
     std::optional<YearEndRecord> record;
     if (!repo::load(previous, record, QStringLiteral("InpNentyo.read_zennendo_data")) || !record)
         return false;
-    m_fields.showCarriedDeclarations(*record);
-    calc_kyuyo_syotoku();
+    {
+        const QScopedValueRollback quiet(m_quiet, true);
+        m_fields.showCarriedDeclarations(*record);
+        calc_kyuyo_syotoku();
+    }
     calculate_data();
     return true;
 }
@@ -408,10 +444,18 @@ bool inpNentyo::delete_data()
 
 void inpNentyo::cmdWrite_Click()
 {
+    const int told = m_cannotCalculateTold;
     if (!settleFocusedField())
         return;
     if (!check_input(QStringLiteral("登録")))
         return;
+    // Amounts too large to compute leave no result to store or to write into December.
+    if (!calculationComputes()) {
+        // The recalculation of the field just left has said so already.
+        if (told == m_cannotCalculateTold)
+            refuse(kCannotCalculate);
+        return;
+    }
     // Above the tax bands the adjustment cannot compute the tax: storing the bands' 0 would refund
     // every yen withheld. The user chooses "しない" for such a year.
     if (beyondTaxBands(m_fields.figures())) {

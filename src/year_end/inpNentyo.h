@@ -47,6 +47,7 @@ public:
     bool delete_data();
 
     void calc_kyuyo_syotoku();
+    // Recalculates the results; amounts too large to compute clear them and are told.
     void calculate_data();
 
     void cmdWrite_Click();
@@ -78,6 +79,8 @@ private:
     bool settleFocusedField();
     // The employee code the list shows (its first five characters).
     QString listedCode() const;
+    // Whether the figures on the screen can be calculated (not too large), without showing.
+    bool calculationComputes() const;
     YearEndRepository::Key key() const;
 
     NentyoControls m_c;
@@ -85,6 +88,11 @@ private:
     QString m_shownYear;
     QString m_shownCode;
     bool m_loadRun = false;
+    // Set while the screen fills or clears its fields, or a declaration is being typed: the
+    // calculations on the way show their results but tell nothing.
+    bool m_quiet = false;
+    // How many times the user has been told that the amounts are too large to compute.
+    int m_cannotCalculateTold = 0;
     // Runs the leave steps before a key or a click; told of every other employee or year brought up.
     platform::SettleGuard m_settle{this};
 };

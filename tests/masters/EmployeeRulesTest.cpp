@@ -153,27 +153,61 @@ TEST(ExtraPayAmount, IsTheFigureAfterTheFirstYenSign)
         EXPECT_EQ(masters::amountAfterYenSign(c.text), c.expected) << c.name;
 }
 
+using masters::HourlyWageResult;
+constexpr HourlyWageResult kNoHours{HourlyWageResult::Outcome::NoHours, 0};
+constexpr HourlyWageResult kTooLarge{HourlyWageResult::Outcome::TooLarge, 0};
+constexpr HourlyWageResult wage(qint64 yen)
+{
+    return HourlyWageResult::of(yen);
+}
+
 struct WageCase {
     const char* name;
     masters::HourlyWageBase base;
     double hours;
-    std::optional<qint64> expected;
+    HourlyWageResult expected;
 };
+
+void checkWages(const std::initializer_list<WageCase>& cases)
+{
+    for (const auto& c : cases) {
+        const HourlyWageResult r = masters::hourlyWage(c.base, c.hours);
+        EXPECT_EQ(r.outcome, c.expected.outcome) << c.name;
+        EXPECT_EQ(r.wage, c.expected.wage) << c.name;
+    }
+}
 
 TEST(HourlyWage, DividesTheFourPartsByTheStandardHours)
 {
-    const WageCase cases[] = {
+    checkWages({
         // 218,000 / 160 = 1,362.5: half a yen is raised.
-        {"WorkedExample", {200000, 5000, 10000, 3000}, 160.0, 1363},
-        {"ExactQuotient", {160000, 0, 0, 0}, 160.0, 1000},
-        {"UnderHalfIsCut", {100000, 0, 0, 0}, 173.0, 578},   // 578.03
-        {"FractionalHours", {250000, 0, 0, 0}, 173.8, 1438}, // 1438.43
-        {"ZeroHoursKeepsTheShownWage", {200000, 0, 0, 0}, 0.0, std::nullopt},
-        {"NegativeBaseRoundsAwayFromZero", {-218000, 0, 0, 0}, 160.0, -1363},
-        {"NothingToPay", {0, 0, 0, 0}, 160.0, 0},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(masters::hourlyWage(c.base, c.hours), c.expected) << c.name;
+        {"WorkedExample", {200000, 5000, 10000, 3000}, 160.0, wage(1363)},
+        {"ExactQuotient", {160000, 0, 0, 0}, 160.0, wage(1000)},
+        {"UnderHalfIsCut", {100000, 0, 0, 0}, 173.0, wage(578)},   // 578.03
+        {"FractionalHours", {250000, 0, 0, 0}, 173.8, wage(1438)}, // 1438.43
+        {"ZeroHoursKeepsTheShownWage", {200000, 0, 0, 0}, 0.0, kNoHours},
+        {"NegativeBaseRoundsAwayFromZero", {-218000, 0, 0, 0}, 160.0, wage(-1363)},
+        {"NothingToPay", {0, 0, 0, 0}, 160.0, wage(0)},
+    });
+}
+
+// The wage field holds 999,999 yen either way. A quotient that rounds beyond it (tiny hours
+// restored from a backup) was once shown and stored as 999,999; it is too large to compute.
+TEST(HourlyWage, AWageBeyondWhatTheFieldHoldsIsTooLarge)
+{
+    checkWages({
+        // 99,999,949 / 100 = 999,999.49 is the largest quotient the field holds; half a yen more
+        // rounds to 1,000,000.
+        {"LargestThatFits", {99999949, 0, 0, 0}, 100.0, wage(999999)},
+        {"FirstThatDoesNot", {99999950, 0, 0, 0}, 100.0, kTooLarge},
+        {"LowestThatFits", {-99999949, 0, 0, 0}, 100.0, wage(-999999)},
+        {"FirstNegativeThatDoesNot", {-99999950, 0, 0, 0}, 100.0, kTooLarge},
+        // Standard hours of 0.005 count as one hundredth of an hour: a hundredfold wage.
+        {"TinyHoursSmallPay", {9999, 0, 0, 0}, 0.005, wage(999900)},
+        {"TinyHoursFirstThatDoesNot", {10000, 0, 0, 0}, 0.005, kTooLarge},
+        {"TinyHoursEveryPart", {200000, 5000, 10000, 3000}, 0.005, kTooLarge},
+        {"ThePartsTogetherOverflowTheField", {60000000, 39999950, 0, 0}, 100.0, kTooLarge},
+    });
 }
 
 // A restored company may hold any finite figure as its hours, even hundredths beyond a 64-bit
@@ -184,33 +218,31 @@ TEST(HourlyWage, HoursOrPartsBeyondWhatTheRuleCountsGiveNoWage)
 {
     constexpr qint64 kMax = std::numeric_limits<qint64>::max();
     constexpr qint64 kMin = std::numeric_limits<qint64>::min();
-    const WageCase cases[] = {
-        {"HugeHours", {200000, 0, 0, 0}, 1e300, std::nullopt},
-        {"HugeNegativeHours", {200000, 0, 0, 0}, -1e17, std::nullopt},
-        {"LargestFiniteHours", {200000, 0, 0, 0}, std::numeric_limits<double>::max(), std::nullopt},
-        {"LowestFiniteHours", {200000, 0, 0, 0}, std::numeric_limits<double>::lowest(), std::nullopt},
-        {"HundredthsJustBeyond64Bits", {200000, 0, 0, 0}, 9.3e16, std::nullopt},
-        {"InfiniteHours", {200000, 0, 0, 0}, std::numeric_limits<double>::infinity(), std::nullopt},
-        {"NotANumber", {200000, 0, 0, 0}, std::nan(""), std::nullopt},
+    checkWages({
+        {"HugeHours", {200000, 0, 0, 0}, 1e300, kNoHours},
+        {"HugeNegativeHours", {200000, 0, 0, 0}, -1e17, kNoHours},
+        {"LargestFiniteHours", {200000, 0, 0, 0}, std::numeric_limits<double>::max(), kNoHours},
+        {"LowestFiniteHours", {200000, 0, 0, 0}, std::numeric_limits<double>::lowest(), kNoHours},
+        {"HundredthsJustBeyond64Bits", {200000, 0, 0, 0}, 9.3e16, kNoHours},
+        {"InfiniteHours", {200000, 0, 0, 0}, std::numeric_limits<double>::infinity(), kNoHours},
+        {"NotANumber", {200000, 0, 0, 0}, std::nan(""), kNoHours},
         // Within the count the rule still divides: the wage of a vast month is nothing.
-        {"HundredthsJustWithin64Bits", {200000, 0, 0, 0}, 9.2e16, 0},
-        {"HugeNegativeHoursWithin", {-200000000, 0, 0, 0}, -1e15, 0},
+        {"HundredthsJustWithin64Bits", {200000, 0, 0, 0}, 9.2e16, wage(0)},
+        {"HugeNegativeHoursWithin", {-200000000, 0, 0, 0}, -1e15, wage(0)},
         // Under half a hundredth counts no hours; half a hundredth counts one.
-        {"TinyHours", {200000, 0, 0, 0}, 1e-300, std::nullopt},
-        {"UnderHalfAHundredth", {200000, 0, 0, 0}, 0.004, std::nullopt},
-        {"HalfAHundredth", {200000, 0, 0, 0}, 0.005, 20000000},
-        {"NegativeHundredth", {200000, 0, 0, 0}, -0.01, -20000000},
+        {"TinyHours", {200000, 0, 0, 0}, 1e-300, kNoHours},
+        {"UnderHalfAHundredth", {200000, 0, 0, 0}, 0.004, kNoHours},
+        {"HalfAHundredth", {2000, 0, 0, 0}, 0.005, wage(200000)},
+        {"NegativeHundredth", {2000, 0, 0, 0}, -0.01, wage(-200000)},
         // Parts at the ends of 64 bits: their sum and its hundredfold are kept exact.
-        {"LargestPartsOverManyHours", {kMax, kMax, kMax, kMax}, 9.2e16, 401},
-        {"LowestPartsOverManyHours", {kMin, kMin, kMin, kMin}, 9.2e16, -401},
-        {"LargestPartsOverNegativeHours", {kMax, 0, 0, 0}, -9.2e16, -100},
-        {"WageBeyond64Bits", {kMax, kMax, 0, 0}, 1.0, std::nullopt},
-        {"NegativeWageBeyond64Bits", {kMin, 0, 0, 0}, 0.5, std::nullopt},
-        {"LowestPartOverOneHour", {kMin, 0, 0, 0}, 1.0, kMin},
-        {"LargestPartOverOneHour", {kMax, 0, 0, 0}, 1.0, kMax},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(masters::hourlyWage(c.base, c.hours), c.expected) << c.name;
+        {"LargestPartsOverManyHours", {kMax, kMax, kMax, kMax}, 9.2e16, wage(401)},
+        {"LowestPartsOverManyHours", {kMin, kMin, kMin, kMin}, 9.2e16, wage(-401)},
+        {"LargestPartsOverNegativeHours", {kMax, 0, 0, 0}, -9.2e16, wage(-100)},
+        {"WageBeyond64Bits", {kMax, kMax, 0, 0}, 1.0, kTooLarge},
+        {"NegativeWageBeyond64Bits", {kMin, 0, 0, 0}, 0.5, kTooLarge},
+        {"LowestPartOverOneHour", {kMin, 0, 0, 0}, 1.0, kTooLarge},
+        {"LargestPartOverOneHour", {kMax, 0, 0, 0}, 1.0, kTooLarge},
+    });
 }
 
 TEST(WholeYen, RoundsTiesToEvenAndRefusesWhatIsNotANumber)

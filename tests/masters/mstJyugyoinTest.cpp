@@ -24,6 +24,7 @@ using testing_support::TestDatabase;
 namespace {
 
 const QString kCid = QStringLiteral("51");
+const QString kCannotCalculate = QStringLiteral("金額が大きすぎるため、計算できません。入力内容を確認して下さい。");
 
 QStringList storedRow(const QString& code)
 {
@@ -536,6 +537,84 @@ private Q_SLOTS:
         QVERIFY(common::db().execute(QStringLiteral("UPDATE COMPANY SET KIJYUNTIME = 160 WHERE CID = ?"), {kCid}));
         Q_EMIT list("cmbFukaq")->activated(1);
         QCOMPARE(value("txtTimeMoney"), 1438.0); // 230,000 / 160 = 1,437.5
+    }
+
+    // Standard hours of 0.005 restored from a backup count as a hundredth of an hour, so the wage
+    // is a hundredfold of the pay. A quotient beyond the wage field was once shown and stored as
+    // 999,999. Now each calculation the user sets off says it cannot be computed, the field shows
+    // no new wage (as with hours it cannot count), and F1 stores nothing, neither the cut figure nor
+    // the wage shown before, until a calculation gives a wage again.
+    void aWageTooLargeForItsFieldIsToldAndNotStored()
+    {
+        QVERIFY(addRow(QStringLiteral("JYUGYOIN"), kCid, QStringLiteral("A0001"),
+                       {{QStringLiteral("JGINAME"), QStringLiteral("元")}, {QStringLiteral("KIHONKYU"), QStringLiteral("9000")},
+                        {QStringLiteral("TIMEMONEY"), QStringLiteral("900000")}}));
+        QVERIFY(common::db().execute(QStringLiteral("UPDATE COMPANY SET KIJYUNTIME = 0.005 WHERE CID = ?"), {kCid}));
+        const auto stored = [] {
+            return readValue(QStringLiteral("SELECT JGINAME || '|' || KIHONKYU || '|' || TIMEMONEY FROM JYUGYOIN")).toString();
+        };
+        auto* form = open();
+        typeCode(QStringLiteral("A1"));
+        auto* pay = numberField(form, "txtKihonQ");
+        auto* next = numberField(form, "txtTukin");
+        ScriptedMessages m;
+        // 9,999 yen over a hundredth of an hour is the most the field holds.
+        pay->setValue(9999);
+        enterAndLeave(pay, next);
+        QCOMPARE(value("txtTimeMoney"), 999900.0);
+        QVERIFY(m.shown().isEmpty());
+
+        textField(form, "txtName")->setText(QStringLiteral("新"));
+        m.expect(kCannotCalculate);
+        pay->setValue(10000);
+        enterAndLeave(pay, next);
+        QVERIFY(m.allShown());
+        QCOMPARE(m.shown().last().icon, platform::MsgIcon::Exclamation);
+        QCOMPARE(value("txtTimeMoney"), 999900.0);
+        // F1 says it again and stores nothing; the screen keeps what was typed.
+        m.expect(kCannotCalculate);
+        form->handleFunctionKey(1);
+        QVERIFY(m.allShown());
+        QCOMPARE(stored(), QStringLiteral("元|9000.0|900000.0"));
+        QCOMPARE(text("txtName"), QStringLiteral("新"));
+        // F1 with the cursor in the basic pay: its recalculation tells, and only once.
+        pay->setFocus();
+        QCoreApplication::processEvents();
+        m.expect(kCannotCalculate);
+        form->handleFunctionKey(1);
+        QVERIFY(m.allShown());
+        QCOMPARE(m.shown().size(), 3);
+        QCOMPARE(stored(), QStringLiteral("元|9000.0|900000.0"));
+
+        // With the company's hours mended, the next calculation gives the wage and F1 stores it.
+        QVERIFY(common::db().execute(QStringLiteral("UPDATE COMPANY SET KIJYUNTIME = 160 WHERE CID = ?"), {kCid}));
+        enterAndLeave(pay, next);
+        QCOMPARE(value("txtTimeMoney"), 63.0); // 10,000 / 160 = 62.5
+        form->handleFunctionKey(1);
+        QCOMPARE(stored(), QStringLiteral("新|10000.0|63.0"));
+        QCOMPARE(m.shown().size(), 3);
+    }
+
+    // After a wage too large to compute, a wage the user types is theirs to store.
+    void aTypedWageIsStoredAfterOneTooLargeToCompute()
+    {
+        QVERIFY(common::db().execute(QStringLiteral("UPDATE COMPANY SET KIJYUNTIME = 0.005 WHERE CID = ?"), {kCid}));
+        auto* form = open();
+        typeCode(QStringLiteral("A1"));
+        ScriptedMessages m;
+        m.expect(kCannotCalculate);
+        list("cmbFukaq")->setCurrentIndex(1);
+        Q_EMIT list("cmbFukaq")->activated(1); // 30,000 yen of extra pay over a hundredth of an hour
+        QVERIFY(m.allShown());
+        QCOMPARE(value("txtTimeMoney"), 0.0);
+        auto* wage = numberField(form, "txtTimeMoney");
+        wage->setFocus();
+        QCoreApplication::processEvents();
+        wage->selectAll();
+        QTest::keyClicks(wage, QStringLiteral("1500"));
+        form->handleFunctionKey(1);
+        QCOMPARE(m.shown().size(), 1);
+        QCOMPARE(readValue(QStringLiteral("SELECT TIMEMONEY FROM JYUGYOIN")).toDouble(), 1500.0);
     }
 
     void officerPayFollowsTheKindClicked()

@@ -8,6 +8,14 @@
 using namespace year_end;
 using common::ExactDecimal;
 
+namespace year_end {
+// Amounts in failure messages, as decimal yen.
+void PrintTo(Amount a, std::ostream* os)
+{
+    *os << decimalText(a).toStdString();
+}
+} // namespace year_end
+
 namespace {
 
 // An adjusted year with the given pay total in the salary row and nothing else declared.
@@ -356,7 +364,7 @@ TEST(Calculation, WorkedChain)
     f.dependants[0] = 1;
     f.spousePresent = true;
     put(f, SpouseIncome, 1000000);
-    calculate_data(f);
+    EXPECT_TRUE(calculate_data(f));
     EXPECT_EQ(yen(f, PayAfterDeduction), 3560000);  // 0.8 x 5,000,000 - 440,000
     EXPECT_EQ(yen(f, LifeDeduction), 40000);
     EXPECT_EQ(yen(f, EarthquakeDeduction), 20000);
@@ -513,45 +521,41 @@ TEST(Amounts, FromDoubleReadsTheDecimalTheDoubleStandsFor)
 
 // A restored record may hold any finite figure in any column; the screen and the record read each
 // amount and count below 10^15 (beyond, they read 0). At the ends of that range no step of the
-// chain may overflow: counts of persons whose deductions no field can hold stop the chain and
-// leave the later fields as they were; amounts at the ends are worked out exactly.
+// chain may overflow: counts of persons whose deductions no field can hold make the chain too
+// large to compute; amounts at the ends are worked out exactly where the results still fit.
 TEST(Calculation, FiguresAtTheEndsOfWhatTheRecordHoldsNeverOverflow)
 {
     constexpr qint64 kBig = 999999999999999; // the largest whole figure the record reads
-    const Amount stale = Amount::yen(777);
     struct Case {
         const char* name;
         std::array<qint64, 6> dependants;
         std::array<qint64, 3> disabled;
-        bool stops;
+        bool computes;
     };
     const Case cases[] = {
-        {"HugeDependants", {kBig, kBig, kBig, kBig, 0, 0}, {}, true},
-        {"HugeDisabled", {}, {kBig, kBig, kBig}, true},
-        {"NegativeHugeCounts", {-kBig, -kBig, -kBig, -kBig, 0, 0}, {-kBig, -kBig, -kBig}, true},
-        {"CountsJustWithin", {1000000000, 0, 0, 0, 0, 0}, {}, false},
-        {"UnderSixteenNotCounted", {0, 0, 0, 0, kBig, kBig}, {}, false},
+        {"HugeDependants", {kBig, kBig, kBig, kBig, 0, 0}, {}, false},
+        {"HugeDisabled", {}, {kBig, kBig, kBig}, false},
+        {"NegativeHugeCounts", {-kBig, -kBig, -kBig, -kBig, 0, 0}, {-kBig, -kBig, -kBig}, false},
+        {"CountsJustWithin", {1000000000, 0, 0, 0, 0, 0}, {}, true},
+        {"UnderSixteenNotCounted", {0, 0, 0, 0, kBig, kBig}, {}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Figures f = withPay(5000000);
         f.dependants = c.dependants;
         f.disabled = c.disabled;
-        for (int k = PersonalDeductions; k <= Difference; ++k)
-            f.kojyo[static_cast<size_t>(k)] = stale;
-        calculate_data(f);
-        EXPECT_EQ(f.kojyo[PersonalDeductions] == stale, c.stops);
-        EXPECT_EQ(f.kojyo[FinalTax] == stale, c.stops);
+        EXPECT_EQ(calculate_data(f), c.computes);
     }
     {
         Figures f = withPay(5000000);
         f.dependants = {1000000000, 0, 0, 0, 0, 0};
-        calculate_data(f);
+        EXPECT_TRUE(calculate_data(f));
         EXPECT_EQ(yen(f, PersonalDeductions), 380000 * qint64(1000000000) + 480000);
         EXPECT_EQ(yen(f, FinalTax), 0);
     }
 
-    // Pay, tax and every declared amount at either end: the totals, the deductions and the tax.
+    // Pay, tax and every declared amount at either end: the totals are exact, and deductions of
+    // three times the end are too large to compute.
     for (const qint64 end : {kBig, -kBig}) {
         SCOPED_TRACE(end);
         Figures f;
@@ -565,9 +569,108 @@ TEST(Calculation, FiguresAtTheEndsOfWhatTheRecordHoldsNeverOverflow)
             put(f, static_cast<Kojyo>(k), end);
         f.spousePresent = true;
         f.incomeAdjustmentApplies = true;
-        calculate_data(f);
-        EXPECT_EQ(yen(f, Difference), 3 * end - yen(f, FinalTax));
+        EXPECT_FALSE(calculate_data(f));
+        EXPECT_EQ(yen(f, TotalDeductions), 0);
+        EXPECT_EQ(yen(f, Difference), 0);
         // The same figures read from doubles the record could hold.
         EXPECT_EQ(Amount::fromDouble(static_cast<double>(end))->truncatedYen(), end);
     }
+}
+
+// No amount field or stored column holds 10^15 yen. A result of the chain from the personal
+// deductions (field 12) to the difference (field 19) that would reach it either way makes the
+// amounts too large to compute. The personal deductions reached it from counts of persons in a
+// restored record; the chain then stopped and left the earlier figures in fields 12 to 19, where
+// a save could store them. Now those results are 0 and the rule says so; the housing-loan credit
+// (field 16) is the user's and stays.
+TEST(Calculation, AResultOfTenToTheFifteenYenIsTooLargeToCompute)
+{
+    constexpr qint64 kLimit = kLargestAmountYen;
+    static_assert(kLimit == 1000000000000000);
+    struct Case {
+        const char* name;
+        void (*setUp)(Figures&);
+        bool computes;
+    };
+    const Case cases[] = {
+        // 480,000 + 380,000 x 2,631,578,942 heads + 400,000 x 2 = 999,999,999,990,000.
+        {"PersonalDeductionsJustBelow",
+         [](Figures& f) {
+             f.dependants[0] = 2631578939;
+             f.disabled = {0, 2, 1};
+         },
+         true},
+        // 480,000 + 380,000 x 2,631,578,944 heads + 400,000 x 2 = 10^15.
+        {"PersonalDeductionsAtTheLimit",
+         [](Figures& f) {
+             f.dependants[0] = 2631578942;
+             f.disabled = {0, 2, 0};
+         },
+         false},
+        {"PersonalDeductionsFarBelowZero", [](Figures& f) { f.dependants[0] = -2631578949; }, false},
+        // Field 13 adds the social insurance to the basic deduction of 480,000.
+        {"TotalDeductionsJustBelow", [](Figures& f) { put(f, SocialFromPay, kLimit - 480001); }, true},
+        {"TotalDeductionsAtTheLimit", [](Figures& f) { put(f, SocialFromPay, kLimit - 480000); }, false},
+        {"TotalDeductionsAtTheNegativeLimit",
+         [](Figures& f) {
+             put(f, SocialFromPay, -(kLimit - 1));
+             put(f, SocialDeclared, -480001);
+         },
+         false},
+        // Field 14 = field 5 - field 13, to the thousand.
+        {"TaxableJustBelow",
+         [](Figures& f) {
+             put(f, PayAfterDeduction, 500000000000000);
+             put(f, SocialFromPay, -500000000000000 - 480000 + 1);
+         },
+         true},
+        {"TaxableAtTheLimit",
+         [](Figures& f) {
+             put(f, PayAfterDeduction, 500000000000000);
+             put(f, SocialFromPay, -500000000000000 - 480000);
+         },
+         false},
+        // Field 17 = (field 15 - field 16) x 1.021; a negative credit raises it. Field 15 is
+        // -24,000 here (5 % of a taxable -480,000).
+        {"TaxAfterCreditJustBelow", [](Figures& f) { put(f, HousingCredit, -979431929504901); }, true},
+        {"TaxAfterCreditAtTheLimit", [](Figures& f) { put(f, HousingCredit, -979431929504902); }, false},
+        // Field 19 = the tax withheld - field 18.
+        {"DifferenceJustBelow", [](Figures& f) { f.total.tax = kLimit - 1; }, true},
+        {"DifferenceAtTheLimit", [](Figures& f) { f.total.tax = kLimit; }, false},
+        {"DifferenceAtTheNegativeLimit", [](Figures& f) { f.total.tax = -kLimit; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Figures f = withPay(0);
+        for (int k = PersonalDeductions; k <= Difference; ++k)
+            put(f, static_cast<Kojyo>(k), 777); // what an earlier calculation left
+        c.setUp(f);
+        const Amount credit = f.kojyo[HousingCredit];
+        EXPECT_EQ(calculate_data(f), c.computes);
+        EXPECT_EQ(f.kojyo[HousingCredit], credit);
+        for (int k = PersonalDeductions; k <= Difference; ++k) {
+            if (k == HousingCredit)
+                continue;
+            const Amount a = f.kojyo[static_cast<size_t>(k)];
+            if (c.computes) {
+                EXPECT_NE(a, Amount::yen(777)) << "field " << k;
+                EXPECT_LT(a, Amount::yen(kLimit)) << "field " << k;
+                EXPECT_GT(a, Amount::yen(-kLimit)) << "field " << k;
+            } else {
+                EXPECT_EQ(a, Amount{}) << "field " << k;
+            }
+        }
+    }
+    // The edges just below are worked out to the yen.
+    Figures f = withPay(0);
+    f.dependants[0] = 2631578939;
+    f.disabled = {0, 2, 1};
+    ASSERT_TRUE(calculate_data(f));
+    EXPECT_EQ(yen(f, PersonalDeductions), kLimit - 10000);
+    Figures credit = withPay(0);
+    put(credit, HousingCredit, -979431929504901);
+    ASSERT_TRUE(calculate_data(credit));
+    EXPECT_EQ(yen(credit, ComputedTax), -24000);
+    EXPECT_EQ(credit.kojyo[TaxAfterCredit].milli, 979431929480901 * 1021); // 999,999,999,999,999.921
+    EXPECT_EQ(yen(credit, FinalTax), kLimit - 100);
 }

@@ -56,6 +56,7 @@ void addSalaryYear(const QString& code, const QString& year)
 
 const QString kYearMessage = QStringLiteral("支給年を入力した後、「登録」ボタンを押して下さい。");
 const QString kEmployeeMessage = QStringLiteral("従業員を決めた後、「登録」ボタンを押して下さい。");
+const QString kCannotCalculate = QStringLiteral("金額が大きすぎるため、計算できません。入力内容を確認して下さい。");
 
 } // namespace
 
@@ -649,7 +650,7 @@ private Q_SLOTS:
     }
 
     // A restored record may hold any finite figure. Counts of persons whose deductions no field
-    // can hold never overflow the chain on loading: they leave the later fields as stored.
+    // can hold never overflow the chain on loading: the screen says they are too large to compute.
     // A statement figure beyond what the totals read is reported and shows no totals.
     void extremeStoredFiguresNeverCrashTheScreen()
     {
@@ -664,7 +665,12 @@ private Q_SLOTS:
                                                   {QStringLiteral("NETYOKBN"), QStringLiteral("1")}}));
         QVERIFY(addStatement(kSecond, month(kYear, 3), QStringLiteral("1"),
                              {{QStringLiteral("KIHONKYU"), QStringLiteral("1e300")}}));
-        open();
+        {
+            ScriptedMessages messages;
+            messages.expect(kCannotCalculate);
+            open();
+            QVERIFY(messages.allShown());
+        }
         QCOMPARE(m_form->ShownCode(), kFirst);
         QCOMPARE(number(QStringLiteral("txtFuyo(0)"))->value(), 1e14);
         QCOMPARE(kojyo(12)->value(), 0.0);
@@ -674,6 +680,87 @@ private Q_SLOTS:
             chooseEmployee(1);
             QVERIFY(messages.allShown());
         }
+    }
+
+    // Counts of persons restored from a backup can bring the personal deductions to 10^15 yen,
+    // which no field holds. The chain once stopped there without a word and left the stored
+    // figures of fields 12 to 19 on the screen, where F1 stored them again and wrote their
+    // difference into December. Now the user is told once per calculation, those fields show 0,
+    // and F1 stores nothing until the counts are mended.
+    void amountsTooLargeToComputeAreToldClearedAndNotStored()
+    {
+        // 2,631,578,942 general dependants and 2 specially disabled persons: 10^15 yen exactly.
+        // The aged-person box (no deduction) recalculates as the record fills the screen; only
+        // the record's own calculation may tell.
+        QVERIFY(addRow(QStringLiteral("NENTYO"), {{QStringLiteral("CID"), kCid},
+                                                  {QStringLiteral("SIKYUYEAR"), kYear},
+                                                  {QStringLiteral("JGICODE"), kFirst},
+                                                  {QStringLiteral("NETYOKBN"), QStringLiteral("1")},
+                                                  {QStringLiteral("OLDNAM"), QStringLiteral("1")},
+                                                  {QStringLiteral("FAMINUM"), QStringLiteral("2631578942")},
+                                                  {QStringLiteral("SYUGAISYA1"), QStringLiteral("2")},
+                                                  {QStringLiteral("KYURYOTAX"), QStringLiteral("84000")},
+                                                  {QStringLiteral("HFKSKOJYO"), QStringLiteral("1240000")},
+                                                  {QStringLiteral("KOJYOKEI"), QStringLiteral("1754800")},
+                                                  {QStringLiteral("SASIMONEY"), QStringLiteral("685000")},
+                                                  {QStringLiteral("YEARTAX"), QStringLiteral("34250")},
+                                                  {QStringLiteral("TOKUKOJYO"), QStringLiteral("1000")},
+                                                  {QStringLiteral("CALYEARTAX"), QStringLiteral("33948.25")},
+                                                  {QStringLiteral("KAKUTETAX"), QStringLiteral("33900")},
+                                                  {QStringLiteral("SASIHIKI"), QStringLiteral("50100")}}));
+        QVERIFY(common::db().execute(QStringLiteral("UPDATE MEISAI SET NENTYOMONEY = 55 WHERE SIKYUKBN = '1'")));
+        const auto storedFigures = [] {
+            return readValue(QStringLiteral("SELECT HFKSKOJYO || '|' || KAKUTETAX || '|' || SASIHIKI FROM NENTYO"))
+                .toString();
+        };
+        const QString stored = storedFigures();
+        {
+            ScriptedMessages messages;
+            messages.expect(kCannotCalculate);
+            open();
+            QVERIFY(messages.allShown());
+            QCOMPARE(messages.shown().size(), 1);
+            QCOMPARE(messages.shown().first().icon, platform::MsgIcon::Exclamation);
+        }
+        QCOMPARE(m_form->ShownCode(), kFirst);
+        for (int k : {12, 13, 14, 15, 17, 18, 19})
+            QCOMPARE(kojyo(k)->value(), 0.0);
+        QCOMPARE(kojyo(16)->value(), 1000.0); // the declared credit stays
+
+        // F1 says it again and stores nothing: neither the record nor December changes.
+        {
+            ScriptedMessages messages;
+            messages.expect(kCannotCalculate);
+            pressKey(Qt::Key_F1);
+            QVERIFY(messages.allShown());
+        }
+        QCOMPARE(storedFigures(), stored);
+        QCOMPARE(decemberAmount(kYear, kFirst), QVariant(55.0));
+        // Typing is calculated without a word; F1 from the typed field tells once, from the
+        // field's own recalculation.
+        {
+            ScriptedMessages messages;
+            messages.expect(kCannotCalculate);
+            type(kojyo(20), QStringLiteral("30000"), false);
+            QCOMPARE(messages.shown().size(), 0);
+            pressKey(Qt::Key_F1);
+            QVERIFY(messages.allShown());
+            QCOMPARE(messages.shown().size(), 1);
+            // Leaving the field is another calculation, and tells again.
+            messages.expect(kCannotCalculate);
+            control<QPushButton>(QStringLiteral("cmdCancel"))->setFocus();
+            QCoreApplication::processEvents();
+            QVERIFY(messages.allShown());
+        }
+        QCOMPARE(storedFigures(), stored);
+
+        // With the dependants mended the year is calculated and stored.
+        type(number(QStringLiteral("txtFuyo(0)")), QStringLiteral("1"));
+        QCOMPARE(kojyo(12)->value(), 380000.0 * 3 + 400000.0 * 2 + 480000.0);
+        const double difference = kojyo(19)->value();
+        pressKey(Qt::Key_F1);
+        QCOMPARE(nentyo(QStringLiteral("HFKSKOJYO"), kYear, kFirst), QVariant(2420000.0));
+        QCOMPARE(decemberAmount(kYear, kFirst), QVariant(difference));
     }
 
     // Last year's declarations come over; this year's amounts and choices stay.
