@@ -33,7 +33,6 @@ const QString kTypedSuffix = QStringLiteral("（修正可）");
 // that may replace the stored one.
 const QString kLoadFailed = QStringLiteral("賞与データを正しく読み込めなかったため、登録できません。");
 // Shown when an amount leaves what the calculation can hold (a company rate far out of range).
-const QString kCannotCalculate = QStringLiteral("金額が大きすぎるため、計算できません。入力内容を確認して下さい。");
 
 void refuse(const QString& text)
 {
@@ -310,7 +309,7 @@ void inpSyoyo::calc_syoyo()
     if (r.steps >= 8)
         showAmount(c.txtSasiSiq, r.netPay);
     if (m_calculationFailed)
-        refuse(kCannotCalculate);
+        refuse(common::kCannotCalculate);
 }
 
 void inpSyoyo::txtYear_LostFocus()
@@ -368,7 +367,7 @@ void inpSyoyo::cmdWrite_Click()
         return;
     }
     if (m_calculationFailed) {
-        refuse(kCannotCalculate);
+        refuse(common::kCannotCalculate);
         return;
     }
     c.cmdWrite->setEnabled(false);

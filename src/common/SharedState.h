@@ -11,6 +11,9 @@ class DbConnection;
 namespace common {
 
 inline const QString kProductName = QStringLiteral("ポルカン給与");
+// What every entry screen says when an amount is too large for its calculation to go on.
+inline const QString kCannotCalculate =
+    QStringLiteral("金額が大きすぎるため、計算できません。入力内容を確認して下さい。");
 inline const QString kNoCompany = QStringLiteral("無し");
 
 // The program-wide state every window reads.

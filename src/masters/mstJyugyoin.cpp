@@ -27,7 +27,6 @@ namespace {
 const QString kCaption = QStringLiteral("従業員マスタ保守");
 const SavePlaces kSavePlaces{QStringLiteral("mstJyugyoin.cmdWrite_Click"), QStringLiteral("mstJyugyoin.delete_data")};
 const SavePlaces kDeletePlaces{QStringLiteral("mstJyugyoin.cmdDelete_Click"), QStringLiteral("mstJyugyoin.delete_data")};
-const QString kCannotCalculate = QStringLiteral("金額が大きすぎるため、計算できません。入力内容を確認して下さい。");
 
 void refuse(const QString& text)
 {
@@ -460,7 +459,7 @@ void mstJyugyoin::calculate_timemoney()
     case HourlyWageResult::Outcome::TooLarge:
         // As with hours it cannot count, the field shows no new wage; the save waits until a
         // later calculation is not too large or the user types the wage.
-        refuse(kCannotCalculate);
+        refuse(common::kCannotCalculate);
         break;
     }
 }
@@ -483,7 +482,7 @@ void mstJyugyoin::cmdWrite_Click()
     if (m_wageTooLarge) {
         // The recalculation of the field just left has said so already.
         if (runs == m_wageCalculations)
-            refuse(kCannotCalculate);
+            refuse(common::kCannotCalculate);
         return;
     }
     m_ui.txtCode->setText(normalizeEmployeeCode(m_ui.txtCode->text()));

@@ -33,7 +33,6 @@ const QString kWritePlace = QStringLiteral("InpKyuyo.cmdWrite_Click");
 const QString kPrintPlace = QStringLiteral("InpKyuyo.cmdPrint_Click");
 const QString kPrinterNotReady = QStringLiteral("プリンターを正しく設定した後、印刷ボタンを押して下さい。");
 const QString kLoadFailed = QStringLiteral("給与データを正しく読み込めなかったため、登録できません。");
-const QString kCannotCalculate = QStringLiteral("金額が大きすぎるため、計算できません。入力内容を確認して下さい。");
 
 void refuse(const QString& text)
 {
@@ -361,7 +360,7 @@ void inpKyuyo::calculate_data()
     showStatementResult(c, result);
     m_calculationFailed = !result.complete();
     if (m_calculationFailed)
-        refuse(kCannotCalculate);
+        refuse(common::kCannotCalculate);
 }
 
 
@@ -408,7 +407,7 @@ void inpKyuyo::cmdWrite_Click()
     if (m_calculationFailed) {
         // The recalculation of the field just left has said so already.
         if (runs == m_calculations)
-            refuse(kCannotCalculate);
+            refuse(common::kCannotCalculate);
         return;
     }
     c.cmdWrite->setEnabled(false);

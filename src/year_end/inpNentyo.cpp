@@ -34,7 +34,6 @@ namespace repo = YearEndRepository;
 const QString kCaption = QStringLiteral("年末調整");
 const QString kBeyondBands = QStringLiteral(
     "課税給与所得金額が1,805万円を超えるため、年末調整の対象になりません。「しない」を選択してください。");
-const QString kCannotCalculate = QStringLiteral("金額が大きすぎるため、計算できません。入力内容を確認して下さい。");
 const QString kNoDecemberStatement = QStringLiteral(
     "12月分の給与明細が登録されていないため、過不足額を給与明細に反映できませんでした。"
     "12月分の給与明細を登録した後、もう一度登録してください。");
@@ -385,7 +384,7 @@ void inpNentyo::calculate_data()
     m_fields.showResults(f, !f.adjust);
     if (!computed && !m_quiet) {
         ++m_cannotCalculateTold;
-        refuse(kCannotCalculate);
+        refuse(common::kCannotCalculate);
     }
 }
 
@@ -453,7 +452,7 @@ void inpNentyo::cmdWrite_Click()
     if (!calculationComputes()) {
         // The recalculation of the field just left has said so already.
         if (told == m_cannotCalculateTold)
-            refuse(kCannotCalculate);
+            refuse(common::kCannotCalculate);
         return;
     }
     // Above the tax bands the adjustment cannot compute the tax: storing the bands' 0 would refund
