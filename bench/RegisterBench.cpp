@@ -293,7 +293,7 @@ int main(int argc, char** argv)
     std::printf("  PDF sizes over every round: register %lld bytes, replay %lld bytes\n",
                 static_cast<long long>(layerSize), static_cast<long long>(directSize));
     if (!keep.isEmpty())
-        std::printf("  register PDFs of the last round kept in: %s\n", qPrintable(keep));
+        std::printf("  register PDFs of the last round kept in: %s\n", qPrintable(platform::pdfOutputFolder()));
     platform::setCurrentPrinter(nullptr);
     common::db().close();
     return 0;
