@@ -1,9 +1,18 @@
-// Prints the employee register of 1,000 employees to PDF through the register print (reading the
-// database, the print helpers, the print layer) and replays the very same drawing, recorded once,
-// straight on QPainter on a QPrinter; prints both times and the ratio (goal: the register print
-// within 1.3 times the bare drawing).
+// The employee register of 1,000 employees printed to PDF through the register print (reading the
+// database, the print helpers, the print layer), timed against replaying the very same drawing,
+// recorded once beforehand, straight on QPainter on a QPrinter (goal: the register print within
+// 1.3 times the bare drawing).
 //
-// bench_register [employees [rounds [folder]]]: with a folder, the register's PDF is kept there.
+// The machine is shared, so a slow spell of a few seconds must not land on one side alone. The
+// employees are printed in ten blocks of consecutive codes, each block one job a side: the
+// register prints the block's employees, and the replay draws the same pages as one document, one
+// right after the other, each side going first every other block. Each pair of blocks gives a ratio
+// of processor times; the median of those ratios is the figure, printed with their range and with
+// the best round of each side. One block goes through both ways untimed first, so that neither side
+// pays alone for what the run's first PDF loads.
+//
+// bench_register [employees [rounds [folder]]]: with a folder, the register's PDFs of the last
+// round are kept there.
 #include "Stopwatch.h"
 #include "common/SharedState.h"
 #include "common/TableWriters.h"
@@ -180,7 +189,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int employees = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;
+    const int employees = argc > 1 ? std::clamp(std::atoi(argv[1]), 1, 30000) : 1000;
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
     const QString keep = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
     platform::installJapaneseFontSubstitutes();
@@ -199,45 +208,92 @@ int main(int argc, char** argv)
     common::shared().DataFolder = keep.isEmpty() ? data : keep + QDir::separator();
     platform::setPrintDataFolder(common::shared().DataFolder);
     const QStringList codes = addEmployees(employees);
-    const QList<platform::RecordingPrinter::Op> ops = record(codes);
+
+    // Ten blocks of consecutive codes (fewer with fewer employees), each one job a side.
+    constexpr int kBlocks = 10;
+    const int perBlock = (employees + kBlocks - 1) / kBlocks;
+    QList<QStringList> blocks;
+    for (int from = 0; from < employees; from += perBlock)
+        blocks.append(codes.mid(from, perBlock));
+
+    // What each block's run draws, recorded once.
+    QList<QList<platform::RecordingPrinter::Op>> ops;
+    Times recording{0, 0};
+    qsizetype operations = 0;
+    int pages = 0;
+    for (const QStringList& block : blocks) {
+        Stopwatch t;
+        ops.append(record(block));
+        const Times times = t.elapsed();
+        recording.cpu += times.cpu;
+        recording.wall += times.wall;
+        operations += ops.last().size();
+        int blockPages = 0;
+        for (const auto& op : ops.last())
+            blockPages = std::max(blockPages, op.page);
+        pages += blockPages;
+    }
     const QString directFile = QDir(dir.path()).filePath(QStringLiteral("direct.pdf"));
 
+    // Both ways once untimed, so that neither pays alone for what a first PDF of the run loads.
     QString layerFile;
+    viaRegister(blocks.first(), &layerFile);
+    QFile::remove(layerFile);
+    replay(ops.first(), directFile);
+
     Times best[2];
-    QList<double> pairRatios;
+    QList<double> ratios;
+    qint64 layerSize = 0;
+    qint64 directSize = 0;
     for (int round = 0; round < rounds; ++round) {
-        if (!layerFile.isEmpty())
-            QFile::remove(layerFile);
-        Times a;
-        Times b;
-        // Each goes first in turn, so that neither always inherits the other's leftovers.
-        if (round % 2 == 0) {
-            a = viaRegister(codes, &layerFile);
-            b = replay(ops, directFile);
-        } else {
-            b = replay(ops, directFile);
-            a = viaRegister(codes, &layerFile);
+        const bool last = round == rounds - 1;
+        Times total[2]{{0, 0}, {0, 0}};
+        for (int b = 0; b < blocks.size(); ++b) {
+            Times a;
+            Times r;
+            // Each goes first in turn, so that neither always inherits the other's leftovers.
+            if ((round + b) % 2 == 0) {
+                a = viaRegister(blocks[b], &layerFile);
+                r = replay(ops[b], directFile);
+            } else {
+                r = replay(ops[b], directFile);
+                a = viaRegister(blocks[b], &layerFile);
+            }
+            layerSize += QFileInfo(layerFile).size();
+            directSize += QFileInfo(directFile).size();
+            if (keep.isEmpty() || !last)
+                QFile::remove(layerFile);
+            if (r.cpu > 0)
+                ratios.append(a.cpu / r.cpu);
+            total[0].cpu += a.cpu;
+            total[0].wall += a.wall;
+            total[1].cpu += r.cpu;
+            total[1].wall += r.wall;
         }
-        pairRatios.append(a.cpu / b.cpu);
-        best[0] = bench_support::fastest(best[0], a);
-        best[1] = bench_support::fastest(best[1], b);
+        best[0] = bench_support::fastest(best[0], total[0]);
+        best[1] = bench_support::fastest(best[1], total[1]);
     }
-    int pages = 0;
-    for (const auto& op : ops)
-        pages = std::max(pages, op.page);
-    std::printf("register bench: %d employees, %d pages, %lld drawings to PDF, best of %d\n", employees, pages,
-                static_cast<long long>(ops.size()), rounds);
-    std::printf("  register print  : %8.1f ms processor, %8.1f ms wall\n", best[0].cpu, best[0].wall);
-    std::printf("  replay (QPainter): %8.1f ms processor, %8.1f ms wall\n", best[1].cpu, best[1].wall);
-    std::printf("  ratio register/replay: %.3f processor, %.3f wall (goal <= 1.3)\n", best[0].cpu / best[1].cpu,
+    if (ratios.isEmpty()) {
+        std::fprintf(stderr, "benchmark failed\n");
+        return 1;
+    }
+    std::sort(ratios.begin(), ratios.end());
+    std::printf("register bench: %d employees, %d pages, %lld drawings to PDF; %d rounds of %lld blocks (one job a "
+                "side each), processor time\n",
+                employees, pages, static_cast<long long>(operations), rounds, static_cast<long long>(blocks.size()));
+    std::printf("  register print          : %8.1f ms processor, %8.1f ms wall (best round)\n", best[0].cpu,
+                best[0].wall);
+    std::printf("  replay on QPainter      : %8.1f ms processor, %8.1f ms wall (best round)\n", best[1].cpu,
+                best[1].wall);
+    std::printf("  ratio of best rounds    : %.3f processor, %.3f wall\n", best[0].cpu / best[1].cpu,
                 best[0].wall / best[1].wall);
-    std::sort(pairRatios.begin(), pairRatios.end());
-    std::printf("  median of the rounds' own ratios: %.3f (range %.3f to %.3f)\n", pairRatios.at(pairRatios.size() / 2),
-                pairRatios.first(), pairRatios.last());
-    if (keep.isEmpty())
-        QFile::remove(layerFile);
-    else
-        std::printf("  register PDF kept: %s\n", qPrintable(layerFile));
+    std::printf("  ratio register/replay   : %.3f (goal <= 1.3; median of %lld paired blocks, range %.3f to %.3f)\n",
+                ratios.at(ratios.size() / 2), static_cast<long long>(ratios.size()), ratios.front(), ratios.back());
+    std::printf("  (the same register on the recording printer, drawing nothing: %.1f ms processor)\n", recording.cpu);
+    std::printf("  PDF sizes over every round: register %lld bytes, replay %lld bytes\n",
+                static_cast<long long>(layerSize), static_cast<long long>(directSize));
+    if (!keep.isEmpty())
+        std::printf("  register PDFs of the last round kept in: %s\n", qPrintable(platform::pdfOutputFolder()));
     platform::setCurrentPrinter(nullptr);
     common::db().close();
     return 0;

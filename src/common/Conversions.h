@@ -5,8 +5,6 @@
 #include <QVariant>
 #include <optional>
 
-#include "platform/TextCharacters.h"
-
 // Value conversions, rounding and date normalisation shared by every screen, print and writer.
 // These are plain functions on plain data: no widgets, no database.
 namespace common {
@@ -67,13 +65,6 @@ QString ClampDay(const QString& year, const QString& month, const QString& day);
 bool IsLeapYear(int year);
 // The digits of the text as yyyy/mm/dd; "" for fewer than five digits.
 QString NormalizeDate(const QString& date);
-
-// The characters of a text as the printed forms count them: platform::splitCharacters, which
-// walks every text by whole characters (a surrogate pair is one character, never two halves).
-inline QStringList SplitCharacters(const QString& text)
-{
-    return platform::splitCharacters(text);
-}
 
 // Trims ASCII spaces and ideographic (full-width) spaces at both ends.
 QString TrimSpaces(const QString& text);

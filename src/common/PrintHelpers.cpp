@@ -31,6 +31,41 @@ qint16 sub16(qint64 a, qint64 b)
     return Twips16(qint64(Twips16(a)) - Twips16(b));
 }
 
+// A text up to this many UTF-16 code units is measured whole. A longer one (a stored text may be
+// of any length) is measured by its beginning, only as far as it decides how large and where the
+// text prints, so that the work stays in proportion to the field rather than to the text.
+constexpr qsizetype kMeasuredWhole = 256;
+
+// A text is no narrower than its beginning, but for the last characters before the cut, which
+// shaping may join with the characters after it into another form (a ligature, a joining form,
+// kerning). A beginning shows the text wider than a limit only when it passes the limit by more
+// than these ems of its size.
+constexpr double kCutAllowanceEms = 4;
+
+// A position further left of the page's origin than this does not fit 16 bits once rounded.
+constexpr double kLeftmostTwips = 32768.5;
+
+struct Measured {
+    double width = 0;
+    bool whole = true;  // false: the width of a beginning that shows the text wider than the limit
+};
+
+// The text's width in the current font, whenever it is at most limit. A wider text may instead
+// give the width of a beginning already wider than limit: a long text is measured by beginnings
+// of doubling length until one passes the limit or the text is measured whole.
+Measured widthUpTo(const platform::PrintSurface& printer, const QString& text, double limit)
+{
+    const double allowance = kCutAllowanceEms * printer.fontSize() * 20;
+    for (qsizetype length = kMeasuredWhole; length < text.size(); length *= 2) {
+        // A character of two code units is not cut in two.
+        const qsizetype cut = text.at(length - 1).isHighSurrogate() ? length + 1 : length;
+        const double width = printer.textWidth(text.first(cut));
+        if (width > limit + allowance)
+            return {width, false};
+    }
+    return {printer.textWidth(text), true};
+}
+
 // A text too wide for its field, printed whole in a smaller size: the largest whole size below
 // the current one at which it fits (1 at least), on the baseline of the current size, placed in
 // the field [left, left + field] by the alignment. The font in force is set again afterwards.
@@ -47,15 +82,39 @@ void printShrunk(const QString& text, double left, qint64 y, double field, Field
         int size;
         ~RestoreFont() { printer.setFont(face, size); }
     } restore{printer, face, size};
-    // The width follows the size closely; start just above the proportional size and step down.
-    const double full = printer.textWidth(text);
-    int points = std::clamp(int(size * field / full) + 1, 1, std::max(1, size - 1));
+    int points = 0;
     double width = 0;
-    for (;; --points) {
-        printer.setFont(face, points);
-        width = printer.textWidth(text);
-        if (width <= field || points == 1)
-            break;
+    if (text.size() > kMeasuredWhole) {
+        // A long text is first measured at size 1, only as far as it decides the outcome. Wider
+        // than the field there, it prints at size 1 as it is. From the field's left edge its
+        // width does not matter; ending on the right edge or centred, it stands left of the field
+        // by its width, and a text so wide that its place lies beyond 16 bits overflows.
+        printer.setFont(face, 1);
+        double limit = field;
+        if (align == FieldAlign::Right)
+            limit = left + field + kLeftmostTwips;
+        else if (align == FieldAlign::Centre)
+            limit = field + 2 * (left + kLeftmostTwips);
+        const Measured atOne = widthUpTo(printer, text, limit);
+        if (!atOne.whole && align != FieldAlign::Left)
+            throw RuntimeError::overflow();
+        if (atOne.width > field) {
+            points = 1;
+            width = atOne.width;
+        } else {
+            printer.setFont(face, size);
+        }
+    }
+    if (points == 0) {
+        // The width follows the size closely; start just above the proportional size and step down.
+        const double full = printer.textWidth(text);
+        points = std::clamp(int(size * field / full) + 1, 1, std::max(1, size - 1));
+        for (;; --points) {
+            printer.setFont(face, points);
+            width = printer.textWidth(text);
+            if (width <= field || points == 1)
+                break;
+        }
     }
     double x = left;
     if (align == FieldAlign::Right)
@@ -110,7 +169,7 @@ void PrintFitted(const QString& text, qint64 x, qint64 y, qint64 fieldWidth, Fie
         return;
     const qint16 left = Twips16(x);
     const qint16 field = Twips16(fieldWidth);
-    const double width = platform::currentPrinter().textWidth(text);
+    const double width = widthUpTo(platform::currentPrinter(), text, field).width;
     if (width > field) {
         printShrunk(text, left, y, field, align);
         return;
@@ -142,7 +201,7 @@ void PrintFigure(const QString& figure, qint64 x, qint64 y, int width)
 
 void PrintRightAligned(const QString& text, qint64 xRight, qint64 y, qint64 pitch)
 {
-    const QStringList chars = SplitCharacters(text);
+    const QStringList chars = platform::splitCharacters(text);
     const qint64 n = chars.size();
     for (qint64 k = 1; k <= n; ++k)
         PrintAt(chars.at(k - 1), sub16(xRight, mul16(n - k, pitch)), y);
@@ -150,7 +209,7 @@ void PrintRightAligned(const QString& text, qint64 xRight, qint64 y, qint64 pitc
 
 void PrintSpaced(const QString& text, qint64 x, qint64 y, qint64 pitch)
 {
-    const QStringList chars = SplitCharacters(text);
+    const QStringList chars = platform::splitCharacters(text);
     for (qint64 k = 1; k <= chars.size(); ++k)
         PrintAt(chars.at(k - 1), add16(x, mul16(k - 1, pitch)), y);
 }
@@ -158,7 +217,7 @@ void PrintSpaced(const QString& text, qint64 x, qint64 y, qint64 pitch)
 void PrintWrapped(const QString& text, qint64 x, qint16& y, qint64 limit, qint64 pitch, qint64 step)
 {
     qint64 c = 1;
-    for (const QString& ch : SplitCharacters(text)) {
+    for (const QString& ch : platform::splitCharacters(text)) {
         if (add16(x, mul16(c, pitch)) > limit) {
             y = add16(y, step);
             c = 1;

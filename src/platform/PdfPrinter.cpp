@@ -86,22 +86,26 @@ PdfViewer& viewer()
 
 // The file a document is written into. Qt's PDF writer does not look at the results of its
 // writes, so this device keeps the first failure, and the document counts as written only when
-// none happened and the data reached the disk.
+// none happened and the data reached the disk. The writer hands a document over in many small
+// pieces (each number of a page's objects on its own): they are gathered and written in blocks.
 class PdfPrinter::OutputFile : public QIODevice {
 public:
     explicit OutputFile(int fd)
         : m_fd(fd)
     {
         open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+        m_pending.reserve(kBlock);
     }
     ~OutputFile() override
     {
         if (m_fd >= 0)
             ::close(m_fd);
     }
-    // Makes the file durable and closes it; the error number of the first failure, or 0.
+    // Writes what is gathered, makes the file durable and closes it; the error number of the
+    // first failure, or 0.
     int finish()
     {
+        writePending();
         if (m_error == 0 && ::fsync(m_fd) != 0)
             m_error = errno;
         if (::close(m_fd) != 0 && m_error == 0)
@@ -116,23 +120,36 @@ protected:
     {
         if (m_error != 0)
             return -1;
-        for (qint64 left = length; left > 0;) {
+        m_pending.append(data, length);
+        if (m_pending.size() >= kBlock && !writePending())
+            return -1;
+        return length;
+    }
+
+private:
+    static constexpr qsizetype kBlock = 64 * 1024;
+
+    bool writePending()
+    {
+        const char* data = m_pending.constData();
+        for (qsizetype left = m_pending.size(); left > 0 && m_error == 0;) {
             const ssize_t n = ::write(m_fd, data, size_t(left));
             if (n < 0 && errno == EINTR)
                 continue;
             if (n <= 0) {
                 m_error = n < 0 ? errno : EIO;
-                return -1;
+                break;
             }
             data += n;
             left -= n;
         }
-        return length;
+        m_pending.resize(0);  // the block keeps its room
+        return m_error == 0;
     }
 
-private:
     int m_fd;
     int m_error = 0;
+    QByteArray m_pending;
 };
 
 const QString PdfPrinter::kName = QStringLiteral("PDF");

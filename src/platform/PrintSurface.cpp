@@ -72,7 +72,20 @@ const QFontMetricsF& PrintSurface::twipsMetrics() const
 
 double PrintSurface::textWidth(const QString& text) const
 {
-    return twipsMetrics().horizontalAdvance(text);
+    if (text.size() > kKeptWidthLength) {
+        textMeasured(text);
+        return twipsMetrics().horizontalAdvance(text);
+    }
+    MeasuredText key{m_fontName, m_fontSize, text};
+    if (const auto it = m_widths.constFind(key); it != m_widths.constEnd())
+        return *it;
+    textMeasured(text);
+    const double width = twipsMetrics().horizontalAdvance(text);
+    // However many different texts a database holds, the store stays within its size.
+    if (m_widths.size() >= kKeptWidths)
+        m_widths.clear();
+    m_widths.insert(std::move(key), width);
+    return width;
 }
 
 double PrintSurface::textHeight(const QString&) const

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QList>
 #include <QPageSize>
 #include <QString>
@@ -106,8 +107,15 @@ public:
     // nothing and begins no page.
     void drawText(double x, double y, const QString& text);
     // Size of the text in the current font, in twips (the font's design size, whatever the
-    // device), so a layout measured before the job begins holds on every printer.
+    // device), so a layout measured before the job begins holds on every printer. Measuring a
+    // Japanese text is slow and a list measures the same few texts on every line (item names,
+    // kinds, figures' field widths): a short text's width is kept for its font face and size, in a
+    // store of bounded size, and given again without measuring.
     double textWidth(const QString& text) const;
+    // The longest text (UTF-16 code units) whose width is kept, and how many widths are kept at
+    // most: when the store is full it starts again empty.
+    static constexpr qsizetype kKeptWidthLength = 128;
+    static constexpr qsizetype kKeptWidths = 4096;
     double textHeight(const QString& text) const;
     // Distance from the top of a line of text to its baseline, in twips, in the current font.
     double textAscent() const;
@@ -158,6 +166,8 @@ protected:
     virtual void cancelDocument() = 0;
     virtual void fontChanged() {}
     virtual void penChanged() {}
+    // Each text actually measured (not given from the kept widths), as it was measured.
+    virtual void textMeasured(const QString&) const {}
 
     virtual void paintText(double x, double y, const QString& text) = 0;
     virtual void paintLine(double x1, double y1, double x2, double y2, const QColor& colour) = 0;
@@ -181,6 +191,17 @@ private:
     bool m_pageBreakPending = false;
     int m_pageNumber = 0;
     mutable std::unique_ptr<QFontMetricsF> m_metrics;  // for the font in force, one pixel a twip
+    struct MeasuredText {
+        QString face;
+        int points = 0;
+        QString text;
+        bool operator==(const MeasuredText&) const = default;
+        friend size_t qHash(const MeasuredText& m, size_t seed = 0) noexcept
+        {
+            return qHashMulti(seed, m.face, m.points, m.text);
+        }
+    };
+    mutable QHash<MeasuredText, double> m_widths;  // the kept widths, twips
 };
 
 } // namespace platform

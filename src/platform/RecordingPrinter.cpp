@@ -55,6 +55,8 @@ void RecordingPrinter::clear()
     m_documentNames.clear();
     m_finished = 0;
     m_aborted = 0;
+    m_measuredTexts = 0;
+    m_measuredCharacters = 0;
 }
 
 void RecordingPrinter::addPage()
@@ -144,6 +146,12 @@ void RecordingPrinter::paintCircle(double cx, double cy, double r, const QColor&
     op.x2 = r;
     op.colour = colour;
     m_ops.append(op);
+}
+
+void RecordingPrinter::textMeasured(const QString& text) const
+{
+    ++m_measuredTexts;
+    m_measuredCharacters += text.size();
 }
 
 RecordingPrinterScope::RecordingPrinterScope(const QString& name)

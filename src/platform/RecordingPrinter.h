@@ -54,6 +54,10 @@ public:
     // The text drawings whose text is exactly this one.
     QList<Op> textsEqual(const QString& text) const;
     const QList<Page>& pages() const { return m_pages; }
+    // Texts measured by textWidth (not given from the kept widths) and their characters (UTF-16
+    // code units), since the printer was made or cleared.
+    qsizetype measuredTexts() const { return m_measuredTexts; }
+    qsizetype measuredCharacters() const { return m_measuredCharacters; }
     // Documents ended with endDoc, and documents dropped with abortDoc.
     int finishedDocuments() const { return m_finished; }
     int abortedDocuments() const { return m_aborted; }
@@ -73,6 +77,7 @@ protected:
     void paintLine(double x1, double y1, double x2, double y2, const QColor& colour) override;
     void paintBox(double x1, double y1, double x2, double y2, const QColor& colour) override;
     void paintCircle(double cx, double cy, double r, const QColor& colour) override;
+    void textMeasured(const QString& text) const override;
 
 private:
     Op makeOp(Kind kind) const;
@@ -90,6 +95,8 @@ private:
     int m_page = 0;
     int m_finished = 0;
     int m_aborted = 0;
+    mutable qsizetype m_measuredTexts = 0;
+    mutable qsizetype m_measuredCharacters = 0;
 };
 
 // Makes a recording printer the program's current printer for the life of the object, so a test

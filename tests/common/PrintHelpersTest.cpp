@@ -178,6 +178,95 @@ TEST_F(PrintHelpers, FittedTextKeepsTheFontWhenItsPositionOverflows)
     EXPECT_TRUE(m_printer->texts().isEmpty());
 }
 
+QString repeatedTo(const QString& unit, qsizetype length)
+{
+    QString text;
+    while (text.size() < length)
+        text += unit;
+    return text.left(length);
+}
+
+// A text of a few hundred characters or more (a stored text may be of any length) takes the same
+// size and place as a short one would: whole, in the largest size at which it fits, placed in the
+// field by the alignment, and at size 1 as it is when it fits at no size.
+TEST_F(PrintHelpers, LongTextTakesTheLargestSizeAtWhichItFits)
+{
+    using common::FieldAlign;
+    const struct {
+        const char* name;
+        QString text;
+        int points;
+    } cases[] = {
+        {"FitsAtItsSize", QString(300, u'1'), 5},
+        {"FitsSmaller", QString(600, u'1'), 10},
+        {"FitsSmallerJapanese", repeatedTo(QStringLiteral("長谷川左衛門次郎兵衛"), 400), 10},
+        {"FitsAtNoSize", repeatedTo(QStringLiteral("長谷川左衛門次郎兵衛"), 2000), 10},
+    };
+    constexpr qint64 field = 20000;
+    Ruler ruler;
+    for (const auto& c : cases) {
+        int largest = 1;
+        for (int points = c.points; points > 1; --points) {
+            if (ruler.width(c.text, points) <= field) {
+                largest = points;
+                break;
+            }
+        }
+        for (const FieldAlign align : {FieldAlign::Left, FieldAlign::Right}) {
+            SCOPED_TRACE(std::string(c.name) + (align == FieldAlign::Left ? " left" : " right"));
+            m_printer->clear();
+            common::SetPrinterFont(QStringLiteral("ＭＳ 明朝"), c.points);
+            common::PrintFitted(c.text, 1000, 3000, field, align);
+            ASSERT_EQ(m_printer->texts().size(), 1);
+            const RecordingPrinter::Op op = m_printer->texts().first();
+            EXPECT_EQ(op.text, c.text);
+            EXPECT_EQ(op.fontSize, largest);
+            const double width = ruler.width(c.text, op.fontSize);
+            EXPECT_NEAR(op.x1, align == FieldAlign::Left ? 1000 : 1000 + field - width, 0.5);
+            EXPECT_NEAR(op.y1 + ruler.ascent(op.fontSize), 3000 + ruler.ascent(c.points), 0.5) << "off the baseline";
+            EXPECT_EQ(m_printer->fontSize(), c.points);
+        }
+    }
+}
+
+// A stored text of 100,000 characters in a small field: measuring it whole at each size tried
+// stalled a print for minutes. Only as much of it is measured as decides its size and place, and
+// it still prints whole, at size 1 from the field's left edge. Ending on the right edge, or
+// centred, it would stand far beyond 16 bits to the left: that overflows as it always did, also
+// without measuring it whole.
+TEST_F(PrintHelpers, HugeTextIsMeasuredOnlyAsFarAsItCouldFit)
+{
+    using common::FieldAlign;
+    const QString huge = repeatedTo(QStringLiteral("長谷川左衛門次郎兵衛"), 100000);
+    Ruler ruler;
+    common::SetPrinterFont(QStringLiteral("ＭＳ 明朝"), 8);
+    common::PrintFitted(huge, 600, 2076, 880, FieldAlign::Left);
+    ASSERT_EQ(m_printer->texts().size(), 1);
+    const RecordingPrinter::Op op = m_printer->texts().first();
+    EXPECT_EQ(op.text, huge);
+    EXPECT_EQ(op.fontSize, 1);
+    EXPECT_EQ(op.x1, 600);
+    EXPECT_NEAR(op.y1 + ruler.ascent(1), 2076 + ruler.ascent(8), 0.5);
+    EXPECT_EQ(m_printer->fontSize(), 8);
+    EXPECT_LT(m_printer->measuredCharacters(), 2000);
+
+    for (const FieldAlign align : {FieldAlign::Right, FieldAlign::Centre}) {
+        m_printer->clear();
+        EXPECT_THROW(common::PrintFitted(huge, 600, 2076, 880, align), RuntimeError);
+        EXPECT_TRUE(m_printer->texts().isEmpty());
+        EXPECT_EQ(m_printer->fontSize(), 8);
+        EXPECT_LT(m_printer->measuredCharacters(), 20000);
+    }
+    // A long text ending on the right edge whose place stays within 16 bits stands left of the
+    // field by what it is wider.
+    const QString longText = repeatedTo(QStringLiteral("長谷川左衛門次郎兵衛"), 1000);
+    m_printer->clear();
+    common::PrintFitted(longText, 25000, 2076, 880, FieldAlign::Right);
+    ASSERT_EQ(m_printer->texts().size(), 1);
+    EXPECT_EQ(m_printer->texts().first().fontSize, 1);
+    EXPECT_NEAR(m_printer->texts().first().x1 + ruler.width(longText, 1), 25880, 0.5);
+}
+
 struct PitchCase {
     const char* name;
     QString text;

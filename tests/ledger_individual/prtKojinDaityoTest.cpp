@@ -222,6 +222,52 @@ private Q_SLOTS:
         QVERIFY(!busyLeftOver());
     }
 
+    // A name and an address of 100,000 characters in the database once stalled the print for
+    // minutes: each was measured whole at each size tried. The page prints with both whole, at
+    // the smallest size, from their cells' places and on their lines' baselines, measured only as
+    // far as they could fit.
+    void hugeStoredTextsPrintWholeAtTheirPlaces()
+    {
+        QString huge;
+        while (huge.size() < 100000)
+            huge += QStringLiteral("長谷川左衛門次郎兵衛");
+        const QString address = QStringLiteral("東京都") + huge;
+        QVERIFY(common::db().execute(QStringLiteral("UPDATE JYUGYOIN SET JGINAME = ?, ADD1 = ? WHERE JGICODE = ?"),
+                                     {huge, address, QStringLiteral("00001")}));
+        printer().setSupportedPaperCodes({platform::paper::A4});
+        chooseUpTo(QStringLiteral("00002"));
+        printer().clear();
+        m_form->cmdPrint_Click();
+        QCOMPARE(printer().finishedDocuments(), 1);
+        QCOMPARE(printer().pages().size(), 2);
+        const struct {
+            const char* name;
+            QString text;
+            double x, y;
+            int points;
+        } cells[] = {{"name", huge, 12400, 208, 8}, {"address", address, 6680, 112, 6}};
+        for (const auto& c : cells) {
+            const auto printed = printer().textsEqual(c.text);
+            QVERIFY2(printed.size() == 1, c.name);
+            const RecordingPrinter::Op& op = printed.first();
+            QCOMPARE(op.page, 1);
+            QCOMPARE(op.fontSize, 1);
+            QCOMPARE(op.x1, m_form->OriginX() + c.x);
+            RecordingPrinter ruler;
+            ruler.setFont(op.fontName, c.points);
+            const double baseline = m_form->OriginY() + c.y + ruler.textAscent();
+            ruler.setFont(op.fontName, 1);
+            QVERIFY2(qAbs(op.y1 + ruler.textAscent() - baseline) <= 1, c.name);
+        }
+        QVERIFY2(printer().measuredCharacters() < 5000, qPrintable(QString::number(printer().measuredCharacters())));
+        // The second employee's page is as ever.
+        const auto second = printer().textsEqual(QStringLiteral("鈴木 花子"));
+        QCOMPARE(second.size(), 1);
+        QCOMPARE(second.first().page, 2);
+        QCOMPARE(second.first().fontSize, 8);
+        QCOMPARE(second.first().x1, m_form->OriginX() + 12400.0);
+    }
+
     void displayHidesThePrintScreenUntilItCloses()
     {
         chooseUpTo(QStringLiteral("00002"));

@@ -230,6 +230,38 @@ private Q_SLOTS:
         QVERIFY(!busyLeftOver());
     }
 
+    // A name of 100,000 characters in the database once stalled the print for minutes: it was
+    // measured whole at each size tried. The ledger prints with the name whole, at the smallest
+    // size, from its cell's place and on the row's baseline, measured only as far as it could fit.
+    void hugeStoredNamePrintsWholeAtItsPlace()
+    {
+        QString huge;
+        while (huge.size() < 100000)
+            huge += QStringLiteral("長谷川左衛門次郎兵衛");
+        QVERIFY(common::db().execute(QStringLiteral("UPDATE JYUGYOIN SET JGINAME = ? WHERE JGICODE = ?"),
+                                     {huge, QStringLiteral("00001")}));
+        QVERIFY(addStatement(QStringLiteral("00001"), QStringLiteral("202006"), QStringLiteral("1"), QStringLiteral("300000")));
+        QVERIFY(addStatement(QStringLiteral("00002"), QStringLiteral("202006"), QStringLiteral("1"), QStringLiteral("200000")));
+        printer().setSupportedPaperCodes({platform::paper::A4});
+        setPeriod(QStringLiteral("2020"), QStringLiteral("06"), QString(), QString());
+        m_form->cmdPrint_Click();
+        QCOMPARE(printer().finishedDocuments(), 1);
+        const auto printed = printer().textsEqual(huge);
+        QCOMPARE(printed.size(), 1);
+        const RecordingPrinter::Op& name = printed.first();
+        QCOMPARE(name.fontSize, 1);
+        QCOMPARE(name.x1, 1400.0 - 800);
+        RecordingPrinter ruler;
+        ruler.setFont(name.fontName, 8);
+        const double baseline = 500 + 1576 + ruler.textAscent();
+        ruler.setFont(name.fontName, 1);
+        QVERIFY(qAbs(name.y1 + ruler.textAscent() - baseline) <= 1);
+        QVERIFY2(printer().measuredCharacters() < 5000, qPrintable(QString::number(printer().measuredCharacters())));
+        // The next employee's row is as ever.
+        QCOMPARE(printer().textsEqual(QStringLiteral("鈴木 花子")).first().y1, 500.0 + 1576 + 560);
+        QCOMPARE(printer().textsEqual(QStringLiteral("鈴木 花子")).first().fontSize, 8);
+    }
+
     // A failure inside the body is reported under the body; the pages printed so far still form
     // the document.
     void failureInTheBodyEndsTheDocumentWithThePagesSoFar()

@@ -157,6 +157,57 @@ TEST(PrintSurfaceOps, TextIsMeasuredAtItsPointSize)
     EXPECT_GT(p.textHeight(QStringLiteral("給")), 380);
 }
 
+// A list measures the same item names on every line: each text is measured once for its face and
+// size, and given again at the same width; another size or face is measured on its own.
+TEST(PrintSurfaceOps, TextIsMeasuredOnceForEachFont)
+{
+    RecordingPrinter p;
+    const QString mincho = QStringLiteral("ＭＳ 明朝");
+    const QString gothic = QStringLiteral("ＭＳ ゴシック");
+    const QString name = QStringLiteral("通勤手当");
+    p.setFont(mincho, 10);
+    const double atTen = p.textWidth(name);
+    p.setFont(mincho, 7);
+    const double atSeven = p.textWidth(name);
+    p.setFont(gothic, 10);
+    p.textWidth(name);
+    EXPECT_EQ(p.measuredTexts(), 3);
+    for (int line = 0; line < 20; ++line) {
+        p.setFont(mincho, 10);
+        EXPECT_EQ(p.textWidth(name), atTen);
+        p.setFont(mincho, 7);
+        EXPECT_EQ(p.textWidth(name), atSeven);
+    }
+    EXPECT_EQ(p.measuredTexts(), 3);
+    EXPECT_EQ(p.measuredCharacters(), 3 * name.size());
+    // The widths given again are the ones a printer that never measured the text finds.
+    RecordingPrinter fresh;
+    fresh.setFont(mincho, 7);
+    EXPECT_EQ(fresh.textWidth(name), atSeven);
+    EXPECT_NEAR(atSeven, 4 * 140, 4);
+}
+
+// However many different texts a database holds, the widths kept stay within their bound: after
+// twice as many texts as are kept the first is measured again, and a text longer than those kept
+// is measured each time.
+TEST(PrintSurfaceOps, KeptWidthsStayBounded)
+{
+    RecordingPrinter p;
+    p.setFont(QStringLiteral("ＭＳ 明朝"), 10);
+    for (qsizetype i = 0; i < 2 * RecordingPrinter::kKeptWidths; ++i)
+        p.textWidth(QString::number(i));
+    EXPECT_EQ(p.measuredTexts(), 2 * RecordingPrinter::kKeptWidths);
+    p.textWidth(QStringLiteral("0"));
+    EXPECT_EQ(p.measuredTexts(), 2 * RecordingPrinter::kKeptWidths + 1);
+
+    const QString longText(RecordingPrinter::kKeptWidthLength + 1, u'長');
+    p.clear();
+    p.textWidth(longText);
+    p.textWidth(longText);
+    EXPECT_EQ(p.measuredTexts(), 2);
+    EXPECT_EQ(p.measuredCharacters(), 2 * longText.size());
+}
+
 struct PaperCase {
     const char* name;
     QPageSize size;
