@@ -13,7 +13,7 @@
 //
 // bench_register [employees [rounds [folder]]]: with a folder, the register's PDFs of the last
 // round are kept there.
-#include "Stopwatch.h"
+#include "PairedRounds.h"
 #include "common/SharedState.h"
 #include "common/TableWriters.h"
 #include "common/Schema.h"
@@ -241,54 +241,25 @@ int main(int argc, char** argv)
     QFile::remove(layerFile);
     replay(ops.first(), directFile);
 
-    Times best[2];
-    QList<double> ratios;
     qint64 layerSize = 0;
     qint64 directSize = 0;
-    for (int round = 0; round < rounds; ++round) {
-        const bool last = round == rounds - 1;
-        Times total[2]{{0, 0}, {0, 0}};
-        for (int b = 0; b < blocks.size(); ++b) {
-            Times a;
-            Times r;
-            // Each goes first in turn, so that neither always inherits the other's leftovers.
-            if ((round + b) % 2 == 0) {
-                a = viaRegister(blocks[b], &layerFile);
-                r = replay(ops[b], directFile);
-            } else {
-                r = replay(ops[b], directFile);
-                a = viaRegister(blocks[b], &layerFile);
-            }
+    const bench_support::PairedRounds paired = bench_support::runPairedRounds(
+        rounds, int(blocks.size()), [](int) { return true; },
+        [&](int b) { return viaRegister(blocks[b], &layerFile); }, [&](int b) { return replay(ops[b], directFile); },
+        [&](int round, int) {
             layerSize += QFileInfo(layerFile).size();
             directSize += QFileInfo(directFile).size();
-            if (keep.isEmpty() || !last)
+            if (keep.isEmpty() || round != rounds - 1)
                 QFile::remove(layerFile);
-            if (r.cpu > 0)
-                ratios.append(a.cpu / r.cpu);
-            total[0].cpu += a.cpu;
-            total[0].wall += a.wall;
-            total[1].cpu += r.cpu;
-            total[1].wall += r.wall;
-        }
-        best[0] = bench_support::fastest(best[0], total[0]);
-        best[1] = bench_support::fastest(best[1], total[1]);
-    }
-    if (ratios.isEmpty()) {
+        });
+    if (paired.ratios.isEmpty()) {
         std::fprintf(stderr, "benchmark failed\n");
         return 1;
     }
-    std::sort(ratios.begin(), ratios.end());
     std::printf("register bench: %d employees, %d pages, %lld drawings to PDF; %d rounds of %lld blocks (one job a "
                 "side each), processor time\n",
                 employees, pages, static_cast<long long>(operations), rounds, static_cast<long long>(blocks.size()));
-    std::printf("  register print          : %8.1f ms processor, %8.1f ms wall (best round)\n", best[0].cpu,
-                best[0].wall);
-    std::printf("  replay on QPainter      : %8.1f ms processor, %8.1f ms wall (best round)\n", best[1].cpu,
-                best[1].wall);
-    std::printf("  ratio of best rounds    : %.3f processor, %.3f wall\n", best[0].cpu / best[1].cpu,
-                best[0].wall / best[1].wall);
-    std::printf("  ratio register/replay   : %.3f (goal <= 1.3; median of %lld paired blocks, range %.3f to %.3f)\n",
-                ratios.at(ratios.size() / 2), static_cast<long long>(ratios.size()), ratios.front(), ratios.back());
+    bench_support::printPairedRounds(paired, "register print", "ratio register/replay");
     std::printf("  (the same register on the recording printer, drawing nothing: %.1f ms processor)\n", recording.cpu);
     std::printf("  PDF sizes over every round: register %lld bytes, replay %lld bytes\n",
                 static_cast<long long>(layerSize), static_cast<long long>(directSize));

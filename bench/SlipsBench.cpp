@@ -11,7 +11,7 @@
 // blocks gives a ratio of processor times; the median of those ratios is the figure, printed with
 // their range and with the best round of each side. One block goes through both ways untimed
 // first, so that neither side pays alone for what the run's first PDF loads.
-#include "Stopwatch.h"
+#include "PairedRounds.h"
 #include "bonus/prtKyuyoSyoyo.h"
 #include "common/EmployeePicker.h"
 #include "common/SharedState.h"
@@ -264,52 +264,24 @@ int main(int argc, char** argv)
     replay(ops[0], replayFile);
     QFile::remove(lastPdf);
 
-    Times best[2];
-    QList<double> ratios;
     qint64 windowSize = 0;
     qint64 replaySize = 0;
-    for (int round = 0; round < rounds; ++round) {
-        Times total[2]{{0, 0}, {0, 0}};
-        for (int block = 0; block < blocks; ++block) {
-            if (!choose(block))
-                return 1;
-            Times a;
-            Times b;
-            if ((round + block) % 2 == 0) {
-                a = viaWindow();
-                b = replay(ops[block], replayFile);
-            } else {
-                b = replay(ops[block], replayFile);
-                a = viaWindow();
-            }
+    const bench_support::PairedRounds paired = bench_support::runPairedRounds(
+        rounds, blocks, choose, [&](int) { return viaWindow(); },
+        [&](int block) { return replay(ops[block], replayFile); },
+        [&](int, int) {
             windowSize += QFileInfo(lastPdf).size();
             replaySize += QFileInfo(replayFile).size();
             QFile::remove(lastPdf);
-            if (b.cpu > 0)
-                ratios.append(a.cpu / b.cpu);
-            total[0].cpu += a.cpu;
-            total[0].wall += a.wall;
-            total[1].cpu += b.cpu;
-            total[1].wall += b.wall;
-        }
-        best[0] = bench_support::fastest(best[0], total[0]);
-        best[1] = bench_support::fastest(best[1], total[1]);
-    }
-    if (ratios.isEmpty()) {
+        });
+    if (paired.ratios.isEmpty()) {
         std::fprintf(stderr, "benchmark failed\n");
         return 1;
     }
-    std::sort(ratios.begin(), ratios.end());
-    const double median = ratios.at(ratios.size() / 2);
     std::printf("slips bench: %d stored statements, one slip a page, to PDF (%lld operations); %d rounds of %d "
                 "blocks (one pay month, one job a side each), processor time\n",
                 kEmployees, static_cast<long long>(operations), rounds, blocks);
-    std::printf("  prtKyuyoSyoyo print path: %8.1f ms processor, %8.1f ms wall (best round)\n", best[0].cpu, best[0].wall);
-    std::printf("  replay on QPainter      : %8.1f ms processor, %8.1f ms wall (best round)\n", best[1].cpu, best[1].wall);
-    std::printf("  ratio of best rounds    : %.3f processor, %.3f wall\n", best[0].cpu / best[1].cpu,
-                best[0].wall / best[1].wall);
-    std::printf("  ratio window/replay     : %.3f (goal <= 1.3; median of %lld paired blocks, range %.3f to %.3f)\n",
-                median, static_cast<long long>(ratios.size()), ratios.front(), ratios.back());
+    bench_support::printPairedRounds(paired, "prtKyuyoSyoyo print path", "ratio window/replay");
     std::printf("  (the same slips on the recording printer, drawing nothing: %.1f ms processor)\n", recording.cpu);
     std::printf("  PDF sizes over every round: window %lld bytes, replay %lld bytes\n", static_cast<long long>(windowSize),
                 static_cast<long long>(replaySize));
