@@ -1,6 +1,6 @@
-// The memory a restore takes on a damaged backup file of 300 MiB, in two shapes that once made the
-// reader hold the whole file: a run of blanks before the rows, and nothing but double quotes. Each
-// shape runs in a process of its own, which reports its peak resident memory before and after the
+// The memory a restore takes on a damaged backup file of 300 MiB, in two shapes a reader could be
+// led to hold whole: a run of blanks before the rows, and nothing but double quotes. Each shape
+// runs in a process of its own, which reports its peak resident memory before and after the
 // restore; the figure is set against the file's size (holding the file would take twice its size
 // in characters).
 #include "shell/BackupStore.h"
