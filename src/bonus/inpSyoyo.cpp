@@ -8,7 +8,6 @@
 #include "common/PrintHelpers.h"
 #include "common/ScreenHelpers.h"
 #include "common/SharedState.h"
-#include "platform/MessageBox.h"
 #include "platform/NumberField.h"
 #include "platform/FormBase.h"
 #include "platform/TextField.h"
@@ -33,11 +32,6 @@ const QString kTypedSuffix = QStringLiteral("（修正可）");
 // that may replace the stored one.
 const QString kLoadFailed = QStringLiteral("賞与データを正しく読み込めなかったため、登録できません。");
 // Shown when an amount leaves what the calculation can hold (a company rate far out of range).
-
-void refuse(const QString& text)
-{
-    platform::showMessage(text, common::kProductName, platform::MsgIcon::Exclamation);
-}
 
 // A field takes a computed amount only when it changes, so a field being typed into keeps its
 // cursor and its text.
@@ -309,7 +303,7 @@ void inpSyoyo::calc_syoyo()
     if (r.steps >= 8)
         showAmount(c.txtSasiSiq, r.netPay);
     if (m_calculationFailed)
-        refuse(common::kCannotCalculate);
+        common::ShowRefusal(common::kCannotCalculate);
 }
 
 void inpSyoyo::txtYear_LostFocus()
@@ -362,12 +356,12 @@ void inpSyoyo::cmdWrite_Click()
     if (!check_input(QStringLiteral("登録")))
         return;
     if (m_loadFailed) {
-        refuse(kLoadFailed);
+        common::ShowRefusal(kLoadFailed);
         c.cmbJyugyoin->setFocus();
         return;
     }
     if (m_calculationFailed) {
-        refuse(common::kCannotCalculate);
+        common::ShowRefusal(common::kCannotCalculate);
         return;
     }
     c.cmdWrite->setEnabled(false);
@@ -416,7 +410,7 @@ void inpSyoyo::cmdPrint_Click()
         });
     }
     if (failure) {
-        refuse(QStringLiteral("プリンターを正しく設定した後、印刷ボタンを押して下さい(cmdPrint_Click)。"));
+        common::ShowRefusal(QStringLiteral("プリンターを正しく設定した後、印刷ボタンを押して下さい(cmdPrint_Click)。"));
         common::logState().CurrentStep = QStringLiteral("1");
         common::LogError(failure->number, failure->description, QStringLiteral("InpSyoyo.cmdPrint_Click"));
         return;

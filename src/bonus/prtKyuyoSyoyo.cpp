@@ -11,7 +11,6 @@
 #include "common/SharedState.h"
 #include "platform/FormBuilder.h"
 #include "platform/ListGrid.h"
-#include "platform/MessageBox.h"
 #include "platform/Printers.h"
 #include "platform/TextField.h"
 #include "platform/WindowRegistry.h"
@@ -34,11 +33,6 @@ const QString kCaption = QStringLiteral("給与・賞与明細票印刷");
 const QString kPrinterNotReady = QStringLiteral("プリンターを正しく設定した後、印刷ボタンを押して下さい。");
 const QString kNothingChosen = QStringLiteral("印刷可能なデータを決めた後、印刷ボタンを押して下さい。");
 const QString kMonthChanged = QStringLiteral("年月が変更されています。対象者を選び直してください。");
-
-void refuse(const QString& text)
-{
-    platform::showMessage(text, common::kProductName, platform::MsgIcon::Exclamation);
-}
 
 // The year as leaving its field shows it; an empty year reads nothing.
 QString normalisedYear(const QString& text)
@@ -219,13 +213,13 @@ bool prtKyuyoSyoyo::functionKeyPressed(int number)
 void prtKyuyoSyoyo::cmdPrint_Click()
 {
     if (m_picker->rightCount() < 1) {
-        refuse(kNothingChosen);
+        common::ShowRefusal(kNothingChosen);
         return;
     }
     // The chosen employees are those of the month and kind the lists were read for; a print of
     // another month would find no statements and give blank slips.
     if (payMonth() != m_listedMonth || kind() != m_listedKind) {
-        refuse(kMonthChanged);
+        common::ShowRefusal(kMonthChanged);
         return;
     }
     if (!common::SetupPrinterPage(salary::kSlipFont, 10, platform::paper::B5, platform::orientation::Landscape, 25000,

@@ -58,7 +58,7 @@ Measured widthUpTo(const platform::PrintSurface& printer, const QString& text, d
     const double allowance = kCutAllowanceEms * printer.fontSize() * 20;
     for (qsizetype length = kMeasuredWhole; length < text.size(); length *= 2) {
         // A character of two code units is not cut in two.
-        const qsizetype cut = text.at(length - 1).isHighSurrogate() ? length + 1 : length;
+        const qsizetype cut = length - 1 + platform::characterSizeAt(text, length - 1);
         const double width = printer.textWidth(text.first(cut));
         if (width > limit + allowance)
             return {width, false};

@@ -1,10 +1,16 @@
 #include "SharedState.h"
 
 #include "platform/Database.h"
+#include "platform/MessageBox.h"
 
 #include <QCoreApplication>
 
 namespace common {
+
+void ShowRefusal(const QString& text)
+{
+    platform::showMessage(text, kProductName, platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
+}
 
 SharedState& shared()
 {

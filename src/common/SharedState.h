@@ -16,6 +16,9 @@ inline const QString kCannotCalculate =
     QStringLiteral("金額が大きすぎるため、計算できません。入力内容を確認して下さい。");
 inline const QString kNoCompany = QStringLiteral("無し");
 
+// A refusal as every screen shows it: exclamation icon, titled with the product name, OK.
+void ShowRefusal(const QString& text);
+
 // The program-wide state every window reads.
 struct SharedState {
     QString CurrentCid = kNoCompany; // current company code

@@ -28,11 +28,6 @@ const QString kCaption = QStringLiteral("従業員マスタ保守");
 const SavePlaces kSavePlaces{QStringLiteral("mstJyugyoin.cmdWrite_Click"), QStringLiteral("mstJyugyoin.delete_data")};
 const SavePlaces kDeletePlaces{QStringLiteral("mstJyugyoin.cmdDelete_Click"), QStringLiteral("mstJyugyoin.delete_data")};
 
-void refuse(const QString& text)
-{
-    platform::showMessage(text, common::kProductName, platform::MsgIcon::Exclamation);
-}
-
 // The first character of a list's text: what the record keeps of the kind and code lists.
 QString firstChar(const QComboBox* combo)
 {
@@ -459,7 +454,7 @@ void mstJyugyoin::calculate_timemoney()
     case HourlyWageResult::Outcome::TooLarge:
         // As with hours it cannot count, the field shows no new wage; the save waits until a
         // later calculation is not too large or the user types the wage.
-        refuse(common::kCannotCalculate);
+        common::ShowRefusal(common::kCannotCalculate);
         break;
     }
 }
@@ -482,7 +477,7 @@ void mstJyugyoin::cmdWrite_Click()
     if (m_wageTooLarge) {
         // The recalculation of the field just left has said so already.
         if (runs == m_wageCalculations)
-            refuse(common::kCannotCalculate);
+            common::ShowRefusal(common::kCannotCalculate);
         return;
     }
     m_ui.txtCode->setText(normalizeEmployeeCode(m_ui.txtCode->text()));

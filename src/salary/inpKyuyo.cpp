@@ -34,11 +34,6 @@ const QString kPrintPlace = QStringLiteral("InpKyuyo.cmdPrint_Click");
 const QString kPrinterNotReady = QStringLiteral("プリンターを正しく設定した後、印刷ボタンを押して下さい。");
 const QString kLoadFailed = QStringLiteral("給与データを正しく読み込めなかったため、登録できません。");
 
-void refuse(const QString& text)
-{
-    platform::showMessage(text, common::kProductName, platform::MsgIcon::Exclamation);
-}
-
 QString cid()
 {
     return common::shared().CurrentCid;
@@ -360,7 +355,7 @@ void inpKyuyo::calculate_data()
     showStatementResult(c, result);
     m_calculationFailed = !result.complete();
     if (m_calculationFailed)
-        refuse(common::kCannotCalculate);
+        common::ShowRefusal(common::kCannotCalculate);
 }
 
 
@@ -401,13 +396,13 @@ void inpKyuyo::cmdWrite_Click()
         return;
     // A statement that failed to load is not stored over the one on file.
     if (!m_loadSucceeded) {
-        refuse(kLoadFailed);
+        common::ShowRefusal(kLoadFailed);
         return;
     }
     if (m_calculationFailed) {
         // The recalculation of the field just left has said so already.
         if (runs == m_calculations)
-            refuse(common::kCannotCalculate);
+            common::ShowRefusal(common::kCannotCalculate);
         return;
     }
     c.cmdWrite->setEnabled(false);

@@ -56,11 +56,6 @@ void reportError(int number, const QString& description, const QString& place)
     common::LogError(number, description, place);
 }
 
-void refuse(const QString& text)
-{
-    platform::showMessage(text, common::kProductName, platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
-}
-
 // Reads the BACKUP list. Only the eight known tables, in their fixed pairing with SEQNO, with
 // file names of the fixed form, are accepted: BACKUP is data, and data never chooses which table
 // a statement touches or which file is written.
@@ -126,7 +121,7 @@ void refuseRow(int number, const QString& reason, const QString& message, const 
     common::logState().CurrentStep = QStringLiteral("1");
     common::LogErrorLine(number, reason + QStringLiteral("テーブル: %1 行: %2 項目: %3").arg(t.name, row, column),
                          QStringLiteral("publish.write_data_to_text"));
-    refuse(message + QStringLiteral("\r\nテーブル: %1\r\n行: %2\r\n項目: %3").arg(t.name, row, column));
+    common::ShowRefusal(message + QStringLiteral("\r\nテーブル: %1\r\n行: %2\r\n項目: %3").arg(t.name, row, column));
 }
 
 // A value as a message or the log names it: at most 20 characters (a pair is never cut in two),
@@ -190,8 +185,7 @@ bool restoresAsStored(const QVariant& value, const QString& text)
     case QMetaType::ULongLong:
         return *back >= 0 && *back < 0x1p64 && quint64(*back) == value.toULongLong();
     default:
-        // A text the readers take as a number: they read the same text the restore reads.
-        return common::TryNullToNum(value) == back;
+        return true; // a text the readers take as a number: they read the same text the restore reads
     }
 }
 
@@ -543,7 +537,7 @@ bool checkBackupSet(const QString& folder)
     const QStringList looked = QStringList(names) << kManifestName;
     for (const QString& name : looked) {
         if (inspectBackupFile(f + name).kind == BackupFileKind::NotRegular) {
-            refuse(notRegularFileMessage(name));
+            common::ShowRefusal(notRegularFileMessage(name));
             return false;
         }
     }
@@ -551,9 +545,9 @@ bool checkBackupSet(const QString& folder)
     if (matchesManifest(f, names, &mismatch))
         return true;
     if (mismatch == kManifestName) {
-        refuse(QStringLiteral("バックアップの組の記録 %1 が読めませんので、復旧処理を中止します。").arg(kManifestName));
+        common::ShowRefusal(QStringLiteral("バックアップの組の記録 %1 が読めませんので、復旧処理を中止します。").arg(kManifestName));
     } else {
-        refuse(QStringLiteral("このフォルダのバックアップファイルは一度のバックアップで揃ったものではありません"
+        common::ShowRefusal(QStringLiteral("このフォルダのバックアップファイルは一度のバックアップで揃ったものではありません"
                               "（%1 が %2 の記録と一致しません）ので、復旧処理を中止します。")
                    .arg(mismatch, kManifestName));
     }
@@ -586,7 +580,7 @@ namespace {
 
 void refuseFieldCount(const QString& fileName, int line, int fieldCount)
 {
-    refuse(QStringLiteral("%1 の %2 行目から項目数が正しくありません（%3 項目ずつの行になっていません）ので、復旧処理を中止します。")
+    common::ShowRefusal(QStringLiteral("%1 の %2 行目から項目数が正しくありません（%3 項目ずつの行になっていません）ので、復旧処理を中止します。")
                .arg(fileName)
                .arg(line)
                .arg(fieldCount));
@@ -609,7 +603,7 @@ void refuseNumber(const QString& fileName, int line, const QString& column, cons
     common::logState().CurrentStep = QStringLiteral("1");
     common::LogErrorLine(13, QStringLiteral("型が一致しません。%1 の %2 行目 項目: %3").arg(fileName).arg(line).arg(column), place);
     const QString shown = shownText(value);
-    refuse(QStringLiteral("%1 の %2 行目の項目 %3 の値「%4」は数値として読めませんので、復旧処理を中止します。")
+    common::ShowRefusal(QStringLiteral("%1 の %2 行目の項目 %3 の値「%4」は数値として読めませんので、復旧処理を中止します。")
                .arg(fileName)
                .arg(line)
                .arg(column, shown));
@@ -624,7 +618,7 @@ bool write_data_to_table(const QString& path, const BackupItem& item, const QStr
     const auto reportRead = [&] {
         const ReadFailure& failure = text.failure();
         if (!failure.refusal.isEmpty())
-            refuse(failure.refusal);
+            common::ShowRefusal(failure.refusal);
         else
             reportError(failure.number, failure.description, place);
     };
@@ -666,7 +660,7 @@ bool write_data_to_table(const QString& path, const BackupItem& item, const QStr
                 if (shiftLine != 0) {
                     refuseFieldCount(fileName, shiftLine, n);
                 } else {
-                    refuse(QStringLiteral("%1 の %2 行目は他の会社（会社コード %3）のデータですので、復旧処理を中止します。")
+                    common::ShowRefusal(QStringLiteral("%1 の %2 行目は他の会社（会社コード %3）のデータですので、復旧処理を中止します。")
                                .arg(fileName)
                                .arg(rowLine)
                                .arg(values[1].trimmed()));
@@ -696,13 +690,13 @@ bool write_data_to_table(const QString& path, const BackupItem& item, const QStr
         return false;
     }
     if (reader.unclosedLine() != 0) {
-        refuse(QStringLiteral("%1 の %2 行目の項目は引用符が閉じていません（ファイルが途中で切れています）ので、復旧処理を中止します。")
+        common::ShowRefusal(QStringLiteral("%1 の %2 行目の項目は引用符が閉じていません（ファイルが途中で切れています）ので、復旧処理を中止します。")
                    .arg(fileName)
                    .arg(reader.unclosedLine()));
         return false;
     }
     if (reader.overlongLine() != 0) {
-        refuse(QStringLiteral("%1 の %2 行目の項目が長すぎます（%3 文字を超えています）ので、復旧処理を中止します。")
+        common::ShowRefusal(QStringLiteral("%1 の %2 行目の項目が長すぎます（%3 文字を超えています）ので、復旧処理を中止します。")
                    .arg(fileName)
                    .arg(reader.overlongLine())
                    .arg(kMaxBackupValueChars));

@@ -7,7 +7,6 @@
 #include "common/Log.h"
 #include "common/SharedState.h"
 #include "platform/FormBuilder.h"
-#include "platform/MessageBox.h"
 #include "platform/TextField.h"
 #include "platform/WindowRegistry.h"
 
@@ -30,11 +29,6 @@ platform::TextField* makeField(QWidget* parent, const char* name, const QString&
     f->setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック")));
     f->setMinimumWidth(300);
     return f;
-}
-
-void refuse(const QString& text)
-{
-    platform::showMessage(text, common::kProductName, platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
 }
 
 } // namespace
@@ -162,7 +156,7 @@ bool Password::Form_Unload()
     }
     const QString newPassword = normalizePassword(m_txtPassword1->text());
     if (newPassword != normalizePassword(m_txtPassword2->text())) {
-        refuse(QStringLiteral("入力された新パスワードは確認できません。再入力して下さい。"));
+        common::ShowRefusal(QStringLiteral("入力された新パスワードは確認できません。再入力して下さい。"));
         m_txtPassword1->setFocus(Qt::OtherFocusReason);
         return false;
     }
@@ -193,9 +187,9 @@ bool Password::check_password()
     if (!match.matches) {
         if (startup) {
             st.ExitState = 2;
-            refuse(QStringLiteral("パスワードは正しく入力されていませんので、プログラムが終了します。"));
+            common::ShowRefusal(QStringLiteral("パスワードは正しく入力されていませんので、プログラムが終了します。"));
         } else {
-            refuse(QStringLiteral("現在のパスワードは正しく入力されていませんので、パスワードの変更はできません。\n\n"
+            common::ShowRefusal(QStringLiteral("現在のパスワードは正しく入力されていませんので、パスワードの変更はできません。\n\n"
                                   "初期設定画面に戻ります。"));
         }
         return false;

@@ -72,11 +72,6 @@ void information(const QString& text)
     platform::showMessage(text, common::kProductName, platform::MsgIcon::Information, platform::MsgButtons::Ok);
 }
 
-void refuse(const QString& text)
-{
-    platform::showMessage(text, common::kProductName, platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
-}
-
 } // namespace
 
 RunBackUp::RunBackUp(QWidget* parent)
@@ -184,7 +179,7 @@ void RunBackUp::cmdLoalBack_Click()
     if (!chooser)
         return;
     if (chooser->fileCount() != 8) {
-        refuse(QStringLiteral("データが見つかりませんので、取込処理を中止します。"));
+        common::ShowRefusal(QStringLiteral("データが見つかりませんので、取込処理を中止します。"));
         return;
     }
     const QString folder = chooser->folderPath();
@@ -192,7 +187,7 @@ void RunBackUp::cmdLoalBack_Click()
         return;
     const common::SharedState& st = common::shared();
     if (!check_company(folder, st.CurrentCid)) {
-        refuse(QStringLiteral("復旧しようとするデータは現在使用中の") + st.CompanyName
+        common::ShowRefusal(QStringLiteral("復旧しようとするデータは現在使用中の") + st.CompanyName
                + QStringLiteral("のものではありませんので、\n\n復旧処理を中止します。"));
         return;
     }

@@ -38,11 +38,6 @@ const QString kNoDecemberStatement = QStringLiteral(
     "12月分の給与明細が登録されていないため、過不足額を給与明細に反映できませんでした。"
     "12月分の給与明細を登録した後、もう一度登録してください。");
 
-void refuse(const QString& text)
-{
-    platform::showMessage(text, common::kProductName, platform::MsgIcon::Exclamation);
-}
-
 // The year as leaving its field shows it; an empty year brings up nothing.
 QString normalisedYear(const QString& text)
 {
@@ -384,7 +379,7 @@ void inpNentyo::calculate_data()
     m_fields.showResults(f, !f.adjust);
     if (!computed && !m_quiet) {
         ++m_cannotCalculateTold;
-        refuse(common::kCannotCalculate);
+        common::ShowRefusal(common::kCannotCalculate);
     }
 }
 
@@ -452,7 +447,7 @@ void inpNentyo::cmdWrite_Click()
     if (!calculationComputes()) {
         // The recalculation of the field just left has said so already.
         if (told == m_cannotCalculateTold)
-            refuse(common::kCannotCalculate);
+            common::ShowRefusal(common::kCannotCalculate);
         return;
     }
     // Above the tax bands the adjustment cannot compute the tax: storing the bands' 0 would refund
