@@ -1,5 +1,6 @@
-// The memory a restore takes on a damaged backup file of 300 MiB, in two shapes a reader could be
-// led to hold whole: a run of blanks before the rows, and nothing but double quotes. Each shape
+// The memory a restore takes on a damaged backup file of 300 MiB, in three shapes a reader could
+// be led to hold whole: a run of blanks before the rows, nothing but double quotes, and rows of
+// fields each as long as a value may be (a row is held until it is complete). Each shape
 // runs in a process of its own, which reports its peak resident memory before and after the
 // restore; the figure is set against the file's size (holding the file would take twice its size
 // in characters).
@@ -33,11 +34,23 @@ qint64 peakKib()
     return usage.ru_maxrss;
 }
 
-bool writeShape(const QString& path, const QString& shape, const QByteArray& rows)
+bool writeShape(const QString& path, const QString& shape, const QByteArray& rows, int fieldCount)
 {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
+    if (shape == QLatin1String("fields")) {
+        // Rows of fields each as long as a backup writes one, until the file has its size.
+        const QByteArray field = '"' + QByteArray(1 << 20, 'a') + '"';
+        qint64 written = 0;
+        for (int k = 0; written < kFileBytes; ++k) {
+            const QByteArray end = (k + 1) % fieldCount == 0 ? QByteArray("\r\n") : QByteArray(",");
+            if (f.write(field) != field.size() || f.write(end) != end.size())
+                return false;
+            written += field.size() + end.size();
+        }
+        return true;
+    }
     const QByteArray block(1 << 20, shape == QLatin1String("blanks") ? ' ' : '"');
     for (qint64 written = 0; written < kFileBytes; written += block.size()) {
         if (f.write(block) != block.size())
@@ -83,7 +96,7 @@ int child(const QString& shape)
         return 2;
     const QByteArray rows = rowsFile.readAll();
     rowsFile.close();
-    if (!writeShape(path, shape, rows))
+    if (!writeShape(path, shape, rows, int(employee.size()) - 1))
         return 2;
     const qint64 before = peakKib();
     const bool restored = shell::restoreBackupFiles(set, kCid);
@@ -102,7 +115,7 @@ int main(int argc, char** argv)
         return child(QString::fromLatin1(argv[2]));
     std::printf("bench_shell_restore_memory: restore of a damaged 300 MiB file, peak memory\n");
     bool ok = true;
-    for (const char* shape : {"blanks", "quotes"}) {
+    for (const char* shape : {"blanks", "quotes", "fields"}) {
         QProcess p;
         p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--shape"), QString::fromLatin1(shape)});
         p.waitForFinished(-1);

@@ -19,9 +19,14 @@ QString backupValueText(const QVariant& value);
 void appendQuotedField(QString& line, const QString& value);
 
 // The longest value a backup writes. A restore reads a file in pieces, whatever its size, and
-// holds no more than one field at a time; a field longer than this is no backup's (a damaged
-// file, or no backup file at all) and would take the memory the pieces save.
+// holds no more than the row at hand; a field longer than this is no backup's (a damaged file, or
+// no backup file at all) and would take the memory the pieces save.
 constexpr qsizetype kMaxBackupValueChars = 1024 * 1024;
+
+// The most text one row writes, all its fields together. A restore holds a row's fields until
+// the row is complete; rows of many fields each near the longest would take that many times the
+// memory of one.
+constexpr qsizetype kMaxBackupRowChars = 2 * kMaxBackupValueChars;
 
 // The most text a reader of pieces has held at once, in characters, since the last call (which
 // starts the count again). Whatever a file's shape, a restore holds no more than the field at hand

@@ -270,6 +270,7 @@ bool writeTableFile(const BackupItem& item, const QString& cid, const QString& p
     const int n = item.fieldCount;
     while (rs->next()) {
         line.clear();
+        qsizetype rowChars = 0;
         for (int i = 0; i < n; ++i) {
             if (i > 0)
                 line += QLatin1Char(',');
@@ -288,12 +289,30 @@ bool writeTableFile(const BackupItem& item, const QString& cid, const QString& p
             }
             if (!number && platform::changesInCodePage932(text))
                 changedText.note(t, rowKey(t, *rs), t.columns[i].name, text);
-            // A restore holds one field at a time and refuses one longer than any backup writes.
+            // A restore refuses a field, or a row, longer than any backup writes.
             if (text.size() > kMaxBackupValueChars) {
                 refuseRow(7, QStringLiteral("長すぎる値 (%1 文字) が含まれています。").arg(text.size()),
                           QStringLiteral("長すぎる値（%1 文字）が含まれていますので、バックアップ処理を中止します。")
                               .arg(text.size()),
                           t, rowKey(t, *rs), t.columns[i].name);
+                return false;
+            }
+            rowChars += text.size();
+            if (rowChars > kMaxBackupRowChars) {
+                // The row's longest field is the one to shorten.
+                int longest = 0;
+                qsizetype longestChars = -1;
+                for (int k = 0; k < n; ++k) {
+                    const qsizetype chars = backupValueText(rs->value(k)).size();
+                    if (chars > longestChars) {
+                        longest = k;
+                        longestChars = chars;
+                    }
+                }
+                refuseRow(7, QStringLiteral("長すぎる行 (項目の合計が %1 文字を超えています) が含まれています。").arg(kMaxBackupRowChars),
+                          QStringLiteral("長すぎる行（項目の合計が %1 文字を超えています）が含まれていますので、バックアップ処理を中止します。")
+                              .arg(kMaxBackupRowChars),
+                          t, rowKey(t, *rs), t.columns[longest].name);
                 return false;
             }
             appendQuotedField(line, text);
@@ -644,11 +663,22 @@ bool write_data_to_table(const QString& path, const BackupItem& item, const QStr
     bool previousEndedLine = true;
     bool rowStartedLine = true;
     int shiftLine = 0; // the first row that parts from the lines
+    qsizetype rowChars = 0;
     while (reader.next(&values[i])) {
         lines[size_t(i)] = reader.fieldLine();
         if (i == 1) {
             rowLine = reader.fieldLine();
             rowStartedLine = previousEndedLine;
+            rowChars = 0;
+        }
+        // The fields of a row are held until it is complete: no more of them than a backup writes.
+        rowChars += values[i].size();
+        if (rowChars > kMaxBackupRowChars) {
+            common::ShowRefusal(QStringLiteral("%1 の %2 行目から始まる行が長すぎます（項目の合計が %3 文字を超えています）ので、復旧処理を中止します。")
+                       .arg(fileName)
+                       .arg(rowLine)
+                       .arg(kMaxBackupRowChars));
+            return false;
         }
         previousEndedLine = reader.endedLine();
         if (i == n) {

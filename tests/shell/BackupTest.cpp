@@ -450,8 +450,9 @@ TEST_F(BackupTest, DamagedFilesAreRefusedWithTheirRealReason)
 
 // Shapes of a damaged file, through the restore itself: a long run of blanks before the rows
 // restores them in the memory of a piece or two; a file of nothing but double quotes is refused
-// at its first line as too long a field, in the memory of one field; a file that ends on the
-// first byte of a two-byte character is refused at its last line.
+// at its first line as too long a field, in the memory of one field; fields each as long as a
+// value may be are refused once the row holding them passes a row's limit; a file that ends on
+// the first byte of a two-byte character is refused at its last line.
 TEST_F(BackupTest, DamagedShapesAreReadWithinTheMemoryBound)
 {
     constexpr qint64 kPiece = 64 * 1024;
@@ -470,6 +471,13 @@ TEST_F(BackupTest, DamagedShapesAreReadWithinTheMemoryBound)
         {"DoubledQuotesOnly", [](const QByteArray&) { return QByteArray(8 << 20, '"'); },
          QStringLiteral("T_004.txt の 1 行目の項目が長すぎます（1048576 文字を超えています）ので、復旧処理を中止します。"), {},
          false, 2 * shell::kMaxBackupValueChars + 2 + 2 * kPiece},
+        {"LongFieldsInOneRow",
+         [](const QByteArray&) {
+             const QByteArray field = '"' + QByteArray(shell::kMaxBackupValueChars, 'a') + '"';
+             return field + ',' + field + ',' + field + "\r\n";
+         },
+         QStringLiteral("T_004.txt の 1 行目から始まる行が長すぎます（項目の合計が 2097152 文字を超えています）ので、復旧処理を中止します。"),
+         {}, false, shell::kMaxBackupValueChars + 2 + 2 * kPiece},
         {"LoneLeadByteAtTheEnd", [](const QByteArray& b) { return b + "\x82"; }, errorBox,
          QStringLiteral(" 321 ファイル形式が不正です。T_004.txt の 5 行目に Shift_JIS の文字として読めないバイトがあります。 "
                         "[RunBackUp.write_data_to_table]"),
@@ -491,8 +499,9 @@ TEST_F(BackupTest, DamagedShapesAreReadWithinTheMemoryBound)
         restoreFrom(target.path(), c.message);
         EXPECT_LE(shell::takeBackupReadPeakChars(), c.mostHeld);
         EXPECT_EQ(snapshot(QStringLiteral("51")), c.restored ? before : changed);
-        if (!c.logged.isEmpty())
+        if (!c.logged.isEmpty()) {
             EXPECT_EQ(scene.logCount(c.logged), logged + 1);
+        }
     }
     shell::setBackupReadPieceBytes(earlierPiece);
 }
@@ -847,6 +856,71 @@ TEST_F(BackupTest, NumberColumnValueTheRestoreCannotReadBackStopsTheBackup)
     scene.exec(QStringLiteral("UPDATE MEISAI SET KIHONKYU = ' 1,234 ' WHERE CID = '51' AND JGICODE = '00002' "
                               "AND SIKYUBI = '202404'"));
     backUpTo(target.path());
+}
+
+// A restore holds one row's fields until the row is complete, so a backup writes no value longer
+// than kMaxBackupValueChars and no row whose fields pass kMaxBackupRowChars together. Beyond
+// either, the backup stops before the earlier set is touched and names the table, the row and the
+// column to shorten (the row's longest); at both limits, the row comes back unchanged.
+TEST_F(BackupTest, ValueOrRowLongerThanARestoreHoldsStopsTheBackup)
+{
+    const QString update = QStringLiteral("UPDATE JYUGYOIN SET JGINAME = ?, ADD1 = ? WHERE CID = '51' AND JGICODE = '00002'");
+    // What the row's other fields write, so that the two long ones can end exactly on the limit.
+    scene.exec(update, {QString(), QString()});
+    qsizetype others = 0;
+    {
+        auto rs = common::db().query(QStringLiteral("SELECT * FROM JYUGYOIN WHERE CID = '51' AND JGICODE = '00002'"));
+        ASSERT_TRUE(rs && rs->next());
+        for (int i = 0; i < rs->fieldCount(); ++i)
+            others += shell::backupValueText(rs->value(i)).size();
+    }
+    ASSERT_GT(others, 0);
+    const qsizetype longest = shell::kMaxBackupValueChars;
+    const qsizetype rest = shell::kMaxBackupRowChars - longest - others; // ADD1 at the row's limit
+    ASSERT_GT(rest, 0);
+    ASSERT_LE(rest, longest);
+    const QString row = QStringLiteral("CID=51, JGICODE=00002");
+    struct Case {
+        const char* name;
+        qsizetype nameChars;
+        qsizetype addressChars;
+        QString message; // empty: the backup succeeds
+        QString logged;
+        const char* column;
+    };
+    const Case cases[] = {
+        {"ValueBeyondTheLongest", longest + 1, 0, QStringLiteral("長すぎる値（1048577 文字）"),
+         QStringLiteral("長すぎる値 (1048577 文字) が含まれています。"), "JGINAME"},
+        {"RowBeyondItsLimit", longest, rest + 1, QStringLiteral("長すぎる行（項目の合計が 2097152 文字を超えています）"),
+         QStringLiteral("長すぎる行 (項目の合計が 2097152 文字を超えています) が含まれています。"), "JGINAME"},
+        {"BothAtTheirLimits", longest, rest, {}, {}, nullptr},
+    };
+    backUpTo(target.path());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scene.exec(update, {QString(c.nameChars, QChar(u'名')), QString(c.addressChars, QChar(u'a'))});
+        if (c.message.isEmpty()) {
+            const auto before = snapshot(QStringLiteral("51"));
+            backUpTo(target.path());
+            scene.exec(update, {QString(), QString()});
+            restoreFrom(target.path());
+            EXPECT_EQ(snapshot(QStringLiteral("51")), before);
+            continue;
+        }
+        const QByteArray earlier = readBytes(target.path() + QLatin1Char('/') + fileName(3));
+        const QString logged = QStringLiteral(" 7 %1テーブル: JYUGYOIN 行: %2 項目: %3 [publish.write_data_to_text]")
+                                   .arg(c.logged, row, QLatin1String(c.column));
+        const int loggedBefore = scene.logCount(logged);
+        ScriptedMessages m;
+        m.expect(QStringLiteral("%1が含まれていますので、バックアップ処理を中止します。\r\nテーブル: JYUGYOIN\r\n行: %2\r\n項目: %3")
+                     .arg(c.message, row, QLatin1String(c.column)));
+        chooseFolder(target.path());
+        backup->cmdBackUp_Click();
+        EXPECT_TRUE(m.allShown());
+        EXPECT_EQ(m.shown().size(), 1);
+        EXPECT_EQ(scene.logCount(logged), loggedBefore + 1);
+        EXPECT_EQ(readBytes(target.path() + QLatin1Char('/') + fileName(3)), earlier);
+    }
 }
 
 TEST_F(BackupTest, TamperedBackupListNeverChoosesAnotherTable)
