@@ -575,15 +575,18 @@ bool checkBackupSet(const QString& folder)
 
 bool check_company(const QString& folder, const QString& cid)
 {
-    QStringList slots;
+    // Only the first field is kept: the others are counted, one at a time.
+    QString first;
+    int fields = 0;
     BackupText text(withSeparator(folder) + QStringLiteral("T_001.txt"));
     bool ok = !text.failed();
     if (ok) {
         BackupFieldReader reader([&text](QString* piece) { return text.next(piece); });
         QString field;
         while (ok && reader.next(&field)) {
-            slots << field;
-            ok = slots.size() <= 27;
+            if (++fields == 1)
+                first = field;
+            ok = fields <= 27;
         }
         ok = ok && !text.failed();
     }
@@ -592,7 +595,7 @@ bool check_company(const QString& folder, const QString& cid)
                               QStringLiteral("エラー"), platform::MsgIcon::Exclamation, platform::MsgButtons::Ok);
         return false;
     }
-    return !slots.isEmpty() && slots.first() == cid;
+    return fields > 0 && first == cid;
 }
 
 namespace {
