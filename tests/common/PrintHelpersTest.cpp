@@ -229,9 +229,9 @@ TEST_F(PrintHelpers, LongTextTakesTheLargestSizeAtWhichItFits)
     }
 }
 
-// A stored text of 100,000 characters in a small field: measuring it whole at each size tried
-// stalled a print for minutes. Only as much of it is measured as decides its size and place, and
-// it still prints whole, at size 1 from the field's left edge. Ending on the right edge, or
+// A stored text of 100,000 characters in a small field is measured only as far as decides its size
+// and place, not whole at each size tried, and it still prints whole, at size 1 from the field's
+// left edge. Ending on the right edge, or
 // centred, it would stand far beyond 16 bits to the left: that overflows as it always did, also
 // without measuring it whole.
 TEST_F(PrintHelpers, HugeTextIsMeasuredOnlyAsFarAsItCouldFit)

@@ -222,10 +222,9 @@ private Q_SLOTS:
         QVERIFY(!busyLeftOver());
     }
 
-    // A name and an address of 100,000 characters in the database once stalled the print for
-    // minutes: each was measured whole at each size tried. The page prints with both whole, at
-    // the smallest size, from their cells' places and on their lines' baselines, measured only as
-    // far as they could fit.
+    // A name and an address of 100,000 characters in the database print whole, at the smallest
+    // size, from their cells' places and on their lines' baselines, each measured only as far as
+    // it could fit (not whole at each size tried).
     void hugeStoredTextsPrintWholeAtTheirPlaces()
     {
         QString huge;

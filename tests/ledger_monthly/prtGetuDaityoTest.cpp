@@ -230,9 +230,9 @@ private Q_SLOTS:
         QVERIFY(!busyLeftOver());
     }
 
-    // A name of 100,000 characters in the database once stalled the print for minutes: it was
-    // measured whole at each size tried. The ledger prints with the name whole, at the smallest
-    // size, from its cell's place and on the row's baseline, measured only as far as it could fit.
+    // A name of 100,000 characters in the database prints whole, at the smallest size, from its
+    // cell's place and on the row's baseline, measured only as far as it could fit (not whole at
+    // each size tried).
     void hugeStoredNamePrintsWholeAtItsPlace()
     {
         QString huge;

@@ -192,7 +192,7 @@ TEST(HourlyWage, DividesTheFourPartsByTheStandardHours)
 }
 
 // The wage field holds 999,999 yen either way. A quotient that rounds beyond it (tiny hours
-// restored from a backup) was once shown and stored as 999,999; it is too large to compute.
+// restored from a backup) is too large to compute, not cut to 999,999.
 TEST(HourlyWage, AWageBeyondWhatTheFieldHoldsIsTooLarge)
 {
     checkWages({

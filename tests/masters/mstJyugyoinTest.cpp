@@ -540,10 +540,10 @@ private Q_SLOTS:
     }
 
     // Standard hours of 0.005 restored from a backup count as a hundredth of an hour, so the wage
-    // is a hundredfold of the pay. A quotient beyond the wage field was once shown and stored as
-    // 999,999. Now each calculation the user sets off says it cannot be computed, the field shows
-    // no new wage (as with hours it cannot count), and F1 stores nothing, neither the cut figure nor
-    // the wage shown before, until a calculation gives a wage again.
+    // is a hundredfold of the pay. For a quotient beyond the wage field, each calculation the user
+    // sets off says it cannot be computed, the field shows no new wage (as with hours it cannot
+    // count), and F1 stores nothing, neither a figure cut to the field nor the wage shown before,
+    // until a calculation gives a wage again.
     void aWageTooLargeForItsFieldIsToldAndNotStored()
     {
         QVERIFY(addRow(QStringLiteral("JYUGYOIN"), kCid, QStringLiteral("A0001"),

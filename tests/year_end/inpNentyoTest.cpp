@@ -683,10 +683,9 @@ private Q_SLOTS:
     }
 
     // Counts of persons restored from a backup can bring the personal deductions to 10^15 yen,
-    // which no field holds. The chain once stopped there without a word and left the stored
-    // figures of fields 12 to 19 on the screen, where F1 stored them again and wrote their
-    // difference into December. Now the user is told once per calculation, those fields show 0,
-    // and F1 stores nothing until the counts are mended.
+    // which no field holds. The user is told once per calculation, fields 12 to 19 show 0 rather
+    // than the stored figures (which F1 would store again, writing their difference into
+    // December), and F1 stores nothing until the counts are mended.
     void amountsTooLargeToComputeAreToldClearedAndNotStored()
     {
         // 2,631,578,942 general dependants and 2 specially disabled persons: 10^15 yen exactly.
