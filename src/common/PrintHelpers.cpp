@@ -42,9 +42,6 @@ constexpr qsizetype kMeasuredWhole = 256;
 // than these ems of its size.
 constexpr double kCutAllowanceEms = 4;
 
-// A position further left of the page's origin than this does not fit 16 bits once rounded.
-constexpr double kLeftmostTwips = 32768.5;
-
 struct Measured {
     double width = 0;
     bool whole = true;  // false: the width of a beginning that shows the text wider than the limit
@@ -66,9 +63,47 @@ Measured widthUpTo(const platform::PrintSurface& printer, const QString& text, d
     return {printer.textWidth(text), true};
 }
 
+// The mark that ends a text cut to its field.
+const QString kCutMark = QStringLiteral("…");
+
+// The longest beginning of text, in whole characters, that with kCutMark after it is at most field
+// wide in the current font, followed by the mark; only the mark when no character fits with it,
+// nothing when not even the mark fits. Measured only as far as the field could hold.
+QString cutToField(const platform::PrintSurface& printer, const QString& text, double field)
+{
+    const auto fits = [&](qsizetype length) { return printer.textWidth(text.first(length) + kCutMark) <= field; };
+    if (printer.textWidth(kCutMark) > field)
+        return {};
+    // A beginning known to fit (fitting) and one known not to (tooLong): from 16 code units on,
+    // doubling, until one passes the field.
+    qsizetype fitting = 0;
+    qsizetype tooLong = text.size();
+    for (qsizetype length = 16; length < tooLong; length *= 2) {
+        const qsizetype cut = length - 1 + platform::characterSizeAt(text, length - 1);
+        if (!fits(cut)) {
+            tooLong = cut;
+            break;
+        }
+        fitting = cut;
+    }
+    while (tooLong - fitting > 1) {
+        const qsizetype middle = fitting + (tooLong - fitting) / 2;
+        if (fits(middle))
+            fitting = middle;
+        else
+            tooLong = middle;
+    }
+    // A character of two code units is not cut in two.
+    if (fitting > 0 && platform::characterSizeAt(text, fitting - 1) == 2)
+        --fitting;
+    return text.first(fitting) + kCutMark;
+}
+
 // A text too wide for its field, printed whole in a smaller size: the largest whole size below
-// the current one at which it fits (1 at least), on the baseline of the current size, placed in
-// the field [left, left + field] by the alignment. The font in force is set again afterwards.
+// the current one at which it fits, on the baseline of the current size, placed in the field
+// [left, left + field] by the alignment. A text that fits at no size, not even 1 (only a stored
+// text far longer than any its field takes), prints at size 1 cut to the field and ended by "…",
+// rather than over the cells beside it. The font in force is set again afterwards.
 void printShrunk(const QString& text, double left, qint64 y, double field, FieldAlign align)
 {
     platform::PrintSurface& printer = platform::currentPrinter();
@@ -85,19 +120,9 @@ void printShrunk(const QString& text, double left, qint64 y, double field, Field
     int points = 0;
     double width = 0;
     if (text.size() > kMeasuredWhole) {
-        // A long text is first measured at size 1, only as far as it decides the outcome. Wider
-        // than the field there, it prints at size 1 as it is. From the field's left edge its
-        // width does not matter; ending on the right edge or centred, it stands left of the field
-        // by its width, and a text so wide that its place lies beyond 16 bits overflows.
+        // A long text is first measured at size 1, only as far as it decides the outcome.
         printer.setFont(face, 1);
-        double limit = field;
-        if (align == FieldAlign::Right)
-            limit = left + field + kLeftmostTwips;
-        else if (align == FieldAlign::Centre)
-            limit = field + 2 * (left + kLeftmostTwips);
-        const Measured atOne = widthUpTo(printer, text, limit);
-        if (!atOne.whole && align != FieldAlign::Left)
-            throw RuntimeError::overflow();
+        const Measured atOne = widthUpTo(printer, text, field);
         if (atOne.width > field) {
             points = 1;
             width = atOne.width;
@@ -116,13 +141,20 @@ void printShrunk(const QString& text, double left, qint64 y, double field, Field
                 break;
         }
     }
+    QString shown = text;
+    if (width > field) {
+        shown = cutToField(printer, text, field);
+        if (shown.isEmpty())
+            return;
+        width = printer.textWidth(shown);
+    }
     double x = left;
     if (align == FieldAlign::Right)
         x = left + field - width;
     else if (align == FieldAlign::Centre)
         x = left + (field - width) / 2;
     const qint64 top = y + qRound64(ascent - printer.textAscent());
-    PrintAt(text, qRound64(x), top);
+    PrintAt(shown, qRound64(x), top);
 }
 
 } // namespace

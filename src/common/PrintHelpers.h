@@ -32,10 +32,11 @@ void PrintAt(const QString& text, qint64 x, qint64 y);
 enum class FieldAlign { Left, Centre, Right };
 
 // The text in a field of fieldWidth twips whose left edge is x, the line's top at y, in the
-// current font, placed by the alignment. No text is ever cut: one wider than the field prints
-// whole in the largest smaller whole point size of the same font at which it fits (size 1 at
-// least), on the same baseline, placed in the field by the same alignment. The font in force is
-// restored afterwards.
+// current font, placed by the alignment. One wider than the field prints whole in the largest
+// smaller whole point size of the same font at which it fits, on the same baseline, placed in the
+// field by the same alignment. Only a text that fits at no size, not even 1 (a stored text far
+// longer than any its field takes), is cut: at size 1, to what fits with "…" after it. The font
+// in force is restored afterwards.
 void PrintFitted(const QString& text, qint64 x, qint64 y, qint64 fieldWidth, FieldAlign align);
 
 // A figure formatted for a field of width characters (FormatFixed's width), printed with its

@@ -2,6 +2,7 @@
 // the page set-up that never fails and the line counter of a list.
 #include "platform/Printers.h"
 #include "platform/RecordingPrinter.h"
+#include "platform/TextCharacters.h"
 
 #include "common/PrintHelpers.h"
 #include "common/RuntimeError.h"
@@ -188,7 +189,7 @@ QString repeatedTo(const QString& unit, qsizetype length)
 
 // A text of a few hundred characters or more (a stored text may be of any length) takes the same
 // size and place as a short one would: whole, in the largest size at which it fits, placed in the
-// field by the alignment, and at size 1 as it is when it fits at no size.
+// field by the alignment.
 TEST_F(PrintHelpers, LongTextTakesTheLargestSizeAtWhichItFits)
 {
     using common::FieldAlign;
@@ -200,7 +201,7 @@ TEST_F(PrintHelpers, LongTextTakesTheLargestSizeAtWhichItFits)
         {"FitsAtItsSize", QString(300, u'1'), 5},
         {"FitsSmaller", QString(600, u'1'), 10},
         {"FitsSmallerJapanese", repeatedTo(QStringLiteral("長谷川左衛門次郎兵衛"), 400), 10},
-        {"FitsAtNoSize", repeatedTo(QStringLiteral("長谷川左衛門次郎兵衛"), 2000), 10},
+        {"FitsOnlyAtSizeOne", repeatedTo(QStringLiteral("長谷川左衛門次郎兵衛"), 900), 10},
     };
     constexpr qint64 field = 20000;
     Ruler ruler;
@@ -212,6 +213,7 @@ TEST_F(PrintHelpers, LongTextTakesTheLargestSizeAtWhichItFits)
                 break;
             }
         }
+        ASSERT_LE(ruler.width(c.text, largest), field) << c.name;
         for (const FieldAlign align : {FieldAlign::Left, FieldAlign::Right}) {
             SCOPED_TRACE(std::string(c.name) + (align == FieldAlign::Left ? " left" : " right"));
             m_printer->clear();
@@ -229,42 +231,58 @@ TEST_F(PrintHelpers, LongTextTakesTheLargestSizeAtWhichItFits)
     }
 }
 
-// A stored text of 100,000 characters in a small field is measured only as far as decides its size
-// and place, not whole at each size tried, and it still prints whole, at size 1 from the field's
-// left edge. Ending on the right edge, or
-// centred, it would stand far beyond 16 bits to the left: that overflows as it always did, also
-// without measuring it whole.
-TEST_F(PrintHelpers, HugeTextIsMeasuredOnlyAsFarAsItCouldFit)
+// A text that fits its field at no size, not even 1 (a stored text far longer than any its field
+// takes, up to 100,000 characters), prints at size 1 cut to the field rather than over the cells
+// beside it: its longest beginning in whole characters that fits with "…" after it, placed by the
+// alignment on the line's baseline. It is measured only as far as the field could hold, never
+// whole; a field too narrow even for "…" prints nothing.
+TEST_F(PrintHelpers, TextThatFitsAtNoSizeIsCutToItsFieldAtSizeOne)
 {
     using common::FieldAlign;
-    const QString huge = repeatedTo(QStringLiteral("長谷川左衛門次郎兵衛"), 100000);
+    const QString mark = QStringLiteral("…");
+    const struct {
+        const char* name;
+        QString text;
+        qint64 field;
+        qsizetype mostMeasured; // characters, all sizes and tries together
+    } cases[] = {
+        {"Huge", repeatedTo(QStringLiteral("長谷川左衛門次郎兵衛"), 100000), 880, 2000},
+        {"LongerThanMeasuredWhole", repeatedTo(QStringLiteral("長谷川左衛門次郎兵衛"), 2000), 20000, 20000},
+        {"ShortInANarrowField", QStringLiteral("長谷川左衛門次郎兵衛"), 120, 200},
+        {"PairsAtEveryCut", repeatedTo(QStringLiteral("𠮷"), 3000), 880, 2000},
+        {"HalfWidth", QString(5000, u'1'), 880, 2000},
+    };
     Ruler ruler;
-    common::SetPrinterFont(QStringLiteral("ＭＳ 明朝"), 8);
-    common::PrintFitted(huge, 600, 2076, 880, FieldAlign::Left);
-    ASSERT_EQ(m_printer->texts().size(), 1);
-    const RecordingPrinter::Op op = m_printer->texts().first();
-    EXPECT_EQ(op.text, huge);
-    EXPECT_EQ(op.fontSize, 1);
-    EXPECT_EQ(op.x1, 600);
-    EXPECT_NEAR(op.y1 + ruler.ascent(1), 2076 + ruler.ascent(8), 0.5);
-    EXPECT_EQ(m_printer->fontSize(), 8);
-    EXPECT_LT(m_printer->measuredCharacters(), 2000);
-
-    for (const FieldAlign align : {FieldAlign::Right, FieldAlign::Centre}) {
-        m_printer->clear();
-        EXPECT_THROW(common::PrintFitted(huge, 600, 2076, 880, align), RuntimeError);
-        EXPECT_TRUE(m_printer->texts().isEmpty());
-        EXPECT_EQ(m_printer->fontSize(), 8);
-        EXPECT_LT(m_printer->measuredCharacters(), 20000);
+    for (const auto& c : cases) {
+        ASSERT_GT(ruler.width(c.text.left(20000), 1), c.field) << c.name;
+        for (const FieldAlign align : {FieldAlign::Left, FieldAlign::Centre, FieldAlign::Right}) {
+            SCOPED_TRACE(std::string(c.name) + " " + std::to_string(int(align)));
+            m_printer->clear();
+            common::SetPrinterFont(QStringLiteral("ＭＳ 明朝"), 8);
+            common::PrintFitted(c.text, 600, 2076, c.field, align);
+            ASSERT_EQ(m_printer->texts().size(), 1);
+            const RecordingPrinter::Op op = m_printer->texts().first();
+            EXPECT_EQ(op.fontSize, 1);
+            ASSERT_TRUE(op.text.endsWith(mark));
+            const QString kept = op.text.chopped(mark.size());
+            ASSERT_TRUE(c.text.startsWith(kept));
+            EXPECT_FALSE(!kept.isEmpty() && kept.back().isHighSurrogate()) << "a pair cut in two";
+            const double width = ruler.width(op.text, 1);
+            EXPECT_LE(width, c.field);
+            const qsizetype next = kept.size() + platform::characterSizeAt(c.text, kept.size());
+            EXPECT_GT(ruler.width(c.text.first(next) + mark, 1), c.field) << "one more character would fit";
+            const double x = align == FieldAlign::Left ? 600 : align == FieldAlign::Right ? 600 + c.field - width
+                                                                                           : 600 + (c.field - width) / 2;
+            EXPECT_NEAR(op.x1, x, 0.5);
+            EXPECT_NEAR(op.y1 + ruler.ascent(1), 2076 + ruler.ascent(8), 0.5) << "off the baseline";
+            EXPECT_EQ(m_printer->fontSize(), 8);
+            EXPECT_LE(m_printer->measuredCharacters(), c.mostMeasured);
+        }
     }
-    // A long text ending on the right edge whose place stays within 16 bits stands left of the
-    // field by what it is wider.
-    const QString longText = repeatedTo(QStringLiteral("長谷川左衛門次郎兵衛"), 1000);
     m_printer->clear();
-    common::PrintFitted(longText, 25000, 2076, 880, FieldAlign::Right);
-    ASSERT_EQ(m_printer->texts().size(), 1);
-    EXPECT_EQ(m_printer->texts().first().fontSize, 1);
-    EXPECT_NEAR(m_printer->texts().first().x1 + ruler.width(longText, 1), 25880, 0.5);
+    common::PrintFitted(QStringLiteral("長谷川"), 600, 2076, 5, FieldAlign::Left);
+    EXPECT_TRUE(m_printer->texts().isEmpty());
+    EXPECT_EQ(m_printer->fontSize(), 8);
 }
 
 struct PitchCase {

@@ -222,10 +222,10 @@ private Q_SLOTS:
         QVERIFY(!busyLeftOver());
     }
 
-    // A name and an address of 100,000 characters in the database print whole, at the smallest
-    // size, from their cells' places and on their lines' baselines, each measured only as far as
-    // it could fit (not whole at each size tried).
-    void hugeStoredTextsPrintWholeAtTheirPlaces()
+    // A name and an address of 100,000 characters in the database, which fit their cells at no
+    // size, print at the smallest size cut to their cells with "…", from the cells' places and on
+    // their lines' baselines, each measured only as far as its cell could hold (never whole).
+    void hugeStoredTextsPrintCutAtTheirPlaces()
     {
         QString huge;
         while (huge.size() < 100000)
@@ -246,11 +246,17 @@ private Q_SLOTS:
             int points;
         } cells[] = {{"name", huge, 12400, 208, 8}, {"address", address, 6680, 112, 6}};
         for (const auto& c : cells) {
-            const auto printed = printer().textsEqual(c.text);
+            QVERIFY2(printer().textsEqual(c.text).isEmpty(), c.name);
+            QList<RecordingPrinter::Op> printed;
+            for (const RecordingPrinter::Op& op : printer().texts()) {
+                if (op.text.endsWith(QStringLiteral("…")) && c.text.startsWith(op.text.chopped(1)))
+                    printed += op;
+            }
             QVERIFY2(printed.size() == 1, c.name);
             const RecordingPrinter::Op& op = printed.first();
             QCOMPARE(op.page, 1);
             QCOMPARE(op.fontSize, 1);
+            QVERIFY2(op.text.size() > 10, c.name);
             QCOMPARE(op.x1, m_form->OriginX() + c.x);
             RecordingPrinter ruler;
             ruler.setFont(op.fontName, c.points);

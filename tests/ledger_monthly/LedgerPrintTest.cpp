@@ -490,6 +490,25 @@ TEST_F(LedgerPrint, LongNamesPrintWholeInsideTheirColumns)
     }
 }
 
+// Two labels of the left column leave blanks for what is printed into them: the hours before "ｈ",
+// the heading's "出" and "欠" before "勤時間数". The block check takes a text as one block, blanks
+// included, so it would count those as overprints; their visible characters are checked by their
+// ink instead. The full-width "ｈ" at the form's place ends its advance 14 twips past the rule at
+// 80 (A4), but the letter stands clear of it. The day label's "出" and "日" are checked both ways:
+// as blocks, and by their ink against every rule and the figures printed between them.
+testing_support::OverprintOptions ledgerOverprintOptions()
+{
+    const auto labelWithBlanks = [](const Op& op) {
+        return op.text == QStringLiteral("　　　 ｈ") || op.text == QStringLiteral("　勤時間数");
+    };
+    testing_support::OverprintOptions options;
+    options.skip = labelWithBlanks;
+    options.byInk = [labelWithBlanks](const Op& op) {
+        return labelWithBlanks(op) || op.text == QStringLiteral("出") || op.text == QStringLiteral("日");
+    };
+    return options;
+}
+
 // Every text of the ledger stays inside its cell at the longest value its field takes: the
 // company name of 60 characters, names of 20, allowance names of 12, figures as wide as the
 // entry ranges and the 32-bit figures allow, on a full page, a continued page and both totals
@@ -509,22 +528,7 @@ TEST_F(LedgerPrint, LongestValuesStayInsideTheirCells)
                                  platform::orientation::Landscape, 0, 0);
         run(paper, rows);
         ASSERT_EQ(pageCount(*m_printer), 2);
-        // Two labels of the left column leave blanks for what is printed into them: the hours
-        // before "ｈ", the heading's "出" and "欠" before "勤時間数". The block check takes a text
-        // as one block, blanks included, so it would count those as overprints; their visible
-        // characters are checked by their ink instead. The full-width "ｈ" at the form's place
-        // ends its advance 14 twips past the rule at 80 (A4), but the letter stands clear of it.
-        // The day label's "出" and "日" are checked both ways: as blocks, and by their ink against
-        // every rule and the figures printed between them.
-        const auto labelWithBlanks = [](const Op& op) {
-            return op.text == QStringLiteral("　　　 ｈ") || op.text == QStringLiteral("　勤時間数");
-        };
-        testing_support::OverprintOptions options;
-        options.skip = labelWithBlanks;
-        options.byInk = [&](const Op& op) {
-            return labelWithBlanks(op) || op.text == QStringLiteral("出") || op.text == QStringLiteral("日");
-        };
-        const QStringList found = testing_support::overprints(*m_printer, options);
+        const QStringList found = testing_support::overprints(*m_printer, ledgerOverprintOptions());
         EXPECT_TRUE(found.isEmpty()) << found.size() << " overprints:\n" << found.join(u'\n').toStdString();
         EXPECT_EQ(m_printer->textsEqual(QStringLiteral("　　　 ｈ")).size(), 2 * 15);
         // Nothing is cut: every name and figure prints whole.
@@ -533,5 +537,42 @@ TEST_F(LedgerPrint, LongestValuesStayInsideTheirCells)
         EXPECT_EQ(m_printer->textsEqual(longestCompanyName()).size(), 2);
         EXPECT_EQ(m_printer->textsEqual(QStringLiteral("-2,103,999,972")).size(), 8) << "H of the widest rows";
         EXPECT_EQ(m_printer->textsEqual(QStringLiteral("2,011,999,995")).size(), 1) << "H of the bonus row";
+    }
+}
+
+// Stored texts far longer than any the masters take (written outside the program, up to 100,000
+// characters) fit their cells at no size: each prints at size 1 cut to its cell with "…", and no
+// text crosses a rule or another text.
+TEST_F(LedgerPrint, TextsFarLongerThanTheirFieldsAreCutInsideTheirCells)
+{
+    const QString huge = fullWidth(QStringLiteral("長谷川左衛門次郎兵衛"), 100000);
+    common::shared().CompanyName = huge;
+    QList<LedgerStatement> rows;
+    for (int i = 0; i < 3; ++i) {
+        LedgerStatement s = widestStatement(QStringLiteral("202012"));
+        s.JGINAME = huge;
+        for (QString& name : s.STEATENM)
+            name = huge;
+        rows += s;
+    }
+    for (const Paper paper : {Paper::A4, Paper::B4}) {
+        SCOPED_TRACE(paper == Paper::A4 ? "A4" : "B4");
+        m_printer->clear();
+        common::SetupPrinterPage(kLedgerFont, 8, paper == Paper::A4 ? platform::paper::A4 : platform::paper::B4,
+                                 platform::orientation::Landscape, 0, 0);
+        run(paper, rows);
+        const QStringList found = testing_support::overprints(*m_printer, ledgerOverprintOptions());
+        EXPECT_TRUE(found.isEmpty()) << found.size() << " overprints:\n" << found.join(u'\n').toStdString();
+        int cut = 0;
+        for (const Op& op : m_printer->texts()) {
+            if (op.text.endsWith(QStringLiteral("…")) && huge.startsWith(op.text.chopped(1))) {
+                ++cut;
+                EXPECT_EQ(op.fontSize, 1);
+                EXPECT_GT(op.text.size(), 10);
+            }
+        }
+        // The company name, and per employee the name and the three other allowances' names.
+        EXPECT_EQ(cut, 1 + 3 * 4);
+        EXPECT_TRUE(m_printer->textsEqual(huge).isEmpty());
     }
 }

@@ -230,10 +230,10 @@ private Q_SLOTS:
         QVERIFY(!busyLeftOver());
     }
 
-    // A name of 100,000 characters in the database prints whole, at the smallest size, from its
-    // cell's place and on the row's baseline, measured only as far as it could fit (not whole at
-    // each size tried).
-    void hugeStoredNamePrintsWholeAtItsPlace()
+    // A name of 100,000 characters in the database, which fits its cell at no size, prints at the
+    // smallest size cut to the cell with "…", from the cell's place and on the row's baseline,
+    // measured only as far as the cell could hold (never whole).
+    void hugeStoredNamePrintsCutAtItsPlace()
     {
         QString huge;
         while (huge.size() < 100000)
@@ -246,10 +246,16 @@ private Q_SLOTS:
         setPeriod(QStringLiteral("2020"), QStringLiteral("06"), QString(), QString());
         m_form->cmdPrint_Click();
         QCOMPARE(printer().finishedDocuments(), 1);
-        const auto printed = printer().textsEqual(huge);
+        QVERIFY(printer().textsEqual(huge).isEmpty());
+        QList<RecordingPrinter::Op> printed;
+        for (const RecordingPrinter::Op& op : printer().texts()) {
+            if (op.text.endsWith(QStringLiteral("…")) && huge.startsWith(op.text.chopped(1)))
+                printed += op;
+        }
         QCOMPARE(printed.size(), 1);
         const RecordingPrinter::Op& name = printed.first();
         QCOMPARE(name.fontSize, 1);
+        QVERIFY(name.text.size() > 10);
         QCOMPARE(name.x1, 1400.0 - 800);
         RecordingPrinter ruler;
         ruler.setFont(name.fontName, 8);

@@ -489,6 +489,41 @@ TEST_F(RegisterLongestValuesTest, NothingOverprintsAtTheLongestValues)
     EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
 }
 
+// Stored texts far longer than any the screens take (written outside the program, 100,000
+// characters each) fit their cells at no size: each prints at size 1 cut to its cell with "…",
+// and nothing runs over a rule, another text or the page's edge.
+TEST_F(RegisterLongestValuesTest, TextsFarLongerThanTheirFieldsAreCutInsideTheirCells)
+{
+    addCodeMasters();
+    const auto huge = [](char16_t c) { return QString(100000, QChar(c)); };
+    const QString code = QStringLiteral("00001");
+    addEmployee(code, {{QStringLiteral("JGINAME"), huge(u'濱')}, {QStringLiteral("JGIKANA"), huge(u'ガ')},
+                       {QStringLiteral("SEX"), huge(u'女')},     {QStringLiteral("ZIP"), huge(u'８')},
+                       {QStringLiteral("ADD1"), huge(u'東')},    {QStringLiteral("ADD2"), huge(u'東')},
+                       {QStringLiteral("TELNO"), huge(u'０')},   {QStringLiteral("SYOKUMU"), huge(u'務')},
+                       {QStringLiteral("JGIKBN"), QStringLiteral("1")}, {QStringLiteral("SIKACODE"), QStringLiteral("1")},
+                       {QStringLiteral("FUKACODE"), QStringLiteral("1")}});
+    for (int k = 1; k <= 9; ++k)
+        addItem("SONOTA", code, QString::number(k), huge(u'費'), QStringLiteral("-999999"));
+    for (int k = 1; k <= 5; ++k)
+        addItem("SONOTAKOJYO", code, QString::number(k), huge(u'費'), QStringLiteral("-999999"));
+    RegisterPrint(huge(u'會')).print({code});
+    ASSERT_EQ(m_printer->pages().size(), 1);
+    const QStringList found = testing_support::overprints(*m_printer);
+    EXPECT_TRUE(found.isEmpty()) << found.join(QLatin1Char('\n')).toStdString();
+    int cut = 0;
+    for (const platform::RecordingPrinter::Op& op : m_printer->texts()) {
+        EXPECT_LT(op.text.size(), 1000) << "printed whole: " << op.text.left(10).toStdString();
+        if (op.text.endsWith(QStringLiteral("…"))) {
+            ++cut;
+            EXPECT_EQ(op.fontSize, 1) << op.text.toStdString();
+        }
+    }
+    // The company, name, reading, sex, postcode, telephone, both address lines, duties, and the
+    // fourteen other allowances and deductions.
+    EXPECT_EQ(cut, 9 + 14);
+}
+
 // Each long text prints whole, once a block, from its own place on its own baseline, smaller and
 // within its cell; the widest figures stay inside their columns.
 TEST_F(RegisterLongestValuesTest, LongTextsPrintWholeAndSmallerWithinTheirCells)
