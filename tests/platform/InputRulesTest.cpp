@@ -42,7 +42,7 @@ const ClassCase kClassCases[] = {
     {"AnyDropsWhatTheCodePageCannotHold", CharClass::Any, "山田♡花子", "山田花子"},
     {"AnyDropsCharactersBeyondTheBasicPlane", CharClass::Any, "𠮷田", "田"},
     {"KatakanaDropsLettersTheCodePageLacks", CharClass::FullWidthKatakana, "ヴァヷ", "ヴァ"},
-    // Before: these were stored as typed and a backup and restore gave another character back.
+    // Held as typed, these would come back from a backup and restore as other characters.
     {"AnyTakesTheFormABackupGivesBack", CharClass::Any, "山田〜−太郎", "山田～－太郎"},
     {"AnyTakesEveryCharacterThatSharesItsPlace", CharClass::Any, "〜−‖¢£¬—¥‾", "～－∥￠￡￢―\\~"},
     {"AlnumTakesTheMinusSignAsHyphen", CharClass::HalfWidthAlnum, "A−1", "A-1"},

@@ -252,7 +252,7 @@ private Q_SLOTS:
 
     // Each character that a code-page-932 trip changes is held in the form the trip gives back,
     // whichever road it comes by, and without a beep, so that a stored text survives a backup.
-    // Before: 山田〜太郎 was stored as typed and came back from a restore as 山田～太郎.
+    // Held as typed, 山田〜太郎 would come back from a restore as 山田～太郎.
     void sharedCharactersAreHeldInTheFormABackupGivesBack_data()
     {
         QTest::addColumn<int>("road");

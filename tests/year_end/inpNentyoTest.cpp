@@ -496,8 +496,7 @@ private Q_SLOTS:
 
     // The category list takes typing, and what it and the declaration grids hold is stored and
     // backed up like any text: the characters a backup changes in the form it gives back, nothing
-    // the code page cannot hold. Before: the list took any character as typed, and one outside the
-    // code page stopped every backup from then on.
+    // the code page cannot hold (one outside it would stop every backup from then on).
     void typedCategoryAndNameAreStoredInTheFormABackupGivesBack()
     {
         open();
