@@ -63,9 +63,6 @@ Measured widthUpTo(const platform::PrintSurface& printer, const QString& text, d
     return {printer.textWidth(text), true};
 }
 
-// The mark that ends a text cut to its field.
-const QString kCutMark = QStringLiteral("…");
-
 // The longest beginning of text, in whole characters, that with kCutMark after it is at most field
 // wide in the current font, followed by the mark; only the mark when no character fits with it,
 // nothing when not even the mark fits. Measured only as far as the field could hold.

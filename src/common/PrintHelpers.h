@@ -31,6 +31,10 @@ void PrintAt(const QString& text, qint64 x, qint64 y);
 // Where a text stands in its field.
 enum class FieldAlign { Left, Centre, Right };
 
+// The mark that ends a text cut to its field (PrintFitted's cut, and any other print that stops a
+// text at the end of its cell).
+inline const QString kCutMark = QStringLiteral("…");
+
 // The text in a field of fieldWidth twips whose left edge is x, the line's top at y, in the
 // current font, placed by the alignment. One wider than the field prints whole in the largest
 // smaller whole point size of the same font at which it fits, on the same baseline, placed in the

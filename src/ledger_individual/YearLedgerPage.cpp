@@ -194,6 +194,10 @@ constexpr int kJobTitleCellEnd = 6320;
 constexpr int kAddressCellEnd = 9200;
 constexpr int kSexCellEnd = 12000;
 constexpr int kNameCellEnd = 13520;
+// The date of joining's year, month and day each end before its caption ("年", "月", "日").
+constexpr ledger_monthly::FormX kJoinYearCaption = {4288, 5360};
+constexpr ledger_monthly::FormX kJoinMonthCaption = {4752, 5940};
+constexpr ledger_monthly::FormX kJoinDayCaption = {5216, 6520};
 
 } // namespace
 
@@ -308,7 +312,6 @@ void YearLedgerRun::printParticulars()
             return;
         const EmployeeParticulars& e = *m_particulars;
         const FormOrigin origin{OriginX, OriginY, m_paper};
-        const auto at = [&origin](const FormPlace& place, const QString& t) { printPlaced(t, place, origin); };
         // A text that would run past its cell's right edge prints whole in a smaller size.
         const auto fitted = [this](const FormPlace& place, const QString& t, int a4CellEnd) {
             common::SetPrinterFont(kLedgerFont, qint16(b4() ? place.b4pt : place.a4pt));
@@ -316,9 +319,13 @@ void YearLedgerRun::printParticulars()
             common::PrintFitted(t, OriginX + x, OriginY + (b4() ? place.b4y : place.a4y), d(a4CellEnd) - x - d(40),
                                 common::FieldAlign::Left);
         };
-        at(kJoinYear, e.NYUSYABI.left(4));
-        at(kJoinMonth, e.NYUSYABI.mid(4, 2));
-        at(kJoinDay, e.NYUSYABI.mid(6, 2));
+        // A stored date of other characters than digits (wider ones) keeps clear of the captions.
+        const auto datePart = [&origin](const FormPlace& place, const QString& t, ledger_monthly::FormX caption) {
+            printPlacedWithin(t, place, origin, caption.a4, caption.b4);
+        };
+        datePart(kJoinYear, e.NYUSYABI.left(4), kJoinYearCaption);
+        datePart(kJoinMonth, e.NYUSYABI.mid(4, 2), kJoinMonthCaption);
+        datePart(kJoinDay, e.NYUSYABI.mid(6, 2), kJoinDayCaption);
         const QString title = jobTitle(e.JGIKBN);
         // "アルバイト" at its A4 place would end past the cell's rule: it prints a little smaller.
         if (!title.isEmpty())
@@ -328,7 +335,8 @@ void YearLedgerRun::printParticulars()
         fitted(kAddress2, e.ADD2, kAddressCellEnd);
         fitted(kSex, e.SEX, kSexCellEnd);
         fitted(kName, e.JGINAME, kNameCellEnd);
-        at(kCode, m_code);
+        // The code's cell ends at the frame's right edge, a place on the page the origin does not move.
+        printPlacedWithin(m_code, kCode, origin, int(kRightA4 - OriginX) - 40, int(kRightB4 - OriginX) - 50);
     });
 }
 

@@ -180,7 +180,8 @@ void printSlipHeader(SlipWriter& w, const SlipHeader& h)
     w.font(14);
     w.text(h.period, 1200, 600);
     w.font(12);
-    w.text(h.code, 7810, 670);
+    // The code in its cell of the header, which ends at the rule at 8770, as the name in its own.
+    w.name(h.code, 7810, 670, 8770 - kNameInset);
     w.name(h.name, 11000, 670, 13500 - kNameInset);
     captions(w, 10, {{"所 属", 3830, 700}, {"社員番号", 6300, 700}, {"氏 名", 9210, 700}});
 }

@@ -91,7 +91,8 @@ inline constexpr int kAttendanceY = 4730;
 inline constexpr int kStackedAmountPoints = 9;
 inline constexpr int kStackedAmountY[2] = {2256, 2426};
 
-// Title (18 pt), pay month (14 pt), employee code and name (12 pt) and the header captions.
+// Title (18 pt), pay month (14 pt), employee code and name (12 pt), each of these two kept to its
+// cell as SlipWriter::name keeps a name, and the header captions.
 struct SlipHeader {
     QString title;
     QString period; // "2020年11月"

@@ -117,6 +117,28 @@ void fittedTo(const Origin& o, const QString& text, qint64 dx, qint64 dy, qint64
     common::PrintFitted(text, o.atX(dx), o.atY(dy), dxEnd - kCellGap - dx, common::FieldAlign::Left);
 }
 
+// A number of more characters than the cells it is placed in, a character a cell on the pitch from
+// the first cell at dxFirst (only a stored text far longer than its field takes): it stops at its
+// last cell, which holds the cut mark, rather than run past the cells, and each character keeps to
+// the room of a digit in its cell, in a smaller size where it is wider.
+void cutToCells(const Origin& o, const QString& text, qint64 dxFirst, qint64 dy, qint64 pitch, int cells)
+{
+    const qint64 digit = qRound64(platform::currentPrinter().textWidth(QStringLiteral("0")));
+    QStringList shown = platform::splitCharacters(text.first(platform::firstCharactersSize(text, cells - 1)));
+    shown.append(common::kCutMark);
+    for (qsizetype k = 0; k < shown.size(); ++k)
+        common::PrintFitted(shown.at(k), o.atX(dxFirst + k * pitch), o.atY(dy), digit, common::FieldAlign::Left);
+}
+
+// A number placed a character a cell on the pitch from dx, in `cells` cells.
+void spacedDigits(const Origin& o, const QString& text, qint64 dx, qint64 dy, qint64 pitch, int cells)
+{
+    if (platform::characterCount(text) <= cells)
+        o.spaced(text, dx, dy, pitch);
+    else
+        cutToCells(o, text, dx, dy, pitch, cells);
+}
+
 // An amount formatted "#,###" to width characters (blanks only for 0), placed as digits, a
 // character a cell: width cells, or `cells` where the box has room for fewer.
 void formatted(const Origin& o, const QString& amount, int width, qint64 dxRight, qint64 dy, qint64 pitch,
@@ -136,15 +158,30 @@ void split(const Origin& o, const QString& amount, qint64 dxThousands, qint64 pi
 }
 
 // A free text wrapped into its box [dx, dxMax] x [dy, dyMax], in 5 points unless it needs less, a
-// character a cell on the pitch; no line starts with a closing mark.
+// character a cell on the pitch; no line starts with a closing mark. A text the box holds at no
+// size, not even 1 (only a stored text far longer than its field takes), prints at size 1 on the
+// lines the box holds, the last ended by the cut mark, rather than below the box; only its
+// beginning is laid out.
 void wrapped(const Origin& o, const QString& text, qint64 dx, qint64 dy, qint64 dxMax, qint64 dyMax)
 {
     if (text.isEmpty())
         return;
-    const GensenValues::Wrap w = GensenValues::fitWrap(text, int(dxMax - dx), int(dyMax - dy), 5, 100);
+    const int height = int(dyMax - dy);
+    const GensenValues::Wrap w = GensenValues::fitWrap(text, int(dxMax - dx), height, 5, 100);
+    const int held = height / w.pitch;
+    // The characters the box holds and one more decide the lines it holds.
+    const qsizetype room = qsizetype(w.perLine) * held;
+    QStringList lines = breakLines(text.first(platform::firstCharactersSize(text, room + 1)), w.perLine);
+    if (lines.size() > held) {
+        lines.resize(held);
+        if (held > 0) {
+            QString& last = lines.last();
+            last = last.first(platform::firstCharactersSize(last, w.perLine - 1)) + common::kCutMark;
+        }
+    }
     o.font(Face::Mincho, w.points);
     qint64 lineDy = dy;
-    for (const QString& line : breakLines(text, w.perLine)) {
+    for (const QString& line : lines) {
         o.spaced(line, dx, lineDy, w.pitch);
         lineDy += w.pitch;
     }
@@ -188,14 +225,14 @@ void particulars(qint16 copy, const QString& code, const QString& year, qint16 x
         const int a = p->address2.isEmpty() ? 0 : sel(copy, 200, 230);
         const int left = sel(copy, 750, 800);
         o.font(Face::Mincho, 8);
-        o.text(p->code, sel(copy, 5140, 4980), sel(copy, 265, 460));
-        o.text(QStringLiteral("〒") + p->zip, left, a + sel(copy, 570, 700));
+        fittedText(p->code, sel(copy, 5140, 4980), sel(copy, 265, 460), kRightEdge);
+        fittedText(QStringLiteral("〒") + p->zip, left, a + sel(copy, 570, 700), kAddressEnd);
         // The address may run to 70 characters: it keeps to its cell, clear of the name's captions.
         fittedText(p->address1, left, a + sel(copy, 760, 890), kAddressEnd);
         fittedText(p->address2, left, a + sel(copy, 950, 1120), kAddressEnd);
         o.font(Face::Mincho, 7);
         if (numbersOn(copy, 3))
-            o.spaced(p->myNumber, sel(copy, 5180, 4980), sel(copy, 510, 700), sel(copy, 210, 205));
+            spacedDigits(o, p->myNumber, sel(copy, 5180, 4980), sel(copy, 510, 700), sel(copy, 210, 205), 12);
         const KindTexts kind = kindTexts(p->kind);
         const bool arbeit = kind.title == QStringLiteral("アルバイト");
         o.text(kind.title, arbeit ? sel(copy, 5110, 4950) : sel(copy, 5140, 4980), sel(copy, 740, 925));
@@ -350,7 +387,10 @@ void values(qint16 copy, const GensenData& data, qint16 x, qint16 y)
         const QString& category = e(43 + i);
         if (plain) {
             fittedTo(o, category, 4800, loanY[i], 5275 - 44);
-        } else if (platform::currentPrinter().textWidth(category) <= 70.0 * platform::characterCount(category)) {
+        } else if (platform::characterCount(category) <= (5275 - 4565) / 70
+                   && platform::currentPrinter().textWidth(category) <= 70.0 * platform::characterCount(category)) {
+            // Half-width categories (住, 認, 増) a character a cell, no more than the cells the
+            // category's room (as wide as the plain copy's cell) has on the pitch.
             common::PrintRightAligned(category, o.atX(4980), o.atY(loanY[i]), 70);
         } else {
             // Full-width categories (住（特）) are wider than the pitch: one line, ending where the
@@ -368,7 +408,7 @@ void values(qint16 copy, const GensenData& data, qint16 x, qint16 y)
     fittedTo(o, e(48), sel(copy, 1000, 1050), sel(copy, 6050, 6220), personEnd);
     fittedTo(o, e(47), sel(copy, 1000, 1050), sel(copy, 6280, 6446), personEnd);
     if (numbersOn(copy, 3))
-        o.spaced(e(49), sel(copy, 1030, 1070), sel(copy, 6510, 6672), sel(copy, 190, 182));
+        spacedDigits(o, e(49), sel(copy, 1030, 1070), sel(copy, 6510, 6672), sel(copy, 190, 182), 12);
 
     // Dependant rows: four to deduct on the left, four under 16 on the right.
     for (int n = 1; n <= 8; ++n) {
@@ -380,7 +420,7 @@ void values(qint16 copy, const GensenData& data, qint16 x, qint16 y)
         fittedTo(o, e(first + 1), c + sel(copy, 1000, 1050), t, c + personEnd);
         fittedTo(o, e(first), c + sel(copy, 1000, 1050), t + sel(copy, 230, 226), c + personEnd);
         if (numbersOn(copy, under16 ? 2 : 3))
-            o.spaced(e(first + 2), c + sel(copy, 1030, 1070), t + sel(copy, 460, 452), sel(copy, 190, 182));
+            spacedDigits(o, e(first + 2), c + sel(copy, 1030, 1070), t + sel(copy, 460, 452), sel(copy, 190, 182), 12);
     }
 
     // The fifth and later dependants, wrapped into their boxes.
@@ -404,13 +444,20 @@ void values(qint16 copy, const GensenData& data, qint16 x, qint16 y)
 
     // Payer block.
     o.font(Face::Mincho, 7);
-    o.text(QStringLiteral("〒") + e(1), 1200, sel(copy, 10780, 10830));
+    fitted(o, copy, QStringLiteral("〒") + e(1), 1200, sel(copy, 10780, 10830), kRightEdge);
     fitted(o, copy, e(2) + e(3), 1200, sel(copy, 10930, 10980), kRightEdge);
     fitted(o, copy, e(4), 1200, sel(copy, 11260, 11250), kPayerNameEnd);
-    o.text(e(5), 5510, sel(copy, 11260, 11250));
-    if (numbersOn(copy, 3))
-        common::PrintRightAligned(e(76), o.atX(sel(copy, 3830, 3700)), o.atY(sel(copy, 10460, 10550)),
-                                  sel(copy, 220, 205));
+    fitted(o, copy, e(5), 5510, sel(copy, 11260, 11250), kRightEdge);
+    if (numbersOn(copy, 3)) {
+        // Thirteen cells, the last at dxLast.
+        const qint64 dxLast = sel(copy, 3830, 3700);
+        const qint64 dy = sel(copy, 10460, 10550);
+        const qint64 pitch = sel(copy, 220, 205);
+        if (platform::characterCount(e(76)) <= 13)
+            common::PrintRightAligned(e(76), o.atX(dxLast), o.atY(dy), pitch);
+        else
+            cutToCells(o, e(76), dxLast - 12 * pitch, dy, pitch, 13);
+    }
 }
 
 } // namespace
@@ -422,7 +469,10 @@ GensenValues::Wrap GensenValues::fitWrap(const QString& text, int width, int hei
         w.points = size;
         w.pitch = std::max(1, pitch * size / points);
         w.perLine = std::max(1, width / w.pitch);
-        w.lines = int(breakLines(text, w.perLine).size());
+        // A text of more characters than the box holds at this size fits it in no lines: its
+        // beginning of one character more decides that, however long the text.
+        const qsizetype room = qsizetype(w.perLine) * (height / w.pitch);
+        w.lines = int(breakLines(text.first(platform::firstCharactersSize(text, room + 1)), w.perLine).size());
         if (qint64(w.lines) * w.pitch <= height)
             break;
     }

@@ -31,7 +31,9 @@ public:
     // How a free text is laid out in its box: characters a line, their pitch and line step in
     // twips, and the font size. A text too long for the box at the form's size is rewrapped in a
     // smaller size with more characters a line, down to the size at which it fits (1 at least).
-    // Lines break as breakLines() breaks them, so that none starts with a closing mark.
+    // Lines break as breakLines() breaks them, so that none starts with a closing mark. lines counts
+    // the lines of a text the box holds; of one it cannot hold at that size, only as many as show it
+    // (of a beginning one character longer than the box holds).
     struct Wrap {
         int points = 5;
         int pitch = 100;

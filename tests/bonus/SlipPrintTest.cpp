@@ -600,6 +600,81 @@ private Q_SLOTS:
         }
     }
 
+    // Stored texts far longer than any the masters and screens take (written outside the program,
+    // 100,000 characters): the company name, the employees' names, a code, and the names of the
+    // nine other allowances and five other deductions of the statements. Salary and bonus slips
+    // from the batch, and the bonus slip from its screen, print measuring in proportion to their
+    // cells (fewer characters than one such text holds); every such text is cut to its cell with
+    // "…" at size 1, and nothing runs over a rule, another text or the page.
+    void hugeStoredTextsAreCutInsideTheirCells()
+    {
+        ScriptedMessages none;
+        QString huge;
+        while (huge.size() < 100000)
+            huge += QStringLiteral("長谷川左衛門次郎兵衛");
+        // A code of half-width capitals that the batch's range of W0001 to ZZZZZ takes in.
+        const QString hugeCode = QString(100000, u'W');
+        common::shared().CompanyName = huge;
+        addEmployee(QStringLiteral("W0001"), huge, QStringLiteral("1"));
+        addEmployee(hugeCode, huge, QStringLiteral("1"));
+        QList<QPair<QString, QString>> row{{QStringLiteral("JGIKBN"), QStringLiteral("1")},
+                                           {QStringLiteral("KIHONKYU"), QStringLiteral("300000")}};
+        for (int n = 1; n <= 9; ++n)
+            row.append({QStringLiteral("STEATE%1NM").arg(n), huge});
+        for (int n = 1; n <= 5; ++n)
+            row.append({QStringLiteral("SKOJYO%1NM").arg(n), huge});
+        for (const QString& code : {QStringLiteral("W0001"), hugeCode}) {
+            addStatement(code, QStringLiteral("1"), row);
+            addStatement(code, QStringLiteral("2"), row);
+        }
+        // The texts printed at size 1 cut to their cells with "…"; -1 when a text prints whole or
+        // thousands of characters long.
+        const auto cutTexts = [&](const RecordingPrinter& printer) {
+            int cut = 0;
+            for (const RecordingPrinter::Op& op : printer.texts()) {
+                if (op.text.size() >= 1000)
+                    return -1;
+                if (op.fontSize == 1 && op.text.endsWith(QStringLiteral("…"))
+                    && (huge.startsWith(op.text.chopped(1)) || hugeCode.startsWith(op.text.chopped(1))))
+                    ++cut;
+            }
+            return cut;
+        };
+
+        auto* batch = openBatch();
+        for (QRadioButton* option : {control<QRadioButton>(batch, "optKyuyo"), control<QRadioButton>(batch, "optSyoyo")}) {
+            option->click();
+            leave("txtStartNo", QStringLiteral("W0001"));
+            leave("txtEndNo", QStringLiteral("ZZZZZ"));
+            QCOMPARE(picker()->rightCount(), 2);
+            platform::RecordingPrinterScope scope;
+            printBatch();
+            QCOMPARE(scope->pages().size(), 2);
+            QCOMPARE(scope->finishedDocuments(), 1);
+            QVERIFY2(scope->measuredCharacters() < huge.size(), qPrintable(QString::number(scope->measuredCharacters())));
+            verifyNoOverprints(scope.printer());
+            // Per slip the company, the name and the fourteen item names; the second slip's code.
+            QCOMPARE(cutTexts(scope.printer()), 2 * (1 + 1 + 14) + 1);
+            QVERIFY(printedAt(onPage(scope.printer(), 1), QStringLiteral("W0001"), 7810, 670));
+        }
+        delete m_form;
+
+        auto* form = aprilBonusScreen();
+        const int w1 = control<QComboBox>(form, "cmbJyugyoin")->findText(QStringLiteral("W0001"), Qt::MatchStartsWith);
+        QVERIFY(w1 >= 0);
+        chooseEntry(form, w1);
+        QCoreApplication::processEvents();
+        platform::RecordingPrinterScope scope;
+        control<QPushButton>(form, "cmdPrint")->click();
+        QCOMPARE(scope->finishedDocuments(), 1);
+        QVERIFY2(scope->measuredCharacters() < huge.size(), qPrintable(QString::number(scope->measuredCharacters())));
+        verifyNoOverprints(scope.printer());
+        // The company and the name; the deductions' names are what their fields of 12 characters
+        // took of the stored ones.
+        QCOMPARE(cutTexts(scope.printer()), 2);
+        QCOMPARE(scope->textsEqual(huge.left(12)).size(), 2);
+    }
+
     // A printer that cannot start the job: the bonus screen's own message, then the error report.
     void bonusScreenReportsAPrinterFailure()
     {

@@ -427,6 +427,28 @@ TEST_F(YearLedgerPrint, FailureOfTheFrameGoesToTheRunsCaller)
     EXPECT_THROW(r.print_employees({QStringLiteral("00001")}), common::RuntimeError);
 }
 
+// These texts of the form are checked by the ink of their visible characters rather than as
+// blocks: the hours label leaves blanks for the marker and the hours printed before its "ｈ"; the
+// month numbers 10 to 12 keep the sign's blank in front, which stands over the frame's left edge;
+// and the full-width "ｈ" of the hours label and of the overtime hours (A4) ends its advance past
+// its column's rule (by 21 and 16 twips), while the narrow letter in the middle of its cell stays
+// clear of it. Their characters, and the day label's "出" and "日" (checked as blocks too), stand
+// clear of every rule and of the figures printed beside them.
+testing_support::OverprintOptions yearLedgerOverprintOptions()
+{
+    const auto checkedByInk = [](const Op& op) {
+        return op.text == QStringLiteral("　　   ｈ") || op.text == QStringLiteral("　　　 ｈ")
+            || op.text == QStringLiteral("ｈ") || op.text == QStringLiteral(" 10") || op.text == QStringLiteral(" 11")
+            || op.text == QStringLiteral(" 12");
+    };
+    testing_support::OverprintOptions options;
+    options.skip = checkedByInk;
+    options.byInk = [checkedByInk](const Op& op) {
+        return checkedByInk(op) || op.text == QStringLiteral("出") || op.text == QStringLiteral("日");
+    };
+    return options;
+}
+
 // Every text of the ledger stays inside its cell at the longest value its field takes: the
 // company name of 60 characters, names of 20, addresses of 70, allowance names of 12, each job
 // title, figures as wide as the entry ranges and the 32-bit figures allow in every month row and
@@ -458,25 +480,7 @@ TEST_F(YearLedgerPrint, LongestValuesStayInsideTheirCells)
                                  platform::orientation::Landscape, 0, 0);
         run(paper, codes);
         ASSERT_EQ(m_printer->pages().size(), 10);
-        // These texts of the form are checked by the ink of their visible characters rather than
-        // as blocks: the hours label leaves blanks for the marker and the hours printed before
-        // its "ｈ"; the month numbers 10 to 12 keep the sign's blank in front, which stands over
-        // the frame's left edge; and the full-width "ｈ" of the hours label and of the overtime
-        // hours (A4) ends its advance past its column's rule (by 21 and 16 twips), while the
-        // narrow letter in the middle of its cell stays clear of it.
-        const auto checkedByInk = [](const Op& op) {
-            return op.text == QStringLiteral("　　   ｈ") || op.text == QStringLiteral("　　　 ｈ")
-                || op.text == QStringLiteral("ｈ") || op.text == QStringLiteral(" 10")
-                || op.text == QStringLiteral(" 11") || op.text == QStringLiteral(" 12");
-        };
-        // Their characters, and the day label's "出" and "日" (checked as blocks too), stand clear
-        // of every rule and of the figures printed beside them.
-        testing_support::OverprintOptions options;
-        options.skip = checkedByInk;
-        options.byInk = [&](const Op& op) {
-            return checkedByInk(op) || op.text == QStringLiteral("出") || op.text == QStringLiteral("日");
-        };
-        const QStringList found = testing_support::overprints(*m_printer, options);
+        const QStringList found = testing_support::overprints(*m_printer, yearLedgerOverprintOptions());
         EXPECT_TRUE(found.isEmpty()) << found.size() << " overprints:\n" << found.join(u'\n').toStdString();
         EXPECT_EQ(m_printer->textsEqual(QStringLiteral("ｈ")).size(), 10 * 12) << "the overtime hours' unit";
         // Nothing is cut: every name and figure prints whole.
@@ -485,5 +489,57 @@ TEST_F(YearLedgerPrint, LongestValuesStayInsideTheirCells)
         EXPECT_EQ(m_printer->textsEqual(longestCompanyName()).size(), 10);
         EXPECT_EQ(m_printer->textsEqual(QStringLiteral("-2,103,999,972")).size(), 5 * 6) << "H of the widest rows";
         EXPECT_EQ(m_printer->textsEqual(QStringLiteral("2,011,999,995")).size(), 5 * 5) << "H of the bonus rows";
+    }
+}
+
+// Stored texts far longer than any the masters take (written outside the program, 100,000
+// characters) in every text the ledger reads: the company name, the employee's code, name, date
+// of joining, kind, address lines and sex, and the statements' names. The texts fit their cells at
+// no size: each prints at size 1 cut to its cell with "…", measured in proportion to its cell
+// (fewer characters than one such text holds), and no text crosses a rule or another text.
+TEST_F(YearLedgerPrint, TextsFarLongerThanTheirFieldsAreCutInsideTheirCells)
+{
+    using namespace ledger_test;
+    const QString huge = fullWidth(QStringLiteral("長谷川左衛門次郎兵衛"), 100000);
+    const QString hugeCode = QString(100000, u'W');
+    common::shared().CompanyName = huge;
+    m_source.people.insert(hugeCode, {huge, huge, huge, huge, huge, huge});
+    for (int m = 1; m <= 12; ++m) {
+        LedgerStatement s = widestStatement(QStringLiteral("2020%1").arg(m, 2, 10, QLatin1Char('0')));
+        s.JGINAME = huge;
+        s.STEATENM.fill(huge);
+        s.SKOJYONM.fill(huge);
+        m_source.rows[hugeCode + QStringLiteral("1")] += s;
+    }
+    LedgerStatement bonus = widestBonusStatement(QStringLiteral("202006"));
+    bonus.JGINAME = huge;
+    bonus.STEATENM.fill(huge);
+    bonus.SKOJYONM.fill(huge);
+    m_source.rows[hugeCode + QStringLiteral("2")] += bonus;
+    for (const Paper paper : {Paper::A4, Paper::B4}) {
+        SCOPED_TRACE(paper == Paper::A4 ? "A4" : "B4");
+        m_printer->clear();
+        common::SetupPrinterPage(kLedgerFont, 8, paper == Paper::A4 ? platform::paper::A4 : platform::paper::B4,
+                                 platform::orientation::Landscape, 0, 0);
+        run(paper, {hugeCode});
+        ASSERT_EQ(m_printer->pages().size(), 1);
+        EXPECT_LT(m_printer->measuredCharacters(), huge.size());
+        const QStringList found = testing_support::overprints(*m_printer, yearLedgerOverprintOptions());
+        QStringList shown;
+        for (const QString& f : found.mid(0, 20))
+            shown << f.left(200);
+        EXPECT_TRUE(found.isEmpty()) << found.size() << " overprints:\n" << shown.join(u'\n').toStdString();
+        int cut = 0;
+        for (const Op& op : m_printer->texts()) {
+            ASSERT_LT(op.text.size(), 1000) << "printed whole: " << op.text.left(10).toStdString();
+            if (op.text.endsWith(QStringLiteral("…"))
+                && (huge.startsWith(op.text.chopped(1)) || hugeCode.startsWith(op.text.chopped(1)))) {
+                ++cut;
+                EXPECT_EQ(op.fontSize, 1) << op.text.left(10).toStdString();
+            }
+        }
+        // The company, code, name, address lines and sex, and the three other allowances' names of
+        // each salary row and of the bonus row.
+        EXPECT_EQ(cut, 6 + 13 * 3);
     }
 }

@@ -362,6 +362,51 @@ private Q_SLOTS:
         }
     }
 
+    // Stored texts far longer than any the masters take (written outside the program, 100,000
+    // full-width characters): the company name, the employee's name and the names of the nine other
+    // allowances and five other deductions. The slip prints, measuring in proportion to its cells
+    // (fewer characters than one such text holds); each of those texts prints once, cut to its cell
+    // at size 1 with "…", and nothing runs over a rule, another text or the page.
+    void hugeStoredTextsAreCutInsideTheirCells()
+    {
+        QString huge;
+        while (huge.size() < 100000)
+            huge += QStringLiteral("長谷川左衛門次郎兵衛");
+        common::shared().CompanyName = huge;
+        QVERIFY(addRow(QStringLiteral("JYUGYOIN"), kCid, QStringLiteral("ZZZZZ"),
+                       {{QStringLiteral("JGINAME"), huge}, {QStringLiteral("JGIKBN"), QStringLiteral("1")},
+                        {QStringLiteral("KOYOKBN"), QStringLiteral("0")}, {QStringLiteral("CALCUTAX"), QStringLiteral("0")}}));
+        for (int n = 1; n <= 9; ++n)
+            QVERIFY(addRow(QStringLiteral("SONOTA"), kCid, QStringLiteral("ZZZZZ"),
+                           {{QStringLiteral("SNTCODE"), QString::number(n)}, {QStringLiteral("SNTNAME"), huge},
+                            {QStringLiteral("SNTMONEY"), QStringLiteral("1000")}, {QStringLiteral("KEISANKBN"), QStringLiteral("0")}}));
+        for (int n = 1; n <= 5; ++n)
+            QVERIFY(addRow(QStringLiteral("SONOTAKOJYO"), kCid, QStringLiteral("ZZZZZ"),
+                           {{QStringLiteral("SNTCODE"), QString::number(n)}, {QStringLiteral("SNTNAME"), huge},
+                            {QStringLiteral("SNTMONEY"), QStringLiteral("1000")}}));
+        ScriptedMessages none;
+        auto* form = open();
+        choose(control<QComboBox>(form, "cmbJyugyoin")->count() - 1);
+        QCOMPARE(control<QComboBox>(form, "cmbJyugyoin")->currentText().left(5), QStringLiteral("ZZZZZ"));
+        textField(form, "txtYear")->setText(QStringLiteral("2020"));
+        textField(form, "txtMonth")->setText(QStringLiteral("11"));
+        platform::RecordingPrinterScope scope;
+        print();
+        QCOMPARE(scope->finishedDocuments(), 1);
+        QVERIFY2(scope->measuredCharacters() < huge.size(), qPrintable(QString::number(scope->measuredCharacters())));
+        verifyNoOverprints(scope.printer());
+        int cut = 0;
+        for (const RecordingPrinter::Op& op : scope->texts()) {
+            QVERIFY2(op.text.size() < 1000, qPrintable(op.text.left(10)));
+            if (op.text.endsWith(QStringLiteral("…")) && huge.startsWith(op.text.chopped(1))) {
+                ++cut;
+                QCOMPARE(op.fontSize, 1);
+            }
+        }
+        QCOMPARE(cut, 1 + 1 + 9 + 5);
+        verifyPlaced(scope.printer(), {{"ZZZZZ", 7810, 670, 12}, {"2020年11月", 1200, 600, 14}});
+    }
+
     // Hourly staff show their worked hours under 出勤; 120.5 hours print as 12050.
     void hourlyStaffShowWorkedHours()
     {

@@ -15,6 +15,8 @@
 #include "platform/RecordingPrinter.h"
 
 #include <QMap>
+#include <QRectF>
+#include <optional>
 #include <gtest/gtest.h>
 
 using platform::RecordingPrinter;
@@ -341,3 +343,122 @@ TEST_F(SlipLongestValues, PreprintedFormNothingOverprintsNorLeavesItsCell)
 }
 
 } // namespace
+
+namespace {
+
+// A stored text of the pattern repeated to the length.
+QString huge(const QString& pattern, qsizetype length)
+{
+    QString text;
+    while (text.size() < length)
+        text += pattern;
+    return text.left(length);
+}
+
+// The record's texts, each replaced by the huge one: the remarks, the housing-loan dates and
+// categories, the persons' names, readings and numbers, the texts about further persons.
+GensenData hugeTexts(const QString& text)
+{
+    GensenData d = longestData(kVariants[0]);
+    for (int n : {31, 32, 33, 34, 42, 43, 44, 47, 48, 49, 62, 75})
+        d[size_t(n)] = text;
+    for (int first : {50, 63})
+        for (int k = 0; k < 12; ++k)
+            d[size_t(first + k)] = text;
+    return d;
+}
+
+// Every column of the employee and the company that the slip reads as a text, holding the text.
+void storeHugeTexts(const QString& text)
+{
+    common::db().execute(QStringLiteral("DELETE FROM JYUGYOIN"));
+    common::db().execute(QStringLiteral("DELETE FROM COMPANY"));
+    // The kind and the foreigner's flag are read as numbers, not texts.
+    testing_support::Columns employee{{QStringLiteral("CID"), kCid},
+                                      {QStringLiteral("JGIKBN"), QStringLiteral("1")},
+                                      {QStringLiteral("GAIJINKBN"), QStringLiteral("1")}};
+    for (const char* column : {"JGICODE", "JGINAME", "JGIKANA", "ZIP", "ADD1", "ADD2", "MYNUMBER", "BIRTHDAY",
+                               "NYUSYABI", "TAISYABI"})
+        employee.append({QString::fromLatin1(column), text});
+    ASSERT_TRUE(testing_support::addRow(QStringLiteral("JYUGYOIN"), employee));
+    testing_support::Columns company{{QStringLiteral("CID"), kCid}};
+    for (const char* column : {"ZIP", "COMPANY", "ADRS1", "ADRS2", "TEL", "HOJINNUM"})
+        company.append({QString::fromLatin1(column), text});
+    ASSERT_TRUE(testing_support::addRow(QStringLiteral("COMPANY"), company));
+}
+
+// An overprint found, its text shortened to its two ends.
+QStringList shortened(const QStringList& found)
+{
+    QStringList out;
+    for (const QString& f : found.mid(0, 40))
+        out << (f.size() > 300 ? f.left(60) + QStringLiteral(" [...] ") + f.right(160) : f);
+    return out;
+}
+
+} // namespace
+
+// Stored texts far longer than any the screens take (written outside the program: full-width kanji
+// or half-width digits, 100,000 characters and twice as many) in every text the slip reads: the
+// employee's code, particulars, dates and personal number, the payer's particulars and corporate
+// number, and every text of the record. The run finishes on both papers, measuring no more for the
+// longer texts (in proportion to the cells, not to the texts); no text is printed whole, and nothing
+// runs over a rule, another text, the page's edge or (on the preprinted form) the cell it is placed
+// in.
+TEST_F(SlipLongestValues, TextsFarLongerThanTheirFieldsKeepToTheirCells)
+{
+    using withholding_slip::SlipPaper;
+    for (const QString& pattern : {QStringLiteral("長谷川左衛門次郎兵衛"), QStringLiteral("9")}) {
+        SCOPED_TRACE(pattern.toStdString());
+        for (const SlipPaper paper : {SlipPaper::Plain, SlipPaper::Preprinted}) {
+            const bool plain = paper == SlipPaper::Plain;
+            SCOPED_TRACE(plain ? "plain paper" : "preprinted form");
+            QList<qsizetype> measured;
+            for (const qsizetype length : {100000, 200000}) {
+                SCOPED_TRACE(length);
+                const QString text = huge(pattern, length);
+                storeHugeTexts(text);
+                const GensenData record = hugeTexts(text);
+                const auto fill = [&record](const QString&, GensenData& data) {
+                    for (int n = 6; n <= 75; ++n)
+                        data[size_t(n)] = record[size_t(n)];
+                    return true;
+                };
+                // A printer of its own, which has kept no widths of an earlier run.
+                platform::RecordingPrinterScope scope;
+                const RecordingPrinter& rec = scope.printer();
+                const auto result = withholding_slip::printSlips(paper, kYear, {text}, fill, QStringLiteral("test"));
+                EXPECT_TRUE(result.completed);
+                EXPECT_EQ(result.printed, 1);
+                ASSERT_EQ(rec.pages().size(), plain ? 4 : 1);
+                measured << rec.measuredCharacters();
+                for (const RecordingPrinter::Op& op : rec.texts())
+                    EXPECT_LT(op.text.size(), 1000) << "printed whole: " << op.text.left(10).toStdString();
+                const QStringList found = plain ? testing_support::overprints(rec, plainPaperOptions())
+                                                : testing_support::overprints(rec) + outOfCells(rec);
+                EXPECT_TRUE(found.isEmpty()) << found.size() << " overprints:\n"
+                                             << shortened(found).join(QLatin1Char('\n')).toStdString();
+                // The texts about further persons, at size 1, end with the cut mark on the last line
+                // their boxes hold.
+                if (!plain) {
+                    const double x0 = GensenValues::kPreprintedX, y0 = GensenValues::kPreprintedY;
+                    for (const QRectF& box : {QRectF(QPointF(6380, 7115), QPointF(7310, 8460)),
+                                              QRectF(QPointF(6380, 8700), QPointF(7310, 9610))}) {
+                        const QRectF page = box.translated(x0, y0);
+                        std::optional<RecordingPrinter::Op> last;
+                        for (const RecordingPrinter::Op& op : rec.texts()) {
+                            if (page.contains(op.x1, op.y1)
+                                && (!last || op.y1 > last->y1 || (op.y1 == last->y1 && op.x1 > last->x1)))
+                                last = op;
+                        }
+                        ASSERT_TRUE(last.has_value());
+                        EXPECT_EQ(last->text, QStringLiteral("…"));
+                        EXPECT_EQ(last->fontSize, 1);
+                        EXPECT_LE(last->y1 + 20, page.bottom());
+                    }
+                }
+            }
+            EXPECT_EQ(measured[0], measured[1]);
+        }
+    }
+}

@@ -670,8 +670,11 @@ TEST(SlipWrap, FitsTheBoxAtTheLargestSize)
         qsizetype characters;
         int points, perLine, lines;
     };
-    // The plain box of the fifth and later dependants: 1016 wide, 1330 high.
-    const Case cases[] = {{25, 5, 10, 3}, {130, 5, 10, 13}, {131, 4, 12, 11}, {260, 3, 16, 17}, {0, 5, 10, 0}};
+    // The plain box of the fifth and later dependants: 1016 wide, 1330 high. A text the box holds at
+    // no size (a stored one far longer than its field takes) is laid out at size 1 by the beginning
+    // that shows it: one line more than the box's 66.
+    const Case cases[] = {{25, 5, 10, 3},   {130, 5, 10, 13}, {131, 4, 12, 11},
+                          {260, 3, 16, 17}, {0, 5, 10, 0},    {100000, 1, 50, 67}};
     for (const Case& c : cases) {
         const auto w = GensenValues::fitWrap(QString(c.characters, QChar(u'あ')), 1016, 1330, 5, 100);
         EXPECT_EQ(w.points, c.points) << c.characters;
