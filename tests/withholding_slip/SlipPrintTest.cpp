@@ -456,8 +456,9 @@ TEST_F(SlipPrint, LargeFiguresShrinkInsteadOfBeingCut)
             const double x = lastCell - 185 * (inCells.size() - 1 - k);
             EXPECT_EQ(textsAt(page(1), x, 1050 + 2040).value(0).text, inCells.mid(k, 1)) << c.amount << " " << k;
         }
-        if (!inCells.isEmpty())
+        if (!inCells.isEmpty()) {
             EXPECT_LE(whole[0].x1 + drawnWidth(whole[0]), lastCell - 185 * (inCells.size() - 1)) << c.amount;
+        }
     }
 }
 
