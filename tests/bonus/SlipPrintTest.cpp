@@ -168,6 +168,16 @@ class SlipPrintTest : public QObject {
         QCoreApplication::processEvents();
     }
 
+    // The batch's salary or bonus slips (option) of the two employees from W0001 to last.
+    void printTwoFromBatch(QRadioButton* option, const QString& last)
+    {
+        option->click();
+        leave("txtStartNo", QStringLiteral("W0001"));
+        leave("txtEndNo", last);
+        QCOMPARE(picker()->rightCount(), 2);
+        printBatch();
+    }
+
     // The bonus screen on April 2024.
     bonus::inpSyoyo* aprilBonusScreen()
     {
@@ -545,12 +555,8 @@ private Q_SLOTS:
 
         auto* batch = openBatch();
         for (QRadioButton* option : {control<QRadioButton>(batch, "optKyuyo"), control<QRadioButton>(batch, "optSyoyo")}) {
-            option->click();
-            leave("txtStartNo", QStringLiteral("W0001"));
-            leave("txtEndNo", QStringLiteral("W0002"));
-            QCOMPARE(picker()->rightCount(), 2);
             platform::RecordingPrinterScope scope;
-            printBatch();
+            printTwoFromBatch(option, QStringLiteral("W0002"));
             QCOMPARE(scope->pages().size(), 2);
             QCOMPARE(scope->finishedDocuments(), 1);
             verifyNoOverprints(scope.printer());
@@ -643,12 +649,8 @@ private Q_SLOTS:
 
         auto* batch = openBatch();
         for (QRadioButton* option : {control<QRadioButton>(batch, "optKyuyo"), control<QRadioButton>(batch, "optSyoyo")}) {
-            option->click();
-            leave("txtStartNo", QStringLiteral("W0001"));
-            leave("txtEndNo", QStringLiteral("ZZZZZ"));
-            QCOMPARE(picker()->rightCount(), 2);
             platform::RecordingPrinterScope scope;
-            printBatch();
+            printTwoFromBatch(option, QStringLiteral("ZZZZZ"));
             QCOMPARE(scope->pages().size(), 2);
             QCOMPARE(scope->finishedDocuments(), 1);
             QVERIFY2(scope->measuredCharacters() < huge.size(), qPrintable(QString::number(scope->measuredCharacters())));

@@ -37,6 +37,15 @@ protected:
         m_printer->endDoc();
     }
 
+    // The ledger run on a cleared printer set up as a print of its paper is.
+    void runOnItsPaper(Paper paper, const QList<LedgerStatement>& statements)
+    {
+        m_printer->clear();
+        common::SetupPrinterPage(kLedgerFont, 8, paper == Paper::A4 ? platform::paper::A4 : platform::paper::B4,
+                                 platform::orientation::Landscape, 0, 0);
+        run(paper, statements);
+    }
+
     // The six totals of a page's month line (y 9760 on A4) or grand line, as printed.
     QStringList totalsAt(int page, int a4y) const
     {
@@ -523,10 +532,7 @@ TEST_F(LedgerPrint, LongestValuesStayInsideTheirCells)
     rows += widestBonusStatement(QStringLiteral("202012"));
     for (const Paper paper : {Paper::A4, Paper::B4}) {
         SCOPED_TRACE(paper == Paper::A4 ? "A4" : "B4");
-        m_printer->clear();
-        common::SetupPrinterPage(kLedgerFont, 8, paper == Paper::A4 ? platform::paper::A4 : platform::paper::B4,
-                                 platform::orientation::Landscape, 0, 0);
-        run(paper, rows);
+        runOnItsPaper(paper, rows);
         ASSERT_EQ(pageCount(*m_printer), 2);
         const QStringList found = testing_support::overprints(*m_printer, ledgerOverprintOptions());
         EXPECT_TRUE(found.isEmpty()) << found.size() << " overprints:\n" << found.join(u'\n').toStdString();
@@ -557,10 +563,7 @@ TEST_F(LedgerPrint, TextsFarLongerThanTheirFieldsAreCutInsideTheirCells)
     }
     for (const Paper paper : {Paper::A4, Paper::B4}) {
         SCOPED_TRACE(paper == Paper::A4 ? "A4" : "B4");
-        m_printer->clear();
-        common::SetupPrinterPage(kLedgerFont, 8, paper == Paper::A4 ? platform::paper::A4 : platform::paper::B4,
-                                 platform::orientation::Landscape, 0, 0);
-        run(paper, rows);
+        runOnItsPaper(paper, rows);
         const QStringList found = testing_support::overprints(*m_printer, ledgerOverprintOptions());
         EXPECT_TRUE(found.isEmpty()) << found.size() << " overprints:\n" << found.join(u'\n').toStdString();
         int cut = 0;
