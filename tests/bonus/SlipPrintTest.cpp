@@ -196,6 +196,18 @@ class SlipPrintTest : public QObject {
         Q_EMIT list->activated(index);
     }
 
+    // The employee whose entry starts with code chosen, as a click chooses it; false when the
+    // list has none.
+    static bool chooseEmployee(QWidget* form, const QString& code)
+    {
+        const int index = control<QComboBox>(form, "cmbJyugyoin")->findText(code, Qt::MatchStartsWith);
+        if (index < 0)
+            return false;
+        chooseEntry(form, index);
+        QCoreApplication::processEvents();
+        return true;
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -573,10 +585,7 @@ private Q_SLOTS:
         delete m_form;
 
         auto* form = aprilBonusScreen();
-        const int w1 = control<QComboBox>(form, "cmbJyugyoin")->findText(QStringLiteral("W0001"), Qt::MatchStartsWith);
-        QVERIFY(w1 >= 0);
-        chooseEntry(form, w1);
-        QCoreApplication::processEvents();
+        QVERIFY(chooseEmployee(form, QStringLiteral("W0001")));
         textField(form, "txtKojyoNM1")->setText(name12);
         textField(form, "txtKojyoNM2")->setText(name12);
         numberField(form, "txtQyoSogaku")->setValue(kAmount7);
@@ -662,10 +671,7 @@ private Q_SLOTS:
         delete m_form;
 
         auto* form = aprilBonusScreen();
-        const int w1 = control<QComboBox>(form, "cmbJyugyoin")->findText(QStringLiteral("W0001"), Qt::MatchStartsWith);
-        QVERIFY(w1 >= 0);
-        chooseEntry(form, w1);
-        QCoreApplication::processEvents();
+        QVERIFY(chooseEmployee(form, QStringLiteral("W0001")));
         platform::RecordingPrinterScope scope;
         control<QPushButton>(form, "cmdPrint")->click();
         QCOMPARE(scope->finishedDocuments(), 1);
