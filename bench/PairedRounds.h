@@ -53,16 +53,18 @@ PairedRounds runPairedRounds(int rounds, int blocks, Prepare prepare, Ours ours,
     return result;
 }
 
-// The figures of both ways, labelled: ourLabel names our way's line, ratioLabel the ratio's.
-inline void printPairedRounds(const PairedRounds& r, const char* ourLabel, const char* ratioLabel)
+// The figures of both ways, labelled: ourLabel names our way's line, plainLabel the plain way's,
+// ratioLabel the ratio's; goal is the ratio the bench holds to.
+inline void printPairedRounds(const PairedRounds& r, const char* ourLabel, const char* plainLabel,
+                              const char* ratioLabel, double goal)
 {
     std::printf("  %-24s: %8.1f ms processor, %8.1f ms wall (best round)\n", ourLabel, r.best[0].cpu, r.best[0].wall);
-    std::printf("  %-24s: %8.1f ms processor, %8.1f ms wall (best round)\n", "replay on QPainter", r.best[1].cpu,
+    std::printf("  %-24s: %8.1f ms processor, %8.1f ms wall (best round)\n", plainLabel, r.best[1].cpu,
                 r.best[1].wall);
     std::printf("  %-24s: %.3f processor, %.3f wall\n", "ratio of best rounds", r.best[0].cpu / r.best[1].cpu,
                 r.best[0].wall / r.best[1].wall);
-    std::printf("  %-24s: %.3f (goal <= 1.3; median of %lld paired blocks, range %.3f to %.3f)\n", ratioLabel,
-                r.median(), static_cast<long long>(r.ratios.size()), r.ratios.front(), r.ratios.back());
+    std::printf("  %-24s: %.3f (goal <= %.1f; median of %lld paired blocks, range %.3f to %.3f)\n", ratioLabel,
+                r.median(), goal, static_cast<long long>(r.ratios.size()), r.ratios.front(), r.ratios.back());
 }
 
 } // namespace bench_support

@@ -259,7 +259,7 @@ int main(int argc, char** argv)
     std::printf("register bench: %d employees, %d pages, %lld drawings to PDF; %d rounds of %lld blocks (one job a "
                 "side each), processor time\n",
                 employees, pages, static_cast<long long>(operations), rounds, static_cast<long long>(blocks.size()));
-    bench_support::printPairedRounds(paired, "register print", "ratio register/replay");
+    bench_support::printPairedRounds(paired, "register print", "replay on QPainter", "ratio register/replay", 1.3);
     std::printf("  (the same register on the recording printer, drawing nothing: %.1f ms processor)\n", recording.cpu);
     std::printf("  PDF sizes over every round: register %lld bytes, replay %lld bytes\n",
                 static_cast<long long>(layerSize), static_cast<long long>(directSize));

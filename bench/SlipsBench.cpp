@@ -281,7 +281,7 @@ int main(int argc, char** argv)
     std::printf("slips bench: %d stored statements, one slip a page, to PDF (%lld operations); %d rounds of %d "
                 "blocks (one pay month, one job a side each), processor time\n",
                 kEmployees, static_cast<long long>(operations), rounds, blocks);
-    bench_support::printPairedRounds(paired, "prtKyuyoSyoyo print path", "ratio window/replay");
+    bench_support::printPairedRounds(paired, "prtKyuyoSyoyo print path", "replay on QPainter", "ratio window/replay", 1.3);
     std::printf("  (the same slips on the recording printer, drawing nothing: %.1f ms processor)\n", recording.cpu);
     std::printf("  PDF sizes over every round: window %lld bytes, replay %lld bytes\n", static_cast<long long>(windowSize),
                 static_cast<long long>(replaySize));

@@ -1,8 +1,10 @@
 // The year totals and the annual tax of 1,000 employees, each with a year of statements (twelve
 // salaries and two bonuses, beside a year before), read employee by employee the way the year-end
 // screen reads them and calculated; against one SQL query that sums the same columns per
-// employee and kind. Prints both times and the ratio, and fails when the two ways' sums of pay,
-// social insurance and tax over every employee differ.
+// employee and kind. The employees are taken in blocks, each block both ways one right after the
+// other (paired rounds), so that a busy machine moves both alike; the figure is the median of the
+// blocks' ratios. Fails when the two ways' sums of pay, social insurance and tax over every
+// employee differ.
 #include "common/Schema.h"
 #include "common/SharedState.h"
 #include "common/TableWriters.h"
@@ -10,15 +12,18 @@
 #include "platform/Database.h"
 #include "year_end/YearEndRepository.h"
 
+#include "PairedRounds.h"
+
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
 
 namespace {
 
 constexpr int kEmployees = 1000;
+constexpr int kBlockEmployees = 50;
+constexpr int kBlocks = kEmployees / kBlockEmployees;
+constexpr int kRounds = 5;
 const QString kCid = QStringLiteral("51");
 const QString kYear = QStringLiteral("2024");
 
@@ -57,6 +62,13 @@ struct Check {
     qint64 social = 0;
     qint64 tax = 0;
     bool operator==(const Check&) const = default;
+    Check& operator+=(const Check& o)
+    {
+        pay += o.pay;
+        social += o.social;
+        tax += o.tax;
+        return *this;
+    }
 };
 
 bool fill()
@@ -77,16 +89,16 @@ bool fill()
     return common::db().commitTrans();
 }
 
-// The screen's way: the statements of each employee, summed exactly, then the whole calculation.
-double viaScreenWay(Check* check)
+// The screen's way: the statements of each employee of the block, summed exactly, then the whole
+// calculation.
+bench_support::Times viaScreenWay(int block, Check* check)
 {
-    QElapsedTimer t;
-    t.start();
+    const bench_support::Stopwatch t;
     Check sum;
-    for (int e = 0; e < kEmployees; ++e) {
+    for (int e = block * kBlockEmployees; e < (block + 1) * kBlockEmployees; ++e) {
         year_end::StatementTotals totals;
         if (!year_end::YearEndRepository::statementTotals({kCid, kYear, code(e)}, totals))
-            return -1;
+            return {-1, -1};
         year_end::Figures f;
         f.salary = totals.salary;
         f.bonus = totals.bonus;
@@ -97,12 +109,13 @@ double viaScreenWay(Check* check)
         sum.social += totals.socialInsurance;
         sum.tax += totals.salary.tax + totals.bonus.tax;
     }
-    *check = sum;
-    return t.nsecsElapsed() / 1e6;
+    *check += sum;
+    return t.elapsed();
 }
 
-// One query summing the same columns per employee and kind, every row read.
-double viaOneQuery(Check* check)
+// One query summing the same columns per employee and kind over the block's employees, every row
+// read.
+bench_support::Times viaOneQuery(int block, Check* check)
 {
     QString pay = QStringLiteral("KIHONKYU + YHOSYU + FOODTEATE + SIKAKUTEATE + HOMETEATE + FAMITEATE + FUKAKYU"
                                  " + KINKYUTEATE + KYUJITUTEATE + TIMETEATE1 + TIMETEATE2 + SINYATEATE + SINYATEATE2"
@@ -110,23 +123,24 @@ double viaOneQuery(Check* check)
     for (int i = 1; i <= 9; ++i)
         pay += QStringLiteral(" + STEATE%1").arg(i);
     pay += QStringLiteral(" - KEKINMONEY");
-    QElapsedTimer t;
-    t.start();
+    const bench_support::Stopwatch t;
     auto rs = common::db().query(QStringLiteral("SELECT JGICODE, SIKYUKBN, SUM(") + pay
                                      + QStringLiteral("), SUM(HEALTH + NENKIN + KOYOHOKEN), SUM(TAX) FROM MEISAI"
                                                       " WHERE CID = ? AND SIKYUBI >= ? AND SIKYUBI <= ?"
+                                                      " AND JGICODE >= ? AND JGICODE <= ?"
                                                       " GROUP BY JGICODE, SIKYUKBN"),
-                                 {kCid, kYear + QStringLiteral("01"), kYear + QStringLiteral("12")});
+                                 {kCid, kYear + QStringLiteral("01"), kYear + QStringLiteral("12"),
+                                  code(block * kBlockEmployees), code((block + 1) * kBlockEmployees - 1)});
     if (!rs)
-        return -1;
+        return {-1, -1};
     Check sum;
     while (rs->next()) {
         sum.pay += rs->value(2).toLongLong();
         sum.social += rs->value(3).toLongLong();
         sum.tax += rs->value(4).toLongLong();
     }
-    *check = sum;
-    return t.nsecsElapsed() / 1e6;
+    *check += sum;
+    return t.elapsed();
 }
 
 } // namespace
@@ -141,31 +155,49 @@ int main(int argc, char** argv)
         return 1;
     }
     common::shared().CurrentCid = kCid;
+    // Both ways once untimed, so that neither pays alone for the first reading of the file.
     Check screenCheck;
     Check queryCheck;
-    // Each way three times; the best of each is compared.
-    double screen = 1e300;
-    double query = 1e300;
-    for (int run = 0; run < 3; ++run) {
-        const double q = viaOneQuery(&queryCheck);
-        const double s = viaScreenWay(&screenCheck);
-        if (q < 0 || s < 0) {
-            std::fprintf(stderr, "benchmark failed\n");
-            return 1;
-        }
-        query = std::min(query, q);
-        screen = std::min(screen, s);
-    }
-    std::printf("year-end totals and tax: %d employees, 14 statements each in the year (28 stored)\n", kEmployees);
-    const auto show = [](const char* way, double ms, const Check& c) {
-        std::printf("  %-36s %9.1f ms  (pay %lld, social insurance %lld, tax %lld)\n", way, ms,
-                    static_cast<long long>(c.pay), static_cast<long long>(c.social), static_cast<long long>(c.tax));
+    viaScreenWay(0, &screenCheck);
+    viaOneQuery(0, &queryCheck);
+    // Each round sums every employee both ways; every round's sums must agree.
+    bool failed = false;
+    bool agree = true;
+    const auto take = [&](bench_support::Times t) {
+        failed = failed || t.cpu < 0;
+        return t;
     };
-    show("per employee, summed and calculated", screen, screenCheck);
-    show("one grouped SQL sum", query, queryCheck);
-    std::printf("  ratio                                %9.2f (goal <= 2)\n", screen / query);
+    const bench_support::PairedRounds paired = bench_support::runPairedRounds(
+        kRounds, kBlocks,
+        [&](int block) {
+            if (block == 0) {
+                screenCheck = {};
+                queryCheck = {};
+            }
+            return !failed;
+        },
+        [&](int block) { return take(viaScreenWay(block, &screenCheck)); },
+        [&](int block) { return take(viaOneQuery(block, &queryCheck)); },
+        [&](int, int block) {
+            if (block == kBlocks - 1)
+                agree = agree && screenCheck == queryCheck;
+        });
+    if (failed || paired.ratios.isEmpty()) {
+        std::fprintf(stderr, "benchmark failed\n");
+        return 1;
+    }
+    std::printf("year-end totals and tax: %d employees, 14 statements each in the year (28 stored); %d rounds of %d "
+                "blocks of %d employees, processor time\n",
+                kEmployees, kRounds, kBlocks, kBlockEmployees);
+    const auto show = [](const char* way, const Check& c) {
+        std::printf("  %-36s pay %lld, social insurance %lld, tax %lld\n", way, static_cast<long long>(c.pay),
+                    static_cast<long long>(c.social), static_cast<long long>(c.tax));
+    };
+    show("per employee, summed and calculated:", screenCheck);
+    show("one grouped SQL sum:", queryCheck);
+    bench_support::printPairedRounds(paired, "per employee, calculated", "one grouped SQL sum", "ratio screen/SQL", 2);
     common::db().close();
-    if (!(screenCheck == queryCheck)) {
+    if (!agree) {
         std::fprintf(stderr, "the two ways read different totals\n");
         return 1;
     }

@@ -611,6 +611,14 @@ TEST(Calculation, AResultOfTenToTheFifteenYenIsTooLargeToCompute)
         // Field 13 adds the social insurance to the basic deduction of 480,000.
         {"TotalDeductionsJustBelow", [](Figures& f) { put(f, SocialFromPay, kLimit - 480001); }, true},
         {"TotalDeductionsAtTheLimit", [](Figures& f) { put(f, SocialFromPay, kLimit - 480000); }, false},
+        // The same, with the pay after deduction to match, so that the taxable income stays near zero
+        // and field 13 alone passes the limit.
+        {"TotalDeductionsAloneAtTheLimit",
+         [](Figures& f) {
+             put(f, SocialFromPay, kLimit - 480000);
+             put(f, PayAfterDeduction, kLimit - 1);
+         },
+         false},
         {"TotalDeductionsAtTheNegativeLimit",
          [](Figures& f) {
              put(f, SocialFromPay, -(kLimit - 1));
@@ -634,6 +642,14 @@ TEST(Calculation, AResultOfTenToTheFifteenYenIsTooLargeToCompute)
         // -24,000 here (5 % of a taxable -480,000).
         {"TaxAfterCreditJustBelow", [](Figures& f) { put(f, HousingCredit, -979431929504901); }, true},
         {"TaxAfterCreditAtTheLimit", [](Figures& f) { put(f, HousingCredit, -979431929504902); }, false},
+        // The same, with the tax withheld to match, so that the difference stays small and field 17
+        // alone passes the limit.
+        {"TaxAfterCreditAloneAtTheLimit",
+         [](Figures& f) {
+             put(f, HousingCredit, -979431929504902);
+             f.total.tax = kLimit - 1;
+         },
+         false},
         // Field 19 = the tax withheld - field 18.
         {"DifferenceJustBelow", [](Figures& f) { f.total.tax = kLimit - 1; }, true},
         {"DifferenceAtTheLimit", [](Figures& f) { f.total.tax = kLimit; }, false},
