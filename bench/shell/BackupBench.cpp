@@ -3,12 +3,12 @@
 // and importing them back, in the same run.
 #include "shell/BackupFormat.h"
 #include "shell/BackupStore.h"
-#include "shell/Cp932.h"
 
 #include "common/Log.h"
 #include "common/Schema.h"
 #include "common/SharedState.h"
 #include "common/TemplateBuilder.h"
+#include "platform/CodePage932.h"
 #include "platform/Database.h"
 #include "platform/MessageBox.h"
 
@@ -184,7 +184,7 @@ int main(int argc, char** argv)
         if (!f.open(QIODevice::ReadOnly))
             return 1;
         QString text;
-        shell::Cp932Codec codec;
+        platform::Cp932Codec codec;
         codec.decode(f.readAll(), &text);
         shell::BackupFieldReader reader(text);
         QString field;

@@ -2,9 +2,9 @@
 
 #include "SharedState.h"
 
+#include "platform/CodePage932.h"
 #include "platform/MessageBox.h"
 #include "platform/SpecialFolders.h"
-#include "platform/TextCharacters.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -14,7 +14,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <iconv.h>
 
 namespace common {
 namespace {
@@ -28,43 +27,22 @@ TerminateHandler& terminateHandler()
     return h;
 }
 
-// Text <-> code page 932 (Shift_JIS as Windows writes it), through iconv.
-QByteArray convert(const QByteArray& in, const char* to, const char* from, bool* ok)
+// The log is written in code page 932, as Windows wrote it.
+platform::Cp932Codec& codec()
 {
-    *ok = false;
-    iconv_t cd = iconv_open(to, from);
-    if (cd == reinterpret_cast<iconv_t>(-1))
-        return {};
-    QByteArray out;
-    out.resize(in.size() * 4 + 16);
-    char* src = const_cast<char*>(in.constData());
-    size_t srcLeft = static_cast<size_t>(in.size());
-    char* dst = out.data();
-    size_t dstLeft = static_cast<size_t>(out.size());
-    const size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
-    iconv_close(cd);
-    if (r == static_cast<size_t>(-1))
-        return {};
-    out.resize(out.size() - static_cast<int>(dstLeft));
-    *ok = true;
-    return out;
-}
-
-QByteArray toCp932(const QString& text, bool* ok)
-{
-    return convert(text.toUtf8(), "CP932", "UTF-8", ok);
+    static platform::Cp932Codec c;
+    return c;
 }
 
 // A line that is not code page 932 was most likely saved by a UTF-8 editor; read it as such so
 // that the next rewrite stores it back in the log's own code page.
 QString fromCp932(const QByteArray& bytes)
 {
-    bool ok = false;
-    const QByteArray utf8 = convert(bytes, "UTF-8", "CP932", &ok);
-    if (ok)
-        return QString::fromUtf8(utf8);
+    QString text;
+    if (codec().decode(bytes, &text))
+        return text;
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = decoder.decode(bytes);
+    text = decoder.decode(bytes);
     return decoder.hasError() ? QString::fromLatin1(bytes) : text;
 }
 
@@ -215,24 +193,9 @@ void pvt2_LogOut()
         const QString& line = s.LogLines[i];
         if (line.isEmpty())
             break;
-        bool ok = false;
-        QByteArray encoded = toCp932(line, &ok);
-        if (!ok) {
-            // A character without a place in the code page is written as "?", as Windows does;
-            // the rest of the line stays readable.
-            // Taken a whole character at a time: a character beyond the basic plane is one "?",
-            // and a line holding one is never lost.
-            QString safe;
-            for (const QString& c : platform::splitCharacters(line)) {
-                bool one = false;
-                toCp932(c, &one);
-                if (one)
-                    safe.append(c);
-                else
-                    safe.append(QLatin1Char('?'));
-            }
-            encoded = toCp932(safe, &ok);
-        }
+        // A character without a place in the code page is written as "?", as Windows does; the
+        // rest of the line stays readable, and a line holding one is never lost.
+        const QByteArray encoded = codec().encodeReplacingMissing(line);
         if (i + 1 == s.LogIndex)
             newestBytes = encoded;
         bytes += encoded;

@@ -1,5 +1,7 @@
 #include "Wareki.h"
 
+#include "platform/TextCharacters.h"
+
 #include <QDate>
 
 #include <iterator>
@@ -69,14 +71,15 @@ bool splitDate(const QString& date, WarekiDate* out)
     const QString t = date.trimmed();
     if (t.isEmpty())
         return false;
-    // Positions count in the trimmed text, so blanks around the date do not shift its parts.
-    const QString yearText = t.mid(0, 4);
-    if (t.size() == 10) {
-        out->month = t.mid(5, 2);
-        out->day = t.mid(8, 2);
+    // Positions count in the trimmed text, so blanks around the date do not shift its parts, and
+    // in whole characters, so a part never holds half of a character beyond the basic plane.
+    const QString yearText = platform::firstCharacters(t, 4);
+    if (platform::characterCount(t) == 10) {
+        out->month = platform::middleCharacters(t, 5, 2);
+        out->day = platform::middleCharacters(t, 8, 2);
     } else {
-        out->month = t.mid(4, 2);
-        out->day = t.mid(6, 2);
+        out->month = platform::middleCharacters(t, 4, 2);
+        out->day = platform::middleCharacters(t, 6, 2);
     }
     const int year = leadingInt(yearText);
     const QDate whole = wholeDate(year, out->month, out->day);

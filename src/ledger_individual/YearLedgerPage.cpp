@@ -6,6 +6,7 @@
 #include "common/RuntimeError.h"
 #include "common/SharedState.h"
 #include "platform/Printers.h"
+#include "platform/TextCharacters.h"
 
 namespace ledger_individual {
 namespace {
@@ -323,9 +324,11 @@ void YearLedgerRun::printParticulars()
         const auto datePart = [&origin](const FormPlace& place, const QString& t, ledger_monthly::FormX caption) {
             printPlacedWithin(t, place, origin, caption.a4, caption.b4);
         };
-        datePart(kJoinYear, e.NYUSYABI.left(4), kJoinYearCaption);
-        datePart(kJoinMonth, e.NYUSYABI.mid(4, 2), kJoinMonthCaption);
-        datePart(kJoinDay, e.NYUSYABI.mid(6, 2), kJoinDayCaption);
+        // The parts count whole characters: a stored date holding a character beyond the basic
+        // plane never prints half of it.
+        datePart(kJoinYear, platform::firstCharacters(e.NYUSYABI, 4), kJoinYearCaption);
+        datePart(kJoinMonth, platform::middleCharacters(e.NYUSYABI, 4, 2), kJoinMonthCaption);
+        datePart(kJoinDay, platform::middleCharacters(e.NYUSYABI, 6, 2), kJoinDayCaption);
         const QString title = jobTitle(e.JGIKBN);
         // "アルバイト" at its A4 place would end past the cell's rule: it prints a little smaller.
         if (!title.isEmpty())

@@ -3,6 +3,7 @@
 #include "ledger_monthly/LedgerPeriod.h"
 
 #include "common/Conversions.h"
+#include "platform/TextCharacters.h"
 
 namespace ledger_individual {
 namespace {
@@ -52,9 +53,10 @@ QString jobTitle(const QString& kind)
 
 QString particularsLine(const EmployeeParticulars& p)
 {
-    QString line = QStringLiteral("　入社年月日：") + p.NYUSYABI.left(4) + QStringLiteral("年")
-        + QString::number(leadingNumber(p.NYUSYABI.mid(4, 2))) + QStringLiteral("月")
-        + QString::number(leadingNumber(p.NYUSYABI.right(2))) + QStringLiteral("日");
+    // The year is shown as stored, cut in whole characters (never half of a pair).
+    QString line = QStringLiteral("　入社年月日：") + platform::firstCharacters(p.NYUSYABI, 4) + QStringLiteral("年")
+        + QString::number(leadingNumber(platform::middleCharacters(p.NYUSYABI, 4, 2))) + QStringLiteral("月")
+        + QString::number(leadingNumber(platform::lastCharacters(p.NYUSYABI, 2))) + QStringLiteral("日");
     // The display names the kinds by their text, "0" to "4".
     static const QString kinds[] = {QStringLiteral("役員"), QStringLiteral("正社員"), QStringLiteral("契約社員"),
                                     QStringLiteral("パート"), QStringLiteral("アルバイト")};

@@ -1,48 +1,66 @@
 #include "CodePage932.h"
 
+#include "TextCharacters.h"
+
 #include <array>
 #include <iconv.h>
 
 namespace platform {
 namespace {
 
-iconv_t openConverter(const char* to, const char* from)
+iconv_t handle(void* p)
 {
-    return iconv_open(to, from);
+    return static_cast<iconv_t>(p);
 }
 
-bool failed(iconv_t converter)
+bool opened(void* p)
 {
-    return converter == reinterpret_cast<iconv_t>(-1);
+    return handle(p) != reinterpret_cast<iconv_t>(-1);
+}
+
+bool run(void* cdRaw, const QByteArray& in, QByteArray* out)
+{
+    if (!opened(cdRaw))
+        return false;
+    iconv_t cd = handle(cdRaw);
+    iconv(cd, nullptr, nullptr, nullptr, nullptr); // reset shift state
+    out->resize(in.size() * 4 + 16);
+    char* src = const_cast<char*>(in.constData());
+    size_t srcLeft = static_cast<size_t>(in.size());
+    char* dst = out->data();
+    size_t dstLeft = static_cast<size_t>(out->size());
+    const size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+    if (r == static_cast<size_t>(-1)) {
+        out->clear();
+        return false;
+    }
+    out->resize(out->size() - static_cast<qsizetype>(dstLeft));
+    return true;
+}
+
+bool isAscii(QStringView text)
+{
+    for (QChar c : text) {
+        if (c.unicode() >= 0x80)
+            return false;
+    }
+    return true;
 }
 
 // One UTF-16 unit through code page 932 and back: 0 when the code page has no place for it,
 // otherwise the unit the way back gives.
 char16_t roundTrip(char16_t u)
 {
-    static const iconv_t toCp932 = openConverter("CP932", "UTF-16LE");
-    static const iconv_t fromCp932 = openConverter("UTF-16LE", "CP932");
-    if (failed(toCp932) || failed(fromCp932))
+    static Cp932Codec codec;
+    if (!codec.ready())
         return u; // without the converter the backup reports its own failure; entry stays open
-    char in[2] = {char(u & 0xFF), char(u >> 8)};
-    char bytes[8];
-    char* src = in;
-    char* dst = bytes;
-    size_t srcLeft = sizeof in;
-    size_t dstLeft = sizeof bytes;
-    iconv(toCp932, nullptr, nullptr, nullptr, nullptr);
-    if (iconv(toCp932, &src, &srcLeft, &dst, &dstLeft) == static_cast<size_t>(-1) || srcLeft != 0)
+    QByteArray bytes;
+    if (!codec.encode(QString(QChar(u)), &bytes))
         return 0;
-    char back[8];
-    src = bytes;
-    srcLeft = sizeof bytes - dstLeft;
-    dst = back;
-    dstLeft = sizeof back;
-    iconv(fromCp932, nullptr, nullptr, nullptr, nullptr);
-    if (iconv(fromCp932, &src, &srcLeft, &dst, &dstLeft) == static_cast<size_t>(-1) || srcLeft != 0
-        || sizeof back - dstLeft != 2)
+    QString back;
+    if (!codec.decode(bytes, &back) || back.size() != 1)
         return u; // encoded, but not decoded as one unit: kept as typed
-    return char16_t(static_cast<unsigned char>(back[0]) | (static_cast<unsigned char>(back[1]) << 8));
+    return back.at(0).unicode();
 }
 
 // Each character is asked of the converter once: 0 not asked yet, 0xFFFF no place in the code
@@ -96,6 +114,107 @@ QString toCodePage932Returning(const QString& text)
     for (QChar& c : out)
         c = codePage932Returning(c);
     return out;
+}
+
+Cp932Codec::Cp932Codec()
+    : m_toCp932(iconv_open("CP932", "UTF-8"))
+    , m_fromCp932(iconv_open("UTF-16LE", "CP932"))
+{
+}
+
+Cp932Codec::~Cp932Codec()
+{
+    if (opened(m_toCp932))
+        iconv_close(handle(m_toCp932));
+    if (opened(m_fromCp932))
+        iconv_close(handle(m_fromCp932));
+}
+
+bool Cp932Codec::ready() const
+{
+    return opened(m_toCp932) && opened(m_fromCp932);
+}
+
+bool Cp932Codec::encode(const QString& text, QByteArray* out)
+{
+    // Plain ASCII is the same in both; most fields are numbers and codes.
+    if (isAscii(text)) {
+        *out = text.toLatin1();
+        return true;
+    }
+    return run(m_toCp932, text.toUtf8(), out);
+}
+
+QByteArray Cp932Codec::encodeReplacingMissing(const QString& text)
+{
+    QByteArray out;
+    if (encode(text, &out))
+        return out;
+    // Taken a whole character at a time: a pair is never a character of the code page.
+    QString safe;
+    safe.reserve(text.size());
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype size = characterSizeAt(text, i);
+        if (size == 1 && fitsCodePage932(text.at(i)))
+            safe.append(text.at(i));
+        else
+            safe.append(QLatin1Char('?'));
+        i += size;
+    }
+    encode(safe, &out);
+    return out;
+}
+
+bool Cp932Codec::decode(const QByteArray& bytes, QString* out, qsizetype* badAt, qsizetype* unfinished)
+{
+    if (unfinished)
+        *unfinished = 0;
+    // Backup files are mostly digits, quotes and commas, taken byte for byte. Other characters
+    // come from a table filled by the converter as characters are met, so a file with Japanese
+    // on every line does not call the converter for every line. The text never has more
+    // characters than the bytes.
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const qsizetype n = bytes.size();
+    out->resize(n);
+    char16_t* dst = reinterpret_cast<char16_t*>(out->data());
+    char16_t* const begin = dst;
+    qsizetype i = 0;
+    while (i < n) {
+        const unsigned char c = p[i];
+        if (c < 0x80) {
+            *dst++ = c;
+            ++i;
+            continue;
+        }
+        const bool lead = (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+        if (lead && i + 1 >= n) {
+            if (unfinished) {
+                *unfinished = 1;
+                break;
+            }
+            if (badAt)
+                *badAt = i;
+            return false; // a lead byte without its second byte
+        }
+        // The second byte of a lead byte may lie in the ASCII range.
+        const int length = lead ? 2 : 1;
+        const quint16 key = lead ? quint16((c << 8) | p[i + 1]) : c;
+        char16_t& unit = m_decoded[key];
+        if (unit == 0) {
+            QByteArray utf16;
+            const bool ok = run(m_fromCp932, QByteArray(bytes.constData() + i, length), &utf16) && utf16.size() == 2;
+            unit = ok ? *reinterpret_cast<const char16_t*>(utf16.constData()) : char16_t(0xFFFF);
+        }
+        if (unit == 0xFFFF) {
+            if (badAt)
+                *badAt = i;
+            return false;
+        }
+        *dst++ = unit;
+        i += length;
+    }
+    out->truncate(dst - begin);
+    return true;
 }
 
 } // namespace platform

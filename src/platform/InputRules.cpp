@@ -2,6 +2,7 @@
 
 #include "CodePage932.h"
 #include "Ime.h"
+#include "TextCharacters.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -252,6 +253,27 @@ CharClassValidator* applyCharClass(QComboBox* list, CharClass cls, int maxLength
     QObject::connect(validator, &CharClassValidator::refused, list, [] { QApplication::beep(); });
     list->lineEdit()->setValidator(validator);
     return validator;
+}
+
+void setListText(QComboBox* list, const QString& text)
+{
+    QLineEdit* edit = list->lineEdit();
+    if (!edit) {
+        list->setCurrentIndex(list->findText(text));
+        return;
+    }
+    // The list's validator would treat the text as typed: it is taken off while the text is set.
+    QPointer<const QValidator> validator = edit->validator();
+    const auto* rules = qobject_cast<const CharClassValidator*>(validator.data());
+    QString shown = rules && rules->codePageForm() == CodePageForm::AsTyped ? text : toCodePage932Returning(text);
+    if (rules && rules->maximumLength() > 0)
+        shown = firstCharacters(shown, rules->maximumLength());
+    edit->setValidator(nullptr);
+    list->setCurrentIndex(list->findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    list->setEditText(shown);
+    edit->setValidator(validator);
+    // A value longer than the list shows from its start.
+    edit->setCursorPosition(0);
 }
 
 void applyImeMode(QWidget* widget, ImeMode mode)

@@ -109,6 +109,12 @@ CharClassValidator* applyCharClass(QLineEdit* edit, CharClass cls, int maxLength
 // whose yen sign the class would take as "\").
 CharClassValidator* applyCharClass(QComboBox* list, CharClass cls, int maxLength = 0);
 
+// Shows a text the program sets (a stored value) in an editable list, choosing its entry when the
+// list has one, as a text field shows it: the whole text in the form a backup gives back, cut only
+// to the list's length. The class applies to what the user types or pastes around it, never to the
+// stored value, of which nothing is lost on loading.
+void setListText(QComboBox* list, const QString& text);
+
 // Brings the input method of a widget into the field's mode (called when the field gets the focus).
 void applyImeMode(QWidget* widget, ImeMode mode);
 

@@ -49,4 +49,24 @@ QString firstCharacters(const QString& text, qsizetype n)
     return text.left(firstCharactersSize(text, n));
 }
 
+qsizetype lastCharactersSize(QStringView text, qsizetype n)
+{
+    qsizetype end = text.size();
+    for (qsizetype taken = 0; taken < n && end > 0; ++taken)
+        end -= characterSizeBefore(text, end);
+    return text.size() - end;
+}
+
+QString lastCharacters(const QString& text, qsizetype n)
+{
+    return text.right(lastCharactersSize(text, n));
+}
+
+QString middleCharacters(const QString& text, qsizetype from, qsizetype n)
+{
+    const qsizetype start = firstCharactersSize(text, from);
+    const QStringView rest = QStringView(text).sliced(start);
+    return (n < 0 ? rest : rest.first(firstCharactersSize(rest, n))).toString();
+}
+
 } // namespace platform

@@ -31,4 +31,16 @@ qsizetype firstCharactersSize(QStringView text, qsizetype n);
 // The first n characters of the text: text.left() that never ends in half a pair.
 QString firstCharacters(const QString& text, qsizetype n);
 
+// How many code units the last n characters take (the whole text when it holds fewer, none for
+// n <= 0).
+qsizetype lastCharactersSize(QStringView text, qsizetype n);
+
+// The last n characters of the text: text.right() that never starts with half a pair.
+QString lastCharacters(const QString& text, qsizetype n);
+
+// The n characters that follow the first `from` characters (all that follow for n < 0):
+// text.mid() counted in whole characters, so the parts of a stored text cut at fixed places (a
+// date's year, month and day) never hold half a pair, however the text was stored.
+QString middleCharacters(const QString& text, qsizetype from, qsizetype n = -1);
+
 } // namespace platform

@@ -1,6 +1,5 @@
 # Entry fields and grids the screens are built from.
 add_library(platform_widgets STATIC
-    CodePage932.cpp CodePage932.h
     InputRules.cpp InputRules.h
     NumberFormat.cpp NumberFormat.h
     LabelledLineEdit.cpp LabelledLineEdit.h

@@ -2,7 +2,6 @@
 
 #include "BackupFolder.h"
 #include "BackupFormat.h"
-#include "Cp932.h"
 
 #include "common/Conversions.h"
 #include "common/Log.h"
@@ -28,6 +27,9 @@
 #include <vector>
 
 namespace shell {
+
+using platform::Cp932Codec;
+
 namespace {
 
 constexpr QFileDevice::Permissions kOwnerFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;

@@ -148,13 +148,14 @@ void formatted(const Origin& o, const QString& amount, int width, qint64 dxRight
     digits(o, text, dxRight, dy, pitch, cells > 0 ? cells : width);
 }
 
-// An amount in two sets of cells: the thousands and the last three digits.
+// An amount in two sets of cells: the thousands and the last three digits (characters, whole).
 void split(const Origin& o, const QString& amount, qint64 dxThousands, qint64 pitchThousands, qint64 dxLast,
            qint64 pitchLast, qint64 dy)
 {
+    const qsizetype last = platform::lastCharactersSize(amount, 3);
     if (common::NullToNum(amount) > 999)
-        digits(o, amount.left(amount.size() - 3), dxThousands, dy, pitchThousands, 6);
-    digits(o, amount.right(3), dxLast, dy, pitchLast, 3);
+        digits(o, amount.left(amount.size() - last), dxThousands, dy, pitchThousands, 6);
+    digits(o, amount.right(last), dxLast, dy, pitchLast, 3);
 }
 
 // A free text wrapped into its box [dx, dxMax] x [dy, dyMax], in 5 points unless it needs less, a
@@ -247,13 +248,14 @@ void particulars(qint16 copy, const QString& code, const QString& year, qint16 x
         const int statusY = sel(copy, 10200, 10340);
         if (common::NullToNum(p->foreigner) == 1.0)
             o.text(QStringLiteral("*"), sel(copy, 375, 450), statusY);
-        // Joining or leaving in the slip's year: the leave date wins.
-        const bool left_ = p->leaveDate.left(4) == year;
+        // Joining or leaving in the slip's year: the leave date wins. The date's parts count whole
+        // characters, so a stored date holding one beyond the basic plane never prints half of it.
+        const bool left_ = platform::firstCharacters(p->leaveDate, 4) == year;
         const QString& date = left_ ? p->leaveDate : p->hireDate;
-        if (left_ || p->hireDate.left(4) == year) {
+        if (left_ || platform::firstCharacters(p->hireDate, 4) == year) {
             o.text(QStringLiteral("*"), left_ ? sel(copy, 3530, 3490) : sel(copy, 3250, 3200), statusY);
-            o.text(date.mid(4, 2), sel(copy, 4330, 4245), sel(copy, 10190, 10340));
-            o.text(date.mid(6, 2), sel(copy, 4780, 4700), sel(copy, 10190, 10340));
+            o.text(platform::middleCharacters(date, 4, 2), sel(copy, 4330, 4245), sel(copy, 10190, 10340));
+            o.text(platform::middleCharacters(date, 6, 2), sel(copy, 4780, 4700), sel(copy, 10190, 10340));
         }
         QString eraName;
         const QString birth = common::ToWarekiText(p->birthday, eraName, 0);
@@ -268,9 +270,9 @@ void particulars(qint16 copy, const QString& code, const QString& year, qint16 x
             if (i >= 0)
                 o.text(QStringLiteral("*"), 5070 + 280 * int(i), statusY);
         }
-        o.text(birth.mid(0, 2), sel(copy, 6410, 6210), statusY);
-        o.text(birth.mid(2, 2), sel(copy, 6860, 6660), statusY);
-        o.text(birth.mid(4, 2), sel(copy, 7330, 7110), statusY);
+        o.text(platform::middleCharacters(birth, 0, 2), sel(copy, 6410, 6210), statusY);
+        o.text(platform::middleCharacters(birth, 2, 2), sel(copy, 6860, 6660), statusY);
+        o.text(platform::middleCharacters(birth, 4, 2), sel(copy, 7330, 7110), statusY);
     });
     if (failure) {
         common::logState().CurrentStep = QStringLiteral("1");

@@ -6,6 +6,7 @@
 #include "common/RuntimeError.h"
 #include "common/ScreenHelpers.h"
 #include "common/SharedState.h"
+#include "platform/InputRules.h"
 #include "platform/ListGrid.h"
 #include "platform/MessageBox.h"
 #include "platform/NumberField.h"
@@ -188,7 +189,7 @@ void inpNentyo::set_jyutaku_combo(QComboBox* combo)
     combo->clear();
     for (const QString& item : loanCategoryItems())
         combo->addItem(item);
-    combo->setEditText(loanCategoryItems()[0].trimmed());
+    platform::setListText(combo, loanCategoryItems()[0].trimmed());
 }
 
 void inpNentyo::cmbJyugyoin_Click()
@@ -265,8 +266,8 @@ void inpNentyo::clear_data()
         t->setText(QString());
     m_c.txtJutakuKariNum->setValue(0);
     m_c.txtJyutakuKariKin->setValue(0);
-    showComboText(m_c.cmbJyutakuKariFlag1, loanCategoryItems()[0]);
-    showComboText(m_c.cmbJyutakuKariFlag2, loanCategoryItems()[0]);
+    platform::setListText(m_c.cmbJyutakuKariFlag1, loanCategoryItems()[0]);
+    platform::setListText(m_c.cmbJyutakuKariFlag2, loanCategoryItems()[0]);
     m_c.txtJyutakuKariZan1->setValue(0);
     m_c.txtJyutakuKariZan2->setValue(0);
     m_c.chkTyouseiOn->setChecked(false);

@@ -1,6 +1,7 @@
 #include "inpNentyoFields.h"
 
 #include "common/Conversions.h"
+#include "platform/InputRules.h"
 #include "platform/ListGrid.h"
 #include "platform/NumberField.h"
 #include "platform/SheetGrid.h"
@@ -58,12 +59,6 @@ QString totalsText(qint64 amount)
 qint64 wholeYenOf(const platform::NumberField* field)
 {
     return wholeYenHalfEven(amountOf(field));
-}
-
-void showComboText(QComboBox* combo, const QString& text)
-{
-    combo->setCurrentIndex(combo->findText(text));
-    combo->setEditText(text);
 }
 
 void NentyoFields::applySpouseOption()
@@ -151,8 +146,8 @@ void NentyoFields::showCarriedDeclarations(const YearEndRecord& r)
     m_c.txtsDay2->setText(r.residenceStart[1].day);
     m_c.txtJutakuKariNum->setValue(static_cast<double>(r.loanCount));
     m_c.txtJyutakuKariKin->setValue(r.loanCreditable.toDouble());
-    showComboText(m_c.cmbJyutakuKariFlag1, r.loanCategories[0]);
-    showComboText(m_c.cmbJyutakuKariFlag2, r.loanCategories[1]);
+    platform::setListText(m_c.cmbJyutakuKariFlag1, r.loanCategories[0]);
+    platform::setListText(m_c.cmbJyutakuKariFlag2, r.loanCategories[1]);
     m_c.txtJyutakuKariZan1->setValue(r.loanBalances[0].toDouble());
     m_c.txtJyutakuKariZan2->setValue(r.loanBalances[1].toDouble());
     showPersons(m_c.spFuyo, r.dependantPersons, r.furtherDependants);

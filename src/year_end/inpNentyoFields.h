@@ -6,8 +6,6 @@
 #include <QString>
 #include <optional>
 
-class QComboBox;
-
 namespace platform {
 class NumberField;
 }
@@ -44,7 +42,5 @@ private:
 QString totalsText(qint64 amount);
 // An amount field's value as whole yen (a half to the even neighbour).
 qint64 wholeYenOf(const platform::NumberField* field);
-// Shows a text in a list, choosing its item when it has one.
-void showComboText(QComboBox* combo, const QString& text);
 
 } // namespace year_end

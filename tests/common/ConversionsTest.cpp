@@ -298,8 +298,9 @@ TEST(FormatFixed, AnyFiniteFigureIsWrittenWhole)
             const QString text = common::FormatFixed(v, QString::fromLatin1(pattern), 10, QStringLiteral(" "));
             EXPECT_GE(text.size(), 10);
             const QString digits = QString(text).remove(QLatin1Char(',')).remove(QLatin1Char('-')).trimmed();
-            if (std::fabs(v) >= 1e17 && *pattern)
+            if (std::fabs(v) >= 1e17 && *pattern) {
                 EXPECT_GE(digits.size(), 18) << text.toStdString();
+            }
             EXPECT_EQ(common::FormatNumber(v, QString::fromLatin1(pattern)).trimmed(), text.trimmed());
         }
     }

@@ -126,4 +126,30 @@ TEST(Wareki, OtherLengthsAreCutAtTheEightDigitPositions)
     EXPECT_EQ(parts, (QStringList{QString(), QStringLiteral("02"), QStringLiteral("/1"), QStringLiteral("/5")}));
 }
 
+// A stored date holding a character beyond the basic plane (a surrogate pair) is cut by whole
+// characters: a pair on either side of a cut stays whole in its part, and its length in characters
+// decides the form (eight digits or with separators).
+TEST(Wareki, PartsAreWholeCharacters)
+{
+    const struct {
+        const char* name;
+        QString date;
+        QString month;
+        QString day;
+    } cases[] = {
+        {"PairEndsTheMonth", QStringLiteral("19800𠮷10"), QStringLiteral("0𠮷"), QStringLiteral("10")},
+        {"PairEndsTheDay", QStringLiteral("1980051𠮷"), QStringLiteral("05"), QStringLiteral("1𠮷")},
+        {"PairStartsTheDay", QStringLiteral("198005𠮷1"), QStringLiteral("05"), QStringLiteral("𠮷1")},
+        {"PairsWithSeparators", QStringLiteral("1980/0𠮷/𠮷1"), QStringLiteral("0𠮷"), QStringLiteral("𠮷1")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString era;
+        const QStringList parts = common::ToWarekiParts(c.date, era);
+        EXPECT_EQ(era, QStringLiteral("昭和"));
+        EXPECT_EQ(parts, (QStringList{QString(), QStringLiteral("55"), c.month, c.day}));
+        EXPECT_EQ(common::ToWarekiText(c.date, era, 0), QStringLiteral("55") + c.month + c.day);
+    }
+}
+
 } // namespace

@@ -7,7 +7,9 @@
 #include "common/SharedState.h"
 #include "platform/Printers.h"
 #include "platform/RecordingPrinter.h"
+#include "platform/TextCharacters.h"
 #include "support/PrintCellChecks.h"
+#include "support/PrintedCharacters.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
 
@@ -215,6 +217,40 @@ TEST_F(YearLedgerPrint, CaptionsAndTheEmployeeHeader)
     }
     // No birth date, age or insurance number is ever printed: the cells keep their captions.
     EXPECT_FALSE(text(1, QStringLiteral("歳")));
+}
+
+// A stored date of joining is cut into its year, month and day by whole characters: a character
+// beyond the basic plane (a surrogate pair) at any place of the date, on either side of a cut,
+// prints whole in its part and never as two halves.
+TEST_F(YearLedgerPrint, DateOfJoiningIsCutInWholeCharacters)
+{
+    const QString pair = QStringLiteral("𠮷");
+    QStringList dates;
+    for (qsizetype at = 0; at < 8; ++at) {
+        QStringList chars = platform::splitCharacters(QStringLiteral("20150401"));
+        chars[at] = pair;
+        dates << chars.join(QString());
+    }
+    dates << pair.repeated(8) << pair.repeated(3) << pair.repeated(5) << pair.repeated(7);
+    for (const QString& date : dates) {
+        m_source.people[QStringLiteral("00001")].NYUSYABI = date;
+        for (const Paper paper : {Paper::A4, Paper::B4}) {
+            SCOPED_TRACE((date + (paper == Paper::A4 ? QStringLiteral(" A4") : QStringLiteral(" B4"))).toStdString());
+            m_printer->clear();
+            run(paper, {QStringLiteral("00001")});
+            const QStringList halves = testing_support::textsWithHalfCharacters(*m_printer);
+            EXPECT_TRUE(halves.isEmpty()) << halves.join(u' ').toStdString();
+            const QString year = platform::firstCharacters(date, 4);
+            const QString month = platform::middleCharacters(date, 4, 2);
+            const QString day = platform::middleCharacters(date, 6, 2);
+            EXPECT_EQ(year + month + day, date);
+            for (const QString& part : {year, month, day}) {
+                if (!part.isEmpty()) {
+                    EXPECT_TRUE(text(1, part)) << part.toStdString();
+                }
+            }
+        }
+    }
 }
 
 // The day label of a month row, "出" and "日" with the day count printed between them: "出" at

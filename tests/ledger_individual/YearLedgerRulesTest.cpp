@@ -23,6 +23,17 @@ TEST(YearLedgerRules, ParticularsLine)
         {"overseas kind has no job title",
          {QString(), QStringLiteral("19991231"), QStringLiteral("5"), QStringLiteral("A"), QString(), QString()},
          QStringLiteral("　入社年月日：1999年12月31日　住所：A 　性別：")},
+        // A stored date holding a character beyond the basic plane: the year keeps it whole, and
+        // month and day are read from whole characters.
+        {"pair ending the year",
+         {QString(), QStringLiteral("201𠮷0401"), QStringLiteral("5"), QString(), QString(), QString()},
+         QStringLiteral("　入社年月日：201𠮷年4月1日　住所： 　性別：")},
+        {"pair in the month",
+         {QString(), QStringLiteral("20151𠮷01"), QStringLiteral("5"), QString(), QString(), QString()},
+         QStringLiteral("　入社年月日：2015年1月1日　住所： 　性別：")},
+        {"pair starting the day",
+         {QString(), QStringLiteral("201512𠮷1"), QStringLiteral("5"), QString(), QString(), QString()},
+         QStringLiteral("　入社年月日：2015年12月0日　住所： 　性別：")},
     };
     for (const auto& c : cases)
         EXPECT_EQ(particularsLine(c.p), c.line) << c.name;

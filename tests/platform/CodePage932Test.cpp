@@ -79,4 +79,64 @@ TEST(CodePage932Test, TextComesBackWithItsSharedCharactersReplaced)
     EXPECT_EQ(platform::toCodePage932Returning(QStringLiteral("♡𠮷")), QStringLiteral("♡𠮷"));
 }
 
+TEST(Cp932Codec, EncodesJapaneseAndRefusesWhatItCannotHold)
+{
+    platform::Cp932Codec codec;
+    QByteArray out;
+    ASSERT_TRUE(codec.encode(QStringLiteral("給与"), &out));
+    EXPECT_EQ(out, QByteArray("\x8b\x8b\x97\x5e"));
+    QString back;
+    ASSERT_TRUE(codec.decode(out, &back));
+    EXPECT_EQ(back, QStringLiteral("給与"));
+    // A character outside the code page is refused, never silently replaced.
+    EXPECT_FALSE(codec.encode(QStringLiteral("𠮷野家"), &out));
+    EXPECT_FALSE(codec.encode(QStringLiteral("😀"), &out));
+    // A second byte in the ASCII range belongs to its character ("ソ" and "表" end in the
+    // backslash byte), and ASCII around Japanese stays as it is.
+    ASSERT_TRUE(codec.decode(QByteArray("\"\x83\x5c\x95\x5c\",\"12\"\r\n"), &back));
+    EXPECT_EQ(back, QStringLiteral("\"ソ表\",\"12\"\r\n"));
+    ASSERT_TRUE(codec.decode(QByteArray("\xb1\xb2"), &back));
+    EXPECT_EQ(back, QStringLiteral("ｱｲ"));
+    qsizetype badAt = -1;
+    EXPECT_FALSE(codec.decode(QByteArray("ab\x83"), &back, &badAt)) << "a lead byte without its second byte";
+    EXPECT_EQ(badAt, 2);
+    EXPECT_FALSE(codec.decode(QByteArray("ab\r\n\xFF"), &back, &badAt)) << "no character of the code page";
+    EXPECT_EQ(badAt, 4);
+    // Decoded in pieces, a piece may end between the two bytes of a character: the lead byte is
+    // left for the next piece.
+    qsizetype unfinished = -1;
+    ASSERT_TRUE(codec.decode(QByteArray("ab\x8b"), &back, &badAt, &unfinished));
+    EXPECT_EQ(back, QStringLiteral("ab"));
+    EXPECT_EQ(unfinished, 1);
+    ASSERT_TRUE(codec.decode(QByteArray("\x8b\x8b\x97\x5e"), &back, &badAt, &unfinished));
+    EXPECT_EQ(back, QStringLiteral("給与"));
+    EXPECT_EQ(unfinished, 0);
+    // The Windows variant: the circled digit and the wave dash as Windows writes them.
+    ASSERT_TRUE(codec.encode(QStringLiteral("①～"), &out));
+    EXPECT_EQ(out, QByteArray("\x87\x40\x81\x60"));
+}
+
+// Each character the code page has no place for is one "?", a character beyond the basic plane
+// (a pair) and half of one alike, and everything else is written as the code page holds it.
+TEST(Cp932Codec, WritesWhatItCannotHoldAsOneQuestionMarkEach)
+{
+    const struct {
+        const char* name;
+        QString text;
+        QByteArray bytes;
+    } cases[] = {
+        {"Fits", QStringLiteral("山田 ～①"), QByteArray("\x8e\x52\x93\x63 \x81\x60\x87\x40")},
+        {"LatinLetter", QStringLiteral("Straße"), QByteArray("Stra?e")},
+        {"PairIsOneCharacter", QStringLiteral("𠮷田"), QByteArray("?\x93\x63")},
+        {"TwoPairs", QStringLiteral("a😀😀b"), QByteArray("a??b")},
+        {"LoneHalves", QString(QChar(0xDFB7)) + QStringLiteral("田") + QChar(0xD842), QByteArray("?\x93\x63?")},
+        {"Empty", QString(), QByteArray()},
+    };
+    platform::Cp932Codec codec;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(codec.encodeReplacingMissing(c.text), c.bytes);
+    }
+}
+
 } // namespace

@@ -89,4 +89,73 @@ TEST(TextCharacters, FirstCharactersNeverEndInHalfAPair)
     }
 }
 
+struct PartCase {
+    const char* name;
+    QString text;
+    qsizetype from;
+    qsizetype n;
+    QString part;
+};
+
+// A part cut at fixed character places (a date's year, month and day) holds whole characters:
+// a pair at any place of the cut is one of the part's characters or none of them, and the parts
+// laid side by side give the text back.
+TEST(TextCharacters, MiddleCharactersCountWholeCharacters)
+{
+    const PartCase cases[] = {
+        {"PlainDigits", QStringLiteral("20150401"), 4, 2, QStringLiteral("04")},
+        {"PairBeforeThePart", QStringLiteral("𠮷0150401"), 4, 2, QStringLiteral("04")},
+        {"PairStartsThePart", QStringLiteral("2015𠮷401"), 4, 2, QStringLiteral("𠮷4")},
+        {"PairEndsThePart", QStringLiteral("20150𠮷01"), 4, 2, QStringLiteral("0𠮷")},
+        {"PairAfterThePart", QStringLiteral("201504𠮷1"), 4, 2, QStringLiteral("04")},
+        {"TwoPairsAreThePart", QStringLiteral("2015𠮷𩸽01"), 4, 2, QStringLiteral("𠮷𩸽")},
+        {"ToTheEnd", QStringLiteral("2015𠮷401"), 4, -1, QStringLiteral("𠮷401")},
+        {"PastTheEnd", QStringLiteral("2015"), 4, 2, QString()},
+        {"ShortText", QStringLiteral("20150"), 4, 2, QStringLiteral("0")},
+        {"NoCharacters", QStringLiteral("a𠮷b"), 1, 0, QString()},
+        {"LoneHighAlone", units({QChar(u'a'), kHigh, QChar(u'b')}), 1, 1, QString(kHigh)},
+    };
+    for (const PartCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(platform::middleCharacters(c.text, c.from, c.n), c.part);
+    }
+    // Year, month and day of a date with pairs at every place lay the date out again.
+    for (qsizetype at = 0; at < 8; ++at) {
+        QStringList chars = platform::splitCharacters(QStringLiteral("20150401"));
+        chars[at] = kPair;
+        const QString date = chars.join(QString());
+        SCOPED_TRACE(date.toStdString());
+        const QString year = platform::firstCharacters(date, 4);
+        const QString month = platform::middleCharacters(date, 4, 2);
+        const QString day = platform::middleCharacters(date, 6, 2);
+        EXPECT_EQ(year + month + day, date);
+        EXPECT_EQ(platform::characterCount(year), 4);
+        EXPECT_EQ(platform::characterCount(month), 2);
+        EXPECT_EQ(platform::characterCount(day), 2);
+        EXPECT_EQ(platform::lastCharacters(date, 2), day);
+    }
+}
+
+// The last n characters start on a whole character: a cut that falls inside a pair keeps the
+// whole pair.
+TEST(TextCharacters, LastCharactersNeverStartWithHalfAPair)
+{
+    const FirstCase cases[] = {
+        {"EmptyText", QString(), 3, QString()},
+        {"NoCharacters", QStringLiteral("a𠮷b"), 0, QString()},
+        {"NegativeCount", QStringLiteral("a𠮷b"), -1, QString()},
+        {"AfterThePair", QStringLiteral("a𠮷b"), 1, QStringLiteral("b")},
+        {"CutOnThePair", QStringLiteral("a𠮷b"), 2, QStringLiteral("𠮷b")},
+        {"PairAtTheEnd", QStringLiteral("1234𠮷"), 3, QStringLiteral("34𠮷")},
+        {"MoreThanTheText", QStringLiteral("a𠮷b"), 10, QStringLiteral("a𠮷b")},
+        {"LoneLowTakenAlone", units({QChar(u'a'), kLow, QChar(u'b')}), 2, units({kLow, QChar(u'b')})},
+        {"PairBeforeALoneLow", units({kHigh, kLow, kLow}), 2, units({kHigh, kLow, kLow})},
+    };
+    for (const FirstCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(platform::lastCharacters(c.text, c.n), c.first);
+        EXPECT_EQ(platform::lastCharactersSize(c.text, c.n), c.first.size());
+    }
+}
+
 } // namespace

@@ -363,6 +363,45 @@ private Q_SLOTS:
         QVERIFY(!platform::applyCharClass(&fixed, CharClass::Any));
     }
 
+    // A text the program sets in an editable list (a stored value) loses nothing, as in a text
+    // field: a character the class would refuse stays, the form a backup gives back is taken, and
+    // the list's entry is chosen when it has one. What the user types afterwards still follows the
+    // class, and the stored text around it stays.
+    void editableListShowsAStoredTextWhole()
+    {
+        QComboBox list;
+        list.setEditable(true);
+        list.setInsertPolicy(QComboBox::NoInsert);
+        list.addItems({QStringLiteral(" "), QStringLiteral("住"), QStringLiteral("住（特）")});
+        QVERIFY(platform::applyCharClass(&list, CharClass::Any));
+        const struct {
+            QString stored;
+            QString shown;
+            int index;
+        } cases[] = {
+            {QStringLiteral("住♡"), QStringLiteral("住♡"), -1},
+            {QStringLiteral("住𠮷"), QStringLiteral("住𠮷"), -1},
+            {QStringLiteral("住〜"), QStringLiteral("住～"), -1},
+            {QStringLiteral("住（特）"), QStringLiteral("住（特）"), 2},
+            {QString(), QString(), -1},
+        };
+        for (const auto& c : cases) {
+            platform::setListText(&list, c.stored);
+            QCOMPARE(list.currentText(), c.shown);
+            QCOMPARE(list.currentIndex(), c.index);
+        }
+        platform::setListText(&list, QStringLiteral("住♡"));
+        list.lineEdit()->setCursorPosition(2);
+        testing_support::typeCharacters(list.lineEdit(), QStringLiteral("〜♡"));
+        QCOMPARE(list.currentText(), QStringLiteral("住♡～"));
+        // A list with a length shows the stored text cut to it in whole characters.
+        QComboBox limited;
+        limited.setEditable(true);
+        QVERIFY(platform::applyCharClass(&limited, CharClass::Any, 2));
+        platform::setListText(&limited, QStringLiteral("a𠮷b"));
+        QCOMPARE(limited.currentText(), QStringLiteral("a𠮷"));
+    }
+
     void passwordCharacterMasksTheText()
     {
         TextField field;

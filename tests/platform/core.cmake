@@ -7,3 +7,6 @@ ardo_add_qtest(platform_formbase_test
 ardo_add_gtest(platform_text_characters_test
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/TextCharactersTest.cpp
     LIBS platform_text)
+ardo_add_gtest(platform_code_page_932_test
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/CodePage932Test.cpp
+    LIBS platform_text)

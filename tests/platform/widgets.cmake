@@ -2,9 +2,6 @@
 ardo_add_gtest(platform_input_rules_test
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/InputRulesTest.cpp
     LIBS platform_widgets)
-ardo_add_gtest(platform_code_page_932_test
-    SOURCES ${CMAKE_CURRENT_LIST_DIR}/CodePage932Test.cpp
-    LIBS platform_widgets)
 ardo_add_qtest(platform_text_field_test
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/TextFieldTest.cpp
     LIBS platform_widgets)

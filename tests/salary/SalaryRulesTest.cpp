@@ -411,10 +411,11 @@ TEST(SalaryChain, ExtremeFiguresInAnyInputNeverOverflow)
             input.set(in, v);
             const StatementResult r = salary::calculate_data(in);
             EXPECT_LE(r.steps, 11);
-            if (std::fabs(v) < 1)
+            if (std::fabs(v) < 1) {
                 EXPECT_TRUE(r.complete());
-            else if (input.entersGross)
+            } else if (input.entersGross) {
                 EXPECT_LT(r.steps, 6);
+            }
         }
     }
     // The dependants at the ends of their 32 bits: the tax is counted or refused, never wrapped.

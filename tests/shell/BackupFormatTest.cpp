@@ -1,5 +1,4 @@
 #include "shell/BackupFormat.h"
-#include "shell/Cp932.h"
 
 #include <gtest/gtest.h>
 #include <tuple>
@@ -251,42 +250,5 @@ INSTANTIATE_TEST_SUITE_P(
                       FolderCase{"ControlCharacter", "a\tb\nc", "a_b_c"}, FolderCase{"Empty", "", "_"},
                       FolderCase{"InnerDotKept", "A.B", "A.B"}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST(Cp932, EncodesJapaneseAndRefusesWhatItCannotHold)
-{
-    shell::Cp932Codec codec;
-    QByteArray out;
-    ASSERT_TRUE(codec.encode(QStringLiteral("給与"), &out));
-    EXPECT_EQ(out, QByteArray("\x8b\x8b\x97\x5e"));
-    QString back;
-    ASSERT_TRUE(codec.decode(out, &back));
-    EXPECT_EQ(back, QStringLiteral("給与"));
-    // A character outside the code page is refused, never silently replaced.
-    EXPECT_FALSE(codec.encode(QStringLiteral("𠮷野家"), &out));
-    EXPECT_FALSE(codec.encode(QStringLiteral("😀"), &out));
-    // A second byte in the ASCII range belongs to its character ("ソ" and "表" end in the
-    // backslash byte), and ASCII around Japanese stays as it is.
-    ASSERT_TRUE(codec.decode(QByteArray("\"\x83\x5c\x95\x5c\",\"12\"\r\n"), &back));
-    EXPECT_EQ(back, QStringLiteral("\"ソ表\",\"12\"\r\n"));
-    ASSERT_TRUE(codec.decode(QByteArray("\xb1\xb2"), &back));
-    EXPECT_EQ(back, QStringLiteral("ｱｲ"));
-    qsizetype badAt = -1;
-    EXPECT_FALSE(codec.decode(QByteArray("ab\x83"), &back, &badAt)) << "a lead byte without its second byte";
-    EXPECT_EQ(badAt, 2);
-    EXPECT_FALSE(codec.decode(QByteArray("ab\r\n\xFF"), &back, &badAt)) << "no character of the code page";
-    EXPECT_EQ(badAt, 4);
-    // Decoded in pieces, a piece may end between the two bytes of a character: the lead byte is
-    // left for the next piece.
-    qsizetype unfinished = -1;
-    ASSERT_TRUE(codec.decode(QByteArray("ab\x8b"), &back, &badAt, &unfinished));
-    EXPECT_EQ(back, QStringLiteral("ab"));
-    EXPECT_EQ(unfinished, 1);
-    ASSERT_TRUE(codec.decode(QByteArray("\x8b\x8b\x97\x5e"), &back, &badAt, &unfinished));
-    EXPECT_EQ(back, QStringLiteral("給与"));
-    EXPECT_EQ(unfinished, 0);
-    // The Windows variant: the circled digit and the wave dash as Windows writes them.
-    ASSERT_TRUE(codec.encode(QStringLiteral("①～"), &out));
-    EXPECT_EQ(out, QByteArray("\x87\x40\x81\x60"));
-}
 
 } // namespace

@@ -5,7 +5,6 @@
 
 #include "shell/BackupFormat.h"
 #include "shell/BackupStore.h"
-#include "shell/Cp932.h"
 #include "shell/FileDialog.h"
 #include "shell/MainMenu.h"
 #include "shell/RunBackUp.h"
@@ -197,7 +196,7 @@ TEST_F(BackupTest, FilesAreQuotedCp932LinesEndingInCrLf)
         ASSERT_TRUE(QFileInfo::exists(folder + fileName(i))) << i;
 
     const QByteArray company = readBytes(folder + fileName(1));
-    shell::Cp932Codec codec;
+    platform::Cp932Codec codec;
     QByteArray expected;
     ASSERT_TRUE(codec.encode(QStringLiteral("\"51\",\"山田\"\"本舗\"\"\",\"カブシキガイシャ\",\"100-0001\",\"東京都\","
                                             "\"丸の内1-1, 山田ビル\",\"\",\"03-0000-0000\",\"\",\"代表取締役\",\"山田\","

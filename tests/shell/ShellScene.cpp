@@ -1,6 +1,5 @@
 #include "ShellScene.h"
 
-#include "shell/Cp932.h"
 #include "shell/MainMenu.h"
 #include "shell/ProgramEnd.h"
 #include "shell/ShellWindows.h"
@@ -10,6 +9,7 @@
 #include "common/Schema.h"
 #include "common/SharedState.h"
 #include "common/TableWriters.h"
+#include "platform/CodePage932.h"
 #include "platform/Database.h"
 #include "platform/FormBase.h"
 #include "platform/WindowRegistry.h"
@@ -136,7 +136,7 @@ QStringList ShellScene::logLines() const
     QFile f(kyuyoFolder() + QStringLiteral("kyuyo.log"));
     if (!f.open(QIODevice::ReadOnly))
         return {};
-    shell::Cp932Codec codec;
+    platform::Cp932Codec codec;
     QString text;
     codec.decode(f.readAll(), &text);
     QStringList lines = text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);

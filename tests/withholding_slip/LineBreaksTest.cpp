@@ -61,10 +61,12 @@ TEST(LineBreaks, NoLineStartsWithAClosingMarkNorEndsWithAnOpeningOne)
             EXPECT_LE(lines[i].size(), qMax(1, c.perLine));
             if (c.marksAlone)
                 continue;
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_FALSE(withholding_slip::isClosingMark(lines[i].left(1))) << lines[i].toStdString();
-            if (i + 1 < lines.size())
+            }
+            if (i + 1 < lines.size()) {
                 EXPECT_FALSE(withholding_slip::isOpeningMark(lines[i].right(1))) << lines[i].toStdString();
+            }
         }
     }
 }

@@ -1,6 +1,7 @@
 // The slips on the recording printer: the form of each copy, which copies carry which personal
 // numbers, the values' cells on plain paper and the preprinted form, and the print run's pages,
 // skipped employees and dropped documents.
+#include "support/PrintedCharacters.h"
 #include "support/SceneRows.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
@@ -653,6 +654,57 @@ TEST_F(SlipPrint, ParticularsOfTheEmployee)
         EXPECT_EQ(textsAt(ops, 1270 + 4780, 1050 + 10190).value(0).text, QStringLiteral("31"));
         EXPECT_EQ(textsAt(ops, 1270 + 5560, 1050 + 10200).value(0).text, QStringLiteral("昭和"));
         EXPECT_EQ(textsAt(ops, 1270 + 6410, 1050 + 10200).value(0).text, QStringLiteral("55"));
+    }
+}
+
+// Stored dates are cut by position into their parts: a character beyond the basic plane (a
+// surrogate pair) on either side of a cut prints whole in its part and never as two halves, on the
+// plain copies and on the preprinted form.
+TEST_F(SlipPrint, StoredDatesAreCutInWholeCharacters)
+{
+    const struct {
+        const char* name;
+        QString hire, leave, birth;
+        QString month, day;           // of joining or leaving
+        QString birthMonth, birthDay; // after the era year 55 (昭和)
+    } cases[] = {
+        {"HireMonthEndsInAPair", QStringLiteral("20240𠮷01"), QString(), QStringLiteral("19800510"),
+         QStringLiteral("0𠮷"), QStringLiteral("01"), QStringLiteral("05"), QStringLiteral("10")},
+        {"HireDayEndsInAPair", QStringLiteral("2024040𠮷"), QString(), QStringLiteral("19800510"),
+         QStringLiteral("04"), QStringLiteral("0𠮷"), QStringLiteral("05"), QStringLiteral("10")},
+        {"LeaveMonthAndDayHoldPairs", QStringLiteral("20240401"), QStringLiteral("20240𠮷𠮷1"),
+         QStringLiteral("19800510"), QStringLiteral("0𠮷"), QStringLiteral("𠮷1"), QStringLiteral("05"),
+         QStringLiteral("10")},
+        {"BirthMonthEndsInAPair", QStringLiteral("20240401"), QString(), QStringLiteral("19800𠮷10"),
+         QStringLiteral("04"), QStringLiteral("01"), QStringLiteral("0𠮷"), QStringLiteral("10")},
+        {"BirthDayEndsInAPair", QStringLiteral("20240401"), QString(), QStringLiteral("1980051𠮷"),
+         QStringLiteral("04"), QStringLiteral("01"), QStringLiteral("05"), QStringLiteral("1𠮷")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        common::db().execute(QStringLiteral("UPDATE JYUGYOIN SET NYUSYABI = ?, TAISYABI = ?, BIRTHDAY = ? WHERE JGICODE = ?"),
+                             {c.hire, c.leave, c.birth, kCode});
+        for (const bool plain : {true, false}) {
+            SCOPED_TRACE(plain ? "plain paper" : "preprinted form");
+            m_rec->clear();
+            if (plain) {
+                printPlainSlip(sampleData());
+            } else {
+                GensenValues::print_gensen_data_genshi(kCode, QStringLiteral("2024"), sampleData(), 565, -60);
+                m_rec->endDoc();
+            }
+            const QStringList halves = testing_support::textsWithHalfCharacters(*m_rec);
+            EXPECT_TRUE(halves.isEmpty()) << halves.join(u' ').toStdString();
+            const auto at = [&](int plainX, int plainY, int preX, int preY) {
+                return plain ? textsAt(page(1), 1270 + plainX, 1050 + plainY).value(0).text
+                             : textsAt(page(1), 565 + preX, -60 + preY).value(0).text;
+            };
+            EXPECT_EQ(at(4330, 10190, 4245, 10340), c.month);
+            EXPECT_EQ(at(4780, 10190, 4700, 10340), c.day);
+            EXPECT_EQ(at(6410, 10200, 6210, 10340), QStringLiteral("55"));
+            EXPECT_EQ(at(6860, 10200, 6660, 10340), c.birthMonth);
+            EXPECT_EQ(at(7330, 10200, 7110, 10340), c.birthDay);
+        }
     }
 }
 

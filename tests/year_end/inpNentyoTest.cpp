@@ -849,6 +849,24 @@ private Q_SLOTS:
         QVERIFY(!sheet(QStringLiteral("spHaigusya"))->isEnabled());
     }
 
+    // A stored category is shown whole, as a stored text in a text field: a character the code
+    // page cannot hold (written outside the program) is not lost on loading, and one the backup
+    // changes shows in the form it gives back. Saved again, the record keeps what the list shows.
+    void storedCategoryLosesNothingOnLoad()
+    {
+        QVERIFY(addRow(QStringLiteral("NENTYO"), {{QStringLiteral("CID"), kCid},
+                                                  {QStringLiteral("SIKYUYEAR"), kYear},
+                                                  {QStringLiteral("JGICODE"), kFirst},
+                                                  {QStringLiteral("JYUTAKUKARIFLAG1"), QStringLiteral("住♡𠮷")},
+                                                  {QStringLiteral("JYUTAKUKARIFLAG2"), QStringLiteral("認〜")}}));
+        open();
+        QCOMPARE(control<QComboBox>(QStringLiteral("cmbJyutakuKariFlag1"))->currentText(), QStringLiteral("住♡𠮷"));
+        QCOMPARE(control<QComboBox>(QStringLiteral("cmbJyutakuKariFlag2"))->currentText(), QStringLiteral("認～"));
+        pressKey(Qt::Key_F1);
+        QCOMPARE(nentyo(QStringLiteral("JYUTAKUKARIFLAG1"), kYear, kFirst).toString(), QStringLiteral("住♡𠮷"));
+        QCOMPARE(nentyo(QStringLiteral("JYUTAKUKARIFLAG2"), kYear, kFirst).toString(), QStringLiteral("認～"));
+    }
+
     void storedCategoryAndChoicesShowOnLoad()
     {
         QVERIFY(addRow(QStringLiteral("NENTYO"), {{QStringLiteral("CID"), kCid},
