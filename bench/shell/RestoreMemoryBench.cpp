@@ -43,9 +43,9 @@ bool writeShape(const QString& path, const QString& shape, const QByteArray& row
         return false;
     const int fieldCount = t.columnCount();
     if (shape == QLatin1String("columns")) {
-        // Employees, each with one field of the longest length, in the next text column after the
-        // company code; the long field starts with the row's number, so that a long code is one
-        // employee's own.
+        // Rows each with one field of the longest length, in the next text column after the
+        // company code; the long field starts with the row's number, so that a long key is the
+        // row's own.
         std::vector<int> texts;
         for (int k = 1; k < fieldCount; ++k) {
             if (t.columns[size_t(k)].kind == common::ColumnKind::Text)
@@ -126,13 +126,15 @@ int child(const QString& shape)
     if (!shell::writeBackupFiles(set, kCid))
         return 2;
     QFile::remove(set + QStringLiteral("/T_SET.sha256"));
-    const QString path = set + QStringLiteral("/T_003.txt");
+    // The year-end file has the most text columns; the others go into the employee file.
+    const bool columns = shape == QLatin1String("columns");
+    const QString path = set + (columns ? QStringLiteral("/T_005.txt") : QStringLiteral("/T_003.txt"));
     QFile rowsFile(path);
     if (!rowsFile.open(QIODevice::ReadOnly))
         return 2;
     const QByteArray rows = rowsFile.readAll();
     rowsFile.close();
-    if (!writeShape(path, shape, rows, common::table(u"JYUGYOIN")))
+    if (!writeShape(path, shape, rows, common::table(columns ? u"NENTYO" : u"JYUGYOIN")))
         return 2;
     const qint64 before = peakKib();
     const bool restored = shell::restoreBackupFiles(set, kCid);
@@ -165,7 +167,7 @@ int main(int argc, char** argv)
         const double after = figures[1].toLongLong() / 1024.0;
         const bool restored = figures[2] == "1";
         std::printf("  %-7s: peak %.0f MiB before the restore, %.0f MiB after: %.0f MiB for a %lld MiB file "
-                    "(ratio %.3f to the file's size; goal: bounded, far below 1); restore %s\n",
+                    "(ratio %.3f to the file's size; goal: under 64 MiB); restore %s\n",
                     shape, before, after, after - before, kFileBytes >> 20, (after - before) / (kFileBytes >> 20),
                     restored ? "succeeded" : "refused");
         ok = ok && (after - before) < 64;

@@ -9,7 +9,6 @@
 #include "platform/Database.h"
 #include "platform/TextCharacters.h"
 
-#include <QCryptographicHash>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -158,7 +157,8 @@ WrittenKeys::WrittenKeys(const common::TableDef& t)
 
 WrittenKeys::Digest WrittenKeys::digestOf(const platform::DbRecordset& row) const
 {
-    QCryptographicHash hash(QCryptographicHash::Sha256);
+    QCryptographicHash& hash = m_hash;
+    hash.reset();
     for (const int k : m_keyColumns) {
         const QString written = platform::toCodePage932Returning(backupValueText(row.value(k)));
         const QStringView stored = common::TrimmedSpaces(written);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCryptographicHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -105,6 +106,7 @@ public:
 private:
     std::vector<int> m_keyColumns;
     std::vector<Digest> m_digests;
+    mutable QCryptographicHash m_hash{QCryptographicHash::Sha256}; // one for every row
 };
 
 } // namespace shell

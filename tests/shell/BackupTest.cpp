@@ -336,27 +336,42 @@ TEST_F(BackupTest, SevenOfEightFilesAreNoBackup)
     EXPECT_TRUE(m.allShown());
 }
 
+// A line of another company stops the restore, which names its code the way it names a value: a
+// code as long as a field may be would otherwise make a box that runs off the screen.
 TEST_F(BackupTest, ForeignCompanyCodeInsideAFileRollsTheRestoreBack)
 {
+    struct Case {
+        const char* name;
+        QByteArray code;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"AnotherCompany", "52", QStringLiteral("52")},
+        {"CodeAsLongAsAField", QByteArray(100'000, '5'), QString(20, QLatin1Char('5')) + QStringLiteral("…")},
+    };
     backUpWithoutManifest(target.path());
     scene.exec(QStringLiteral("DELETE FROM SONOTA WHERE CID = '51'"));
     const auto before51 = snapshot(QStringLiteral("51"));
     const auto before52 = snapshot(QStringLiteral("52"));
-    // The second employee's line claims company 52.
     const QString path = target.path() + QLatin1Char('/') + fileName(3);
-    QByteArray bytes = readBytes(path);
-    const int second = bytes.indexOf("\r\n") + 2;
-    ASSERT_EQ(bytes.mid(second, 4), QByteArray("\"51\""));
-    bytes.replace(second, 4, "\"52\"");
-    writeBytes(path, bytes);
+    const QByteArray intact = readBytes(path);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The second employee's line claims another company.
+        QByteArray bytes = intact;
+        const int second = bytes.indexOf("\r\n") + 2;
+        ASSERT_EQ(bytes.mid(second, 4), QByteArray("\"51\""));
+        bytes.replace(second, 4, '"' + c.code + '"');
+        writeBytes(path, bytes);
 
-    ScriptedMessages m;
-    m.expect(QStringLiteral("T_003.txt の 2 行目は他の会社（会社コード 52）のデータですので、復旧処理を中止します。"));
-    chooseFolder(target.path());
-    backup->cmdLoalBack_Click();
-    EXPECT_TRUE(m.allShown());
-    EXPECT_EQ(snapshot(QStringLiteral("51")), before51) << "nothing of the restore stays";
-    EXPECT_EQ(snapshot(QStringLiteral("52")), before52);
+        ScriptedMessages m;
+        m.expect(QStringLiteral("T_003.txt の 2 行目は他の会社（会社コード %1）のデータですので、復旧処理を中止します。").arg(c.shown));
+        chooseFolder(target.path());
+        backup->cmdLoalBack_Click();
+        EXPECT_TRUE(m.allShown());
+        EXPECT_EQ(snapshot(QStringLiteral("51")), before51) << "nothing of the restore stays";
+        EXPECT_EQ(snapshot(QStringLiteral("52")), before52);
+    }
 }
 
 TEST_F(BackupTest, FieldsThatDoNotFillARowAreRefused)
