@@ -1,9 +1,10 @@
-// The memory a restore takes on a damaged backup file of 300 MiB, in three shapes a reader could
-// be led to hold whole: a run of blanks before the rows, nothing but double quotes, and rows of
-// fields each as long as a value may be (a row is held until it is complete). Each shape
-// runs in a process of its own, which reports its peak resident memory before and after the
-// restore; the figure is set against the file's size (holding the file would take twice its size
-// in characters).
+// The memory a restore takes on a backup file of 300 MiB, in four shapes a reader could be led to
+// hold whole: a run of blanks before the rows, nothing but double quotes, rows of fields each as
+// long as a value may be (a row is held until it is complete), and rows under the row's limit
+// whose one long field moves through every text column (each column's string is reused from row
+// to row). The first three are damaged files; the last restores. Each shape runs in a process of
+// its own, which reports its peak resident memory before and after the restore; the figure is set
+// against the file's size (holding the file would take twice its size in characters).
 #include "shell/BackupStore.h"
 
 #include "common/Log.h"
@@ -20,6 +21,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <vector>
 #include <sys/resource.h>
 
 namespace {
@@ -34,12 +36,46 @@ qint64 peakKib()
     return usage.ru_maxrss;
 }
 
-bool writeShape(const QString& path, const QString& shape, const QByteArray& rows, int fieldCount)
+bool writeShape(const QString& path, const QString& shape, const QByteArray& rows, const common::TableDef& t)
 {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    if (shape == QLatin1String("fields")) {
+    const int fieldCount = t.columnCount();
+    if (shape == QLatin1String("columns")) {
+        // Rows each with one field of the longest length, in the next text column after the
+        // company code; the long field starts with the row's number, so that a long key is the
+        // row's own.
+        std::vector<int> texts;
+        for (int k = 1; k < fieldCount; ++k) {
+            if (t.columns[size_t(k)].kind == common::ColumnKind::Text)
+                texts.push_back(k);
+        }
+        const int codeColumn = t.indexOf(u"JGICODE");
+        qint64 written = 0;
+        for (int r = 0; written < kFileBytes; ++r) {
+            const int longColumn = texts[size_t(r) % texts.size()];
+            QByteArray line;
+            for (int k = 0; k < fieldCount; ++k) {
+                QByteArray value;
+                if (k == longColumn) {
+                    value = QByteArray::number(r);
+                    value += QByteArray((1 << 20) - value.size(), 'a');
+                } else if (k == 0) {
+                    value = kCid.toLatin1();
+                } else if (k == codeColumn) {
+                    value = QByteArray::number(r).rightJustified(5, '0');
+                }
+                line += (k > 0 ? ",\"" : "\"") + value + '"';
+            }
+            line += "\r\n";
+            if (f.write(line) != line.size())
+                return false;
+            written += line.size();
+        }
+        return true;
+    }
+    if (shape == QLatin1String("rows")) {
         // Rows of fields each as long as a backup writes one, until the file has its size.
         const QByteArray field = '"' + QByteArray(1 << 20, 'a') + '"';
         qint64 written = 0;
@@ -90,13 +126,15 @@ int child(const QString& shape)
     if (!shell::writeBackupFiles(set, kCid))
         return 2;
     QFile::remove(set + QStringLiteral("/T_SET.sha256"));
-    const QString path = set + QStringLiteral("/T_003.txt");
+    // The year-end file has the most text columns; the others go into the employee file.
+    const bool columns = shape == QLatin1String("columns");
+    const QString path = set + (columns ? QStringLiteral("/T_005.txt") : QStringLiteral("/T_003.txt"));
     QFile rowsFile(path);
     if (!rowsFile.open(QIODevice::ReadOnly))
         return 2;
     const QByteArray rows = rowsFile.readAll();
     rowsFile.close();
-    if (!writeShape(path, shape, rows, int(employee.size()) - 1))
+    if (!writeShape(path, shape, rows, common::table(columns ? u"NENTYO" : u"JYUGYOIN")))
         return 2;
     const qint64 before = peakKib();
     const bool restored = shell::restoreBackupFiles(set, kCid);
@@ -113,9 +151,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     if (argc == 3 && QByteArray(argv[1]) == "--shape")
         return child(QString::fromLatin1(argv[2]));
-    std::printf("bench_shell_restore_memory: restore of a damaged 300 MiB file, peak memory\n");
+    std::printf("bench_shell_restore_memory: restore of a 300 MiB file, peak memory\n");
     bool ok = true;
-    for (const char* shape : {"blanks", "quotes", "fields"}) {
+    for (const char* shape : {"blanks", "quotes", "rows", "columns"}) {
         QProcess p;
         p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--shape"), QString::fromLatin1(shape)});
         p.waitForFinished(-1);
@@ -128,8 +166,8 @@ int main(int argc, char** argv)
         const double before = figures[0].toLongLong() / 1024.0;
         const double after = figures[1].toLongLong() / 1024.0;
         const bool restored = figures[2] == "1";
-        std::printf("  %-6s: peak %.0f MiB before the restore, %.0f MiB after: %.0f MiB for a %lld MiB file "
-                    "(ratio %.3f to the file's size; goal: bounded, far below 1); restore %s\n",
+        std::printf("  %-7s: peak %.0f MiB before the restore, %.0f MiB after: %.0f MiB for a %lld MiB file "
+                    "(ratio %.3f to the file's size; goal: under 64 MiB); restore %s\n",
                     shape, before, after, after - before, kFileBytes >> 20, (after - before) / (kFileBytes >> 20),
                     restored ? "succeeded" : "refused");
         ok = ok && (after - before) < 64;

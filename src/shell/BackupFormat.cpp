@@ -60,23 +60,13 @@ void appendQuotedField(QString& line, const QString& value)
 BackupFieldReader::BackupFieldReader(QString text)
     : m_sourceDone(true)
     , m_text(std::move(text))
+    , m_peakChars(m_text.size())
 {
 }
 
 BackupFieldReader::BackupFieldReader(Source source)
     : m_source(std::move(source))
 {
-}
-
-namespace {
-
-qsizetype g_readPeakChars = 0;
-
-} // namespace
-
-qsizetype takeBackupReadPeakChars()
-{
-    return std::exchange(g_readPeakChars, 0);
 }
 
 bool BackupFieldReader::more()
@@ -89,7 +79,7 @@ bool BackupFieldReader::more()
         }
         if (!piece.isEmpty()) {
             m_text += piece;
-            g_readPeakChars = std::max(g_readPeakChars, m_text.size());
+            m_peakChars = std::max(m_peakChars, m_text.size());
             return true;
         }
     }

@@ -28,11 +28,6 @@ constexpr qsizetype kMaxBackupValueChars = 1024 * 1024;
 // memory of one.
 constexpr qsizetype kMaxBackupRowChars = 2 * kMaxBackupValueChars;
 
-// The most text a reader of pieces has held at once, in characters, since the last call (which
-// starts the count again). Whatever a file's shape, a restore holds no more than the field at hand
-// and a piece or two.
-qsizetype takeBackupReadPeakChars();
-
 // Reads the fields of a backup file one after another.
 // - Blanks before a field are skipped.
 // - A field that starts with a double quote runs to the closing double quote; a doubled quote
@@ -63,6 +58,9 @@ public:
     int unclosedLine() const { return m_unclosedLine; }
     // The line of a field too long for any backup; 0 when there is none.
     int overlongLine() const { return m_overlongLine; }
+    // The most text the reader has held at once, in characters. Whatever a file's shape, a
+    // reader of pieces holds no more than the field at hand and a piece or two.
+    qsizetype peakChars() const { return m_peakChars; }
 
 private:
     bool more();
@@ -82,6 +80,7 @@ private:
     bool m_endedLine = true;
     int m_unclosedLine = 0;
     int m_overlongLine = 0;
+    qsizetype m_peakChars = 0;
 };
 
 } // namespace shell

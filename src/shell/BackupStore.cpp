@@ -2,6 +2,7 @@
 
 #include "BackupFolder.h"
 #include "BackupFormat.h"
+#include "BackupValues.h"
 
 #include "common/Conversions.h"
 #include "common/Log.h"
@@ -12,16 +13,15 @@
 #include "platform/Database.h"
 #include "platform/MessageBox.h"
 #include "platform/SpecialFolders.h"
-#include "platform/TextCharacters.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QCryptographicHash>
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -101,20 +101,6 @@ QString columnList(const common::TableDef& t)
     return list;
 }
 
-QString rowKey(const common::TableDef& t, const platform::DbRecordset& rs)
-{
-    QStringList parts;
-    for (const QString& k : t.key)
-        parts << k + QLatin1Char('=') + rs.value(k).toString();
-    return parts.join(QStringLiteral(", "));
-}
-
-bool isNonFiniteNumber(const QVariant& value)
-{
-    const int type = value.typeId();
-    return (type == QMetaType::Double || type == QMetaType::Float) && !std::isfinite(value.toDouble());
-}
-
 // Stops the backup at a value it cannot write, naming the table, the row and the column so the
 // user can correct it. The log keeps the reason too, also of the automatic backup at the exit.
 void refuseRow(int number, const QString& reason, const QString& message, const common::TableDef& t,
@@ -126,124 +112,44 @@ void refuseRow(int number, const QString& reason, const QString& message, const 
     common::ShowRefusal(message + QStringLiteral("\r\nテーブル: %1\r\n行: %2\r\n項目: %3").arg(t.name, row, column));
 }
 
-// A value as a message or the log names it: at most 20 characters (a pair is never cut in two),
-// line ends and other control characters as blanks.
-QString shownText(const QString& value)
+QString selectRows(const common::TableDef& t)
 {
-    constexpr qsizetype kShown = 20;
-    QString text = platform::characterCount(value) > kShown ? platform::firstCharacters(value, kShown) + QStringLiteral("…")
-                                                            : value;
-    for (QChar& c : text) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            c = QLatin1Char(' ');
-    }
-    return text;
+    return QStringLiteral("SELECT ") + columnList(t) + QStringLiteral(" FROM ") + t.name + QStringLiteral(" WHERE CID = ?");
 }
 
-// A stored value as a message or the log names it; a blob by its size.
-QString shownValue(const QVariant& value)
+// Stops the backup at two rows that a restore would insert with the same key, naming both. Found
+// again by their key's digest: the backup kept nothing else of them.
+void refuseSharedKey(const common::TableDef& t, const QString& cid, const WrittenKeys& keys, const WrittenKeys::Digest& shared)
 {
-    if (value.typeId() == QMetaType::QByteArray)
-        return QStringLiteral("バイナリデータ %1 バイト").arg(value.toByteArray().size());
-    return shownText(backupValueText(value));
-}
-
-// Whether a number column's value comes back from a restore as the same number: the restore reads
-// the text the backup writes as the writers read it, and refuses what is no number. A value the
-// program never stores there (a text that is no number, a blob, an integer beyond what a double
-// holds exactly) makes a set no restore takes back, or one that changes the number.
-bool restoresAsStored(const QVariant& value, const QString& text)
-{
-    if (value.isNull() || !value.isValid())
-        return true; // written empty, read back as 0, as every reader reads the missing value
-    switch (value.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-    case QMetaType::QString:
-        break;
-    default:
-        return false; // a blob, or anything else without a decimal form
-    }
-    std::optional<double> back = common::WholeNumber(text);
-    if (!back)
-        back = common::TryTextToNum(text);
-    if (!back)
-        return false;
-    switch (value.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return *back == value.toDouble();
-    case QMetaType::Int:
-    case QMetaType::LongLong: {
-        // The writers store a double: exact up to 2^53, and beyond it only where the integer is one.
-        const qint64 whole = value.toLongLong();
-        return std::fabs(*back) < 0x1p63 && qint64(*back) == whole;
-    }
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-        return *back >= 0 && *back < 0x1p64 && quint64(*back) == value.toULongLong();
-    default:
-        return true; // a text the readers take as a number: they read the same text the restore reads
-    }
-}
-
-// The characters of a text that a trip through the code page gives back as others, as the log
-// names them: "U+301C→U+FF5E".
-QString changedCharacters(const QString& text)
-{
+    QStringList rows;
     QStringList changes;
-    for (const QChar c : text) {
-        const QChar back = platform::codePage932Returning(c);
-        if (back == c)
-            continue;
-        const QString change = QStringLiteral("U+%1→U+%2")
-                                   .arg(QString::number(c.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0')),
-                                        QString::number(back.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0')));
-        if (!changes.contains(change))
-            changes << change;
-    }
-    return changes.join(QStringLiteral(", "));
-}
-
-// Names in the log, without a message, each text value the backup writes in the form a restore
-// gives back (a value stored before the screens took such characters in that form, or written
-// outside the program). The backup goes on: the automatic backup at the exit must not stop for
-// it. The ring log holds 999 lines, so one backup names at most kNamedValues values and then
-// counts the rest in one line.
-class ChangedTextLog {
-public:
-    void note(const common::TableDef& t, const QString& row, const QString& column, const QString& value)
-    {
-        if (++m_count > kNamedValues)
-            return;
-        write(QStringLiteral("コードページ932で別の文字になる文字 (%1) を書き出しました。テーブル: %2 行: %3 項目: %4")
-                  .arg(changedCharacters(value), t.name, row, column));
-    }
-
-    ~ChangedTextLog()
-    {
-        if (m_count > kNamedValues) {
-            write(QStringLiteral("ほかに %1 件の値で、コードページ932で別の文字になる文字を書き出しました。")
-                      .arg(m_count - kNamedValues));
+    if (auto rs = common::db().query(selectRows(t), {cid})) {
+        while (rows.size() < 2 && rs->next()) {
+            if (keys.digestOf(*rs) != shared)
+                continue;
+            rows << shownKey(t, *rs);
+            for (const QString& k : t.key) {
+                for (const QString& change : changedCharacters(backupValueText(rs->value(t.indexOf(k))))) {
+                    if (!changes.contains(change))
+                        changes << change;
+                }
+            }
         }
     }
-
-private:
-    static constexpr qint64 kNamedValues = 100;
-
-    static void write(const QString& message)
-    {
-        common::LogState& s = common::logState();
-        common::pbc2_LogSet(common::LogRecord{common::logTimestamp(), QStringLiteral("0"), message,
-                                              QStringLiteral("publish.write_data_to_text"), s.CurrentStep, 0});
-    }
-
-    qint64 m_count = 0;
-};
+    while (rows.size() < 2)
+        rows << QString();
+    // As in the other refusals, the log names the characters by their code points: the log's own
+    // code page shows both rows alike.
+    const QString changed = changes.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(changes.join(QStringLiteral(", ")));
+    common::logState().CurrentStep = QStringLiteral("1");
+    common::LogErrorLine(3022,
+                         QStringLiteral("バックアップファイルで同じキーになる行が含まれています%1。テーブル: %2 行: %3 行: %4")
+                             .arg(changed, t.name, rows[0], rows[1]),
+                         QStringLiteral("publish.write_data_to_text"));
+    common::ShowRefusal(QStringLiteral("バックアップファイルで同じキーになる行が含まれていますので、バックアップ処理を中止します。"
+                                       "\r\nテーブル: %1\r\n行: %2\r\n行: %3")
+                            .arg(t.name, rows[0], rows[1]));
+}
 
 // Writes one table's rows of the company to path.
 bool writeTableFile(const BackupItem& item, const QString& cid, const QString& path, Cp932Codec& codec,
@@ -258,9 +164,7 @@ bool writeTableFile(const BackupItem& item, const QString& cid, const QString& p
     file.setPermissions(kOwnerFile);
     platform::DbConnection& conn = common::db();
     const common::TableDef& t = *item.table;
-    auto rs = conn.query(QStringLiteral("SELECT ") + columnList(t) + QStringLiteral(" FROM ") + t.name
-                             + QStringLiteral(" WHERE CID = ?"),
-                         {cid});
+    auto rs = conn.query(selectRows(t), {cid});
     if (!rs) {
         reportError(conn.lastError().number, conn.lastError().description, place);
         return false;
@@ -270,6 +174,7 @@ bool writeTableFile(const BackupItem& item, const QString& cid, const QString& p
     QByteArray buffer;
     buffer.reserve(1 << 20);
     const int n = item.fieldCount;
+    WrittenKeys keys(t);
     while (rs->next()) {
         line.clear();
         qsizetype rowChars = 0;
@@ -278,25 +183,26 @@ bool writeTableFile(const BackupItem& item, const QString& cid, const QString& p
                 line += QLatin1Char(',');
             const QVariant value = rs->value(i);
             // A number the restore cannot read back as the same number: an infinite one (written
-            // "inf"), or what a number column holds only when changed outside the program.
+            // "inf"), or what a number column holds only when changed outside the program. The
+            // restore reads the file's form of the text.
             const bool number = t.columns[i].kind == common::ColumnKind::Number;
             const QString text = backupValueText(value);
-            if (isNonFiniteNumber(value) || (number && !restoresAsStored(value, text))) {
+            if (!numberComesBack(value, number ? platform::toCodePage932Returning(text) : text, number)) {
                 const QString shown = shownValue(value);
                 refuseRow(6, QStringLiteral("数値として書き出せない値 (%1) が含まれています。").arg(shown),
                           QStringLiteral("数値として書き出せない値「%1」が含まれていますので、バックアップ処理を中止します。")
                               .arg(shown),
-                          t, rowKey(t, *rs), t.columns[i].name);
+                          t, shownKey(t, *rs), t.columns[i].name);
                 return false;
             }
             if (!number && platform::changesInCodePage932(text))
-                changedText.note(t, rowKey(t, *rs), t.columns[i].name, text);
+                changedText.note(t, i, text, [&] { return shownKey(t, *rs); });
             // A restore refuses a field, or a row, longer than any backup writes.
             if (text.size() > kMaxBackupValueChars) {
                 refuseRow(7, QStringLiteral("長すぎる値 (%1 文字) が含まれています。").arg(text.size()),
                           QStringLiteral("長すぎる値（%1 文字）が含まれていますので、バックアップ処理を中止します。")
                               .arg(text.size()),
-                          t, rowKey(t, *rs), t.columns[i].name);
+                          t, shownKey(t, *rs), t.columns[i].name);
                 return false;
             }
             rowChars += text.size();
@@ -314,7 +220,7 @@ bool writeTableFile(const BackupItem& item, const QString& cid, const QString& p
                 refuseRow(7, QStringLiteral("長すぎる行 (項目の合計が %1 文字を超えています) が含まれています。").arg(kMaxBackupRowChars),
                           QStringLiteral("長すぎる行（項目の合計が %1 文字を超えています）が含まれていますので、バックアップ処理を中止します。")
                               .arg(kMaxBackupRowChars),
-                          t, rowKey(t, *rs), t.columns[longest].name);
+                          t, shownKey(t, *rs), t.columns[longest].name);
                 return false;
             }
             appendQuotedField(line, text);
@@ -342,9 +248,10 @@ bool writeTableFile(const BackupItem& item, const QString& cid, const QString& p
                           .arg(QString::number(character.toUcs4().value(0), 16).toUpper().rightJustified(4, QLatin1Char('0'))),
                       QStringLiteral("バックアップできない文字「%1」が含まれていますので、バックアップ処理を中止します。")
                           .arg(character),
-                      t, rowKey(t, *rs), column);
+                      t, shownKey(t, *rs), column);
             return false;
         }
+        keys.add(*rs);
         buffer += encoded;
         if (buffer.size() >= (1 << 20)) {
             hash->addData(buffer);
@@ -355,6 +262,10 @@ bool writeTableFile(const BackupItem& item, const QString& cid, const QString& p
             }
             buffer.clear();
         }
+    }
+    if (const std::optional<WrittenKeys::Digest> shared = keys.shared()) {
+        refuseSharedKey(t, cid, keys, *shared);
+        return false;
     }
     hash->addData(buffer);
     if (file.write(buffer) != buffer.size() || !file.flush()) {
@@ -532,6 +443,7 @@ bool writeBackupFiles(const QString& folder, const QString& cid, BackupTarget ki
             reportError(70, QStringLiteral("書き込みできません。") + target, place);
             return false;
         }
+        changedText.write();
         return true;
     }
     // The manifest goes first: from then on, until the last file is in place, the folder holds
@@ -545,6 +457,8 @@ bool writeBackupFiles(const QString& folder, const QString& cid, BackupTarget ki
             return false;
         }
     }
+    // Only a set that was written names what it holds.
+    changedText.write();
     return true;
 }
 
@@ -634,7 +548,14 @@ void refuseNumber(const QString& fileName, int line, const QString& column, cons
 }
 
 // Reads one file in pieces and inserts its rows; reports its own failures.
-bool write_data_to_table(const QString& path, const BackupItem& item, const QString& cid)
+// A field longer than this keeps its storage no longer than its row: the one string of each
+// column is reused from row to row, and a file that puts its one long field in another column each
+// row would otherwise leave every column holding the largest it met.
+constexpr qsizetype kOrdinaryFieldChars = 4096;
+
+// Reads one file in pieces and inserts its rows; reports its own failures. peakChars, when given,
+// receives the most text the reader held at once.
+bool write_data_to_table(const QString& path, const BackupItem& item, const QString& cid, qsizetype* peakChars)
 {
     const QString place = QStringLiteral("RunBackUp.write_data_to_table");
     const QString fileName = item.textName + QStringLiteral(".txt");
@@ -661,6 +582,10 @@ bool write_data_to_table(const QString& path, const BackupItem& item, const QStr
             numberColumns.push_back(k + 1);
     }
     BackupFieldReader reader([&text](QString* piece) { return text.next(piece); });
+    const auto notePeak = qScopeGuard([&] {
+        if (peakChars)
+            *peakChars = std::max(*peakChars, reader.peakChars());
+    });
     int i = 1;
     // Rows are formed by counting fields. Whether they also begin and end with the lines only
     // tells a file whose fields have shifted from one holding another company's rows.
@@ -698,7 +623,7 @@ bool write_data_to_table(const QString& path, const BackupItem& item, const QStr
                     common::ShowRefusal(QStringLiteral("%1 の %2 行目は他の会社（会社コード %3）のデータですので、復旧処理を中止します。")
                                .arg(fileName)
                                .arg(rowLine)
-                               .arg(values[1].trimmed()));
+                               .arg(shownText(values[1].trimmed())));
                 }
                 return false;
             }
@@ -715,6 +640,10 @@ bool write_data_to_table(const QString& path, const BackupItem& item, const QStr
             if (!writer(values, item.table->name)) {
                 reportWriterFailure(place);
                 return false;
+            }
+            for (QString& v : values) {
+                if (v.capacity() > kOrdinaryFieldChars)
+                    v = QString();
             }
             i = 0;
         }
@@ -747,8 +676,10 @@ bool write_data_to_table(const QString& path, const BackupItem& item, const QStr
 
 } // namespace
 
-bool restoreBackupFiles(const QString& folder, const QString& cid)
+bool restoreBackupFiles(const QString& folder, const QString& cid, qsizetype* peakChars)
 {
+    if (peakChars)
+        *peakChars = 0;
     const QString place = QStringLiteral("RunBackUp.cmdLoalBack_Click");
     std::vector<BackupItem> items;
     if (!readBackupList(&items, place))
@@ -765,7 +696,7 @@ bool restoreBackupFiles(const QString& folder, const QString& cid)
             reportError(conn.lastError().number, conn.lastError().description, place);
             return false;
         }
-        if (!write_data_to_table(f + item.textName + QStringLiteral(".txt"), item, cid))
+        if (!write_data_to_table(f + item.textName + QStringLiteral(".txt"), item, cid, peakChars))
             return false;
     }
     if (!trans.commit()) {

@@ -164,7 +164,6 @@ TEST(FieldReading, LongRunsOfOneCharacterKeepTheMemoryBound)
             *piece = pieces.at(at++);
             return true;
         });
-        shell::takeBackupReadPeakChars();
         QStringList fields;
         QString f;
         while (reader.next(&f))
@@ -172,7 +171,8 @@ TEST(FieldReading, LongRunsOfOneCharacterKeepTheMemoryBound)
         EXPECT_EQ(fields, c.fields);
         EXPECT_EQ(reader.overlongLine(), c.overlongLine);
         EXPECT_EQ(reader.unclosedLine(), 0);
-        EXPECT_LE(shell::takeBackupReadPeakChars(), c.mostHeld);
+        EXPECT_LE(reader.peakChars(), c.mostHeld);
+        EXPECT_GT(reader.peakChars(), 0);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "shell/MainMenu.h"
 #include "shell/RunBackUp.h"
 
+#include "common/Log.h"
 #include "common/SharedState.h"
 #include "platform/CodePage932.h"
 #include "platform/Database.h"
@@ -140,6 +141,17 @@ protected:
         chooseFolder(folder);
         backup->cmdLoalBack_Click();
         EXPECT_TRUE(m.allShown());
+    }
+
+    // Every file of the set in folder and its manifest, byte for byte: a refused backup leaves them
+    // as they were.
+    static QMap<QString, QByteArray> setBytes(const QString& folder)
+    {
+        QMap<QString, QByteArray> bytes;
+        for (int seq = 1; seq <= 8; ++seq)
+            bytes.insert(fileName(seq), readBytes(folder + QLatin1Char('/') + fileName(seq)));
+        bytes.insert(QStringLiteral("T_SET.sha256"), readBytes(folder + QStringLiteral("/T_SET.sha256")));
+        return bytes;
     }
 
     // A set as earlier versions wrote it, without a manifest: damage done to its files reaches the
@@ -323,27 +335,42 @@ TEST_F(BackupTest, SevenOfEightFilesAreNoBackup)
     EXPECT_TRUE(m.allShown());
 }
 
+// A line of another company stops the restore, which names its code the way it names a value: a
+// code as long as a field may be would otherwise make a box that runs off the screen.
 TEST_F(BackupTest, ForeignCompanyCodeInsideAFileRollsTheRestoreBack)
 {
+    struct Case {
+        const char* name;
+        QByteArray code;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"AnotherCompany", "52", QStringLiteral("52")},
+        {"CodeAsLongAsAField", QByteArray(100'000, '5'), QString(20, QLatin1Char('5')) + QStringLiteral("…")},
+    };
     backUpWithoutManifest(target.path());
     scene.exec(QStringLiteral("DELETE FROM SONOTA WHERE CID = '51'"));
     const auto before51 = snapshot(QStringLiteral("51"));
     const auto before52 = snapshot(QStringLiteral("52"));
-    // The second employee's line claims company 52.
     const QString path = target.path() + QLatin1Char('/') + fileName(3);
-    QByteArray bytes = readBytes(path);
-    const int second = bytes.indexOf("\r\n") + 2;
-    ASSERT_EQ(bytes.mid(second, 4), QByteArray("\"51\""));
-    bytes.replace(second, 4, "\"52\"");
-    writeBytes(path, bytes);
+    const QByteArray intact = readBytes(path);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The second employee's line claims another company.
+        QByteArray bytes = intact;
+        const int second = bytes.indexOf("\r\n") + 2;
+        ASSERT_EQ(bytes.mid(second, 4), QByteArray("\"51\""));
+        bytes.replace(second, 4, '"' + c.code + '"');
+        writeBytes(path, bytes);
 
-    ScriptedMessages m;
-    m.expect(QStringLiteral("T_003.txt の 2 行目は他の会社（会社コード 52）のデータですので、復旧処理を中止します。"));
-    chooseFolder(target.path());
-    backup->cmdLoalBack_Click();
-    EXPECT_TRUE(m.allShown());
-    EXPECT_EQ(snapshot(QStringLiteral("51")), before51) << "nothing of the restore stays";
-    EXPECT_EQ(snapshot(QStringLiteral("52")), before52);
+        ScriptedMessages m;
+        m.expect(QStringLiteral("T_003.txt の 2 行目は他の会社（会社コード %1）のデータですので、復旧処理を中止します。").arg(c.shown));
+        chooseFolder(target.path());
+        backup->cmdLoalBack_Click();
+        EXPECT_TRUE(m.allShown());
+        EXPECT_EQ(snapshot(QStringLiteral("51")), before51) << "nothing of the restore stays";
+        EXPECT_EQ(snapshot(QStringLiteral("52")), before52);
+    }
 }
 
 TEST_F(BackupTest, FieldsThatDoNotFillARowAreRefused)
@@ -459,14 +486,14 @@ TEST_F(BackupTest, DamagedShapesAreReadWithinTheMemoryBound)
     struct Case {
         const char* name;
         std::function<QByteArray(const QByteArray&)> shape;
-        QString message;
+        QString message; // the refusal; none for a file that restores
         QString logged;
         bool restored;
         qsizetype mostHeld;
     };
     const Case cases[] = {
         {"BlanksBeforeTheRows", [](const QByteArray& b) { return QByteArray(8 << 20, ' ') + b; },
-         QStringLiteral("復旧処理が終了しました"), {}, true, 2 * kPiece},
+         {}, {}, true, 2 * kPiece},
         {"DoubledQuotesOnly", [](const QByteArray&) { return QByteArray(8 << 20, '"'); },
          QStringLiteral("T_004.txt の 1 行目の項目が長すぎます（1048576 文字を超えています）ので、復旧処理を中止します。"), {},
          false, 2 * shell::kMaxBackupValueChars + 2 + 2 * kPiece},
@@ -494,9 +521,16 @@ TEST_F(BackupTest, DamagedShapesAreReadWithinTheMemoryBound)
         const auto changed = snapshot(QStringLiteral("51"));
         writeBytes(path, c.shape(intact));
         const int logged = c.logged.isEmpty() ? 0 : scene.logCount(c.logged);
-        shell::takeBackupReadPeakChars();
-        restoreFrom(target.path(), c.message);
-        EXPECT_LE(shell::takeBackupReadPeakChars(), c.mostHeld);
+        // The restore itself, without the window's checks of the set, so that it tells how much
+        // its reader held.
+        qsizetype held = 0;
+        ScriptedMessages m;
+        if (!c.message.isEmpty())
+            m.expect(c.message);
+        EXPECT_EQ(shell::restoreBackupFiles(target.path(), QStringLiteral("51"), &held), c.restored);
+        EXPECT_TRUE(m.allShown());
+        EXPECT_LE(held, c.mostHeld);
+        EXPECT_GT(held, 0);
         EXPECT_EQ(snapshot(QStringLiteral("51")), c.restored ? before : changed);
         if (!c.logged.isEmpty()) {
             EXPECT_EQ(scene.logCount(c.logged), logged + 1);
@@ -788,7 +822,7 @@ TEST_F(BackupTest, CharacterThatComesBackAsAnotherIsBackedUpAndNamedInTheLog)
         scene.exec(QStringLiteral("UPDATE JYUGYOIN SET JGINAME = ? WHERE CID = '51' AND JGICODE = '00002'"),
                    {QString::fromUtf8(c.stored)});
         const QString line = QStringLiteral(" 0 コードページ932で別の文字になる文字 (%1) を書き出しました。テーブル: JYUGYOIN "
-                                            "行: CID=51, JGICODE=00002 項目: JGINAME [publish.write_data_to_text]")
+                                            "項目: JGINAME 件数: 1 最初の行: CID=51, JGICODE=00002 [publish.write_data_to_text]")
                                  .arg(QString::fromUtf8(c.named));
         const int named = scene.logCount(line);
         backUpTo(target.path());
@@ -824,10 +858,13 @@ TEST_F(BackupTest, NumberColumnValueTheRestoreCannotReadBackStopsTheBackup)
          QString(19, QChar(u'x')) + QStringLiteral("?…")},
         {"LineEnds", QStringLiteral("1\r\n2"), QStringLiteral("1  2")},
         {"Blob", QByteArray("\x00\xFF\x10", 3), QStringLiteral("バイナリデータ 3 バイト")},
+        // The minus sign reads as a number, but the file holds it as the full-width hyphen-minus,
+        // which the restore refuses.
+        {"MinusSign", QStringLiteral("−5"), QStringLiteral("−5"), QStringLiteral("－5")},
+        {"MinusSignInAGroupedAmount", QStringLiteral(" −1,234.5 "), QStringLiteral(" −1,234.5 "), QStringLiteral(" －1,234.5 ")},
     };
     backUpTo(target.path());
-    const QByteArray earlier = readBytes(target.path() + QLatin1Char('/') + fileName(4));
-    const QByteArray earlierManifest = readBytes(target.path() + QStringLiteral("/T_SET.sha256"));
+    const auto earlier = setBytes(target.path());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         scene.exec(QStringLiteral("UPDATE MEISAI SET KIHONKYU = ? WHERE CID = '51' AND JGICODE = '00002' "
@@ -847,14 +884,254 @@ TEST_F(BackupTest, NumberColumnValueTheRestoreCannotReadBackStopsTheBackup)
         EXPECT_TRUE(m.allShown());
         EXPECT_EQ(m.shown().size(), 1);
         EXPECT_EQ(scene.logCount(logged), loggedBefore + 1);
-        EXPECT_EQ(readBytes(target.path() + QLatin1Char('/') + fileName(4)), earlier);
-        EXPECT_EQ(readBytes(target.path() + QStringLiteral("/T_SET.sha256")), earlierManifest);
+        EXPECT_EQ(setBytes(target.path()), earlier);
         EXPECT_EQ(QDir(target.path()).entryList(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden).size(), 0);
     }
-    // A number column value written as text that reads as the same number still backs up.
+    // A number column value written as text that reads as the same number still backs up, and
+    // the restore takes it back.
     scene.exec(QStringLiteral("UPDATE MEISAI SET KIHONKYU = ' 1,234 ' WHERE CID = '51' AND JGICODE = '00002' "
                               "AND SIKYUBI = '202404'"));
     backUpTo(target.path());
+    restoreFrom(target.path());
+    EXPECT_EQ(scene.scalar(QStringLiteral("SELECT KIHONKYU FROM MEISAI WHERE CID = '51' AND JGICODE = '00002' "
+                                          "AND SIKYUBI = '202404' AND SIKYUKBN = '1'"))
+                  .toDouble(),
+              1234.0);
+}
+
+// Two rows whose stored keys differ may be written with the same key: the code page gives a few
+// characters back as others, and the writers store texts trimmed. The restore would then fail on
+// the table's key after the earlier set had been replaced, so the backup stops first and names
+// both rows, in every backed-up table with a key beside the company code.
+TEST_F(BackupTest, RowsWrittenWithTheSameKeyStopTheBackup)
+{
+    struct Row {
+        const char* table;
+        QStringList columns;
+        QVariantList values;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Row> added;
+        const char* table;
+        QString first;  // the two rows as the box names them, in either order
+        QString second;
+        QString changes; // as the log names them
+    };
+    const auto sikaku = [](const QVariant& code) {
+        return Row{"SIKAKU", {"CID", "SIKACODE", "SIKANAME", "SIKAMONEY"}, {QStringLiteral("51"), code, QStringLiteral("資格"), 1000.0}};
+    };
+    const Case cases[] = {
+        {"WaveDashAndFullWidthTilde", {sikaku(QStringLiteral("〜1")), sikaku(QStringLiteral("～1"))}, "SIKAKU",
+         QStringLiteral("CID=51, SIKACODE=〜1"), QStringLiteral("CID=51, SIKACODE=～1"), QStringLiteral(" (U+301C→U+FF5E)")},
+        {"MissingAndEmptyCode", {sikaku(QVariant()), sikaku(QString())}, "SIKAKU", QStringLiteral("CID=51, SIKACODE="),
+         QStringLiteral("CID=51, SIKACODE="), {}},
+        {"MinusSignAndFullWidthHyphen",
+         {Row{"FUKAKYU", {"CID", "FUKACODE"}, {QStringLiteral("51"), QStringLiteral("−1")}},
+          Row{"FUKAKYU", {"CID", "FUKACODE"}, {QStringLiteral("51"), QStringLiteral("－1")}}},
+         "FUKAKYU", QStringLiteral("CID=51, FUKACODE=−1"), QStringLiteral("CID=51, FUKACODE=－1"), QStringLiteral(" (U+2212→U+FF0D)")},
+        {"YenSignAndBackslash",
+         {Row{"JYUGYOIN", {"CID", "JGICODE"}, {QStringLiteral("51"), QStringLiteral("¥0001")}},
+          Row{"JYUGYOIN", {"CID", "JGICODE"}, {QStringLiteral("51"), QStringLiteral("\\0001")}}},
+         "JYUGYOIN", QStringLiteral("CID=51, JGICODE=¥0001"), QStringLiteral("CID=51, JGICODE=\\0001"), QStringLiteral(" (U+00A5→U+005C)")},
+        {"DoubleVerticalLines",
+         {Row{"SONOTA", {"CID", "JGICODE", "SNTCODE"}, {QStringLiteral("51"), QStringLiteral("00001"), QStringLiteral("‖1")}},
+          Row{"SONOTA", {"CID", "JGICODE", "SNTCODE"}, {QStringLiteral("51"), QStringLiteral("00001"), QStringLiteral("∥1")}}},
+         "SONOTA", QStringLiteral("CID=51, JGICODE=00001, SNTCODE=‖1"), QStringLiteral("CID=51, JGICODE=00001, SNTCODE=∥1"),
+         QStringLiteral(" (U+2016→U+2225)")},
+        {"EmDashAndHorizontalBarInTheEmployee",
+         {Row{"SONOTAKOJYO", {"CID", "JGICODE", "SNTCODE"}, {QStringLiteral("51"), QStringLiteral("0001—"), QStringLiteral("1")}},
+          Row{"SONOTAKOJYO", {"CID", "JGICODE", "SNTCODE"}, {QStringLiteral("51"), QStringLiteral("0001―"), QStringLiteral("1")}}},
+         "SONOTAKOJYO", QStringLiteral("CID=51, JGICODE=0001—, SNTCODE=1"), QStringLiteral("CID=51, JGICODE=0001―, SNTCODE=1"),
+         QStringLiteral(" (U+2014→U+2015)")},
+        {"TrailingBlankBesideAStoredStatement",
+         {Row{"MEISAI", {"CID", "SIKYUBI", "JGICODE", "SIKYUKBN"},
+              {QStringLiteral("51"), QStringLiteral("202404 "), QStringLiteral("00001"), QStringLiteral("1")}}},
+         "MEISAI", QStringLiteral("CID=51, SIKYUBI=202404, JGICODE=00001, SIKYUKBN=1"),
+         QStringLiteral("CID=51, SIKYUBI=202404 , JGICODE=00001, SIKYUKBN=1"), {}},
+        {"IdeographicSpaceBesideAStoredYearEnd",
+         {Row{"NENTYO", {"CID", "SIKYUYEAR", "JGICODE"}, {QStringLiteral("51"), QStringLiteral("　2024"), QStringLiteral("00002")}}},
+         "NENTYO", QStringLiteral("CID=51, SIKYUYEAR=2024, JGICODE=00002"),
+         QStringLiteral("CID=51, SIKYUYEAR=　2024, JGICODE=00002"), {}},
+    };
+    const auto insert = [this](const Row& r) {
+        QStringList marks;
+        for (qsizetype i = 0; i < r.columns.size(); ++i)
+            marks << QStringLiteral("?");
+        scene.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                       .arg(QLatin1String(r.table), r.columns.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+                   r.values);
+    };
+    const auto remove = [this](const Row& r) {
+        QStringList where;
+        for (const QString& c : r.columns)
+            where << c + QStringLiteral(" IS ?");
+        scene.exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(QLatin1String(r.table), where.join(QStringLiteral(" AND "))), r.values);
+    };
+    backUpTo(target.path());
+    const auto earlier = setBytes(target.path());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const Row& r : c.added)
+            insert(r);
+        const QString table = QLatin1String(c.table);
+        const QString logged = QStringLiteral(" 3022 バックアップファイルで同じキーになる行が含まれています%1。テーブル: %2 行: ")
+                                   .arg(c.changes, table);
+        const int loggedBefore = scene.logCount(logged);
+        ScriptedMessages m;
+        m.expect(QStringLiteral("バックアップファイルで同じキーになる行が含まれていますので、バックアップ処理を中止します。\r\n"
+                                "テーブル: %1\r\n行: ")
+                     .arg(table));
+        chooseFolder(target.path());
+        backup->cmdBackUp_Click();
+        EXPECT_TRUE(m.allShown());
+        ASSERT_EQ(m.shown().size(), 1);
+        const QString box = m.shown().first().text;
+        EXPECT_TRUE(box.endsWith(QStringLiteral("\r\n行: ") + c.first + QStringLiteral("\r\n行: ") + c.second)
+                    || box.endsWith(QStringLiteral("\r\n行: ") + c.second + QStringLiteral("\r\n行: ") + c.first))
+            << box.toStdString();
+        EXPECT_EQ(scene.logCount(logged), loggedBefore + 1);
+        EXPECT_EQ(setBytes(target.path()), earlier);
+        EXPECT_EQ(QDir(target.path()).entryList(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden).size(), 0);
+        for (const Row& r : c.added)
+            remove(r);
+    }
+    // Rows whose keys stay apart in the file back up, and come back in the file's form.
+    insert(sikaku(QStringLiteral("〜1")));
+    insert(sikaku(QStringLiteral("～2")));
+    backUpTo(target.path());
+    scene.exec(QStringLiteral("DELETE FROM SIKAKU WHERE CID = '51'"));
+    restoreFrom(target.path());
+    const QStringList restored = scene.rowsOf(QStringLiteral("SIKAKU"), QStringLiteral("51"));
+    EXPECT_TRUE(restored.contains(QStringLiteral("51|～1|資格|1000"))) << restored.join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(restored.contains(QStringLiteral("51|～2|資格|1000"))) << restored.join(QLatin1Char(' ')).toStdString();
+}
+
+// The log of values the code page gives back as others names each table and column once a backup,
+// with the count of its values, the characters and the first row, and no more than ten columns;
+// one line counts the rest.
+TEST_F(BackupTest, ChangedTextIsLoggedOncePerColumnAndForTenColumnsAtMost)
+{
+    scene.exec(QStringLiteral("UPDATE JYUGYOIN SET JGINAME = ? WHERE CID = '51' AND JGICODE = '00001'"), {QStringLiteral("山田〜")});
+    scene.exec(QStringLiteral("UPDATE JYUGYOIN SET JGINAME = ? WHERE CID = '51' AND JGICODE = '00002'"), {QStringLiteral("−田〜")});
+    // Twelve columns of the first year-end row, in their stored order; two of them also in the
+    // second row.
+    const QStringList nentyo{"TKMONTH1", "TKMONTH2", "TEKIYO1", "TEKIYO2", "RESTARTDATE", "TEKIYO3",
+                             "RESTARTDATE2", "HAIGUSYANAME", "HAIGUSYANAMEKN", "FAMINAME1", "FAMINAMEKN1", "FAMINAME2"};
+    for (const QString& column : nentyo)
+        scene.exec(QStringLiteral("UPDATE NENTYO SET %1 = '¢' WHERE CID = '51' AND JGICODE = '00001'").arg(column));
+    scene.exec(QStringLiteral("UPDATE NENTYO SET TEKIYO1 = '¢', FAMINAME2 = '¢' WHERE CID = '51' AND JGICODE = '00002'"));
+
+    const QString part = QStringLiteral("コードページ932で別の文字になる文字");
+    const int before = scene.logCount(part);
+    backUpTo(target.path());
+    EXPECT_EQ(scene.logCount(part), before + 11);
+    EXPECT_EQ(scene.logCount(QStringLiteral(" 0 コードページ932で別の文字になる文字 (U+301C→U+FF5E, U+2212→U+FF0D) を書き出しました。"
+                                            "テーブル: JYUGYOIN 項目: JGINAME 件数: 2 最初の行: CID=51, JGICODE=00001 "
+                                            "[publish.write_data_to_text]")),
+              1);
+    for (qsizetype i = 0; i < 9; ++i) {
+        SCOPED_TRACE(nentyo[i].toStdString());
+        EXPECT_EQ(scene.logCount(QStringLiteral(" 0 コードページ932で別の文字になる文字 (U+00A2→U+FFE0) を書き出しました。"
+                                                "テーブル: NENTYO 項目: %1 件数: %2 最初の行: CID=51, SIKYUYEAR=2024, JGICODE=00001 ")
+                                     .arg(nentyo[i])
+                                     .arg(nentyo[i] == QLatin1String("TEKIYO1") ? 2 : 1)),
+                  1);
+    }
+    EXPECT_EQ(scene.logCount(QStringLiteral(" 0 ほかに 3 項目の 4 件の値で、コードページ932で別の文字になる文字を書き出しました。 "
+                                            "[publish.write_data_to_text]")),
+              1);
+    for (qsizetype i = 9; i < nentyo.size(); ++i)
+        EXPECT_EQ(scene.logCount(QStringLiteral("項目: %1 ").arg(nentyo[i])), 0) << nentyo[i].toStdString();
+}
+
+// The automatic backup runs at every exit, and values the code page changes stay until their
+// records are saved again: ten backups of a company with 150 such values keep the ring's earlier
+// start, end and error records.
+TEST_F(BackupTest, TenBackupsKeepTheLogsEarlierRecords)
+{
+    for (int i = 0; i < 150; ++i) {
+        scene.exec(QStringLiteral("INSERT INTO SIKAKU VALUES ('51', ?, ?, 1000)"),
+                   {QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("資格〜%1").arg(i)});
+    }
+    const QString start = QStringLiteral(" 0 プログラム起動 [From_Load]");
+    const QString end = QStringLiteral(" 0 プログラム終了 [Form_Unload]");
+    const QString error = QStringLiteral(" 3021 カレント レコードがありません。 [MainMenu.cmdKyuyo_Click]");
+    common::pbc2_LogSet(common::LogRecord{common::logTimestamp(), QStringLiteral("0"), QStringLiteral("プログラム終了"),
+                                          QStringLiteral("Form_Unload"), QStringLiteral("1"), 0});
+    common::LogErrorLine(3021, QStringLiteral("カレント レコードがありません。"), QStringLiteral("MainMenu.cmdKyuyo_Click"));
+    for (const QString& record : {start, end, error})
+        ASSERT_EQ(scene.logCount(record), 1) << record.toStdString();
+    for (int i = 0; i < 10; ++i)
+        backUpTo(target.path());
+    for (const QString& record : {start, end, error})
+        EXPECT_EQ(scene.logCount(record), 1) << record.toStdString();
+    EXPECT_EQ(scene.logCount(QStringLiteral("テーブル: SIKAKU 項目: SIKANAME 件数: 150 最初の行: CID=51, SIKACODE=000 ")), 10);
+}
+
+// A key is named in a refusal and in the log the way a value is: its first 20 characters (a pair
+// never cut in two), line ends as blanks. A key far longer than any code would otherwise make a
+// box that runs off the screen and a log line of megabytes.
+TEST_F(BackupTest, KeysAreNamedCutInRefusalsAndInTheLog)
+{
+    struct Case {
+        const char* name;
+        QString code;   // JGICODE of the second employee
+        QString column; // the column the refusal names
+        QString message;
+        QString logged;
+        QString shownCode;
+        QString loggedCode = {}; // the log's code page writes "?" for what it cannot hold; shownCode when empty
+    };
+    const QString longest(shell::kMaxBackupValueChars + 1, QChar(u'K'));
+    const Case cases[] = {
+        {"KeyLongerThanAnyValue", longest, QStringLiteral("JGICODE"), QStringLiteral("長すぎる値（1048577 文字）が含まれています"),
+         QStringLiteral(" 7 長すぎる値 (1048577 文字) が含まれています。"), QString(20, QChar(u'K')) + QStringLiteral("…")},
+        {"LineEndsInAKey", QStringLiteral("0\r\n2"), QStringLiteral("KIHONKYU"),
+         QStringLiteral("数値として書き出せない値「abc」が含まれています"), QStringLiteral(" 6 数値として書き出せない値 (abc) が含まれています。"),
+         QStringLiteral("0  2")},
+        {"PairAtTheCut", QString(19, QChar(u'x')) + QStringLiteral("𠮷yy"), QStringLiteral("KIHONKYU"),
+         QStringLiteral("数値として書き出せない値「abc」が含まれています"), QStringLiteral(" 6 数値として書き出せない値 (abc) が含まれています。"),
+         QString(19, QChar(u'x')) + QStringLiteral("𠮷…"), QString(19, QChar(u'x')) + QStringLiteral("?…")},
+    };
+    backUpTo(target.path());
+    const auto earlier = setBytes(target.path());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scene.exec(QStringLiteral("UPDATE JYUGYOIN SET JGICODE = ?, KIHONKYU = ? WHERE CID = '51' AND JGINAME LIKE '%00002'"),
+                   {c.code, c.column == QLatin1String("KIHONKYU") ? QVariant(QStringLiteral("abc")) : QVariant(250000.0)});
+        const QString logged = c.logged + QStringLiteral("テーブル: JYUGYOIN 行: CID=51, JGICODE=%1 項目: %2 [publish.write_data_to_text]")
+                                              .arg(c.loggedCode.isEmpty() ? c.shownCode : c.loggedCode, c.column);
+        const int loggedBefore = scene.logCount(logged);
+        const qint64 logSize = QFileInfo(scene.kyuyoFolder() + QStringLiteral("kyuyo.log")).size();
+        ScriptedMessages m;
+        m.expect(c.message + QStringLiteral("ので、バックアップ処理を中止します。\r\nテーブル: JYUGYOIN\r\n行: CID=51, JGICODE=%1\r\n項目: %2")
+                                 .arg(c.shownCode, c.column));
+        chooseFolder(target.path());
+        backup->cmdBackUp_Click();
+        EXPECT_TRUE(m.allShown());
+        EXPECT_EQ(m.shown().size(), 1);
+        EXPECT_EQ(scene.logCount(logged), loggedBefore + 1);
+        EXPECT_LT(QFileInfo(scene.kyuyoFolder() + QStringLiteral("kyuyo.log")).size() - logSize, 400);
+        EXPECT_EQ(setBytes(target.path()), earlier);
+    }
+}
+
+// Long keys of values the code page changes: the log grows by one short line, however long and
+// many the keys.
+TEST_F(BackupTest, LongKeysOfChangedValuesKeepTheLogSmall)
+{
+    for (int i = 0; i < 30; ++i) {
+        scene.exec(QStringLiteral("INSERT INTO SONOTA VALUES ('51', '00001', ?, ?, 100, '1')"),
+                   {QString(100'000, QChar(u'〜')) + QString::number(i), QStringLiteral("手当〜")});
+    }
+    const QString log = scene.kyuyoFolder() + QStringLiteral("kyuyo.log");
+    const qint64 before = QFileInfo(log).size();
+    backUpTo(target.path());
+    EXPECT_LT(QFileInfo(log).size() - before, 2 * 400);
+    EXPECT_EQ(scene.logCount(QStringLiteral("テーブル: SONOTA 項目: SNTCODE 件数: 30 最初の行: CID=51, JGICODE=00001, SNTCODE=")
+                             + QString(20, QChar(u'～')) + QStringLiteral("… [")),
+              1);
 }
 
 // A restore holds one row's fields until the row is complete, so a backup writes no value longer

@@ -1,0 +1,185 @@
+#include "BackupValues.h"
+
+#include "BackupFormat.h"
+
+#include "common/Conversions.h"
+#include "common/Log.h"
+#include "common/Schema.h"
+#include "platform/CodePage932.h"
+#include "platform/Database.h"
+#include "platform/TextCharacters.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <optional>
+
+namespace shell {
+
+QString shownText(const QString& value)
+{
+    constexpr qsizetype kShown = 20;
+    const qsizetype size = platform::firstCharactersSize(value, kShown);
+    QString text = size < value.size() ? value.left(size) + QStringLiteral("…") : value;
+    for (QChar& c : text) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            c = QLatin1Char(' ');
+    }
+    return text;
+}
+
+QString shownValue(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QByteArray)
+        return QStringLiteral("バイナリデータ %1 バイト").arg(value.toByteArray().size());
+    return shownText(backupValueText(value));
+}
+
+QString shownKey(const common::TableDef& t, const platform::DbRecordset& row)
+{
+    QStringList parts;
+    for (const QString& k : t.key)
+        parts << k + QLatin1Char('=') + shownValue(row.value(t.indexOf(k)));
+    return parts.join(QStringLiteral(", "));
+}
+
+namespace {
+
+bool isNonFiniteNumber(const QVariant& value)
+{
+    const int type = value.typeId();
+    return (type == QMetaType::Double || type == QMetaType::Float) && !std::isfinite(value.toDouble());
+}
+
+bool restoresAsStored(const QVariant& value, const QString& written)
+{
+    if (value.isNull() || !value.isValid())
+        return true; // written empty, read back as 0, as every reader reads the missing value
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::QString:
+        break;
+    default:
+        return false; // a blob, or anything else without a decimal form
+    }
+    std::optional<double> back = common::WholeNumber(written);
+    if (!back)
+        back = common::TryTextToNum(written);
+    if (!back)
+        return false;
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return *back == value.toDouble();
+    case QMetaType::Int:
+    case QMetaType::LongLong: {
+        // The writers store a double: exact up to 2^53, and beyond it only where the integer is one.
+        const qint64 whole = value.toLongLong();
+        return std::fabs(*back) < 0x1p63 && qint64(*back) == whole;
+    }
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return *back >= 0 && *back < 0x1p64 && quint64(*back) == value.toULongLong();
+    default:
+        return true; // a text the readers take as a number: the restore reads the file's form of it
+    }
+}
+
+} // namespace
+
+bool numberComesBack(const QVariant& value, const QString& written, bool numberColumn)
+{
+    if (isNonFiniteNumber(value))
+        return false;
+    return !numberColumn || restoresAsStored(value, written);
+}
+
+QStringList changedCharacters(QStringView text)
+{
+    const auto code = [](QChar c) {
+        return QStringLiteral("U+") + QString::number(c.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0'));
+    };
+    QStringList changes;
+    for (const QChar c : text) {
+        const QChar back = platform::codePage932Returning(c);
+        if (back == c)
+            continue;
+        const QString change = code(c) + QStringLiteral("→") + code(back);
+        if (!changes.contains(change))
+            changes << change;
+    }
+    return changes;
+}
+
+void ChangedTextLog::write()
+{
+    std::vector<std::pair<const std::pair<const common::TableDef*, int>*, const Column*>> met;
+    for (const auto& [where, column] : m_columns)
+        met.emplace_back(&where, &column);
+    std::sort(met.begin(), met.end(), [](const auto& a, const auto& b) { return a.second->order < b.second->order; });
+    const auto line = [](const QString& message) {
+        common::pbc2_LogSet(common::LogRecord{common::logTimestamp(), QStringLiteral("0"), message,
+                                              QStringLiteral("publish.write_data_to_text"),
+                                              common::logState().CurrentStep, 0});
+    };
+    qint64 otherValues = 0;
+    for (size_t i = 0; i < met.size(); ++i) {
+        const common::TableDef& t = *met[i].first->first;
+        const Column& c = *met[i].second;
+        if (i >= size_t(kNamedColumns)) {
+            otherValues += c.count;
+            continue;
+        }
+        line(QStringLiteral("コードページ932で別の文字になる文字 (%1) を書き出しました。テーブル: %2 項目: %3 件数: %4 最初の行: %5")
+                 .arg(c.changes.join(QStringLiteral(", ")), t.name, t.columns[size_t(met[i].first->second)].name)
+                 .arg(c.count)
+                 .arg(c.firstRow));
+    }
+    if (met.size() > size_t(kNamedColumns)) {
+        line(QStringLiteral("ほかに %1 項目の %2 件の値で、コードページ932で別の文字になる文字を書き出しました。")
+                 .arg(qint64(met.size()) - kNamedColumns)
+                 .arg(otherValues));
+    }
+    m_columns.clear();
+    m_met = 0;
+}
+
+WrittenKeys::WrittenKeys(const common::TableDef& t)
+{
+    for (const QString& k : t.key)
+        m_keyColumns.push_back(t.indexOf(k));
+}
+
+WrittenKeys::Digest WrittenKeys::digestOf(const platform::DbRecordset& row) const
+{
+    QCryptographicHash& hash = m_hash;
+    hash.reset();
+    for (const int k : m_keyColumns) {
+        const QString written = platform::toCodePage932Returning(backupValueText(row.value(k)));
+        const QStringView stored = common::TrimmedSpaces(written);
+        // Each part with its length, so that no two keys make the same stream.
+        const qint64 size = stored.size();
+        hash.addData(QByteArrayView(reinterpret_cast<const char*>(&size), sizeof size));
+        hash.addData(QByteArrayView(reinterpret_cast<const char*>(stored.utf16()), stored.size() * 2));
+    }
+    const QByteArray result = hash.result();
+    Digest d{};
+    std::memcpy(d.data(), result.constData(), sizeof d);
+    return d;
+}
+
+std::optional<WrittenKeys::Digest> WrittenKeys::shared()
+{
+    std::sort(m_digests.begin(), m_digests.end());
+    const auto same = std::adjacent_find(m_digests.begin(), m_digests.end());
+    if (same == m_digests.end())
+        return std::nullopt;
+    return *same;
+}
+
+} // namespace shell

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QCryptographicHash>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <array>
+#include <map>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace common {
+struct TableDef;
+}
+
+namespace platform {
+class DbRecordset;
+}
+
+// What a backup checks and tells of the values it writes: whether a number comes back from the
+// restore as the same number, whether two rows come back with the same key, how a message or the
+// log names a value or a row, and the log of texts the code page gives back as others.
+namespace shell {
+
+// A value as a message or the log names it: at most 20 whole characters and "…", line ends and
+// other control characters as blanks.
+QString shownText(const QString& value);
+
+// A stored value as a message or the log names it; a blob by its size.
+QString shownValue(const QVariant& value);
+
+// A row by its key columns, each value shown as shownText() shows it: "CID=51, JGICODE=00002".
+QString shownKey(const common::TableDef& t, const platform::DbRecordset& row);
+
+// Whether a value comes back from a restore as the number it is. An infinite number (which
+// would be written "inf") never does, in any column. In a number column the restore reads the
+// text the file holds, after the trip through the code page (written), as the writers read it,
+// and refuses what is no number: a value the program never stores there (a text that is no
+// number, such as "−5" with the minus sign that the file holds as "－5", a blob, an integer beyond
+// what a double holds exactly) makes a set no restore takes back, or one that changes the number.
+bool numberComesBack(const QVariant& value, const QString& written, bool numberColumn);
+
+// The characters of a text that a trip through the code page gives back as others, each once, as
+// the log names them: "U+301C→U+FF5E".
+QStringList changedCharacters(QStringView text);
+
+// Counts, per table and column, the text values a backup writes in the form the code page gives
+// back (a value stored before the screens took such characters in that form, or written outside
+// the program), and names them in the log once the set is written. The backup goes on: the
+// automatic backup at every exit must not stop for it, and the 999-line ring must keep its other
+// records, so each column is named once, with its count and first row, and only the first
+// kNamedColumns of them; one more line counts the rest.
+class ChangedTextLog {
+public:
+    static constexpr int kNamedColumns = 10;
+
+    // Notes one value of column (0-based) of table t; row names its row, asked only for the first.
+    template <typename RowName>
+    void note(const common::TableDef& t, int column, const QString& value, RowName&& row)
+    {
+        Column& c = m_columns[{&t, column}];
+        if (c.count++ == 0) {
+            c.order = m_met++;
+            c.firstRow = row();
+        }
+        for (const QString& change : changedCharacters(value)) {
+            if (!c.changes.contains(change))
+                c.changes << change;
+        }
+    }
+
+    // Writes the lines; the counts start again.
+    void write();
+
+private:
+    struct Column {
+        qint64 count = 0;
+        int order = 0;
+        QString firstRow;
+        QStringList changes; // "U+301C→U+FF5E", each once, in the order met
+    };
+
+    std::map<std::pair<const common::TableDef*, int>, Column> m_columns;
+    int m_met = 0;
+};
+
+// The keys of one table's rows as a restore inserts them: each key column's text after the trip
+// through the code page and trimmed as the writers store texts. Two rows whose stored keys differ
+// may meet there ("〜1" and "～1", "1" and "1 "), and the restore would then fail on the table's
+// key. Each row is kept as a 128-bit digest, so a table of any length is checked in a few bytes a
+// row.
+class WrittenKeys {
+public:
+    using Digest = std::array<quint64, 2>;
+
+    // row holds the table's columns in their stored order.
+    explicit WrittenKeys(const common::TableDef& t);
+
+    Digest digestOf(const platform::DbRecordset& row) const;
+    void add(const platform::DbRecordset& row) { m_digests.push_back(digestOf(row)); }
+
+    // A key that two rows share; empty when each row's key is its own.
+    std::optional<Digest> shared();
+
+private:
+    std::vector<int> m_keyColumns;
+    std::vector<Digest> m_digests;
+    mutable QCryptographicHash m_hash{QCryptographicHash::Sha256}; // one for every row
+};
+
+} // namespace shell
