@@ -153,6 +153,10 @@ void mstJyugyoinUi::setupUi(QWidget* window)
     p->addWidget(amount(txtFuyoman, "txtFuyoman", "扶養家族人数", 99, "#0", pay));
     cmbSikaku = makeList(pay, "cmbSikaku");
     cmbFukaq = makeList(pay, "cmbFukaq");
+    // The code lists take the width of their column whatever their items hold: a name longer than
+    // the column shows cut (whole in the drop-down), and never widens the window past the screen.
+    for (QComboBox* codeList : {cmbSikaku, cmbFukaq})
+        codeList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     {
         auto* g = new QGridLayout;
         g->addWidget(captionLabel("資格手当", pay), 0, 0);

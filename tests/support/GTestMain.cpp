@@ -22,7 +22,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    platform::installJapaneseFontSubstitutes();
+    platform::installJapaneseFonts();
     testing_support::installFailingMessageHandler(&reportToGTest);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
