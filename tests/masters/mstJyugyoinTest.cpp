@@ -691,6 +691,32 @@ private Q_SLOTS:
         QCOMPARE(readValue(QStringLiteral("SELECT SIKACODE || '|' || JGIKBN FROM JYUGYOIN")).toString(), QStringLiteral("|"));
     }
 
+    // A code list's item stands for the code it was made from. A code longer than one character,
+    // which only a database edited outside the program holds, is found for the employee who has
+    // it and stored back whole, never as its first character; the amount is the item's own.
+    void codeListItemStandsForItsWholeCode()
+    {
+        QVERIFY(addRow(QStringLiteral("FUKAKYU"), kCid, QString(),
+                       {{QStringLiteral("FUKACODE"), QStringLiteral("BC")}, {QStringLiteral("FUKANAME"), QStringLiteral("部長")},
+                        {QStringLiteral("FUKAMONEY"), QStringLiteral("40000")}}));
+        QVERIFY(addRow(QStringLiteral("JYUGYOIN"), kCid, QStringLiteral("A0001"),
+                       {{QStringLiteral("FUKACODE"), QStringLiteral("BC")}, {QStringLiteral("KIHONKYU"), QStringLiteral("200000")}}));
+        auto* form = open();
+        typeCode(QStringLiteral("A1"));
+        QCOMPARE(list("cmbFukaq")->currentText(), QStringLiteral("BC 部長 ¥40,000"));
+        form->calculate_timemoney();
+        QCOMPARE(value("txtTimeMoney"), 1500.0); // 240,000 / 160
+        form->cmdWrite_Click();
+        QCOMPARE(readValue(QStringLiteral("SELECT FUKACODE FROM JYUGYOIN")).toString(), QStringLiteral("BC"));
+        // The item of code "B" is another one, and keeps its own code.
+        typeCode(QStringLiteral("A1"));
+        const int other = list("cmbFukaq")->findText(QStringLiteral("B 課長 ¥30,000"));
+        QVERIFY(other >= 0);
+        list("cmbFukaq")->setCurrentIndex(other);
+        form->cmdWrite_Click();
+        QCOMPARE(readValue(QStringLiteral("SELECT FUKACODE FROM JYUGYOIN")).toString(), QStringLiteral("B"));
+    }
+
     void goingBackAsksOnlyAfterAChange()
     {
         auto* form = open();
