@@ -53,6 +53,9 @@ void setListText(QComboBox* combo, const QString& text)
     const int i = text.isEmpty() ? -1 : combo->findText(text);
     combo->setCurrentIndex(i);
     combo->setEditText(text);
+    // An item wider than its list shows from its start, where its code stands.
+    if (combo->lineEdit())
+        combo->lineEdit()->setCursorPosition(0);
 }
 
 QString itemByCode(const QComboBox* combo, const QString& code)

@@ -92,6 +92,9 @@ private Q_SLOTS:
         QCOMPARE(list("cmbSikaku")->count(), 2);
         QCOMPARE(list("cmbSikaku")->itemText(1), QStringLiteral("2 宅建 ¥10,000"));
         QCOMPARE(list("cmbFukaq")->currentText(), QStringLiteral("1 主任 ¥10,000"));
+        // Each list shows its item from the start, where the code stands.
+        QCOMPARE(list("cmbSikaku")->lineEdit()->cursorPosition(), 0);
+        QCOMPARE(list("cmbFukaq")->lineEdit()->cursorPosition(), 0);
         QCOMPARE(list("cmbKubun")->currentText(), QStringLiteral("1.正社員"));
         QCOMPARE(list("cmbSeibetu")->currentText(), QStringLiteral("男"));
         QVERIFY(check("chkKoyohoken")->isChecked());
