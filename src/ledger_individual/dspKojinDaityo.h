@@ -34,9 +34,9 @@ private:
     // Their codes, in the same order: an entry's code is not cut from its text, since a code an
     // earlier version stored shorter than five characters is followed there by the name.
     QList<QString> m_chosenCodes;
+    std::unique_ptr<YearLedgerRepository::YearStatements> m_statements;
 
     QString codeOfEntry(const QString& entry) const;
-    std::unique_ptr<YearLedgerRepository::YearStatements> m_statements;
 };
 
 } // namespace ledger_individual

@@ -40,7 +40,7 @@ QString itemCode(const QComboBox* combo, int index)
 
 // What the record keeps of the kind and code lists: the code of the item shown, or the first
 // character of a text the user typed.
-QString firstChar(const QComboBox* combo)
+QString listCode(const QComboBox* combo)
 {
     const int i = combo->currentIndex();
     if (i >= 0 && combo->itemText(i) == combo->currentText())
@@ -224,7 +224,7 @@ void mstJyugyoin::birthDayLeft()
 
 void mstJyugyoin::kubunClicked()
 {
-    m_ui.txtYHosyu->setEnabled(firstChar(m_ui.cmbKubun) == QStringLiteral("0"));
+    m_ui.txtYHosyu->setEnabled(listCode(m_ui.cmbKubun) == QStringLiteral("0"));
 }
 
 void mstJyugyoin::settleFocusedField()
@@ -390,7 +390,7 @@ EmployeeRecord mstJyugyoin::gatherRecord() const
     r.address1 = m_ui.txtAdd1->text();
     r.address2 = m_ui.txtAdd2->text();
     r.tel = m_ui.txtTel->text();
-    r.kind = firstChar(m_ui.cmbKubun);
+    r.kind = listCode(m_ui.cmbKubun);
     r.duties = m_ui.txtSyokumu->text();
     r.joined = {m_ui.txtYear->text(), m_ui.txtMonth->text(), m_ui.txtDay->text()};
     r.left = {m_ui.txtTYear->text(), m_ui.txtTMonth->text(), m_ui.txtTDay->text()};
@@ -398,10 +398,10 @@ EmployeeRecord mstJyugyoin::gatherRecord() const
     r.officerPay = m_ui.txtYHosyu->value();
     r.mealAllowance = m_ui.txtFood->value();
     r.commuting = m_ui.txtTukin->value();
-    r.qualificationCode = firstChar(m_ui.cmbSikaku);
+    r.qualificationCode = listCode(m_ui.cmbSikaku);
     r.housing = m_ui.txtHome->value();
     r.familyAllowance = m_ui.txtFamily->value();
-    r.extraPayCode = firstChar(m_ui.cmbFukaq);
+    r.extraPayCode = listCode(m_ui.cmbFukaq);
     r.health = m_ui.txtHealth->value();
     r.pension = m_ui.txtNenkin->value();
     r.residentTax = m_ui.txtSiminTax->value();
