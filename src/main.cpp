@@ -14,7 +14,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ArdoKyuyo"));
-    platform::installJapaneseFontSubstitutes();
+    platform::installJapaneseFonts();
 
     registerEveryWindow();
 

@@ -1,5 +1,6 @@
 #include "SyoyoForm.h"
 
+#include "common/ScreenHelpers.h"
 #include "platform/FormBase.h"
 #include "platform/FormBuilder.h"
 #include "platform/NumberField.h"
@@ -68,7 +69,7 @@ SyoyoControls buildSyoyoForm(QWidget* window)
     employeeLabel->setObjectName(QStringLiteral("Label1"));
     c.cmbJyugyoin = new QComboBox(window);
     c.cmbJyugyoin->setObjectName(QStringLiteral("cmbJyugyoin"));
-    c.cmbJyugyoin->setMinimumContentsLength(22);
+    common::fixEmployeeListWidth(c.cmbJyugyoin);
     key->addWidget(employeeLabel, 1, 0);
     key->addWidget(c.cmbJyugyoin, 1, 1);
     key->setColumnStretch(1, 1);

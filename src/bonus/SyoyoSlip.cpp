@@ -23,7 +23,7 @@ void printBonusTitle(salary::SlipWriter& w, const BonusSlip& slip)
 {
     salary::printSlipHeader(w, {QStringLiteral("賞 与 明 細 書"),
                                 slip.year + QStringLiteral("年") + slip.month + QStringLiteral("月"),
-                                slip.employee.left(5), slip.employee.mid(6).trimmed()});
+                                slip.employeeCode, slip.employeeName});
     // No officer pay on a bonus: the other payment captions each stand one column further left.
     struct Caption {
         const char* text;

@@ -14,7 +14,8 @@ namespace bonus {
 struct BonusSlip {
     QString year;
     QString month;
-    QString employee; // the employee list's text: code, a blank, the name
+    QString employeeCode;
+    QString employeeName;
     QVariant bonus, health, pension, employmentInsurance, incomeTax;
     QString deductionName1, deductionName2;
     QVariant deduction1, deduction2;

@@ -128,7 +128,7 @@ void inpSyoyo::Form_Load()
 
 QString inpSyoyo::employeeCode() const
 {
-    return c.cmbJyugyoin->currentText().left(5);
+    return common::listedEmployeeCode(c.cmbJyugyoin);
 }
 
 QString inpSyoyo::payMonth() const
@@ -147,7 +147,7 @@ bool inpSyoyo::set_jyugyoin_combo()
     QList<salary::SalaryRepository::EmployeeEntry> entries;
     const bool ok = BonusRepository::set_jyugyoin_combo(common::shared().CurrentCid, entries);
     for (const auto& e : entries)
-        c.cmbJyugyoin->addItem(e.code + QLatin1Char(' ') + e.name.trimmed());
+        common::addEmployeeEntry(c.cmbJyugyoin, e.code, e.name.trimmed());
     selectFirstEmployee();
     return ok;
 }
@@ -420,7 +420,8 @@ void inpSyoyo::cmdPrint_Click()
 
 BonusSlip inpSyoyo::slipOnScreen() const
 {
-    return {c.txtYear->text(),           c.txtMonth->text(),      c.cmbJyugyoin->currentText(),
+    return {c.txtYear->text(),           c.txtMonth->text(),      employeeCode(),
+            common::listedEmployeeName(c.cmbJyugyoin),
             c.txtQyoSogaku->value(),     c.txtHealth->value(),    c.txtNenkin->value(),
             c.txtKoyoHoken->value(),     c.txtSyotoku->value(),   c.txtKojyoNM1->text(),
             c.txtKojyoNM2->text(),       c.txtKojyo1->value(),    c.txtKojyo2->value(),

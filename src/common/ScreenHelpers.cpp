@@ -8,6 +8,7 @@
 #include "platform/TextField.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 
 namespace common {
 
@@ -41,6 +42,37 @@ void ClearControls(QWidget* window)
     }
 }
 
+namespace {
+constexpr int kEmployeeNameRole = Qt::UserRole + 1;
+}
+
+void addEmployeeEntry(QComboBox* list, const QString& code, const QString& name)
+{
+    list->addItem(code + QLatin1Char(' ') + name, code);
+    list->setItemData(list->count() - 1, name, kEmployeeNameRole);
+}
+
+QString listedEmployeeCode(const QComboBox* list)
+{
+    return list->currentIndex() < 0 ? QString() : list->currentData().toString();
+}
+
+QString listedEmployeeName(const QComboBox* list)
+{
+    return list->currentIndex() < 0 ? QString() : list->currentData(kEmployeeNameRole).toString();
+}
+
+void fixEmployeeListWidth(QComboBox* list)
+{
+    constexpr int kNameCharacters = 20;
+    const QFontMetrics metrics(list->font());
+    const int longest = metrics.horizontalAdvance(QStringLiteral("00000 ") + QString(kNameCharacters, QChar(0x56FD)));
+    // The list counts its width in widths of an "X".
+    const int perCharacter = qMax(1, metrics.horizontalAdvance(QLatin1Char('X')));
+    list->setMinimumContentsLength((longest + perCharacter - 1) / perCharacter);
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+}
+
 bool CheckKeyParts(std::initializer_list<KeyPart> parts, const QString& buttonName)
 {
     bool ok = true;
@@ -60,7 +92,7 @@ bool CheckStatementKey(platform::TextField* year, platform::TextField* month, QC
 {
     return CheckKeyParts({{year->text().trimmed().isEmpty(), QStringLiteral("支給年を入力した後"), year},
                           {month->text().trimmed().isEmpty(), QStringLiteral("支給月を入力した後"), month},
-                          {employee->currentText().left(5).trimmed().isEmpty(), QStringLiteral("従業員を決めた後"), employee}},
+                          {listedEmployeeCode(employee).trimmed().isEmpty(), QStringLiteral("従業員を決めた後"), employee}},
                          buttonName);
 }
 

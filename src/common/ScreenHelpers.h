@@ -35,8 +35,20 @@ struct KeyPart {
 // and takes the focus to its field, so the last missing part holds it. True when none is missing.
 bool CheckKeyParts(std::initializer_list<KeyPart> parts, const QString& buttonName);
 
-// The key of a pay statement: the pay year and month typed and an employee chosen (the code in
-// the first five characters of the list's text).
+// The employee list of a statement screen (salary, bonus, year-end): each entry reads
+// "code name" and keeps the code and the name it was made from. The code is taken from the entry,
+// never cut from its text: an earlier version stored a code typed shorter than five characters as
+// it was, and the first five characters of such an entry hold the start of the name.
+void addEmployeeEntry(QComboBox* list, const QString& code, const QString& name);
+// The chosen entry's code and name; empty when no entry is chosen.
+QString listedEmployeeCode(const QComboBox* list);
+QString listedEmployeeName(const QComboBox* list);
+// Gives the list the width of the longest entry the employee master makes (a five-character code,
+// a blank and a name of 20 full-width characters), whatever the entries hold: a longer stored name
+// shows cut, and never widens the list across its row or squeezes the fields beside it.
+void fixEmployeeListWidth(QComboBox* list);
+
+// The key of a pay statement: the pay year and month typed and an employee chosen.
 bool CheckStatementKey(platform::TextField* year, platform::TextField* month, QComboBox* employee,
                        const QString& buttonName);
 

@@ -84,11 +84,6 @@ QList<QString> employeeEntries(const QList<QString>& entriesInOrder)
     return out;
 }
 
-QString codeOfEntry(const QString& entry)
-{
-    return entry.left(5);
-}
-
 std::optional<ledger_monthly::DisplayRow> yearDisplayRow(const LedgerStatement& s)
 {
     std::optional<ledger_monthly::DisplayRow> row = ledger_monthly::displayRow(s);

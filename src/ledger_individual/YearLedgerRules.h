@@ -41,8 +41,6 @@ QString employeeEntry(const QString& code, const QString& name);
 // The list's entries for the chosen employees in order, with "全データ一覧" last when there are two
 // or more.
 QList<QString> employeeEntries(const QList<QString>& entriesInOrder);
-// The employee code an entry stands for: its first five characters.
-QString codeOfEntry(const QString& entry);
 
 // The display row of a statement of the year: the monthly ledger's cells, with the pay month's
 // month in column 0 (a bonus row adds a line feed and "賞与") and columns 1 and 2 empty on bonus

@@ -30,12 +30,15 @@ void dspKojinDaityo::Form_Load()
 {
     centreOnScreen(kCentreAllowance);
     m_chosen.clear();
+    m_chosenCodes.clear();
     if (auto* print = qobject_cast<prtKojinDaityo*>(platform::existingWindow(QStringLiteral("prtKojinDaityo")))) {
         m_year = print->yearText();
         const QList<common::PickedEmployee> chosen = print->picker()->chosen();
         const int count = std::min<int>(common::shared().SelectedCount, int(chosen.size()));
-        for (int i = 0; i < count; ++i)
+        for (int i = 0; i < count; ++i) {
             m_chosen.append(employeeEntry(chosen.at(i).code, chosen.at(i).name));
+            m_chosenCodes.append(chosen.at(i).code);
+        }
     }
     setWindowTitle(kCaption + QStringLiteral(" - ") + common::shared().CompanyName + QStringLiteral(" - ") + m_year
                    + QStringLiteral("年度"));
@@ -43,6 +46,12 @@ void dspKojinDaityo::Form_Load()
         set_combox();
         cmbSelect_Click();
     });
+}
+
+QString dspKojinDaityo::codeOfEntry(const QString& entry) const
+{
+    const qsizetype i = m_chosen.indexOf(entry);
+    return i < 0 ? QString() : m_chosenCodes.at(i);
 }
 
 void dspKojinDaityo::set_combox()

@@ -31,7 +31,12 @@ public:
 private:
     QString m_year;
     QList<QString> m_chosen; // the entries of the chosen employees, in list order
+    // Their codes, in the same order: an entry's code is not cut from its text, since a code an
+    // earlier version stored shorter than five characters is followed there by the name.
+    QList<QString> m_chosenCodes;
     std::unique_ptr<YearLedgerRepository::YearStatements> m_statements;
+
+    QString codeOfEntry(const QString& entry) const;
 };
 
 } // namespace ledger_individual

@@ -148,13 +148,10 @@ QString codeListItemText(const QString& code, const QString& name, qint64 amount
 
 qint64 amountAfterYenSign(const QString& itemText)
 {
-    qsizetype pos = -1;
-    for (qsizetype i = 0; i < itemText.size(); ++i) {
-        if (itemText[i] == QChar(0x005C) || itemText[i] == QChar(0x00A5)) {
-            pos = i;
-            break;
-        }
-    }
+    // The item's own sign is its last one: only the amount's digits and commas follow it. A name
+    // may hold signs of its own (a yen sign typed as U+005C, which the code page keeps, even one
+    // followed by digits), and those all stand before it.
+    const qsizetype pos = std::max(itemText.lastIndexOf(QChar(0x005C)), itemText.lastIndexOf(QChar(0x00A5)));
     if (pos < 0)
         return 0;
     QString figure = itemText.mid(pos + 1).trimmed();

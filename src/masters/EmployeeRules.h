@@ -87,8 +87,10 @@ QStringList employeeWriterValues(const QString& cid, const EmployeeRecord& recor
 // amount with thousands separators ("1 主任 ¥5,000"). The first character is the code.
 QString codeListItemText(const QString& code, const QString& name, qint64 amount);
 
-// The amount after the first yen sign of a list text, thousands separators allowed, rounded to a
-// whole yen (ties to even); 0 without a yen sign or when what follows is not an amount.
+// The amount of a list text: what follows its last yen sign (U+005C or U+00A5), thousands
+// separators allowed, rounded to a whole yen (ties to even); 0 without a yen sign or when what
+// follows is not an amount. The last sign is the item's own whatever signs its name holds
+// ("1 役職手当\ ¥10,000" gives 10,000).
 qint64 amountAfterYenSign(const QString& itemText);
 
 // The parts of the hourly wage; only these four count (officer pay, commuting, housing, family

@@ -10,6 +10,7 @@
 #include "platform/FormBase.h"
 #include "platform/MessageBox.h"
 #include "platform/NumberField.h"
+#include "platform/TextCharacters.h"
 #include "platform/TextField.h"
 #include "platform/WindowRegistry.h"
 
@@ -28,10 +29,23 @@ const QString kCaption = QStringLiteral("従業員マスタ保守");
 const SavePlaces kSavePlaces{QStringLiteral("mstJyugyoin.cmdWrite_Click"), QStringLiteral("mstJyugyoin.delete_data")};
 const SavePlaces kDeletePlaces{QStringLiteral("mstJyugyoin.cmdDelete_Click"), QStringLiteral("mstJyugyoin.delete_data")};
 
-// The first character of a list's text: what the record keeps of the kind and code lists.
-QString firstChar(const QComboBox* combo)
+// The code an item of a list stands for: the code a code list's item keeps, or the first
+// character of a fixed item ("1.正社員"). A code list's item is never read by the start of its
+// text, which for a code an earlier version stored longer than one character holds the name too.
+QString itemCode(const QComboBox* combo, int index)
 {
-    return combo->currentText().left(1);
+    const QVariant code = combo->itemData(index);
+    return code.isValid() ? code.toString() : platform::firstCharacters(combo->itemText(index), 1);
+}
+
+// What the record keeps of the kind and code lists: the code of the item shown, or the first
+// character of a text the user typed.
+QString listCode(const QComboBox* combo)
+{
+    const int i = combo->currentIndex();
+    if (i >= 0 && combo->itemText(i) == combo->currentText())
+        return itemCode(combo, i);
+    return platform::firstCharacters(combo->currentText(), 1);
 }
 
 void setListText(QComboBox* combo, const QString& text)
@@ -39,6 +53,9 @@ void setListText(QComboBox* combo, const QString& text)
     const int i = text.isEmpty() ? -1 : combo->findText(text);
     combo->setCurrentIndex(i);
     combo->setEditText(text);
+    // An item wider than its list shows from its start, where its code stands.
+    if (combo->lineEdit())
+        combo->lineEdit()->setCursorPosition(0);
 }
 
 QString itemByCode(const QComboBox* combo, const QString& code)
@@ -46,9 +63,8 @@ QString itemByCode(const QComboBox* combo, const QString& code)
     if (code.isEmpty())
         return QString();
     for (int i = 0; i < combo->count(); ++i) {
-        const QString item = combo->itemText(i);
-        if (item.left(1) == code)
-            return item.trimmed();
+        if (itemCode(combo, i) == code)
+            return combo->itemText(i).trimmed();
     }
     return QString();
 }
@@ -63,7 +79,7 @@ void fillCodeList(QComboBox* combo, CodeListKind kind, const QString& place)
         return;
     combo->clear();
     for (const CodeEntry& e : entries)
-        combo->addItem(codeListItemText(e.code, e.name, toWholeYen(e.amount)));
+        combo->addItem(codeListItemText(e.code, e.name, toWholeYen(e.amount)), e.code);
     if (combo->count() > 0 && !combo->itemText(0).isEmpty())
         setListText(combo, combo->itemText(0).trimmed());
 }
@@ -116,6 +132,13 @@ void mstJyugyoin::connectControls()
     connect(m_ui.cmbKubun, &QComboBox::activated, this, &mstJyugyoin::kubunClicked);
     // A wage the user types is theirs to store, whatever the calculation could not give.
     connect(m_ui.txtTimeMoney, &NumberField::valueEdited, this, [this] { m_wageTooLarge = false; });
+    // The field stands empty only while it shows that no wage could be computed; a wage the user
+    // empties reads 0 and shows it once the field is left, as every amount field does.
+    m_ui.txtTimeMoney->setAllowEmpty(true);
+    connect(m_ui.txtTimeMoney, &NumberField::left, this, [this] {
+        if (!m_wageTooLarge && m_ui.txtTimeMoney->isEmptyValue())
+            m_ui.txtTimeMoney->setValue(0);
+    });
 
     connect(m_ui.cmdWrite, &QPushButton::clicked, this, &mstJyugyoin::cmdWrite_Click);
     connect(m_ui.cmdDelete, &QPushButton::clicked, this, &mstJyugyoin::cmdDelete_Click);
@@ -201,7 +224,7 @@ void mstJyugyoin::birthDayLeft()
 
 void mstJyugyoin::kubunClicked()
 {
-    m_ui.txtYHosyu->setEnabled(firstChar(m_ui.cmbKubun) == QStringLiteral("0"));
+    m_ui.txtYHosyu->setEnabled(listCode(m_ui.cmbKubun) == QStringLiteral("0"));
 }
 
 void mstJyugyoin::settleFocusedField()
@@ -367,7 +390,7 @@ EmployeeRecord mstJyugyoin::gatherRecord() const
     r.address1 = m_ui.txtAdd1->text();
     r.address2 = m_ui.txtAdd2->text();
     r.tel = m_ui.txtTel->text();
-    r.kind = firstChar(m_ui.cmbKubun);
+    r.kind = listCode(m_ui.cmbKubun);
     r.duties = m_ui.txtSyokumu->text();
     r.joined = {m_ui.txtYear->text(), m_ui.txtMonth->text(), m_ui.txtDay->text()};
     r.left = {m_ui.txtTYear->text(), m_ui.txtTMonth->text(), m_ui.txtTDay->text()};
@@ -375,10 +398,10 @@ EmployeeRecord mstJyugyoin::gatherRecord() const
     r.officerPay = m_ui.txtYHosyu->value();
     r.mealAllowance = m_ui.txtFood->value();
     r.commuting = m_ui.txtTukin->value();
-    r.qualificationCode = firstChar(m_ui.cmbSikaku);
+    r.qualificationCode = listCode(m_ui.cmbSikaku);
     r.housing = m_ui.txtHome->value();
     r.familyAllowance = m_ui.txtFamily->value();
-    r.extraPayCode = firstChar(m_ui.cmbFukaq);
+    r.extraPayCode = listCode(m_ui.cmbFukaq);
     r.health = m_ui.txtHealth->value();
     r.pension = m_ui.txtNenkin->value();
     r.residentTax = m_ui.txtSiminTax->value();
@@ -452,8 +475,9 @@ void mstJyugyoin::calculate_timemoney()
     case HourlyWageResult::Outcome::NoHours:
         break;
     case HourlyWageResult::Outcome::TooLarge:
-        // As with hours it cannot count, the field shows no new wage; the save waits until a
-        // later calculation is not too large or the user types the wage.
+        // The field shows no wage: the one shown before would pass for the result. The save
+        // waits until a later calculation is not too large or the user types the wage.
+        m_ui.txtTimeMoney->clearValue();
         common::ShowRefusal(common::kCannotCalculate);
         break;
     }

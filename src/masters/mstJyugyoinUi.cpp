@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -153,6 +154,16 @@ void mstJyugyoinUi::setupUi(QWidget* window)
     p->addWidget(amount(txtFuyoman, "txtFuyoman", "扶養家族人数", 99, "#0", pay));
     cmbSikaku = makeList(pay, "cmbSikaku");
     cmbFukaq = makeList(pay, "cmbFukaq");
+    // The code lists show an item of a ten-character name and the largest amount whole, whatever
+    // their items hold: a longer name shows cut from its end (whole in the drop-down), and never
+    // widens the window past the screen.
+    const QFontMetrics metrics(cmbSikaku->font());
+    const int item = metrics.horizontalAdvance(QStringLiteral("0 ") + QString(10, QChar(0x56FD)) + QStringLiteral(" ¥999,999"));
+    for (QComboBox* codeList : {cmbSikaku, cmbFukaq}) {
+        codeList->setMinimumContentsLength((item + metrics.horizontalAdvance(QLatin1Char('X')) - 1)
+                                           / qMax(1, metrics.horizontalAdvance(QLatin1Char('X'))));
+        codeList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    }
     {
         auto* g = new QGridLayout;
         g->addWidget(captionLabel("資格手当", pay), 0, 0);

@@ -1,5 +1,6 @@
 #include "Fonts.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QStringList>
 
@@ -19,9 +20,20 @@ void installJapaneseFontSubstitutes()
     QFont::insertSubstitutions(QStringLiteral("MS Gothic"), gothic);
     QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐ明朝"), pMincho);
     QFont::insertSubstitutions(QStringLiteral("MS PMincho"), pMincho);
-    QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"), pGothic);
+    QFont::insertSubstitutions(kWindowFontFamily, pGothic);
     QFont::insertSubstitutions(QStringLiteral("MS PGothic"), pGothic);
     QFont::insertSubstitutions(QStringLiteral("ＭＳ ＵＩ ゴシック"), pGothic);
+}
+
+void installJapaneseFonts()
+{
+    installJapaneseFontSubstitutes();
+    // Only the face changes: the desktop's size stays, so every window keeps its layout.
+    QFont font = QApplication::font();
+    font.setFamilies({kWindowFontFamily});
+    // Without a class name this also drops the desktop's faces for particular kinds of widget
+    // (menus, tooltips, message boxes), which would otherwise keep a Latin-first face.
+    QApplication::setFont(font);
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "KyuyoForm.h"
 
+#include "common/ScreenHelpers.h"
 #include "platform/FormBase.h"
 #include "platform/FormBuilder.h"
 #include "platform/InputRules.h"
@@ -118,15 +119,15 @@ void buildKyuyoForm(QWidget* w, KyuyoControls& c)
     auto* top = new QHBoxLayout;
     c.txtYear = platform::makeTextField(w, N("txtYear"), S("支給年月(西暦)"), 4, platform::CharClass::Digits,
                                        platform::ImeMode::Disabled);
-    c.txtYear->setMaximumWidth(c.txtYear->labelWidth() + 60);
+    c.txtYear->setFixedWidth(c.txtYear->labelWidth() + 60);
     c.txtMonth = platform::makeTextField(w, N("txtMonth"), S("年"), 2, platform::CharClass::Digits, platform::ImeMode::Disabled);
-    c.txtMonth->setMaximumWidth(c.txtMonth->labelWidth() + 40);
+    c.txtMonth->setFixedWidth(c.txtMonth->labelWidth() + 40);
     auto* label4 = new QLabel(S("月分"), w);
     label4->setObjectName(N("Label4"));
     c.cmbJyugyoin = new QComboBox(w);
     c.cmbJyugyoin->setObjectName(N("cmbJyugyoin"));
     c.cmbJyugyoin->setEditable(false);
-    c.cmbJyugyoin->setMinimumContentsLength(18);
+    common::fixEmployeeListWidth(c.cmbJyugyoin);
     top->addWidget(c.txtYear);
     top->addWidget(c.txtMonth);
     top->addWidget(label4);

@@ -101,7 +101,7 @@ void inpKyuyo::Form_Load()
 
 QString inpKyuyo::employeeCode() const
 {
-    return c.cmbJyugyoin->currentText().left(5);
+    return common::listedEmployeeCode(c.cmbJyugyoin);
 }
 
 QString inpKyuyo::payMonth() const
@@ -159,7 +159,7 @@ void inpKyuyo::set_jyugyoin_combo()
     QList<repo::EmployeeEntry> list;
     const bool ok = repo::set_jyugyoin_combo(cid(), list);
     for (const repo::EmployeeEntry& e : list)
-        c.cmbJyugyoin->addItem(e.code + QLatin1Char(' ') + e.name);
+        common::addEmployeeEntry(c.cmbJyugyoin, e.code, e.name);
     if (ok && c.cmbJyugyoin->count() > 0) {
         selectFirstEmployee();
     } else if (!ok) {
@@ -458,10 +458,9 @@ void inpKyuyo::cmdPrint_Click()
 void inpKyuyo::print_title()
 {
     SlipWriter w(m_originX, m_originY);
-    const QString employee = c.cmbJyugyoin->currentText();
     printSlipHeader(w, {QStringLiteral("給 与 明 細 書"),
                         c.txtYear->text() + QStringLiteral("年") + c.txtMonth->text() + QStringLiteral("月"),
-                        employee.left(5), employee.mid(6).trimmed()});
+                        employeeCode(), common::listedEmployeeName(c.cmbJyugyoin).trimmed()});
     printPaymentCaptions(w);
     std::array<QString, kOtherAllowances> allowanceNames;
     for (int n = 1; n <= kOtherAllowances; ++n)

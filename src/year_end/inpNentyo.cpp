@@ -162,7 +162,7 @@ YearEndRepository::Key inpNentyo::key() const
 
 QString inpNentyo::listedCode() const
 {
-    return m_c.cmbJyugyoin->currentText().left(5);
+    return common::listedEmployeeCode(m_c.cmbJyugyoin);
 }
 
 void inpNentyo::set_jyugyoin_combo()
@@ -171,7 +171,7 @@ void inpNentyo::set_jyugyoin_combo()
     const bool ok = repo::employeesWithStatements(common::shared().CurrentCid, m_c.txtYear->text(), employees);
     m_c.cmbJyugyoin->clear();
     for (const repo::EmployeeItem& e : employees)
-        m_c.cmbJyugyoin->addItem(e.code + QLatin1Char(' ') + e.name);
+        common::addEmployeeEntry(m_c.cmbJyugyoin, e.code, e.name);
     if (!ok)
         return;
     if (m_c.cmbJyugyoin->count() == 0) {

@@ -1,5 +1,6 @@
 #include "inpNentyoForm.h"
 
+#include "common/ScreenHelpers.h"
 #include "platform/FormBase.h"
 #include "platform/FormBuilder.h"
 #include "platform/InputRules.h"
@@ -402,7 +403,7 @@ void buildNentyoForm(QWidget* window, NentyoControls& c)
     top->addWidget(new QLabel(QStringLiteral("従業員"), window), 0, Qt::AlignVCenter);
     c.cmbJyugyoin = new QComboBox(window);
     c.cmbJyugyoin->setObjectName(QStringLiteral("cmbJyugyoin"));
-    c.cmbJyugyoin->setMinimumWidth(240);
+    common::fixEmployeeListWidth(c.cmbJyugyoin);
     top->addWidget(c.cmbJyugyoin);
     auto* adjust = new QGroupBox(QStringLiteral("年末調整"), window);
     auto* al = new QHBoxLayout(adjust);

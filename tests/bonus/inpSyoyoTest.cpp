@@ -190,6 +190,29 @@ private Q_SLOTS:
         QCOMPARE(row.value(70), QStringLiteral("1")); // FAMINUM as stored
     }
 
+    // An earlier version stored a code typed shorter than five characters as it was. Its entry
+    // "7 古参" stands for the code "7", not for its first five characters: its bonus comes up and
+    // is stored under "7".
+    void shortStoredCodeIsTheEntrysWholeCode()
+    {
+        addEmployee(QStringLiteral("7"), QStringLiteral("古参"),
+                    {{QStringLiteral("JGIKBN"), QStringLiteral("1")}, {QStringLiteral("KOYOKBN"), QStringLiteral("1")},
+                     {QStringLiteral("CALCUTAX"), QStringLiteral("1")}});
+        addStatement(QStringLiteral("7"), thisMonth(), QStringLiteral("2"),
+                     {{QStringLiteral("JGIKBN"), QStringLiteral("1")}, {QStringLiteral("KIHONKYU"), QStringLiteral("200000")}});
+        ScriptedMessages none;
+        auto* form = open();
+        const int entry = employees()->findText(QStringLiteral("7 古参"));
+        QVERIFY(entry >= 0);
+        choose(entry);
+        QCOMPARE(value("txtQyoSogaku"), 200000.0);
+        typeAmount("txtQyoSogaku", QStringLiteral("210000"));
+        form->handleFunctionKey(1);
+        QCOMPARE(storedBonus(QStringLiteral("7")).value(6), QStringLiteral("210000"));
+        QCOMPARE(bonusRows(), 1);
+        QVERIFY(none.shown().isEmpty());
+    }
+
     void typingTheBonusRecalculatesEveryAmount()
     {
         ScriptedMessages none;

@@ -72,7 +72,6 @@ TEST(YearLedgerRules, EntriesTrimTheNameAndAddTheAllEntryFromTwo)
     EXPECT_EQ(employeeEntry(QStringLiteral("A0001"), QStringLiteral("  山田 太郎　")), QStringLiteral("A0001 山田 太郎"));
     EXPECT_EQ(employeeEntries({QStringLiteral("A0001 x")}), QList<QString>{QStringLiteral("A0001 x")});
     EXPECT_EQ(employeeEntries({QStringLiteral("A0001 x"), QStringLiteral("A0002 y")}).last(), QStringLiteral("全データ一覧"));
-    EXPECT_EQ(codeOfEntry(QStringLiteral("A0001 山田")), QStringLiteral("A0001"));
 }
 
 TEST(YearLedgerRules, DisplayRowShowsTheMonthAndBlanksAttendanceOnBonusRows)

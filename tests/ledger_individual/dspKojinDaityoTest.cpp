@@ -191,6 +191,25 @@ private Q_SLOTS:
         QCOMPARE(g->text(3, 41), QStringLiteral("264,270"));
     }
 
+    // An earlier version stored a code typed shorter than five characters as it was. Its entry
+    // "7 古参 一郎" stands for the code "7", not for its first five characters: the employee's year
+    // and particulars are shown, alone and in the list of all.
+    void shortStoredCodeIsTheEntrysWholeCode()
+    {
+        QVERIFY(addEmployee(QStringLiteral("7"), QStringLiteral("古参 一郎"), QStringLiteral("20100401"), QStringLiteral("1")));
+        QVERIFY(addStatement(QStringLiteral("7"), QStringLiteral("202008"), QStringLiteral("1"), QStringLiteral("250000")));
+        dspKojinDaityo* w = openDisplay(QStringLiteral("7"));
+        QVERIFY(w);
+        platform::ListGrid* g = grid(w);
+        QCOMPARE(list(w)->itemText(2), QStringLiteral("7 古参 一郎"));
+        QVERIFY2(g->text(10, 0).startsWith(QStringLiteral("7 古参 一郎　入社年月日：2010年4月1日")), qPrintable(g->text(10, 0)));
+        QCOMPARE(g->text(11, 0), QStringLiteral("08"));
+        list(w)->setCurrentIndex(2);
+        w->cmbSelect_Click();
+        QCOMPARE(g->text(2, 0), QStringLiteral("08"));
+        QCOMPARE(g->text(3, 0), QStringLiteral("小計"));
+    }
+
     void returnShowsThePrintScreenAgain()
     {
         dspKojinDaityo* w = openDisplay(QStringLiteral("00001"));

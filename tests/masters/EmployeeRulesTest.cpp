@@ -138,7 +138,7 @@ struct AmountCase {
     qint64 expected;
 };
 
-TEST(ExtraPayAmount, IsTheFigureAfterTheFirstYenSign)
+TEST(ExtraPayAmount, IsTheFigureAfterTheLastYenSign)
 {
     const AmountCase cases[] = {
         {"YenSign", QStringLiteral("1 主任 ¥10,000"), 10000},
@@ -147,10 +147,43 @@ TEST(ExtraPayAmount, IsTheFigureAfterTheFirstYenSign)
         {"EmptyList", QString(), 0},
         {"NotAnAmountIsNoExtraPay", QStringLiteral("1 主任 ¥abc"), 0},
         {"HalfRoundsToEven", QStringLiteral("1 x ¥2.5"), 2},
-        {"OnlyTheFirstSignCounts", QStringLiteral("1 a¥b ¥300"), 0},
+        {"TextTypedAfterTheAmountIsNoAmount", QStringLiteral("1 主任 ¥300 円"), 0},
+        {"SignInTheNameBeforeAnOldBackslashSign", QStringLiteral("1 a¥b \\300"), 300},
     };
     for (const auto& c : cases)
         EXPECT_EQ(masters::amountAfterYenSign(c.text), c.expected) << c.name;
+}
+
+// A name may hold yen signs of its own: typed as ¥ it is stored as U+005C, as the code page keeps
+// it, and an item "1 役職手当\ ¥10,000" must still give its own 10,000. Each list item is built as
+// the employee master builds it.
+TEST(ExtraPayAmount, NameWithYenSignsKeepsTheItemsOwnAmount)
+{
+    struct NameCase {
+        const char* name;
+        QString itemName;
+        qint64 amount;
+    };
+    const QChar backslash(0x005C);
+    const QChar yen(0x00A5);
+    const NameCase cases[] = {
+        {"NoSign", QStringLiteral("役職手当"), 10000},
+        {"OneSignAtTheEnd", QStringLiteral("役職手当") + backslash, 10000},
+        {"OneSignAtTheStart", backslash + QStringLiteral("役職手当"), 10000},
+        {"YenSignInTheName", QStringLiteral("役職") + yen + QStringLiteral("手当"), 10000},
+        {"SeveralSigns", backslash + QStringLiteral("役") + yen + QStringLiteral("職") + backslash + backslash, 10000},
+        {"SignAndDigitsInTheName", QStringLiteral("手当") + backslash + QStringLiteral("500"), 10000},
+        {"SignAndFigureInTheName", QStringLiteral("旧") + yen + QStringLiteral("5,000") + backslash
+                                       + QStringLiteral("7 手当"), 10000},
+        {"NameOfSignsOnly", QString(3, backslash), 10000},
+        {"NegativeAmount", QStringLiteral("控除") + backslash + QStringLiteral("12"), -2500},
+        {"ZeroAmount", backslash + QStringLiteral("99"), 0},
+        {"LargestAmount", QStringLiteral("手当") + yen, 999999},
+    };
+    for (const auto& c : cases) {
+        const QString item = masters::codeListItemText(QStringLiteral("1"), c.itemName, c.amount);
+        EXPECT_EQ(masters::amountAfterYenSign(item), c.amount) << c.name << ": " << item.toStdString();
+    }
 }
 
 using masters::HourlyWageResult;

@@ -92,6 +92,9 @@ private Q_SLOTS:
         QCOMPARE(list("cmbSikaku")->count(), 2);
         QCOMPARE(list("cmbSikaku")->itemText(1), QStringLiteral("2 宅建 ¥10,000"));
         QCOMPARE(list("cmbFukaq")->currentText(), QStringLiteral("1 主任 ¥10,000"));
+        // Each list shows its item from the start, where the code stands.
+        QCOMPARE(list("cmbSikaku")->lineEdit()->cursorPosition(), 0);
+        QCOMPARE(list("cmbFukaq")->lineEdit()->cursorPosition(), 0);
         QCOMPARE(list("cmbKubun")->currentText(), QStringLiteral("1.正社員"));
         QCOMPARE(list("cmbSeibetu")->currentText(), QStringLiteral("男"));
         QVERIFY(check("chkKoyohoken")->isChecked());
@@ -504,6 +507,39 @@ private Q_SLOTS:
         QCOMPARE(value("txtTimeMoney"), 1300.0);
     }
 
+    // A name typed with ¥ in the extra-pay master is stored with U+005C, as the code page keeps it,
+    // so the item reads "C 役職手当\ ¥10,000". The hourly wage counts the item's own 10,000 whatever
+    // signs the name holds, and the record keeps the item's code.
+    void hourlyWageCountsTheExtraPayOfANameWithYenSigns_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("signAtTheEnd") << QStringLiteral("役職手当\\");
+        QTest::newRow("yenSignInside") << QStringLiteral("役職¥手当");
+        QTest::newRow("signAndFigureInside") << QStringLiteral("旧\\5,000手当\\7");
+        QTest::newRow("severalSigns") << QStringLiteral("\\役\\職¥\\");
+    }
+
+    void hourlyWageCountsTheExtraPayOfANameWithYenSigns()
+    {
+        QFETCH(QString, name);
+        QVERIFY(addRow(QStringLiteral("FUKAKYU"), kCid, QString(),
+                       {{QStringLiteral("FUKACODE"), QStringLiteral("C")}, {QStringLiteral("FUKANAME"), name},
+                        {QStringLiteral("FUKAMONEY"), QStringLiteral("10000")}}));
+        auto* form = open();
+        typeCode(QStringLiteral("A1"));
+        QComboBox* extra = list("cmbFukaq");
+        const int item = extra->findText(QStringLiteral("C "), Qt::MatchStartsWith);
+        QVERIFY(item >= 0);
+        QCOMPARE(extra->itemText(item), QStringLiteral("C ") + name + QStringLiteral(" ¥10,000"));
+        numberField(form, "txtKihonQ")->setValue(200000);
+        extra->setCurrentIndex(item);
+        Q_EMIT extra->activated(item);
+        QCOMPARE(value("txtTimeMoney"), 1313.0); // 210,000 / 160 = 1,312.5
+        form->handleFunctionKey(1);
+        QCOMPARE(readValue(QStringLiteral("SELECT FUKACODE || '|' || TIMEMONEY FROM JYUGYOIN")).toString(),
+                 QStringLiteral("C|1313.0"));
+    }
+
     // A restored company may carry any finite standard hours. With hours beyond what the wage rule
     // counts, typing the basic pay or choosing an extra-pay item shows no wage, as with 0 hours,
     // never a division by zero, and the window goes on.
@@ -541,9 +577,9 @@ private Q_SLOTS:
 
     // Standard hours of 0.005 restored from a backup count as a hundredth of an hour, so the wage
     // is a hundredfold of the pay. For a quotient beyond the wage field, each calculation the user
-    // sets off says it cannot be computed, the field shows no new wage (as with hours it cannot
-    // count), and F1 stores nothing, neither a figure cut to the field nor the wage shown before,
-    // until a calculation gives a wage again.
+    // sets off says it cannot be computed, the field shows no wage at all (the wage shown before
+    // would pass for the result), and F1 stores nothing, neither a figure cut to the field nor the
+    // wage shown before, until a calculation gives a wage again.
     void aWageTooLargeForItsFieldIsToldAndNotStored()
     {
         QVERIFY(addRow(QStringLiteral("JYUGYOIN"), kCid, QStringLiteral("A0001"),
@@ -570,13 +606,19 @@ private Q_SLOTS:
         enterAndLeave(pay, next);
         QVERIFY(m.allShown());
         QCOMPARE(m.shown().last().icon, platform::MsgIcon::Exclamation);
-        QCOMPARE(value("txtTimeMoney"), 999900.0);
+        auto* wage = numberField(form, "txtTimeMoney");
+        const auto showsNoWage = [wage] { return wage->isEmptyValue() && wage->displayText().isEmpty(); };
+        QVERIFY(showsNoWage());
+        // Passing through the field leaves it showing no wage.
+        enterAndLeave(wage, next);
+        QVERIFY(showsNoWage());
         // F1 says it again and stores nothing; the screen keeps what was typed.
         m.expect(kCannotCalculate);
         form->handleFunctionKey(1);
         QVERIFY(m.allShown());
         QCOMPARE(stored(), QStringLiteral("元|9000.0|900000.0"));
         QCOMPARE(text("txtName"), QStringLiteral("新"));
+        QVERIFY(showsNoWage());
         // F1 with the cursor in the basic pay: its recalculation tells, and only once.
         pay->setFocus();
         QCoreApplication::processEvents();
@@ -606,8 +648,8 @@ private Q_SLOTS:
         list("cmbFukaq")->setCurrentIndex(1);
         Q_EMIT list("cmbFukaq")->activated(1); // 30,000 yen of extra pay over a hundredth of an hour
         QVERIFY(m.allShown());
-        QCOMPARE(value("txtTimeMoney"), 0.0);
         auto* wage = numberField(form, "txtTimeMoney");
+        QVERIFY(wage->isEmptyValue());
         wage->setFocus();
         QCoreApplication::processEvents();
         wage->selectAll();
@@ -615,6 +657,17 @@ private Q_SLOTS:
         form->handleFunctionKey(1);
         QCOMPARE(m.shown().size(), 1);
         QCOMPARE(readValue(QStringLiteral("SELECT TIMEMONEY FROM JYUGYOIN")).toDouble(), 1500.0);
+        // Only a wage that could not be computed stands empty: one the user empties reads 0 and
+        // shows it once the field is left, as every amount field does.
+        typeCode(QStringLiteral("A2"));
+        wage->setFocus();
+        QCoreApplication::processEvents();
+        wage->selectAll();
+        QTest::keyClick(wage, Qt::Key_Backspace);
+        textField(form, "txtName")->setFocus();
+        QCoreApplication::processEvents();
+        QVERIFY(!wage->isEmptyValue());
+        QCOMPARE(wage->displayText(), QStringLiteral("0"));
     }
 
     void officerPayFollowsTheKindClicked()
@@ -639,6 +692,32 @@ private Q_SLOTS:
         QCOMPARE(list("cmbKubun")->currentText(), QString());
         form->cmdWrite_Click();
         QCOMPARE(readValue(QStringLiteral("SELECT SIKACODE || '|' || JGIKBN FROM JYUGYOIN")).toString(), QStringLiteral("|"));
+    }
+
+    // A code list's item stands for the code it was made from. A code longer than one character,
+    // which only a database edited outside the program holds, is found for the employee who has
+    // it and stored back whole, never as its first character; the amount is the item's own.
+    void codeListItemStandsForItsWholeCode()
+    {
+        QVERIFY(addRow(QStringLiteral("FUKAKYU"), kCid, QString(),
+                       {{QStringLiteral("FUKACODE"), QStringLiteral("BC")}, {QStringLiteral("FUKANAME"), QStringLiteral("部長")},
+                        {QStringLiteral("FUKAMONEY"), QStringLiteral("40000")}}));
+        QVERIFY(addRow(QStringLiteral("JYUGYOIN"), kCid, QStringLiteral("A0001"),
+                       {{QStringLiteral("FUKACODE"), QStringLiteral("BC")}, {QStringLiteral("KIHONKYU"), QStringLiteral("200000")}}));
+        auto* form = open();
+        typeCode(QStringLiteral("A1"));
+        QCOMPARE(list("cmbFukaq")->currentText(), QStringLiteral("BC 部長 ¥40,000"));
+        form->calculate_timemoney();
+        QCOMPARE(value("txtTimeMoney"), 1500.0); // 240,000 / 160
+        form->cmdWrite_Click();
+        QCOMPARE(readValue(QStringLiteral("SELECT FUKACODE FROM JYUGYOIN")).toString(), QStringLiteral("BC"));
+        // The item of code "B" is another one, and keeps its own code.
+        typeCode(QStringLiteral("A1"));
+        const int other = list("cmbFukaq")->findText(QStringLiteral("B 課長 ¥30,000"));
+        QVERIFY(other >= 0);
+        list("cmbFukaq")->setCurrentIndex(other);
+        form->cmdWrite_Click();
+        QCOMPARE(readValue(QStringLiteral("SELECT FUKACODE FROM JYUGYOIN")).toString(), QStringLiteral("B"));
     }
 
     void goingBackAsksOnlyAfterAChange()

@@ -404,16 +404,16 @@ private Q_SLOTS:
         QVERIFY(m_grid->view()->updatesEnabled());
     }
 
-    // Three full-width letters need about six digit widths: a code column laid out in digits cuts
-    // "コード" to "コー". Fitting takes the pixels from the donor column, never below the donor's
-    // own caption, and leaves a caption that already fits alone.
+    // Three full-width letters need more than four digit widths: a code column laid out in three
+    // digits cuts "コード" to "コー". Fitting takes the pixels from the donor column, never below the
+    // donor's own caption, and leaves a caption that already fits alone.
     void fitColumnToHeaderWidensACutCaptionFromTheDonor_data()
     {
         QTest::addColumn<double>("codeChars");
         QTest::addColumn<double>("donorChars");
         QTest::addColumn<bool>("cut");
         QTest::addColumn<bool>("donorCanSpareAll");
-        QTest::newRow("cut caption, wide donor") << 4.87 << 39.11 << true << true;
+        QTest::newRow("cut caption, wide donor") << 3.0 << 39.11 << true << true;
         QTest::newRow("caption already fits") << 12.0 << 39.11 << false << true;
         QTest::newRow("donor with little room") << 1.0 << 9.0 << true << false;
     }

@@ -20,3 +20,6 @@ ardo_add_qtest(platform_form_builder_test
 ardo_add_qtest(platform_settle_guard_test
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/SettleGuardTest.cpp
     LIBS platform_widgets)
+ardo_add_qtest(platform_fonts_test
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/FontsTest.cpp
+    LIBS platform_widgets)

@@ -759,6 +759,66 @@ private Q_SLOTS:
         QCOMPARE(m_scene->count(QStringLiteral("MEISAI")), 0);
     }
 
+    // An earlier version stored a code typed shorter than five characters as it was. Its entry
+    // "7 古参 一郎" stands for the code "7", not for its first five characters ("7 古参 "): the
+    // employee's master defaults come up, and the statement is stored under "7".
+    void shortStoredCodeIsTheEntrysWholeCode()
+    {
+        addEmployee(QStringLiteral("7"), QStringLiteral("古参 一郎"), QStringLiteral("1"),
+                    {{QStringLiteral("KIHONKYU"), QStringLiteral("123456")}});
+        ScriptedMessages none;
+        auto* form = open();
+        april2024();
+        const int entry = employees()->findText(QStringLiteral("7 古参 一郎"));
+        QVERIFY(entry >= 0);
+        choose(entry);
+        QCOMPARE(form->employeeCode(), QStringLiteral("7"));
+        QCOMPARE(value("txtKihonQ"), 123456.0);
+        form->handleFunctionKey(1);
+        QCOMPARE(storedRow(QStringLiteral("202404"), QStringLiteral("7")).value(6), QStringLiteral("123456"));
+        QCOMPARE(m_scene->count(QStringLiteral("MEISAI")), 1);
+        // Chosen again, the stored statement comes back.
+        choose(0);
+        choose(entry);
+        QCOMPARE(value("txtKihonQ"), 123456.0);
+        QVERIFY(none.shown().isEmpty());
+    }
+
+    // A stored name far longer than the name field takes (100,000 characters, from a database
+    // edited outside the program) shows cut in the employee list. The list keeps its width and
+    // the pay month's fields keep theirs: the list does not run across the row and squeeze the
+    // year to "202".
+    void longStoredNameLeavesTheListAndTheFieldsTheirWidths()
+    {
+        auto* form = open();
+        const auto widths = [this] {
+            return QList<int>{employees()->width(), textField(m_form, "txtYear")->width(),
+                              textField(m_form, "txtMonth")->width(), m_form->width()};
+        };
+        const QList<int> usual = widths();
+        // The list is as wide as an entry of the longest name the employee master takes.
+        const QString longestEntry = QStringLiteral("00009 ") + QString(20, QChar(0x9F8D));
+        QVERIFY(employees()->width() >= employees()->fontMetrics().horizontalAdvance(longestEntry));
+        delete form;
+
+        const QString name(100000, QChar(0x540D));
+        addEmployee(QStringLiteral("00004"), name, QStringLiteral("1"),
+                    {{QStringLiteral("KIHONKYU"), QStringLiteral("250000")}});
+        ScriptedMessages none;
+        form = open();
+        QCOMPARE(employees()->count(), 4);
+        QCOMPARE(widths(), usual);
+        choose(3);
+        QCOMPARE(widths(), usual);
+        QCOMPARE(value("txtKihonQ"), 250000.0);
+        // Only the showing is cut: the entry keeps the whole name.
+        QCOMPARE(employees()->currentText(), QStringLiteral("00004 ") + name);
+        // The year shows whole in its field.
+        platform::TextField* year = textField(form, "txtYear");
+        QVERIFY(year->width() - year->labelWidth() > year->fontMetrics().horizontalAdvance(year->text()));
+        QVERIFY(none.shown().isEmpty());
+    }
+
     void closingStoresNothing()
     {
         ScriptedMessages none;

@@ -1,5 +1,5 @@
-// main() of every GoogleTest program: a headless QApplication and message boxes that fail the
-// test unless scripted.
+// main() of every GoogleTest program: a headless QApplication with the windows' Japanese fonts as
+// the program sets them, and message boxes that fail the test unless scripted.
 #include "ScriptedMessages.h"
 
 #include "common/Log.h"
@@ -22,7 +22,7 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    platform::installJapaneseFontSubstitutes();
+    platform::installJapaneseFonts();
     testing_support::installFailingMessageHandler(&reportToGTest);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -1,7 +1,7 @@
 #pragma once
 
-// main() of a QtTest program: headless, Japanese fonts mapped, and message boxes that fail the
-// test unless scripted.
+// main() of a QtTest program: headless, the windows' Japanese fonts as the program sets them, and
+// message boxes that fail the test unless scripted.
 #include "ScriptedMessages.h"
 
 #include "platform/Fonts.h"
@@ -22,7 +22,7 @@ inline void reportToQTest(const platform::MessageRequest& request)
     {                                                               \
         qputenv("QT_QPA_PLATFORM", "offscreen");                    \
         QApplication app(argc, argv);                               \
-        platform::installJapaneseFontSubstitutes();                 \
+        platform::installJapaneseFonts();                           \
         testing_support::installFailingMessageHandler(&testing_support::reportToQTest);            \
         TestClass tc;                                               \
         QTEST_SET_MAIN_SOURCE_PATH                                  \

@@ -433,6 +433,24 @@ private Q_SLOTS:
         QCOMPARE(kojyo(20)->value(), 0.0);
     }
 
+    // An earlier version stored a code typed shorter than five characters as it was. Its entry
+    // "7 古参 一郎" stands for the code "7", not for its first five characters: the year's totals
+    // of that employee come up and the record is stored under "7".
+    void shortStoredCodeIsTheEntrysWholeCode()
+    {
+        QVERIFY(addEmployee(QStringLiteral("7"), QStringLiteral("古参 一郎")));
+        addSalaryYear(QStringLiteral("7"), kYear);
+        open();
+        const int entry = employees()->findText(QStringLiteral("7 古参 一郎"));
+        QVERIFY(entry >= 0);
+        chooseEmployee(entry);
+        QCOMPARE(m_form->ShownCode(), QStringLiteral("7"));
+        QCOMPARE(totals()->text(1, 1), QStringLiteral("3,600,000"));
+        pressKey(Qt::Key_F1);
+        QCOMPARE(nentyoRows(kYear, QStringLiteral("7")), 1);
+        QCOMPARE(nentyo(QStringLiteral("kyuryo"), kYear, QStringLiteral("7")), QVariant(3600000.0));
+    }
+
     void deleteAnsweredNoKeepsTheRecord()
     {
         open();
