@@ -31,4 +31,10 @@ qsizetype firstCharactersSize(QStringView text, qsizetype n);
 // The first n characters of the text: text.left() that never ends in half a pair.
 QString firstCharacters(const QString& text, qsizetype n);
 
+// How many code units the longest beginning of the text takes, in whole characters, whose UTF-8
+// form takes at most maxBytes bytes: a name cut to what a file system or a print server takes,
+// which count bytes. A lone surrogate is counted as the three bytes of the replacement character,
+// the most any encoder makes of it.
+qsizetype firstCharactersSizeInUtf8(QStringView text, qsizetype maxBytes);
+
 } // namespace platform
