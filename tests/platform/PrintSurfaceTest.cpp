@@ -293,6 +293,30 @@ TEST(CupsQueue, MissingQueueFailsCleanly)
     queue.endDoc();  // nothing open: nothing to do
 }
 
+// A print server takes a job name of at most 255 bytes; a caption carries the company name, which a
+// database may hold at any length. The name sent is the caption's longest beginning of whole
+// characters within those bytes (a kanji takes three, a character beyond the basic plane four).
+TEST(CupsQueue, JobNameIsCutToWhatTheServerTakes)
+{
+    const QString caption = QStringLiteral("給与明細登録 - ");  // 21 bytes in UTF-8 (6 kanji, 3 ASCII)
+    const struct {
+        const char* name;
+        QString jobName;
+        QString sent;
+    } cases[] = {
+        {"Short", caption + QStringLiteral("株式会社ポルカン"), caption + QStringLiteral("株式会社ポルカン")},
+        {"HugeKanji", caption + QString(100000, QChar(u'株')), caption + QString(78, QChar(u'株'))},
+        {"HugeAscii", QString(100000, QChar(u'a')), QString(255, QChar(u'a'))},
+        // 24 bytes before the pairs: 57 pairs make 252, and a 58th would pass 255.
+        {"PairsAtTheCut", caption + QStringLiteral("株") + QStringLiteral("𠮷").repeated(100),
+         caption + QStringLiteral("株") + QStringLiteral("𠮷").repeated(57)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(platform::CupsPrinter::jobNameFor(c.jobName), c.sent);
+    }
+}
+
 // A run that failed at its first drawing (a printer that cannot start the job) never began its
 // document; the name it gave must not carry over to the next run from another window.
 TEST(CupsQueue, RunThatFailedBeforeItsFirstPageLeavesNoNameBehind)
