@@ -187,25 +187,35 @@ TEST(PrintSurfaceOps, TextIsMeasuredOnceForEachFont)
     EXPECT_NEAR(atSeven, 4 * 140, 4);
 }
 
-// However many different texts a database holds, the widths kept stay within their bound: after
-// twice as many texts as are kept the first is measured again, and a text longer than those kept
-// is measured each time.
-TEST(PrintSurfaceOps, KeptWidthsStayBounded)
+// However many different texts a database holds, the widths kept stay within their bound: 4,096
+// widths, of texts up to 128 code units. The first 4,096 texts measured are each given again
+// without measuring; one more text starts the store again, so the first is measured anew. A text
+// of 128 code units is kept; one of 129 is measured each time.
+TEST(PrintSurfaceOps, KeptWidthsStayWithinTheirBound)
 {
     RecordingPrinter p;
     p.setFont(QStringLiteral("ＭＳ 明朝"), 10);
-    for (qsizetype i = 0; i < 2 * RecordingPrinter::kKeptWidths; ++i)
+    for (int i = 0; i < 4096; ++i)
         p.textWidth(QString::number(i));
-    EXPECT_EQ(p.measuredTexts(), 2 * RecordingPrinter::kKeptWidths);
+    EXPECT_EQ(p.measuredTexts(), 4096);
+    for (int i = 0; i < 4096; ++i)
+        p.textWidth(QString::number(i));
+    EXPECT_EQ(p.measuredTexts(), 4096) << "fewer than 4,096 widths kept";
+    p.textWidth(QStringLiteral("4096"));
+    EXPECT_EQ(p.measuredTexts(), 4097);
     p.textWidth(QStringLiteral("0"));
-    EXPECT_EQ(p.measuredTexts(), 2 * RecordingPrinter::kKeptWidths + 1);
+    EXPECT_EQ(p.measuredTexts(), 4098) << "more than 4,096 widths kept";
 
-    const QString longText(RecordingPrinter::kKeptWidthLength + 1, u'長');
+    const QString longest(128, u'長');
+    const QString longer(129, u'長');
     p.clear();
-    p.textWidth(longText);
-    p.textWidth(longText);
-    EXPECT_EQ(p.measuredTexts(), 2);
-    EXPECT_EQ(p.measuredCharacters(), 2 * longText.size());
+    p.textWidth(longest);
+    p.textWidth(longest);
+    EXPECT_EQ(p.measuredTexts(), 1) << "a text of 128 code units not kept";
+    p.textWidth(longer);
+    p.textWidth(longer);
+    EXPECT_EQ(p.measuredTexts(), 3) << "a text of 129 code units kept";
+    EXPECT_EQ(p.measuredCharacters(), 128 + 2 * 129);
 }
 
 struct PaperCase {
