@@ -5,9 +5,9 @@
 #include <QStringView>
 
 // The one walk of a text by whole characters, for counting, cutting and splitting what is shown,
-// printed or made a file name: a character outside the basic plane, held as a surrogate pair, is
-// one character and is never cut in two; a lone surrogate (a text that is not valid UTF-16)
-// counts as one character of its own. Qt Core only, so plain rules use it too.
+// printed or made a file name or a print job's name: a character outside the basic plane, held as a
+// surrogate pair, is one character and is never cut in two; a lone surrogate (a text that is not
+// valid UTF-16) counts as one character of its own. Qt Core only, so plain rules use it too.
 namespace platform {
 
 // The code units of the character that starts at position i: 2 for a surrogate pair, 1 for any
