@@ -3,8 +3,8 @@
 set -eu
 
 PACKAGES="build-essential cmake pkg-config qt6-base-dev libqt6sql6-sqlite libsqlite3-dev libgl-dev \
-fonts-ipafont-gothic fonts-ipafont-mincho libsodium-dev libgtest-dev \
-poppler-utils xdg-utils xvfb xauth xdotool sqlite3 cups printer-driver-cups-pdf"
+fonts-ipafont-gothic fonts-ipafont-mincho fonts-dejavu-core libsodium-dev libgtest-dev \
+poppler-utils xdg-utils xvfb xauth xdotool sqlite3 cups printer-driver-cups-pdf libcups2-dev"
 
 missing=""
 for p in $PACKAGES; do

@@ -47,6 +47,13 @@ struct Measured {
     bool whole = true;  // false: the width of a beginning that shows the text wider than the limit
 };
 
+// The end of the character that covers code unit length - 1: length itself, or one further when
+// that unit begins a surrogate pair, which is never cut in two, not even to be measured.
+qsizetype wholeCharactersTo(const QString& text, qsizetype length)
+{
+    return length <= 0 ? 0 : length - 1 + platform::characterSizeAt(text, length - 1);
+}
+
 // The text's width in the current font, whenever it is at most limit. A wider text may instead
 // give the width of a beginning already wider than limit: a long text is measured by beginnings
 // of doubling length until one passes the limit or the text is measured whole.
@@ -54,8 +61,7 @@ Measured widthUpTo(const platform::PrintSurface& printer, const QString& text, d
 {
     const double allowance = kCutAllowanceEms * printer.fontSize() * 20;
     for (qsizetype length = kMeasuredWhole; length < text.size(); length *= 2) {
-        // A character of two code units is not cut in two.
-        const qsizetype cut = length - 1 + platform::characterSizeAt(text, length - 1);
+        const qsizetype cut = wholeCharactersTo(text, length);
         const double width = printer.textWidth(text.first(cut));
         if (width > limit + allowance)
             return {width, false};
@@ -71,28 +77,29 @@ QString cutToField(const platform::PrintSurface& printer, const QString& text, d
     const auto fits = [&](qsizetype length) { return printer.textWidth(text.first(length) + kCutMark) <= field; };
     if (printer.textWidth(kCutMark) > field)
         return {};
-    // A beginning known to fit (fitting) and one known not to (tooLong): from 16 code units on,
-    // doubling, until one passes the field.
+    // A beginning known to fit (fitting) and one known not to (tooLong), each of whole characters:
+    // from 16 code units on, doubling, until one passes the field; then halving the distance
+    // between them, each middle moved to the end of the character it falls in, until no character
+    // lies between them.
     qsizetype fitting = 0;
     qsizetype tooLong = text.size();
     for (qsizetype length = 16; length < tooLong; length *= 2) {
-        const qsizetype cut = length - 1 + platform::characterSizeAt(text, length - 1);
+        const qsizetype cut = wholeCharactersTo(text, length);
         if (!fits(cut)) {
             tooLong = cut;
             break;
         }
         fitting = cut;
     }
-    while (tooLong - fitting > 1) {
-        const qsizetype middle = fitting + (tooLong - fitting) / 2;
+    for (;;) {
+        const qsizetype middle = wholeCharactersTo(text, fitting + (tooLong - fitting) / 2);
+        if (middle <= fitting || middle >= tooLong)
+            break;
         if (fits(middle))
             fitting = middle;
         else
             tooLong = middle;
     }
-    // A character of two code units is not cut in two.
-    if (fitting > 0 && platform::characterSizeAt(text, fitting - 1) == 2)
-        --fitting;
     return text.first(fitting) + kCutMark;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
+#include <QTransform>
 
 namespace platform {
 namespace {
@@ -122,10 +123,8 @@ void PaintedPrinter::applyFont()
     const QString key = fontName() + u'\x1f' + QString::number(fontSize());
     auto it = m_fonts.constFind(key);
     if (it == m_fonts.constEnd()) {
-        QFont font(fontName());
-        // Points x 20 twips, then twips to device pixels.
-        font.setPixelSize(std::max(1, qRound(fontSize() * 20 * m_scale)));
-        it = m_fonts.insert(key, {font, QFontMetricsF(font, m_device.get()).ascent()});
+        const QFont font = printFont(fontName(), fontSize());
+        it = m_fonts.insert(key, {font, QFontMetricsF(font).ascent()});
     }
     m_painter.setFont(it->font);
     m_ascent = it->ascent;
@@ -165,7 +164,9 @@ void PaintedPrinter::paintText(double x, double y, const QString& text)
     if (m_pen.color() != Qt::black || m_penDirty)
         usePen(Qt::black);
     // QPainter places text on its baseline; the position given is the text's top-left corner.
-    m_painter.drawText(QPointF(x * m_scale, y * m_scale + m_ascent), text);
+    m_painter.setTransform(QTransform::fromScale(m_scale, m_scale));
+    m_painter.drawText(QPointF(x, y + m_ascent), text);
+    m_painter.resetTransform();
 }
 
 void PaintedPrinter::paintLine(double x1, double y1, double x2, double y2, const QColor& colour)

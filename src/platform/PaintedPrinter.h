@@ -12,10 +12,13 @@ class QPagedPaintDevice;
 
 namespace platform {
 
-// The real back end: draws through QPainter on a paged device, converting twips to device pixels
-// itself (no scaled painter, so fonts are sized in device pixels and print at their true size).
-// Subclasses say where the job goes and on what device: a CUPS queue through a QPrinter, or a PDF
-// file.
+// The real back end: draws through QPainter on a paged device. Lines and boxes are converted from
+// twips to device pixels here; a text is drawn in twips through a painter scaled to the device, in
+// the very font it was measured in (printFont), so that it ends where its measured width says at
+// every size. A font sized in device pixels would be rounded to a whole pixel: at 1 point on a
+// 1200-dpi device, 17 pixels for 16.7, and a text cut to its cell at that size would end 2% of the
+// cell past it. Subclasses say where the job goes and on what device: a CUPS queue through a
+// QPrinter, or a PDF file.
 class PaintedPrinter : public PrintSurface {
 public:
     ~PaintedPrinter() override;
@@ -60,11 +63,11 @@ private:
     PageSetup m_applied;  // the layout the printer has
     QPainter m_painter;
     double m_scale = 1.0;  // device pixels per twip
-    struct DeviceFont {
+    struct TwipsFont {
         QFont font;
-        double ascent = 0;  // device pixels
+        double ascent = 0;  // twips
     };
-    QHash<QString, DeviceFont> m_fonts;
+    QHash<QString, TwipsFont> m_fonts;
     double m_ascent = 0;
     bool m_fontDirty = true;
     QPen m_pen;

@@ -185,17 +185,7 @@ QString PdfPrinter::fileNameFor(const QString& jobName, const QDateTime& when, q
     // a second run in the same second adds "_<n>", so both are kept room for.
     const qsizetype room = nameMaxBytes - QFile::encodeName(kUnfinishedPrefix + stamp).size()
                            - qsizetype(sizeof("_9999.pdf") - 1);
-    qsizetype bytes = 0;
-    qsizetype keep = 0;
-    while (keep < name.size()) {
-        const qsizetype step = characterSizeAt(name, keep);
-        const qsizetype size = QFile::encodeName(name.mid(keep, step)).size();
-        if (bytes + size > room)
-            break;
-        bytes += size;
-        keep += step;
-    }
-    name.truncate(keep);
+    name.truncate(firstCharactersSizeInUtf8(name, room));
     return stamp + name + QStringLiteral(".pdf");
 }
 

@@ -1,8 +1,8 @@
 #include "PrintSurface.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QWidget>
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -60,13 +60,18 @@ QList<int> knownPaperCodes()
 PrintSurface::PrintSurface() = default;
 PrintSurface::~PrintSurface() = default;
 
+QFont printFont(const QString& face, int points)
+{
+    QFont font(face);
+    font.setPixelSize(std::max(1, points) * 20);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
 const QFontMetricsF& PrintSurface::twipsMetrics() const
 {
-    if (!m_metrics) {
-        QFont font(m_fontName);
-        font.setPixelSize(m_fontSize * 20);
-        m_metrics = std::make_unique<QFontMetricsF>(font);
-    }
+    if (!m_metrics)
+        m_metrics = std::make_unique<QFontMetricsF>(printFont(m_fontName, m_fontSize));
     return *m_metrics;
 }
 

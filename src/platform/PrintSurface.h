@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QList>
@@ -60,6 +61,12 @@ private:
     int m_number;
     QString m_description;
 };
+
+// The font a text of that face and whole point size is measured and printed in: its pixel size is
+// its size in twips (20 a point), and its glyphs keep the advances of their design (no hinting), so
+// the width a text is measured at is the width it prints at on every device and at every size, the
+// cut mark of a text cut to its cell included.
+QFont printFont(const QString& face, int points);
 
 // The paper codes a printer offers; ok is false when the printer could not be asked.
 struct PaperQuery {

@@ -1,6 +1,7 @@
 #include "RecordingPrinter.h"
 
 #include "Printers.h"
+#include "TextCharacters.h"
 
 
 namespace platform {
@@ -57,6 +58,7 @@ void RecordingPrinter::clear()
     m_aborted = 0;
     m_measuredTexts = 0;
     m_measuredCharacters = 0;
+    m_measuredHalfPairs = 0;
 }
 
 void RecordingPrinter::addPage()
@@ -152,6 +154,13 @@ void RecordingPrinter::textMeasured(const QString& text) const
 {
     ++m_measuredTexts;
     m_measuredCharacters += text.size();
+    for (qsizetype i = 0, size = 0; i < text.size(); i += size) {
+        size = characterSizeAt(text, i);
+        if (size == 1 && text[i].isSurrogate()) {
+            ++m_measuredHalfPairs;
+            break;
+        }
+    }
 }
 
 RecordingPrinterScope::RecordingPrinterScope(const QString& name)

@@ -58,6 +58,9 @@ public:
     // code units), since the printer was made or cleared.
     qsizetype measuredTexts() const { return m_measuredTexts; }
     qsizetype measuredCharacters() const { return m_measuredCharacters; }
+    // Of those, the texts measured with half a surrogate pair in them: a text cut inside a
+    // character, whose width is not that of any text that prints.
+    qsizetype measuredHalfPairs() const { return m_measuredHalfPairs; }
     // Documents ended with endDoc, and documents dropped with abortDoc.
     int finishedDocuments() const { return m_finished; }
     int abortedDocuments() const { return m_aborted; }
@@ -97,6 +100,7 @@ private:
     int m_aborted = 0;
     mutable qsizetype m_measuredTexts = 0;
     mutable qsizetype m_measuredCharacters = 0;
+    mutable qsizetype m_measuredHalfPairs = 0;
 };
 
 // Makes a recording printer the program's current printer for the life of the object, so a test

@@ -69,4 +69,20 @@ QString middleCharacters(const QString& text, qsizetype from, qsizetype n)
     return (n < 0 ? rest : rest.first(firstCharactersSize(rest, n))).toString();
 }
 
+qsizetype firstCharactersSizeInUtf8(QStringView text, qsizetype maxBytes)
+{
+    qsizetype bytes = 0;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const qsizetype size = characterSizeAt(text, i);
+        const char16_t unit = text[i].unicode();
+        const qsizetype utf8 = size == 2 ? 4 : unit < 0x80 ? 1 : unit < 0x800 ? 2 : 3;
+        if (bytes + utf8 > maxBytes)
+            break;
+        bytes += utf8;
+        i += size;
+    }
+    return i;
+}
+
 } // namespace platform

@@ -5,9 +5,9 @@
 #include <QStringView>
 
 // The one walk of a text by whole characters, for counting, cutting and splitting what is shown,
-// printed or made a file name: a character outside the basic plane, held as a surrogate pair, is
-// one character and is never cut in two; a lone surrogate (a text that is not valid UTF-16)
-// counts as one character of its own. Qt Core only, so plain rules use it too.
+// printed or made a file name or a print job's name: a character outside the basic plane, held as a
+// surrogate pair, is one character and is never cut in two; a lone surrogate (a text that is not
+// valid UTF-16) counts as one character of its own. Qt Core only, so plain rules use it too.
 namespace platform {
 
 // The code units of the character that starts at position i: 2 for a surrogate pair, 1 for any
@@ -42,5 +42,11 @@ QString lastCharacters(const QString& text, qsizetype n);
 // text.mid() counted in whole characters, so the parts of a stored text cut at fixed places (a
 // date's year, month and day) never hold half a pair, however the text was stored.
 QString middleCharacters(const QString& text, qsizetype from, qsizetype n = -1);
+
+// How many code units the longest beginning of the text takes, in whole characters, whose UTF-8
+// form takes at most maxBytes bytes: a name cut to what a file system or a print server takes,
+// which count bytes. A lone surrogate is counted as the three bytes of the replacement character,
+// the most any encoder makes of it.
+qsizetype firstCharactersSizeInUtf8(QStringView text, qsizetype maxBytes);
 
 } // namespace platform

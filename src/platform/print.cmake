@@ -9,4 +9,6 @@ add_library(platform_print STATIC
     ${CMAKE_CURRENT_LIST_DIR}/RecordingPrinter.cpp ${CMAKE_CURRENT_LIST_DIR}/RecordingPrinter.h
 )
 target_include_directories(platform_print PUBLIC ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(platform_print PUBLIC platform Qt6::PrintSupport)
+# The CUPS library hands a queue's jobs to the server and says whether it took them.
+find_package(Cups REQUIRED)
+target_link_libraries(platform_print PUBLIC platform Qt6::PrintSupport PRIVATE Cups::Cups)

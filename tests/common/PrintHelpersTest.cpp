@@ -7,6 +7,7 @@
 #include "common/PrintHelpers.h"
 #include "common/RuntimeError.h"
 
+#include <QtMath>
 #include <gtest/gtest.h>
 
 using common::RuntimeError;
@@ -231,11 +232,48 @@ TEST_F(PrintHelpers, LongTextTakesTheLargestSizeAtWhichItFits)
     }
 }
 
+// A long text is measured by its beginnings only as far as they decide how it prints. A beginning
+// can be wider than the whole text: the characters at its cut may join the ones after it into a
+// narrower form (an Arabic lam and alef make one ligature, narrower than the lam alone). A text
+// that fits its field whole prints whole at its own size, whatever a beginning measures, and is
+// not made smaller for the form its cut would take.
+TEST_F(PrintHelpers, TextWhoseCutWouldBeWiderThanItselfPrintsAtItsSize)
+{
+    const QString lamAlef = QString::fromUtf8("لا");
+    const struct {
+        const char* name;
+        QString text;
+        qsizetype cut; // the beginning measured first that ends in the lam alone
+    } cases[] = {
+        {"AtTheFirstCut", QString(255, u'1') + lamAlef, 256},
+        {"AtTheSecondCut", QString(511, u'1') + lamAlef, 512},
+    };
+    // Size 5, so that the fields stay within the forms' 16 bits.
+    Ruler ruler;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const double whole = ruler.width(c.text, 5);
+        const double cut = ruler.width(c.text.first(c.cut), 5);
+        // What the case stands on: the fallback face of Arabic (DejaVu Sans) joins the two.
+        ASSERT_GT(cut, whole + 5) << "the beginning is not wider than the text";
+        const qint64 field = qCeil(whole);
+        m_printer->clear();
+        common::SetPrinterFont(QStringLiteral("ＭＳ 明朝"), 5);
+        common::PrintFitted(c.text, 1000, 3000, field, common::FieldAlign::Left);
+        ASSERT_EQ(m_printer->texts().size(), 1);
+        const RecordingPrinter::Op op = m_printer->texts().first();
+        EXPECT_EQ(op.text, c.text);
+        EXPECT_EQ(op.fontSize, 5);
+        EXPECT_EQ(op.x1, 1000);
+    }
+}
+
 // A text that fits its field at no size, not even 1 (a stored text far longer than any its field
 // takes, up to 100,000 characters), prints at size 1 cut to the field rather than over the cells
 // beside it: its longest beginning in whole characters that fits with "…" after it, placed by the
 // alignment on the line's baseline. It is measured only as far as the field could hold, never
-// whole; a field too narrow even for "…" prints nothing.
+// whole, and only in whole characters (a surrogate pair never cut in two, not even to be
+// measured); a field too narrow even for "…" prints nothing.
 TEST_F(PrintHelpers, TextThatFitsAtNoSizeIsCutToItsFieldAtSizeOne)
 {
     using common::FieldAlign;
@@ -249,7 +287,9 @@ TEST_F(PrintHelpers, TextThatFitsAtNoSizeIsCutToItsFieldAtSizeOne)
         {"Huge", repeatedTo(QStringLiteral("長谷川左衛門次郎兵衛"), 100000), 880, 2000},
         {"LongerThanMeasuredWhole", repeatedTo(QStringLiteral("長谷川左衛門次郎兵衛"), 2000), 20000, 20000},
         {"ShortInANarrowField", QStringLiteral("長谷川左衛門次郎兵衛"), 120, 200},
-        {"PairsAtEveryCut", repeatedTo(QStringLiteral("𠮷"), 3000), 880, 2000},
+        // Each pair begins at an odd position, so that every cut the search tries by code units
+        // (16, 32, 256, the halves between) falls inside a pair.
+        {"PairsAtEveryCut", QStringLiteral("a") + repeatedTo(QStringLiteral("𠮷"), 3000), 880, 2000},
         {"HalfWidth", QString(5000, u'1'), 880, 2000},
     };
     Ruler ruler;
@@ -277,6 +317,7 @@ TEST_F(PrintHelpers, TextThatFitsAtNoSizeIsCutToItsFieldAtSizeOne)
             EXPECT_NEAR(op.y1 + ruler.ascent(1), 2076 + ruler.ascent(8), 0.5) << "off the baseline";
             EXPECT_EQ(m_printer->fontSize(), 8);
             EXPECT_LE(m_printer->measuredCharacters(), c.mostMeasured);
+            EXPECT_EQ(m_printer->measuredHalfPairs(), 0) << "a text measured with a pair cut in two";
         }
     }
     m_printer->clear();

@@ -3,6 +3,7 @@
 #include "platform/PdfPrinter.h"
 
 #include "support/FullDisk.h"
+#include "support/PdfTextChecks.h"
 #include "support/ScriptedMessages.h"
 
 #include <QApplication>
@@ -219,6 +220,42 @@ TEST_F(PdfOutput, TextPrintsAtItsPointSizeFromItsTopLeftCorner)
         EXPECT_NEAR(found.right() + 1, toPx(ink.right()), kTolerancePx);
         EXPECT_NEAR(found.top(), toPx(ink.top()), kTolerancePx);
         EXPECT_NEAR(found.bottom() + 1, toPx(ink.bottom()), kTolerancePx);
+    }
+}
+
+// A text ends on paper where the width it was measured at says, at every size from 1 point up and
+// in each face the forms use (proportional Latin letters and the cut mark "…" included): a form
+// cuts a text to its cell by that width. A font sized to whole device pixels (17 for 16.7 at 1
+// point on the 1200-dpi PDF) printed it up to 2% wider.
+TEST_F(PdfOutput, TextEndsWhereItsMeasuredWidthSaysAtEverySize)
+{
+    const QString text = QStringLiteral("長谷川左衛門Wilhelm,Ｙ-0123山…");
+    struct Line {
+        QString face;
+        int points;
+        double right;
+    };
+    QList<Line> lines;
+    PdfPrinter pdf;
+    pdf.setPaperSize(paper::A4);
+    double y = 720;
+    for (const QString& face : {QStringLiteral("ＭＳ 明朝"), QStringLiteral("ＭＳ ゴシック"), QStringLiteral("ＭＳ Ｐゴシック")}) {
+        for (const int points : {1, 2, 3, 5, 6, 7, 9, 10, 11, 14, 18}) {
+            pdf.setFont(face, points);
+            pdf.drawText(1440, y, text);
+            lines.append({face, points, 1440 + pdf.textWidth(text)});
+            y += points * 20 + 60;
+        }
+    }
+    pdf.endDoc();
+
+    const QList<testing_support::PdfWord> words = testing_support::pdfWords(pdf.lastFile());
+    ASSERT_EQ(words.size(), lines.size());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(lines[i].face.toStdString() + " " + std::to_string(lines[i].points));
+        EXPECT_EQ(words[i].text, text);
+        EXPECT_NEAR(words[i].box.left(), 1440, 1);
+        EXPECT_NEAR(words[i].box.right(), lines[i].right, 1) << "twips past its measured end";
     }
 }
 

@@ -187,25 +187,35 @@ TEST(PrintSurfaceOps, TextIsMeasuredOnceForEachFont)
     EXPECT_NEAR(atSeven, 4 * 140, 4);
 }
 
-// However many different texts a database holds, the widths kept stay within their bound: after
-// twice as many texts as are kept the first is measured again, and a text longer than those kept
-// is measured each time.
-TEST(PrintSurfaceOps, KeptWidthsStayBounded)
+// However many different texts a database holds, the widths kept stay within their bound: 4,096
+// widths, of texts up to 128 code units. The first 4,096 texts measured are each given again
+// without measuring; one more text starts the store again, so the first is measured anew. A text
+// of 128 code units is kept; one of 129 is measured each time.
+TEST(PrintSurfaceOps, KeptWidthsStayWithinTheirBound)
 {
     RecordingPrinter p;
     p.setFont(QStringLiteral("ＭＳ 明朝"), 10);
-    for (qsizetype i = 0; i < 2 * RecordingPrinter::kKeptWidths; ++i)
+    for (int i = 0; i < 4096; ++i)
         p.textWidth(QString::number(i));
-    EXPECT_EQ(p.measuredTexts(), 2 * RecordingPrinter::kKeptWidths);
+    EXPECT_EQ(p.measuredTexts(), 4096);
+    for (int i = 0; i < 4096; ++i)
+        p.textWidth(QString::number(i));
+    EXPECT_EQ(p.measuredTexts(), 4096) << "fewer than 4,096 widths kept";
+    p.textWidth(QStringLiteral("4096"));
+    EXPECT_EQ(p.measuredTexts(), 4097);
     p.textWidth(QStringLiteral("0"));
-    EXPECT_EQ(p.measuredTexts(), 2 * RecordingPrinter::kKeptWidths + 1);
+    EXPECT_EQ(p.measuredTexts(), 4098) << "more than 4,096 widths kept";
 
-    const QString longText(RecordingPrinter::kKeptWidthLength + 1, u'長');
+    const QString longest(128, u'長');
+    const QString longer(129, u'長');
     p.clear();
-    p.textWidth(longText);
-    p.textWidth(longText);
-    EXPECT_EQ(p.measuredTexts(), 2);
-    EXPECT_EQ(p.measuredCharacters(), 2 * longText.size());
+    p.textWidth(longest);
+    p.textWidth(longest);
+    EXPECT_EQ(p.measuredTexts(), 1) << "a text of 128 code units not kept";
+    p.textWidth(longer);
+    p.textWidth(longer);
+    EXPECT_EQ(p.measuredTexts(), 3) << "a text of 129 code units kept";
+    EXPECT_EQ(p.measuredCharacters(), 128 + 2 * 129);
 }
 
 struct PaperCase {
@@ -291,6 +301,30 @@ TEST(CupsQueue, MissingQueueFailsCleanly)
     EXPECT_THROW(queue.drawLine(0, 0, 100, 100), platform::PrintError);
     EXPECT_FALSE(queue.documentOpen());
     queue.endDoc();  // nothing open: nothing to do
+}
+
+// A print server takes a job name of at most 255 bytes; a caption carries the company name, which a
+// database may hold at any length. The name sent is the caption's longest beginning of whole
+// characters within those bytes (a kanji takes three, a character beyond the basic plane four).
+TEST(CupsQueue, JobNameIsCutToWhatTheServerTakes)
+{
+    const QString caption = QStringLiteral("給与明細登録 - ");  // 21 bytes in UTF-8 (6 kanji, 3 ASCII)
+    const struct {
+        const char* name;
+        QString jobName;
+        QString sent;
+    } cases[] = {
+        {"Short", caption + QStringLiteral("株式会社ポルカン"), caption + QStringLiteral("株式会社ポルカン")},
+        {"HugeKanji", caption + QString(100000, QChar(u'株')), caption + QString(78, QChar(u'株'))},
+        {"HugeAscii", QString(100000, QChar(u'a')), QString(255, QChar(u'a'))},
+        // 24 bytes before the pairs: 57 pairs make 252, and a 58th would pass 255.
+        {"PairsAtTheCut", caption + QStringLiteral("株") + QStringLiteral("𠮷").repeated(100),
+         caption + QStringLiteral("株") + QStringLiteral("𠮷").repeated(57)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(platform::CupsPrinter::jobNameFor(c.jobName), c.sent);
+    }
 }
 
 // A run that failed at its first drawing (a printer that cannot start the job) never began its

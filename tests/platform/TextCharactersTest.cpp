@@ -158,4 +158,43 @@ TEST(TextCharacters, LastCharactersNeverStartWithHalfAPair)
     }
 }
 
+struct BytesCase {
+    const char* name;
+    QString text;
+    qsizetype maxBytes;
+    QString kept;
+};
+
+// A name cut to a limit in bytes (a file name, a print server's job name) keeps the longest
+// beginning of whole characters whose UTF-8 form fits: one byte for ASCII, two for Latin
+// letters with marks, three for kana and kanji, four for a pair; a lone half counts as the
+// replacement character's three.
+TEST(TextCharacters, BeginningWithinBytesKeepsWholeCharacters)
+{
+    const QString mixed = QStringLiteral("aé給𠮷b");  // 1 + 2 + 3 + 4 + 1 bytes
+    const BytesCase cases[] = {
+        {"Empty", QString(), 10, QString()},
+        {"NoRoom", mixed, 0, QString()},
+        {"ExactlyTheAscii", mixed, 1, QStringLiteral("a")},
+        {"HalfOfTheTwoByteLetter", mixed, 2, QStringLiteral("a")},
+        {"UpToTheTwoByteLetter", mixed, 3, QStringLiteral("aé")},
+        {"KanjiNeedsThree", mixed, 5, QStringLiteral("aé")},
+        {"UpToTheKanji", mixed, 6, QStringLiteral("aé給")},
+        {"PairNeedsFour", mixed, 9, QStringLiteral("aé給")},
+        {"UpToThePair", mixed, 10, QStringLiteral("aé給𠮷")},
+        {"Whole", mixed, 11, mixed},
+        {"MoreThanTheText", mixed, 255, mixed},
+        {"LoneHighCountsThree", units({QChar(u'a'), kHigh, QChar(u'b')}), 4, units({QChar(u'a'), kHigh})},
+        {"LoneHighDoesNotFitInTwo", units({QChar(u'a'), kHigh, QChar(u'b')}), 3, QStringLiteral("a")},
+        {"KanjiTo255", QString(100000, QChar(u'株')), 255, QString(85, QChar(u'株'))},
+        {"PairsTo255", kPair.repeated(50000), 255, kPair.repeated(63)},
+    };
+    for (const BytesCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qsizetype size = platform::firstCharactersSizeInUtf8(c.text, c.maxBytes);
+        EXPECT_EQ(c.text.first(size), c.kept);
+        EXPECT_LE(c.kept.toUtf8().size(), c.maxBytes);
+    }
+}
+
 } // namespace

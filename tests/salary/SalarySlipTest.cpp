@@ -1,5 +1,6 @@
 #include "../masters/MastersScene.h"
 #include "../masters/WindowTestHelpers.h"
+#include "support/PdfTextChecks.h"
 #include "support/QTestMain.h"
 #include "support/TestDatabase.h"
 #include "SlipTestHelpers.h"
@@ -405,6 +406,31 @@ private Q_SLOTS:
         }
         QCOMPARE(cut, 1 + 1 + 9 + 5);
         verifyPlaced(scope.printer(), {{"ZZZZZ", 7810, 670, 12}, {"2020年11月", 1200, 600, 14}});
+        // The same slip as a real PDF: each cut text, its "…" included, ends before the next rule
+        // to its right, as its measured width promises. (A font sized to whole device pixels
+        // printed the cut name 2% wider than measured, 1.6 pt past its rule.)
+        if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+            const QList<testing_support::VerticalRule> rules = testing_support::verticalRules(
+                scope.printer(), [](const RecordingPrinter::Op& op) { return op.drawStyle == platform::DrawStyle::Dot; });
+            common::shared().DataFolder.clear();
+            PdfPrinterScope pdf;
+            print();
+            QCOMPARE(pdf.files.size(), 1);
+            const QList<testing_support::PdfWord> words = testing_support::pdfWords(pdf.files[0]);
+            int cutInPdf = 0;
+            for (const testing_support::PdfWord& w : words) {
+                if (!w.text.endsWith(QStringLiteral("…")))
+                    continue;
+                ++cutInPdf;
+                // The company's name has no rule to its right: the page's edge is its limit.
+                const std::optional<double> past = testing_support::pastNextRule(w, rules, 10);
+                QVERIFY2(!past || *past <= 0,
+                         qPrintable(QStringLiteral("「%1」 ends %2 pt past its rule").arg(w.text.left(10)).arg(*past / 20)));
+            }
+            QCOMPARE(cutInPdf, 1 + 1 + 9 + 5);
+            const QStringList found = testing_support::pdfWordsOverRules(words, rules);
+            QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+        }
     }
 
     // Hourly staff show their worked hours under 出勤; 120.5 hours print as 12050.

@@ -4,19 +4,25 @@
 #include "support/QTestMain.h"
 #include "support/TestDatabase.h"
 
+#include "common/Log.h"
 #include "common/SetUsePrinter.h"
 #include "platform/Printers.h"
 #include "salary/inpKyuyo.h"
 
 #include <QComboBox>
+#include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QMap>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cups/cups.h>
 #include <unistd.h>
 
 using namespace masters_test;
@@ -72,6 +78,104 @@ class SlipCupsTest : public QObject {
         return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
     }
 
+    void makeScene(const QString& companyName)
+    {
+        m_scene = std::make_unique<TestDatabase>();
+        m_scene->addCurrentCompany(kCid, companyName);
+        common::shared().CallerForm = QStringLiteral("InOutMenu");
+        QVERIFY(addRow(QStringLiteral("JYUGYOIN"), kCid, QStringLiteral("00001"),
+                       {{QStringLiteral("JGINAME"), QStringLiteral("山田 太郎")}, {QStringLiteral("JGIKBN"), QStringLiteral("1")},
+                        {QStringLiteral("KIHONKYU"), QStringLiteral("250000")}}));
+    }
+
+    // The printer window lists the queue and makes it current.
+    void chooseQueue(ScriptedMessages& m)
+    {
+        QPointer<common::SetUsePrinter> choice = new common::SetUsePrinter;
+        choice->show();
+        auto* list = control<QComboBox>(choice, "cmbPrinterList");
+        const int index = list->findText(kQueue);
+        QVERIFY2(index >= 0, "the queue is not listed");
+        list->setCurrentIndex(index);
+        m.expect(QStringLiteral("通常使うプリンターを[ %1 ]に変更しました。").arg(kQueue));
+        control<QPushButton>(choice, "cmdSetPrinter")->click();
+        QVERIFY(m.allShown());
+        QCOMPARE(platform::currentPrinter().deviceName(), kQueue);
+    }
+
+    // The salary window, active (its caption names the job), the focus on the employee list.
+    salary::inpKyuyo* openForm()
+    {
+        auto* form = new salary::inpKyuyo;
+        form->show();
+        form->activateWindow();
+        QCoreApplication::processEvents();
+        control<QComboBox>(form, "cmbJyugyoin")->setFocus();
+        return form;
+    }
+
+    // The PDF files in cups-pdf's folder and when each was written: a job of a cupsd started
+    // afresh may take the name of an earlier run's file (its number starts again at 1).
+    QMap<QString, QDateTime> outFiles() const
+    {
+        QMap<QString, QDateTime> files;
+        for (const QFileInfo& f : QDir(cupsPdfOutFolder()).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files))
+            files.insert(f.fileName(), f.lastModified());
+        return files;
+    }
+
+    // The PDF that cups-pdf writes for the job, once the queue has completed it; empty when none
+    // came.
+    QString waitForNewPdf(const QMap<QString, QDateTime>& before)
+    {
+        const QString out = cupsPdfOutFolder();
+        QString file;
+        const QDeadlineTimer deadline(60000);
+        while (file.isEmpty() && !deadline.hasExpired()) {
+            const QMap<QString, QDateTime> now = outFiles();
+            for (auto it = now.cbegin(); it != now.cend(); ++it)
+                if (!before.contains(it.key()) || before.value(it.key()) != it.value())
+                    file = QDir(out).filePath(it.key());
+            if (file.isEmpty())
+                QTest::qWait(100);
+        }
+        if (file.isEmpty())
+            return file;
+        const QDeadlineTimer done(30000);
+        while (!lp(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("not-completed"), QStringLiteral("-o"), kQueue})
+                    .trimmed()
+                    .isEmpty()
+               && !done.hasExpired())
+            QTest::qWait(100);
+        const QDeadlineTimer readable(10000);
+        while (!popplerOutput(QStringLiteral("pdfinfo"), {file}).contains(QStringLiteral("Pages:")) && !readable.hasExpired())
+            QTest::qWait(100);
+        return file;
+    }
+
+    // Every job of the queue the server knows, finished ones included, as the server holds them.
+    struct ServerJob {
+        int id = 0;
+        QString name;
+    };
+    QList<ServerJob> serverJobs() const
+    {
+        cups_job_t* jobs = nullptr;
+        const int count = cupsGetJobs(&jobs, kQueue.toUtf8().constData(), 0, CUPS_WHICHJOBS_ALL);
+        QList<ServerJob> out;
+        for (int i = 0; i < count; ++i)
+            out.append({jobs[i].id, QString::fromUtf8(jobs[i].title)});
+        cupsFreeJobs(count, jobs);
+        return out;
+    }
+    QString lastJobName() const
+    {
+        const QList<ServerJob> jobs = serverJobs();
+        const auto last = std::max_element(jobs.cbegin(), jobs.cend(),
+                                           [](const ServerJob& a, const ServerJob& b) { return a.id < b.id; });
+        return last == jobs.cend() ? QString() : last->name;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -124,59 +228,30 @@ private Q_SLOTS:
         platform::setCurrentPrinter(nullptr);
     }
 
+    void cleanup()
+    {
+        // A queue a test made refuse jobs takes them again.
+        lp(QStringLiteral("/usr/sbin/cupsaccept"), {kQueue});
+        m_scene.reset();
+    }
+
     void salarySlipThroughTheQueueGivesJisB5Pages()
     {
-        m_scene = std::make_unique<TestDatabase>();
-        m_scene->addCurrentCompany(kCid, QStringLiteral("テスト商事"));
-        common::shared().CallerForm = QStringLiteral("InOutMenu");
-        QVERIFY(addRow(QStringLiteral("JYUGYOIN"), kCid, QStringLiteral("00001"),
-                       {{QStringLiteral("JGINAME"), QStringLiteral("山田 太郎")}, {QStringLiteral("JGIKBN"), QStringLiteral("1")},
-                        {QStringLiteral("KIHONKYU"), QStringLiteral("250000")}}));
-
-        // The printer window lists the queue and makes it current.
+        makeScene(QStringLiteral("テスト商事"));
         ScriptedMessages m;
-        QPointer<common::SetUsePrinter> choice = new common::SetUsePrinter;
-        choice->show();
-        auto* list = control<QComboBox>(choice, "cmbPrinterList");
-        const int index = list->findText(kQueue);
-        QVERIFY2(index >= 0, "the queue is not listed");
-        list->setCurrentIndex(index);
-        m.expect(QStringLiteral("通常使うプリンターを[ %1 ]に変更しました。").arg(kQueue));
-        control<QPushButton>(choice, "cmdSetPrinter")->click();
-        QVERIFY(m.allShown());
-        QCOMPARE(platform::currentPrinter().deviceName(), kQueue);
+        chooseQueue(m);
         // Qt lists the queue with the JIS papers the slips and ledgers use.
         const platform::PaperQuery papers = platform::currentPrinter().supportedPaperCodes();
         QVERIFY(papers.ok);
         QVERIFY(papers.codes.contains(platform::paper::B5));
         QVERIFY(papers.codes.contains(platform::paper::B4));
 
-        const QString out = cupsPdfOutFolder();
-        const QStringList before = QDir(out).entryList({QStringLiteral("*.pdf")}, QDir::Files);
-        QPointer<salary::inpKyuyo> form = new salary::inpKyuyo;
-        form->show();
-        QCoreApplication::processEvents();
-        control<QComboBox>(form, "cmbJyugyoin")->setFocus();
+        const QMap<QString, QDateTime> before = outFiles();
+        QPointer<salary::inpKyuyo> form = openForm();
         control<QPushButton>(form, "cmdPrint")->click();
         QVERIFY(m.shown().size() == 1); // no printer message, no error report
-
-        QString file;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            [&] {
-                for (const QString& f : QDir(out).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Time))
-                    if (!before.contains(f)) {
-                        file = QDir(out).filePath(f);
-                        return true;
-                    }
-                return false;
-            }(),
-            60000);
-        QTRY_VERIFY_WITH_TIMEOUT(lp(QStringLiteral("lpstat"), {QStringLiteral("-W"), QStringLiteral("not-completed"),
-                                                               QStringLiteral("-o"), kQueue})
-                                     .trimmed()
-                                     .isEmpty(),
-                                 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(popplerOutput(QStringLiteral("pdfinfo"), {file}).contains(QStringLiteral("Pages:")), 10000);
+        const QString file = waitForNewPdf(before);
+        QVERIFY(!file.isEmpty());
         const QString info = popplerOutput(QStringLiteral("pdfinfo"), {file});
         QFile::remove(file);
         delete form;
@@ -189,7 +264,58 @@ private Q_SLOTS:
         const double a = size.captured(1).toDouble();
         const double b = size.captured(2).toDouble();
         QVERIFY2(qAbs(std::min(a, b) - 516) <= 3 && qAbs(std::max(a, b) - 729) <= 3, qPrintable(info));
-        m_scene.reset();
+        // The job carries the window's caption as its name.
+        QCOMPARE(lastJobName(), QStringLiteral("給与明細登録 - テスト商事"));
+    }
+
+    // A company name of 100,000 characters (a database edited outside the program) makes a caption,
+    // and so a job name, far longer than a print server takes: the job still reaches the queue and
+    // prints, under the caption's beginning cut to 255 bytes in whole characters, with no message.
+    void longCompanyNameStillReachesTheQueue()
+    {
+        QString company;
+        while (company.size() < 100000)
+            company += QStringLiteral("長谷川左衛門次郎兵衛");
+        makeScene(company);
+        ScriptedMessages m;
+        chooseQueue(m);
+        const QMap<QString, QDateTime> before = outFiles();
+        QPointer<salary::inpKyuyo> form = openForm();
+        const QString caption = form->windowTitle();
+        QVERIFY(caption.size() > 100000);
+        control<QPushButton>(form, "cmdPrint")->click();
+        QCOMPARE(m.shown().size(), 1); // no printer message, no error report
+        const QString file = waitForNewPdf(before);
+        QVERIFY2(!file.isEmpty(), "no job reached the queue");
+        QFile::remove(file);
+        delete form;
+        const QString name = lastJobName();
+        QVERIFY2(caption.startsWith(name), qPrintable(name));
+        QVERIFY2(name.toUtf8().size() <= 255 && name.toUtf8().size() > 255 - 3, qPrintable(name));
+    }
+
+    // A queue that takes no jobs (stopped by its administrator): the print says so, with the
+    // printer message and the error report, and the log names the queue and the server's reason,
+    // rather than showing nothing while nothing prints.
+    void refusedJobIsReported()
+    {
+        makeScene(QStringLiteral("テスト商事"));
+        ScriptedMessages m;
+        chooseQueue(m);
+        lp(QStringLiteral("/usr/sbin/cupsreject"), {kQueue});
+        QTRY_VERIFY_WITH_TIMEOUT(lp(QStringLiteral("lpstat"), {QStringLiteral("-a"), kQueue}).contains(QStringLiteral("not accepting")),
+                                 10000);
+        const int jobsBefore = int(serverJobs().size());
+        QPointer<salary::inpKyuyo> form = openForm();
+        m.expect(QStringLiteral("プリンターを正しく設定した後、印刷ボタンを押して下さい。")).expect(kErrorReport);
+        control<QPushButton>(form, "cmdPrint")->click();
+        QVERIFY(m.allShown());
+        delete form;
+        QCOMPARE(int(serverJobs().size()), jobsBefore);
+        const QString log = common::logState().LogLines.join(u'\n');
+        QVERIFY2(log.contains(QStringLiteral("InpKyuyo.cmdPrint_Click")) && log.contains(QStringLiteral("プリンタ エラーです。"))
+                     && log.contains(kQueue),
+                 qPrintable(log.right(400)));
     }
 };
 

@@ -8,4 +8,6 @@ ardo_add_shell_gtest(salary_shell_roads_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/S
 ardo_add_qtest(salary_slip_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/SalarySlipTest.cpp LIBS salary)
 
 # A salary slip through a real CUPS queue (cups-pdf) of a cupsd the test starts itself.
-ardo_add_qtest(salary_slip_cups_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/SlipCupsTest.cpp LIBS salary)
+# It asks the server, through the CUPS library, which jobs the queue took and under what name.
+find_package(Cups REQUIRED)
+ardo_add_qtest(salary_slip_cups_test SOURCES ${CMAKE_CURRENT_LIST_DIR}/SlipCupsTest.cpp LIBS salary Cups::Cups)

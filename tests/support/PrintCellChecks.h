@@ -2,7 +2,6 @@
 
 #include "platform/RecordingPrinter.h"
 
-#include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QList>
@@ -30,11 +29,9 @@ inline DrawnText measureDrawnText(const platform::RecordingPrinter::Op& op)
     static platform::RecordingPrinter ruler(QStringLiteral("Ruler"));
     ruler.setFont(op.fontName, op.fontSize);
     const double baseline = op.y1 + ruler.textAscent();
-    // The ink itself, top to bottom, in the font as the printer draws it (its size in twips as the
-    // pixel size): a full-width character reaches higher and lower than a digit or a comma.
-    QFont font(op.fontName);
-    font.setPixelSize(op.fontSize * 20);
-    const QRectF ink = QFontMetricsF(font).tightBoundingRect(op.text);
+    // The ink itself, top to bottom, in the font the printer draws it in: a full-width character
+    // reaches higher and lower than a digit or a comma.
+    const QRectF ink = QFontMetricsF(platform::printFont(op.fontName, op.fontSize)).tightBoundingRect(op.text);
     DrawnText d;
     d.op = &op;
     d.left = op.x1;
@@ -52,9 +49,7 @@ inline bool isBlankCharacter(QChar c)
 // The font of a recorded text as the printer measures it: its pixel size is its size in twips.
 inline QFontMetricsF twipsMetrics(const platform::RecordingPrinter::Op& op)
 {
-    QFont font(op.fontName);
-    font.setPixelSize(op.fontSize * 20);
-    return QFontMetricsF(font);
+    return QFontMetricsF(platform::printFont(op.fontName, op.fontSize));
 }
 
 // The runs of visible characters of a text, each as a text of its own at the x where the whole

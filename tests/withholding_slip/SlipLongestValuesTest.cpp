@@ -2,6 +2,7 @@
 // copies nothing may run over a rule of the form, another text or the page's edge; on the
 // preprinted form, which has no rules of ours, nothing may run over another text or past the
 // limits of the cells the values are placed in.
+#include "support/PdfTextChecks.h"
 #include "support/PrintCellChecks.h"
 #include "support/SceneRows.h"
 #include "support/TestDatabase.h"
@@ -12,10 +13,14 @@
 #include "withholding_slip/SlipPrint.h"
 
 #include "common/SharedState.h"
+#include "platform/PdfPrinter.h"
+#include "platform/Printers.h"
 #include "platform/RecordingPrinter.h"
 
 #include <QMap>
 #include <QRectF>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <optional>
 #include <gtest/gtest.h>
 
@@ -460,5 +465,71 @@ TEST_F(SlipLongestValues, TextsFarLongerThanTheirFieldsKeepToTheirCells)
             }
             EXPECT_EQ(measured[0], measured[1]);
         }
+    }
+}
+
+// The same plain-paper slip with stored texts of 100,000 characters, as a real PDF of the built-in
+// printer: every word, each text cut to its cell at size 1 with its "…" included, ends before the
+// next rule to its right, as the widths the print was laid out by promise. (A font sized to whole
+// device pixels printed the texts cut at size 1 2% wider than measured: the remarks and the payer's
+// postcode and address ended 5 pt past the frame's right rule.)
+TEST_F(SlipLongestValues, CutTextsEndBeforeTheirRulesInARealPdf)
+{
+    using withholding_slip::SlipPaper;
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    // The PDF printer files under the data folder of the run; this one writes under its own.
+    common::shared().DataFolder.clear();
+    for (const QString& pattern : {QStringLiteral("長谷川左衛門次郎兵衛"), QStringLiteral("9")}) {
+        SCOPED_TRACE(pattern.toStdString());
+        const QString text = huge(pattern, 100000);
+        storeHugeTexts(text);
+        const GensenData record = hugeTexts(text);
+        const auto fill = [&record](const QString&, GensenData& data) {
+            for (int n = 6; n <= 75; ++n)
+                data[size_t(n)] = record[size_t(n)];
+            return true;
+        };
+        QList<testing_support::VerticalRule> rules;
+        {
+            platform::RecordingPrinterScope scope;
+            ASSERT_TRUE(withholding_slip::printSlips(SlipPaper::Plain, kYear, {text}, fill, QStringLiteral("test")).completed);
+            // The dotted rules that mark off the thousands stand between the digits of a figure
+            // by design (each digit printed in its own cell).
+            rules = testing_support::verticalRules(scope.printer(), [](const RecordingPrinter::Op& op) {
+                return op.drawStyle == platform::DrawStyle::Dot;
+            });
+        }
+        QTemporaryDir dir;
+        QStringList files;
+        platform::setPrintDataFolder(dir.path());
+        const platform::PdfViewer previous = platform::setPdfViewer([&files](const QString& f) { files.append(f); });
+        platform::setCurrentPrinter(std::make_unique<platform::PdfPrinter>());
+        const auto result = withholding_slip::printSlips(SlipPaper::Plain, kYear, {text}, fill, QStringLiteral("test"));
+        platform::setCurrentPrinter(nullptr);
+        platform::setPdfViewer(previous);
+        platform::setPrintDataFolder(QString());
+        ASSERT_TRUE(result.completed);
+        ASSERT_EQ(files.size(), 1);
+
+        const QList<testing_support::PdfWord> words = testing_support::pdfWords(files[0]);
+        // The three lines of remarks on each of the four copies, cut with "…" before the frame's
+        // right rule.
+        int remarks = 0;
+        for (const testing_support::PdfWord& w : words) {
+            const bool remarkLine = qAbs(w.box.left() - (GensenValues::kPlainX + 370)) < 20
+                                    && w.box.top() > GensenValues::kPlainY + 4030 && w.box.bottom() < GensenValues::kPlainY + 4650;
+            if (!remarkLine)
+                continue;
+            ++remarks;
+            EXPECT_TRUE(w.text.endsWith(QStringLiteral("…")) && text.startsWith(w.text.chopped(1)));
+            const std::optional<double> past = testing_support::pastNextRule(w, rules, 10);
+            ASSERT_TRUE(past.has_value());
+            EXPECT_LE(*past, 0) << "a remark line ends " << *past / 20 << " pt past the frame's rule";
+        }
+        EXPECT_EQ(remarks, 3 * 4);
+        const QStringList found = testing_support::pdfWordsOverRules(words, rules);
+        EXPECT_TRUE(found.isEmpty()) << found.size() << " words over a rule:\n"
+                                     << shortened(found).join(QLatin1Char('\n')).toStdString();
     }
 }
