@@ -203,9 +203,16 @@ QValidator::State CharClassValidator::validate(QString& input, int& pos) const
         const QString& old = m_before;
         while (head < old.size() && head < input.size() && old.at(head) == input.at(head))
             ++head;
+        // Two characters outside the basic plane may share a half (𠮷 and 𠮟 their first): what is
+        // kept in front and behind ends and starts on a whole character, in the old text and in
+        // the new, so that no half of a pair stays without the other.
+        if (characterSizeAt(old, head - 1) == 2 || characterSizeAt(input, head - 1) == 2)
+            --head;
         while (tail < old.size() - head && tail < input.size() - head
                && old.at(old.size() - 1 - tail) == input.at(input.size() - 1 - tail))
             ++tail;
+        if (characterSizeAt(old, old.size() - tail - 1) == 2 || characterSizeAt(input, input.size() - tail - 1) == 2)
+            --tail;
     }
     const qsizetype end = input.size() - tail;
     const qsizetype cursor = qBound<qsizetype>(head, pos, end);
@@ -214,16 +221,21 @@ QValidator::State CharClassValidator::validate(QString& input, int& pos) const
     QString afterCursor = normalizeForClass(input.mid(cursor, end - cursor), m_class, m_form);
     // Only now the length: the insertion keeps as many of its taken characters as the text kept
     // in front and behind leaves room for, from its start. A full field takes nothing, and says
-    // nothing about what it would have refused.
-    const qsizetype room = m_maxLength > 0 ? qMax<qsizetype>(0, m_maxLength - head - tail) : end - head;
+    // nothing about what it would have refused. The length counts characters, a stored pair in
+    // the kept text as one.
+    const QStringView whole(input);
+    const qsizetype room = m_maxLength > 0
+        ? qMax<qsizetype>(0, m_maxLength - characterCount(whole.first(head)) - characterCount(whole.last(tail)))
+        : end - head;
     if (input != m_before && room > 0 && dropsCharacters(input.mid(head, end - head), m_class, m_form))
         Q_EMIT const_cast<CharClassValidator*>(this)->refused();
     if (m_maxLength > 0) {
-        if (beforeCursor.size() > room) {
-            beforeCursor.truncate(room);
+        const qsizetype beforeCount = characterCount(beforeCursor);
+        if (beforeCount > room) {
+            beforeCursor = firstCharacters(beforeCursor, room);
             afterCursor.clear();
         } else {
-            afterCursor.truncate(room - beforeCursor.size());
+            afterCursor = firstCharacters(afterCursor, room - beforeCount);
         }
     }
     const QString kept = input.left(head) + beforeCursor;
@@ -255,6 +267,17 @@ CharClassValidator* applyCharClass(QComboBox* list, CharClass cls, int maxLength
     return validator;
 }
 
+QString fitToEdit(const QString& text, int characters, const QLineEdit& edit)
+{
+    qsizetype size = characters > 0 ? firstCharactersSize(text, characters) : text.size();
+    if (size > edit.maxLength()) {
+        size = edit.maxLength();
+        if (characterSizeAt(text, size - 1) == 2)
+            --size;
+    }
+    return text.left(size);
+}
+
 void setListText(QComboBox* list, const QString& text)
 {
     QLineEdit* edit = list->lineEdit();
@@ -265,9 +288,9 @@ void setListText(QComboBox* list, const QString& text)
     // The list's validator would treat the text as typed: it is taken off while the text is set.
     QPointer<const QValidator> validator = edit->validator();
     const auto* rules = qobject_cast<const CharClassValidator*>(validator.data());
-    QString shown = rules && rules->codePageForm() == CodePageForm::AsTyped ? text : toCodePage932Returning(text);
-    if (rules && rules->maximumLength() > 0)
-        shown = firstCharacters(shown, rules->maximumLength());
+    const QString shown = fitToEdit(
+        rules && rules->codePageForm() == CodePageForm::AsTyped ? text : toCodePage932Returning(text),
+        rules ? rules->maximumLength() : 0, *edit);
     edit->setValidator(nullptr);
     list->setCurrentIndex(list->findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive));
     list->setEditText(shown);

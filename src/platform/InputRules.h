@@ -82,7 +82,9 @@ public:
     void setCodePageForm(CodePageForm form) { m_form = form; }
     CodePageForm codePageForm() const { return m_form; }
     // Characters the whole text may hold; 0 means no limit. What an edit inserts beyond it is cut
-    // from the end of the insertion, after the class has removed what it refuses.
+    // from the end of the insertion, after the class has removed what it refuses. A character
+    // outside the basic plane (a surrogate pair, which only a stored text holds: the code page
+    // has none) counts one, and the text kept around an insertion is never cut inside one.
     void setMaximumLength(int characters) { m_maxLength = characters > 0 ? characters : 0; }
     int maximumLength() const { return m_maxLength; }
     State validate(QString& input, int& pos) const override;
@@ -108,6 +110,11 @@ CharClassValidator* applyCharClass(QLineEdit* edit, CharClass cls, int maxLength
 // exactly as the list holds it, since it is the program's own text (such as "1 主任 ¥5,000",
 // whose yen sign the class would take as "\").
 CharClassValidator* applyCharClass(QComboBox* list, CharClass cls, int maxLength = 0);
+
+// The first `characters` characters of a text the program shows in an edit (all of them for 0),
+// and no more than the edit itself holds: its own limit counts UTF-16 units, and setText() would
+// cut there in half a surrogate pair. A pair at either cut is kept or left out whole.
+QString fitToEdit(const QString& text, int characters, const QLineEdit& edit);
 
 // Shows a text the program sets (a stored value) in an editable list, choosing its entry when the
 // list has one, as a text field shows it: the whole text in the form a backup gives back, cut only

@@ -121,14 +121,13 @@ public:
         auto* edit = qobject_cast<QLineEdit*>(editor);
         if (!edit)
             return;
-        // The cell's own text is shown as it is, past the cell kind's checks, cut to its length.
+        // The cell's own text is shown as it is, past the cell kind's checks, cut to its length in
+        // whole characters.
         const CellKind kind = m_grid->cellKind(index.row() + 1, index.column() + 1);
-        QString text = index.data(Qt::EditRole).toString();
-        if (kind.type == CellKind::Type::Text && kind.maxLength > 0)
-            text.truncate(kind.maxLength);
+        const QString text = index.data(Qt::EditRole).toString();
         const QValidator* validator = edit->validator();
         edit->setValidator(nullptr);
-        edit->setText(text);
+        edit->setText(fitToEdit(text, kind.type == CellKind::Type::Text ? kind.maxLength : 0, *edit));
         edit->setValidator(validator);
     }
 

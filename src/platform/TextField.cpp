@@ -1,6 +1,7 @@
 #include "TextField.h"
 
 #include "CodePage932.h"
+#include "TextCharacters.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -108,9 +109,8 @@ void TextField::setText(const QString& text)
     // The form a backup gives back changes no length (one UTF-16 unit for one).
     const QString shown =
         m_validator->codePageForm() == CodePageForm::Returning ? toCodePage932Returning(text) : text;
-    // A stored value is cut to the field's length, as the field shows it.
-    const int limit = maximumLength();
-    QLineEdit::setText(limit > 0 ? shown.left(limit) : shown);
+    // A stored value is cut to the field's length in whole characters, as typing counts it.
+    QLineEdit::setText(fitToEdit(shown, maximumLength(), *this));
     setValidator(m_validator);
     // A value longer than the field shows from its start (the cursor would scroll to its end).
     setCursorPosition(0);
@@ -141,7 +141,7 @@ void TextField::keyPressEvent(QKeyEvent* event)
     const bool inserts = event->matches(QKeySequence::Paste)
         || (!event->text().isEmpty() && event->text().at(0).isPrint()
             && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)));
-    if (limit > 0 && inserts && !isReadOnly() && !hasSelectedText() && text().size() >= limit) {
+    if (limit > 0 && inserts && !isReadOnly() && !hasSelectedText() && characterCount(text()) >= limit) {
         event->accept();
         return;
     }

@@ -6,7 +6,8 @@
 namespace platform {
 
 // A text entry field: its own label, the characters it accepts, a maximum length counted in
-// characters (a full-width character counts one, as the database columns count them), an
+// characters (a full-width character counts one, as the database columns count them, and so does
+// a character outside the basic plane that a stored text may hold: one surrogate pair), an
 // optional password mask, and the input-method state it takes on entry.
 //
 // Notifications: textChanged (every change, also the program's setText), textEdited (the user's

@@ -8,6 +8,7 @@
 #include "common/SharedState.h"
 #include "common/TableWriters.h"
 #include "platform/Database.h"
+#include "platform/TextCharacters.h"
 
 #include <QVariantList>
 
@@ -103,10 +104,13 @@ bool ticked(const QVariant& value)
 
 // A date stored as yyyymmdd: the first four characters, the fifth and sixth, the seventh and
 // eighth. A date saved with its day left empty is stored as yyyymm; its day stays empty, so that a
-// save after the load stores the same text and the slips print no day the user never gave.
+// save after the load stores the same text and the slips print no day the user never gave. The
+// places count whole characters: a date edited outside the program may hold a character outside
+// the basic plane, which must reach the fields whole.
 DateParts splitDate(const QString& stored)
 {
-    return {stored.left(4).trimmed(), stored.mid(4, 2).trimmed(), stored.mid(6, 2).trimmed()};
+    return {platform::firstCharacters(stored, 4).trimmed(), platform::middleCharacters(stored, 4, 2).trimmed(),
+            platform::middleCharacters(stored, 6, 2).trimmed()};
 }
 
 QString flag(bool on)

@@ -199,6 +199,35 @@ private Q_SLOTS:
         QCOMPARE(m_grid->text(1, 1), QStringLiteral("a b!1"));
     }
 
+    // A stored cell text with characters outside the basic plane (only a text stored outside the
+    // program holds one): its edit counts each one character, as the cell's length does, and
+    // shows and keeps none in half.
+    void storedPairsCountOneAndStayWholeInTheCellEdit()
+    {
+        const QString k = QStringLiteral("𠮷");
+        const struct {
+            const char* name;
+            int column; // the code holds 5, the name 20
+            QString stored;
+            QString typed;
+            QString held;
+        } cases[] = {
+            {"pair at the code's cut", 1, "abcd" + k + "e", "", "abcd" + k},
+            {"code full of pairs takes nothing", 1, k + k + k + k + k, "1", k + k + k + k + k},
+            {"name with ten pairs takes ten more", 2, k.repeated(10), "abcdefghijkl", k.repeated(10) + "abcdefghij"},
+        };
+        for (const auto& c : cases) {
+            m_grid->setText(2, c.column, c.stored);
+            m_grid->setActiveCell(2, c.column);
+            press(Qt::Key_F2);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+            type(c.typed);
+            press(Qt::Key_Return);
+            QVERIFY2(m_grid->text(2, c.column).isValidUtf16(), c.name);
+            QVERIFY2(m_grid->text(2, c.column) == c.held, c.name);
+        }
+    }
+
     void checkCellTogglesAndReportsAnEdit()
     {
         QSignalSpy ended(m_grid, &SheetGrid::editEnded);

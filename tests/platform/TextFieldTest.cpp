@@ -39,6 +39,13 @@ enum class Road { Typed, Inserted, Pasted, Committed, Set };
 const char* const kRoads[] = {"typed", "inserted as a paste", "pasted with Ctrl+V", "committed by the input method",
                               "set by the program"};
 
+// Characters outside the basic plane, each a surrogate pair: 𠮟 shares its first half with 𠮷,
+// U+24BB7 its second half. Only a text stored outside the program holds one (the code page has
+// none, so no road that types or pastes takes one).
+const QString kPair = QStringLiteral("𠮷");
+const QString kSameFirstHalf = QStringLiteral("𠮟");
+const QString kSameSecondHalf = QString(QChar(0xD852)) + QChar(0xDFB7);
+
 void sendPreedit(QWidget* w, const QString& preedit)
 {
     QInputMethodEvent e(preedit, {});
@@ -238,6 +245,88 @@ private Q_SLOTS:
         QCOMPARE(field.text(), QStringLiteral("202412"));
     }
 
+    // A stored text with characters outside the basic plane: the field's length counts each one
+    // character on every road, as it counts a kanji, and no road shows or keeps half of one. Cut
+    // by UTF-16 units, "abc𠮷d" in a field of four showed "abc" and half a character, and a
+    // field holding "𠮷𠮷" of four took no key.
+    void storedPairsCountOneAndStayWholeOnEveryRoad_data()
+    {
+        QTest::addColumn<int>("road");
+        QTest::addColumn<int>("maxLength");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("selectionStart"); // in UTF-16 units, as the edit counts
+        QTest::addColumn<int>("selectionLength"); // 0: the cursor at selectionStart
+        QTest::addColumn<QString>("entered");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("refusals");
+        const QString k = kPair;
+        const int set = int(Road::Set);
+        const int typed = int(Road::Typed);
+        const int pasted = int(Road::Pasted);
+        const int committed = int(Road::Committed);
+        QTest::newRow("set: pair at the cut kept whole") << set << 4 << "abc" + k + "d" << 0 << 0 << "" << "abc" + k << 0;
+        QTest::newRow("set: pair at an odd cut") << set << 1 << k + "x" << 0 << 0 << "" << k << 0;
+        QTest::newRow("set: pair after an odd start") << set << 3 << "x" + k + k + k << 0 << 0 << "" << "x" + k + k << 0;
+        QTest::newRow("set: pairs count one each") << set << 2 << k + k + k << 0 << 0 << "" << k + k << 0;
+        // A field without a length of its own still ends where the edit does (32,767 units).
+        QTest::newRow("set: pair across the edit's own end")
+            << set << 0 << QString(32766, u'a') + k + "b" << 0 << 0 << "" << QString(32766, u'a') << 0;
+        QTest::newRow("typed: after stored pairs, room by characters")
+            << typed << 4 << k + k << 4 << 0 << "abc" << k + k + "ab" << 0;
+        QTest::newRow("typed: between stored pairs") << typed << 3 << k + k << 2 << 0 << "xy" << k + "x" + k << 0;
+        QTest::newRow("typed: a field full of pairs takes nothing") << typed << 2 << k + k << 4 << 0 << "a" << k + k << 0;
+        QTest::newRow("pasted: fills the room a pair leaves")
+            << pasted << 4 << "a" + k << 3 << 0 << "bcdef" << "a" + k + "bc" << 0;
+        QTest::newRow("pasted: at an odd place") << pasted << 4 << k + "a" + k << 2 << 0 << "bcd" << k + "b" + "a" + k << 0;
+        // The pair pasted over a stored one is refused (the code page has none) and leaves no half
+        // of either, though the two share a half.
+        QTest::newRow("pasted: over a pair sharing its first half")
+            << pasted << 10 << "a" + k + "b" << 1 << 2 << kSameFirstHalf << "ab" << 1;
+        QTest::newRow("pasted: over a pair sharing its second half")
+            << pasted << 10 << "a" + k + "b" << 1 << 2 << kSameSecondHalf << "ab" << 1;
+        QTest::newRow("pasted: over the second of two pairs, text after")
+            << pasted << 10 << "x" + k + k + "y" << 3 << 2 << kSameFirstHalf + "z" << "x" + k + "zy" << 1;
+        QTest::newRow("committed: fills the room a pair leaves")
+            << committed << 3 << k << 2 << 0 << "東京都港区" << k + "東京" << 0;
+    }
+
+    void storedPairsCountOneAndStayWholeOnEveryRoad()
+    {
+        QFETCH(int, road);
+        QFETCH(int, maxLength);
+        QFETCH(QString, stored);
+        QFETCH(int, selectionStart);
+        QFETCH(int, selectionLength);
+        QFETCH(QString, entered);
+        QFETCH(QString, expected);
+        QFETCH(int, refusals);
+        TextField field(QStringLiteral("住所１"), CharClass::Any, maxLength, ImeMode::NoControl);
+        field.setText(stored);
+        if (selectionLength > 0)
+            field.setSelection(selectionStart, selectionLength);
+        else
+            field.setCursorPosition(selectionStart);
+        QSignalSpy refused(&field, &TextField::inputRefused);
+        switch (Road(road)) {
+        case Road::Typed:
+            QTest::keyClicks(&field, entered);
+            break;
+        case Road::Pasted:
+            QApplication::clipboard()->setText(entered);
+            QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+            break;
+        case Road::Committed:
+            sendCommit(&field, entered);
+            break;
+        case Road::Inserted:
+        case Road::Set:
+            break;
+        }
+        QVERIFY(field.text().isValidUtf16());
+        QCOMPARE(field.text(), expected);
+        QCOMPARE(refused.count(), refusals);
+    }
+
     void pastedTextOutsideTheCodePageIsRefusedWithABeep()
     {
         TextField field(QStringLiteral("住所１"), CharClass::Any, 40, ImeMode::On);
@@ -400,6 +489,59 @@ private Q_SLOTS:
         QVERIFY(platform::applyCharClass(&limited, CharClass::Any, 2));
         platform::setListText(&limited, QStringLiteral("a𠮷b"));
         QCOMPARE(limited.currentText(), QStringLiteral("a𠮷"));
+    }
+
+    // An editable list counts a stored pair as one character on every road, as a text field does,
+    // and never shows or keeps half of one.
+    void editableListCountsStoredPairsOneAndKeepsThemWhole()
+    {
+        QComboBox list;
+        list.setEditable(true);
+        list.setInsertPolicy(QComboBox::NoInsert);
+        list.addItems({QStringLiteral(" "), QStringLiteral("住")});
+        QVERIFY(platform::applyCharClass(&list, CharClass::Any, 3));
+        const QString k = kPair;
+        enum Step { None, Type, Paste };
+        const struct {
+            const char* name;
+            QString stored;
+            Step step;
+            int selectionStart; // in UTF-16 units
+            int selectionLength;
+            QString entered;
+            QString shown;
+        } cases[] = {
+            {"set: pair at an odd cut", "a" + k + k, None, 0, 0, {}, "a" + k + k},
+            {"set: pair at the cut", "ab" + k + "c", None, 0, 0, {}, "ab" + k},
+            {"typed after a pair", k, Type, 2, 0, "xyz", k + "xy"},
+            {"typed between pairs", k + k, Type, 2, 0, "xyz", k + "x" + k},
+            {"pasted after a pair", "a" + k, Paste, 3, 0, "bcd", "a" + k + "b"},
+            {"pasted over a pair sharing its first half", "a" + k + "b", Paste, 1, 2, kSameFirstHalf, "ab"},
+            {"pasted over a pair sharing its second half", "a" + k + "b", Paste, 1, 2, kSameSecondHalf, "ab"},
+        };
+        for (const auto& c : cases) {
+            platform::setListText(&list, c.stored);
+            if (c.selectionLength > 0)
+                list.lineEdit()->setSelection(c.selectionStart, c.selectionLength);
+            else
+                list.lineEdit()->setCursorPosition(c.selectionStart);
+            if (c.step == Type) {
+                QTest::keyClicks(list.lineEdit(), c.entered);
+            } else if (c.step == Paste) {
+                QApplication::clipboard()->setText(c.entered);
+                QTest::keyClick(list.lineEdit(), Qt::Key_V, Qt::ControlModifier);
+            }
+            QVERIFY2(list.currentText().isValidUtf16(), c.name);
+            QVERIFY2(list.currentText() == c.shown, c.name);
+        }
+        // A list without a length still ends where its edit does, and a pair across that end is
+        // left out whole.
+        QComboBox unlimited;
+        unlimited.setEditable(true);
+        QVERIFY(platform::applyCharClass(&unlimited, CharClass::Any));
+        platform::setListText(&unlimited, QString(32766, u'a') + k + QStringLiteral("b"));
+        QVERIFY(unlimited.currentText().isValidUtf16());
+        QCOMPARE(unlimited.currentText(), QString(32766, u'a'));
     }
 
     void passwordCharacterMasksTheText()

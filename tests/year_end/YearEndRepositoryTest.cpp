@@ -366,11 +366,14 @@ TEST_F(YearEndRepositoryTest, LoadReadsTheStoredChoicesAsTheScreenShowsThem)
 
 // A residence date saved with its day (or month) left empty is stored short. Loading it and
 // saving it again without an edit must store the same text: taking the day from the text's last
-// two characters turned "202203" into "20220303", a day nobody entered.
+// two characters turned "202203" into "20220303", a day nobody entered. The places count whole
+// characters: a date edited outside the program with a character outside the basic plane (a
+// surrogate pair) splits without half of one, and comes back unchanged.
 TEST_F(YearEndRepositoryTest, ResidenceDateSurvivesLoadAndSaveUnchanged)
 {
+    const QString k = QStringLiteral("𠮷");
     const struct {
-        const char* stored;
+        QString stored;
         DateParts shown;
     } cases[] = {
         {"20220315", {"2022", "03", "15"}},
@@ -378,15 +381,21 @@ TEST_F(YearEndRepositoryTest, ResidenceDateSurvivesLoadAndSaveUnchanged)
         {"2022031", {"2022", "03", "1"}},
         {"2022", {"2022", "", ""}},
         {"", {"", "", ""}},
+        {"202" + k + "0315", {"202" + k, "03", "15"}},
+        {"2022" + k + "315", {"2022", k + "3", "15"}},
+        {"20220" + k + "15", {"2022", "0" + k, "15"}},
+        {"202203" + k + "5", {"2022", "03", k + "5"}},
+        {"2022031" + k, {"2022", "03", "1" + k}},
+        {k + k + k + k + k + k + k + k, {k + k + k + k, k + k, k + k}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.stored);
+        SCOPED_TRACE(c.stored.toStdString());
         ASSERT_TRUE(repo::deleteRecord(kKey));
         ASSERT_TRUE(addRow(QStringLiteral("NENTYO"), {{QStringLiteral("CID"), kCid},
                                                       {QStringLiteral("SIKYUYEAR"), kKey.year},
                                                       {QStringLiteral("JGICODE"), kKey.code},
-                                                      {QStringLiteral("RESTARTDATE"), QString::fromLatin1(c.stored)},
-                                                      {QStringLiteral("RESTARTDATE2"), QString::fromLatin1(c.stored)}}));
+                                                      {QStringLiteral("RESTARTDATE"), c.stored},
+                                                      {QStringLiteral("RESTARTDATE2"), c.stored}}));
         std::optional<YearEndRecord> r;
         ASSERT_TRUE(repo::load(kKey, r, QStringLiteral("test")));
         ASSERT_TRUE(r.has_value());
@@ -396,9 +405,8 @@ TEST_F(YearEndRepositoryTest, ResidenceDateSurvivesLoadAndSaveUnchanged)
             EXPECT_EQ(d.day, c.shown.day);
         }
         ASSERT_TRUE(repo::save(kKey, *r).saved);
-        EXPECT_EQ(nentyo(QStringLiteral("RESTARTDATE"), kKey.year, kKey.code).toString(), QString::fromLatin1(c.stored));
-        EXPECT_EQ(nentyo(QStringLiteral("RESTARTDATE2"), kKey.year, kKey.code).toString(),
-                  QString::fromLatin1(c.stored));
+        EXPECT_EQ(nentyo(QStringLiteral("RESTARTDATE"), kKey.year, kKey.code).toString(), c.stored);
+        EXPECT_EQ(nentyo(QStringLiteral("RESTARTDATE2"), kKey.year, kKey.code).toString(), c.stored);
     }
 }
 

@@ -885,6 +885,38 @@ private Q_SLOTS:
         QCOMPARE(nentyo(QStringLiteral("JYUTAKUKARIFLAG2"), kYear, kFirst).toString(), QStringLiteral("認～"));
     }
 
+    // Stored residence dates edited outside the program, with a character outside the basic
+    // plane at each place the date is split: every field shows it whole (none shows half a
+    // character), and a save keeps the stored texts unchanged.
+    void storedResidenceDatesWithPairsShowWholeCharacters()
+    {
+        const QString k = QStringLiteral("𠮷");
+        const QString first = QStringLiteral("202") + k + QStringLiteral("0") + k + QStringLiteral("1") + k;
+        const QString second = k + k + k + k + QStringLiteral("1") + k + k + QStringLiteral("5");
+        QVERIFY(addRow(QStringLiteral("NENTYO"), {{QStringLiteral("CID"), kCid},
+                                                  {QStringLiteral("SIKYUYEAR"), kYear},
+                                                  {QStringLiteral("JGICODE"), kFirst},
+                                                  {QStringLiteral("RESTARTDATE"), first},
+                                                  {QStringLiteral("RESTARTDATE2"), second}}));
+        open();
+        const struct {
+            const char* field;
+            QString shown;
+        } fields[] = {
+            {"txtsYear", QStringLiteral("202") + k},  {"txtsMonth", QStringLiteral("0") + k},
+            {"txtsDay", QStringLiteral("1") + k},     {"txtsYear2", k + k + k + k},
+            {"txtsMonth2", QStringLiteral("1") + k}, {"txtsDay2", k + QStringLiteral("5")},
+        };
+        for (const auto& f : fields) {
+            const QString shown = textField(QString::fromLatin1(f.field))->text();
+            QVERIFY2(shown.isValidUtf16(), f.field);
+            QVERIFY2(shown == f.shown, f.field);
+        }
+        pressKey(Qt::Key_F1);
+        QCOMPARE(nentyo(QStringLiteral("RESTARTDATE"), kYear, kFirst).toString(), first);
+        QCOMPARE(nentyo(QStringLiteral("RESTARTDATE2"), kYear, kFirst).toString(), second);
+    }
+
     void storedCategoryAndChoicesShowOnLoad()
     {
         QVERIFY(addRow(QStringLiteral("NENTYO"), {{QStringLiteral("CID"), kCid},
