@@ -373,6 +373,16 @@ GensenData hugeTexts(const QString& text)
     return d;
 }
 
+// The slip's filling step, giving every employee the record's texts from the persons on.
+auto fillingWith(const GensenData& record)
+{
+    return [record](const QString&, GensenData& data) {
+        for (int n = 6; n <= 75; ++n)
+            data[size_t(n)] = record[size_t(n)];
+        return true;
+    };
+}
+
 // Every column of the employee and the company that the slip reads as a text, holding the text.
 void storeHugeTexts(const QString& text)
 {
@@ -423,12 +433,7 @@ TEST_F(SlipLongestValues, TextsFarLongerThanTheirFieldsKeepToTheirCells)
                 SCOPED_TRACE(length);
                 const QString text = huge(pattern, length);
                 storeHugeTexts(text);
-                const GensenData record = hugeTexts(text);
-                const auto fill = [&record](const QString&, GensenData& data) {
-                    for (int n = 6; n <= 75; ++n)
-                        data[size_t(n)] = record[size_t(n)];
-                    return true;
-                };
+                const auto fill = fillingWith(hugeTexts(text));
                 // A printer of its own, which has kept no widths of an earlier run.
                 platform::RecordingPrinterScope scope;
                 const RecordingPrinter& rec = scope.printer();
@@ -484,12 +489,7 @@ TEST_F(SlipLongestValues, CutTextsEndBeforeTheirRulesInARealPdf)
         SCOPED_TRACE(pattern.toStdString());
         const QString text = huge(pattern, 100000);
         storeHugeTexts(text);
-        const GensenData record = hugeTexts(text);
-        const auto fill = [&record](const QString&, GensenData& data) {
-            for (int n = 6; n <= 75; ++n)
-                data[size_t(n)] = record[size_t(n)];
-            return true;
-        };
+        const auto fill = fillingWith(hugeTexts(text));
         QList<testing_support::VerticalRule> rules;
         {
             platform::RecordingPrinterScope scope;
