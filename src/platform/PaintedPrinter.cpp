@@ -81,6 +81,7 @@ void PaintedPrinter::beginDocument(const PageSetup& setup, const QString& jobNam
     m_painter.setBrush(Qt::NoBrush);
     m_fontDirty = true;
     m_penDirty = true;
+    m_twipSpace = false;
 }
 
 void PaintedPrinter::beginNextPage(const PageSetup& setup)
@@ -89,6 +90,7 @@ void PaintedPrinter::beginNextPage(const PageSetup& setup)
     if (setup.paperCode != m_applied.paperCode || setup.orientation != m_applied.orientation
         || setup.userWidth != m_applied.userWidth || setup.userHeight != m_applied.userHeight)
         applySetup(setup);
+    toDeviceSpace();
     if (!m_device->newPage())
         throw printerError(QStringLiteral("改ページできませんでした。"));
 }
@@ -163,20 +165,34 @@ void PaintedPrinter::paintText(double x, double y, const QString& text)
         applyFont();
     if (m_pen.color() != Qt::black || m_penDirty)
         usePen(Qt::black);
+    // Drawn in twips, in the font it was measured in (sized in twips), so that it ends where its
+    // measured width says; a run of texts shares one change of the painter's space.
+    if (!m_twipSpace) {
+        m_painter.setTransform(QTransform::fromScale(m_scale, m_scale));
+        m_twipSpace = true;
+    }
     // QPainter places text on its baseline; the position given is the text's top-left corner.
-    m_painter.setTransform(QTransform::fromScale(m_scale, m_scale));
     m_painter.drawText(QPointF(x, y + m_ascent), text);
-    m_painter.resetTransform();
+}
+
+void PaintedPrinter::toDeviceSpace()
+{
+    if (m_twipSpace) {
+        m_painter.resetTransform();
+        m_twipSpace = false;
+    }
 }
 
 void PaintedPrinter::paintLine(double x1, double y1, double x2, double y2, const QColor& colour)
 {
+    toDeviceSpace();
     usePen(colour);
     m_painter.drawLine(QPointF(x1 * m_scale, y1 * m_scale), QPointF(x2 * m_scale, y2 * m_scale));
 }
 
 void PaintedPrinter::paintBox(double x1, double y1, double x2, double y2, const QColor& colour)
 {
+    toDeviceSpace();
     usePen(colour);
     const QPointF a(x1 * m_scale, y1 * m_scale);
     const QPointF b(x2 * m_scale, y2 * m_scale);
@@ -190,6 +206,7 @@ void PaintedPrinter::paintBox(double x1, double y1, double x2, double y2, const 
 
 void PaintedPrinter::paintCircle(double cx, double cy, double r, const QColor& colour)
 {
+    toDeviceSpace();
     usePen(colour);
     m_painter.drawEllipse(QPointF(cx * m_scale, cy * m_scale), r * m_scale, r * m_scale);
 }

@@ -53,6 +53,7 @@ protected:
     void paintCircle(double cx, double cy, double r, const QColor& colour) override;
 
 private:
+    void toDeviceSpace();
     void applySetup(const PageSetup& setup);
     void applyFont();
     void usePen(const QColor& colour);
@@ -72,6 +73,8 @@ private:
     bool m_fontDirty = true;
     QPen m_pen;
     bool m_penDirty = true;
+    // Texts are drawn with the painter scaled to twips, rules in device pixels.
+    bool m_twipSpace = false;
 };
 
 } // namespace platform
