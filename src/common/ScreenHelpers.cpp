@@ -5,6 +5,7 @@
 #include "platform/Ime.h"
 #include "platform/MessageBox.h"
 #include "platform/NumberField.h"
+#include "platform/TextCharacters.h"
 #include "platform/TextField.h"
 
 #include <QComboBox>
@@ -44,11 +45,18 @@ void ClearControls(QWidget* window)
 
 namespace {
 constexpr int kEmployeeNameRole = Qt::UserRole + 1;
+// As many characters as the employee master's name field takes.
+constexpr qsizetype kListedNameCharacters = 20;
 }
 
 void addEmployeeEntry(QComboBox* list, const QString& code, const QString& name)
 {
-    list->addItem(code + QLatin1Char(' ') + name, code);
+    // A stored name longer than the name field takes (only a database changed outside the
+    // program holds one) is shown cut, so that the open list stays the width of its names.
+    const QString shown = platform::characterCount(name) > kListedNameCharacters
+        ? platform::firstCharacters(name, kListedNameCharacters) + QStringLiteral("…")
+        : name;
+    list->addItem(code + QLatin1Char(' ') + shown, code);
     list->setItemData(list->count() - 1, name, kEmployeeNameRole);
 }
 
@@ -64,9 +72,9 @@ QString listedEmployeeName(const QComboBox* list)
 
 void fixEmployeeListWidth(QComboBox* list)
 {
-    constexpr int kNameCharacters = 20;
     const QFontMetrics metrics(list->font());
-    const int longest = metrics.horizontalAdvance(QStringLiteral("00000 ") + QString(kNameCharacters, QChar(0x56FD)));
+    const int longest
+        = metrics.horizontalAdvance(QStringLiteral("00000 ") + QString(kListedNameCharacters, QChar(0x56FD)));
     // The list counts its width in widths of an "X".
     const int perCharacter = qMax(1, metrics.horizontalAdvance(QLatin1Char('X')));
     list->setMinimumContentsLength((longest + perCharacter - 1) / perCharacter);

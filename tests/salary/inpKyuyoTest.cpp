@@ -6,10 +6,12 @@
 #include "support/WindowScene.h"
 
 #include "common/Log.h"
+#include "common/ScreenHelpers.h"
 #include "platform/FormBase.h"
 #include "platform/ListGrid.h"
 #include "salary/inpKyuyo.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDate>
 #include <QPointer>
@@ -811,8 +813,15 @@ private Q_SLOTS:
         choose(3);
         QCOMPARE(widths(), usual);
         QCOMPARE(value("txtKihonQ"), 250000.0);
-        // Only the showing is cut: the entry keeps the whole name.
-        QCOMPARE(employees()->currentText(), QStringLiteral("00004 ") + name);
+        // The open list is as wide as its entries, not the screen.
+        employees()->showPopup();
+        QTRY_VERIFY(employees()->view()->isVisible());
+        QVERIFY(employees()->view()->window()->width()
+                <= employees()->width() + employees()->fontMetrics().horizontalAdvance(QStringLiteral("龍…")) + 40);
+        employees()->hidePopup();
+        // The entry shows the name cut to what the name field takes, and keeps the whole name.
+        QCOMPARE(employees()->currentText(), QStringLiteral("00004 ") + QString(20, QChar(0x540D)) + QStringLiteral("…"));
+        QCOMPARE(common::listedEmployeeName(employees()), name);
         // The year shows whole in its field.
         platform::TextField* year = textField(form, "txtYear");
         QVERIFY(year->width() - year->labelWidth() > year->fontMetrics().horizontalAdvance(year->text()));
