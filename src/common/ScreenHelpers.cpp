@@ -53,10 +53,7 @@ void addEmployeeEntry(QComboBox* list, const QString& code, const QString& name)
 {
     // A stored name longer than the name field takes (only a database changed outside the
     // program holds one) is shown cut, so that the open list stays the width of its names.
-    const QString shown = platform::characterCount(name) > kListedNameCharacters
-        ? platform::firstCharacters(name, kListedNameCharacters) + QStringLiteral("…")
-        : name;
-    list->addItem(code + QLatin1Char(' ') + shown, code);
+    list->addItem(code + QLatin1Char(' ') + platform::shortenedText(name, kListedNameCharacters), code);
     list->setItemData(list->count() - 1, name, kEmployeeNameRole);
 }
 

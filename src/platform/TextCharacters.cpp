@@ -49,6 +49,12 @@ QString firstCharacters(const QString& text, qsizetype n)
     return text.left(firstCharactersSize(text, n));
 }
 
+QString shortenedText(const QString& text, qsizetype n)
+{
+    const qsizetype size = firstCharactersSize(text, n);
+    return size < text.size() ? text.left(size) + QStringLiteral("…") : text;
+}
+
 qsizetype lastCharactersSize(QStringView text, qsizetype n)
 {
     qsizetype end = text.size();

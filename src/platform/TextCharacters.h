@@ -31,6 +31,10 @@ qsizetype firstCharactersSize(QStringView text, qsizetype n);
 // The first n characters of the text: text.left() that never ends in half a pair.
 QString firstCharacters(const QString& text, qsizetype n);
 
+// The text as a message or a list shows a stored value longer than its field takes: its first n
+// characters followed by "…" when it holds more, else the whole text.
+QString shortenedText(const QString& text, qsizetype n);
+
 // How many code units the last n characters take (the whole text when it holds fewer, none for
 // n <= 0).
 qsizetype lastCharactersSize(QStringView text, qsizetype n);

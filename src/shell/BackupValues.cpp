@@ -19,8 +19,7 @@ namespace shell {
 QString shownText(const QString& value)
 {
     constexpr qsizetype kShown = 20;
-    const qsizetype size = platform::firstCharactersSize(value, kShown);
-    QString text = size < value.size() ? value.left(size) + QStringLiteral("…") : value;
+    QString text = platform::shortenedText(value, kShown);
     for (QChar& c : text) {
         if (c.unicode() < 0x20 || c.unicode() == 0x7F)
             c = QLatin1Char(' ');

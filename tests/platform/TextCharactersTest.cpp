@@ -97,6 +97,24 @@ struct PartCase {
     QString part;
 };
 
+// A stored value longer than its field shows as its first characters and "…"; one that fits, or
+// holds exactly that many characters, shows whole, and a pair at the cut is never halved.
+TEST(TextCharacters, ShortenedTextEndsInTheMarkOnlyWhenCut)
+{
+    const FirstCase cases[] = {
+        {"Empty", QString(), 3, QString()},
+        {"Fits", QStringLiteral("鈴木"), 3, QStringLiteral("鈴木")},
+        {"ExactlyTheCount", QStringLiteral("a𠮷b"), 3, QStringLiteral("a𠮷b")},
+        {"CutAfterAPair", QStringLiteral("a𠮷bc"), 2, QStringLiteral("a𠮷…")},
+        {"CutBeforeAPair", QStringLiteral("ab𠮷"), 2, QStringLiteral("ab…")},
+        {"NoCharacters", QStringLiteral("ab"), 0, QStringLiteral("…")},
+    };
+    for (const FirstCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(platform::shortenedText(c.text, c.n), c.first);
+    }
+}
+
 // A part cut at fixed character places (a date's year, month and day) holds whole characters:
 // a pair at any place of the cut is one of the part's characters or none of them, and the parts
 // laid side by side give the text back.
