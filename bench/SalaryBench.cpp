@@ -57,14 +57,16 @@ salary::StatementInput sampleInput(int i)
     return in;
 }
 
-// The same chain the plain way: binary doubles, std::nearbyint for every rounding.
+// The same chain the plain way: binary doubles, std::floor, std::trunc and std::nearbyint for
+// every rounding.
 double plainChain(const salary::StatementInput& in)
 {
     double gross = in.basicPay + in.officerPay + in.meal + in.commuting + in.qualification + in.housing + in.family
         + in.extraPay;
     for (int k = 0; k < salary::kTimeKinds; ++k)
-        gross += in.timeHours[k] * in.wage * in.premiumRates[k];
-    gross += in.holidayUnitPrice * in.holidayDays + in.callOutUnitPrice * in.callOutCount - in.absenceHours * in.wage;
+        gross += std::floor(in.timeHours[k] * in.wage * in.premiumRates[k] + 0.5);
+    gross += std::floor(in.holidayUnitPrice * in.holidayDays + 0.5) + std::floor(in.callOutUnitPrice * in.callOutCount + 0.5)
+        - std::trunc(in.absenceHours * in.wage);
     for (const QString& cell : in.otherAllowances) {
         QString t = cell;
         gross += t.remove(QLatin1Char(',')).toDouble();

@@ -90,6 +90,87 @@ SignificantDigits significantDigits(double value)
     return d;
 }
 
+namespace {
+
+// Trailing zeros moved into the exponent, so that products keep few digits.
+ScaledDecimal trimmed(Int128 digits, int exponent, bool negative)
+{
+    while (digits != 0 && digits % 10 == 0) {
+        digits /= 10;
+        ++exponent;
+    }
+    return ScaledDecimal{negative ? -digits : digits, digits == 0 ? 0 : exponent};
+}
+
+// The significant digits of a text "d.ddd...e±XX" as one whole number and the power of ten of the
+// last digit.
+ScaledDecimal scientificDecimal(const char* text, int fractionDigits, bool negative)
+{
+    Int128 digits = 0;
+    const char* p = text;
+    for (; *p && *p != 'e'; ++p) {
+        if (*p >= '0' && *p <= '9')
+            digits = digits * 10 + (*p - '0');
+    }
+    const int exponent = *p == 'e' ? std::atoi(p + 1) : 0;
+    return trimmed(digits, exponent - fractionDigits, negative);
+}
+
+} // namespace
+
+std::optional<ScaledDecimal> doubleDecimal(double value)
+{
+    if (!std::isfinite(value))
+        return std::nullopt;
+    if (const std::optional<ShortDecimal> d = shortDecimal(value)) {
+        const bool negative = d->digits < 0;
+        return trimmed(negative ? -Int128(d->digits) : Int128(d->digits), -d->decimals, negative);
+    }
+    const SignificantDigits s = significantDigits(value);
+    return trimmed(s.digits, s.exponent - 14, value < 0);
+}
+
+std::optional<ScaledDecimal> singleDecimal(float value)
+{
+    if (!std::isfinite(value))
+        return std::nullopt;
+    // Seven significant digits of the single's exact value, correctly rounded, as a caption writes it.
+    char text[40];
+    const std::to_chars_result end = std::to_chars(text, text + sizeof text - 1,
+                                                   std::fabs(static_cast<double>(value)),
+                                                   std::chars_format::scientific, 6);
+    *end.ptr = '\0';
+    return scientificDecimal(text, 6, value < 0);
+}
+
+std::optional<qint64> wholeProduct(std::initializer_list<ScaledDecimal> factors, Rounding mode)
+{
+    Int128 digits = 1;
+    int exponent = 0;
+    for (const ScaledDecimal& f : factors) {
+        if (__builtin_mul_overflow(digits, f.digits, &digits))
+            return std::nullopt;
+        exponent += f.exponent;
+    }
+    if (digits == 0)
+        return 0;
+    const Int128 limit = powerOfTen(15);
+    Int128 whole = 0;
+    if (exponent >= 0) {
+        if (exponent >= 15 || __builtin_mul_overflow(digits, powerOfTen(exponent), &whole))
+            return std::nullopt;
+    } else if (-exponent <= 38) {
+        whole = divideRounded(digits, powerOfTen(-exponent), mode);
+    } else {
+        // Fewer than 39 digits behind a point 39 or more places to the left: a magnitude below one
+        // half, which only flooring a negative value takes away from zero.
+        whole = mode == Rounding::Floor && digits < 0 ? -1 : 0;
+    }
+    if (whole >= limit || whole <= -limit)
+        return std::nullopt;
+    return static_cast<qint64>(whole);
+}
+
 std::optional<ExactDecimal> ExactDecimal::fromDouble(double value)
 {
     if (!std::isfinite(value) || std::fabs(value) >= 1e15)

@@ -47,6 +47,21 @@ struct SignificantDigits {
 };
 SignificantDigits significantDigits(double value);
 
+// A decimal as digits x 10^exponent: one factor of an exact product.
+struct ScaledDecimal {
+    Int128 digits;
+    int exponent;
+};
+// The decimal a double stands for, its 15 significant digits (0.1 is 1 x 10^-1); empty when the
+// value is not finite.
+std::optional<ScaledDecimal> doubleDecimal(double value);
+// The decimal a single-precision value stands for: its 7 significant digits, the figure it was
+// given as and is shown as (1.15f is 1.15, not the 1.14999997... the binary single holds).
+std::optional<ScaledDecimal> singleDecimal(float value);
+// The exact product of the factors as a whole number, rounded by the mode; empty when the product
+// does not fit the digits of 128 bits or its whole number is not below 10^15 in magnitude.
+std::optional<qint64> wholeProduct(std::initializer_list<ScaledDecimal> factors, Rounding mode);
+
 // An exact decimal: a signed count of units of 10^-20, so its magnitude stays below 1.7 x 10^18.
 // Any amount below 10^15 read from a double fits with its fifteen significant digits, and a sum of
 // a thousand of them stays exact.

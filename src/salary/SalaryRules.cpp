@@ -33,9 +33,54 @@ bool isHourlyKind(const QString& employeeKind)
     return QString::compare(employeeKind, QStringLiteral("2")) > 0;
 }
 
-double hourlyBasicPay(double hours, double wage)
+namespace {
+
+std::optional<double> asYen(std::optional<qint64> yen)
 {
-    return hours * wage;
+    if (!yen)
+        return std::nullopt;
+    return static_cast<double>(*yen); // below 10^15: exact
+}
+
+std::optional<double> productOfTwo(double a, double b, common::Rounding mode)
+{
+    const std::optional<common::ScaledDecimal> x = common::doubleDecimal(a);
+    const std::optional<common::ScaledDecimal> y = common::doubleDecimal(b);
+    if (!x || !y)
+        return std::nullopt;
+    return asYen(common::wholeProduct({*x, *y}, mode));
+}
+
+} // namespace
+
+std::optional<double> wholeYenPay(double count, double unitPrice)
+{
+    return productOfTwo(count, unitPrice, common::Rounding::HalfAwayFromZero);
+}
+
+std::optional<double> wholeYenPay(double hours, double wage, float coefficient)
+{
+    const std::optional<common::ScaledDecimal> h = common::doubleDecimal(hours);
+    const std::optional<common::ScaledDecimal> w = common::doubleDecimal(wage);
+    const std::optional<common::ScaledDecimal> c = common::singleDecimal(coefficient);
+    if (!h || !w || !c)
+        return std::nullopt;
+    return asYen(common::wholeProduct({*h, *w, *c}, common::Rounding::HalfAwayFromZero));
+}
+
+std::optional<double> wholeYenDeduction(double hours, double wage)
+{
+    return productOfTwo(hours, wage, common::Rounding::TowardZero);
+}
+
+std::optional<double> hourlyBasicPay(double hours, double wage)
+{
+    return wholeYenPay(hours, wage);
+}
+
+std::optional<double> storedHourlyBasicPay(double stored)
+{
+    return wholeYenPay(stored, 1);
 }
 
 std::optional<qint32> CalculateKoyohoken(const QString& sw, qint32 amount, double typedPremium, float rate)
@@ -54,15 +99,25 @@ StatementResult calculate_data(const StatementInput& in)
 {
     StatementResult r;
 
-    // 1. Time pay: hours x wage x coefficient, the product in double precision, not rounded.
-    for (int k = 0; k < kTimeKinds; ++k)
-        r.timePay[k] = in.timeHours[k] * in.wage * static_cast<double>(in.premiumRates[k]);
+    // 1. Time pay: hours x wage x coefficient, each kind in whole yen.
+    for (int k = 0; k < kTimeKinds; ++k) {
+        const std::optional<double> pay = wholeYenPay(in.timeHours[k], in.wage, in.premiumRates[k]);
+        if (!pay)
+            return r;
+        r.timePay[k] = *pay;
+    }
     r.steps = 1;
 
-    // 2. Holiday work, call-outs and the absence deduction (no coefficient), not rounded.
-    r.holidayPay = in.holidayUnitPrice * in.holidayDays;
-    r.callOutPay = in.callOutUnitPrice * in.callOutCount;
-    r.absenceDeduction = in.absenceHours * in.wage;
+    // 2. Holiday work and call-outs at the unit prices, and the absence deduction (no
+    // coefficient, the fraction dropped), each in whole yen.
+    const std::optional<double> holiday = wholeYenPay(in.holidayDays, in.holidayUnitPrice);
+    const std::optional<double> callOut = wholeYenPay(in.callOutCount, in.callOutUnitPrice);
+    const std::optional<double> absence = wholeYenDeduction(in.absenceHours, in.wage);
+    if (!holiday || !callOut || !absence)
+        return r;
+    r.holidayPay = *holiday;
+    r.callOutPay = *callOut;
+    r.absenceDeduction = *absence;
     r.steps = 2;
 
     // 3. Gross pay, in the order the items are added, then the nine allowance cells.

@@ -10,11 +10,14 @@
 // functions on plain data; the screen gathers its fields into a StatementInput, runs the chain and
 // shows the StatementResult.
 //
-// Amounts are doubles because the screen's amount fields hold the unrounded products the chain
-// gives them (time pay at single-precision coefficients keeps its fraction) and the stored
-// statement keeps exactly what the fields hold. Only the employment-insurance premium, the income
-// tax and the premium base are whole yen, and every rounding to whole yen works on the decimal the
-// double stands for (its 15 significant digits), so binary noise never moves a yen.
+// Amounts are doubles because they live in the screen's number fields and the stored statement
+// keeps exactly what the fields hold. Every amount the chain computes is whole yen where it is
+// computed: pay from hours, days or counts is rounded half up (away from zero for a negative
+// amount), the absence deduction has its fraction dropped, and the premium base, the premium and
+// the income tax round by their own rules. So each field shows what it holds, the shown items add
+// up to the shown totals, and every slip, ledger and year total reads the same whole yen. Every
+// rounding works on the decimal the values stand for (a double's 15 significant digits, a
+// single's 7), so binary noise never moves a yen.
 namespace salary {
 
 // The six kinds of time pay, in the order of the company's coefficients JKGNOMAL, JKGHOTEQ,
@@ -37,8 +40,24 @@ QString premiumCaption(float coefficient);
 // Employee kinds above "2" by text comparison ("3" to "6") are paid by the hour.
 bool isHourlyKind(const QString& employeeKind);
 
-// Basic pay of hourly staff: hours worked x hourly wage, not rounded.
-double hourlyBasicPay(double hours, double wage);
+// Pay the chain computes from hours, days or counts, in whole yen: 50 sen and more up, less
+// dropped, a negative amount away from zero (each kind of pay rounded once a month, as labour
+// practice allows). The product is exact on the decimals the factors stand for, a coefficient
+// taken as the seven digits its single precision holds (the figure its caption shows). Empty when
+// a factor is no finite number or the amount is not below 10^15 yen.
+std::optional<double> wholeYenPay(double count, double unitPrice);
+std::optional<double> wholeYenPay(double hours, double wage, float coefficient);
+
+// The absence deduction, hours x wage in whole yen with the fraction dropped (toward zero), so
+// that no more is deducted than the time absent. Empty as above.
+std::optional<double> wholeYenDeduction(double hours, double wage);
+
+// Basic pay of hourly staff: hours worked x hourly wage, as pay in whole yen.
+std::optional<double> hourlyBasicPay(double hours, double wage);
+
+// A stored basic pay of hourly staff in whole yen as the pay rule rounds it: a statement saved
+// while the product kept its fraction (118,826.5) shows and stores what was paid (118,827).
+std::optional<double> storedHourlyBasicPay(double stored);
 
 // The employment-insurance premium. Switch "1": RoundAmount(amount x rate, 1, 3), the product in
 // double precision from the single-precision rate; any other switch keeps the typed premium, as
@@ -82,12 +101,12 @@ struct StatementInput {
 };
 
 // How far the chain got: every step up to `steps` has its result; a chain that stopped early
-// (an allowance cell that is no number, a premium base or tax beyond the 32-bit range) leaves the
-// later results unset.
+// (a time amount beyond 10^15 yen, an allowance cell that is no number, a premium base or tax
+// beyond the 32-bit range) leaves the later results unset.
 struct StatementResult {
     int steps = 0;
-    std::array<double, kTimeKinds> timePay{}; // step 1
-    double holidayPay = 0;                    // step 2
+    std::array<double, kTimeKinds> timePay{}; // step 1, whole yen
+    double holidayPay = 0;                    // step 2, whole yen
     double callOutPay = 0;
     double absenceDeduction = 0;
     double grossPay = 0;   // step 3, 給与総額

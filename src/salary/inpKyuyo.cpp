@@ -217,7 +217,17 @@ void inpKyuyo::txtMonth_LostFocus()
 
 void inpKyuyo::txtBTime_Change()
 {
-    c.txtKihonQ->setValue(hourlyBasicPay(c.txtBTime->value(), c.txtJiq[0]->value()));
+    const std::optional<double> pay = hourlyBasicPay(c.txtBTime->value(), c.txtJiq[0]->value());
+    if (!pay) {
+        // Only a stored wage far beyond any the master takes gets here: nothing is shown or saved
+        // as if calculated.
+        if (!m_quiet) {
+            m_calculationFailed = true;
+            common::ShowRefusal(common::kCannotCalculate);
+        }
+        return;
+    }
+    c.txtKihonQ->setValue(*pay);
     calculate_data();
 }
 
@@ -244,6 +254,12 @@ void inpKyuyo::fillStatement(const SalaryStatement& s)
 {
     m_employeeKind = s.employeeKind;
     showStoredStatement(c, s);
+    // An hourly basic pay saved while the product kept its fraction shows, and is saved again, as
+    // the whole yen that was paid.
+    if (isHourlyKind(m_employeeKind)) {
+        if (const std::optional<double> pay = storedHourlyBasicPay(s.basicPay))
+            c.txtKihonQ->setValue(*pay);
+    }
     m_dependantCount = s.dependants;
     m_kehoKbn = s.careInsurance;
 }

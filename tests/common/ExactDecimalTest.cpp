@@ -236,3 +236,38 @@ TEST(ShortDecimal, FindsTheShortestDecimalWithoutFormatting)
     EXPECT_FALSE(common::shortDecimal(0.000000001));
     EXPECT_FALSE(common::shortDecimal(1e15));
 }
+
+TEST(WholeProduct, MultipliesTheDecimalsTheValuesStandFor)
+{
+    using common::doubleDecimal;
+    using common::singleDecimal;
+    using common::wholeProduct;
+    const auto d = [](double v) { return *doubleDecimal(v); };
+    const auto f = [](float v) { return *singleDecimal(v); };
+    // 0.57 x 1,250 is 712.5; the double product is 712.4999999999999.
+    EXPECT_EQ(wholeProduct({d(0.57), d(1250)}, Rounding::HalfAwayFromZero), 713);
+    EXPECT_EQ(wholeProduct({d(0.57), d(1250)}, Rounding::HalfEven), 712);
+    EXPECT_EQ(wholeProduct({d(-0.57), d(1250)}, Rounding::HalfAwayFromZero), -713);
+    // 1.14 x 1,250 is 1,425 whole, the double product 1,424.9999999999998.
+    EXPECT_EQ(wholeProduct({d(1.14), d(1250)}, Rounding::TowardZero), 1425);
+    // A single is the seven digits it holds: 1.15f is 1.15, 1.35f is 1.35, 0.1f is 0.1.
+    EXPECT_EQ(wholeProduct({d(10), d(1313), f(1.15f)}, Rounding::HalfAwayFromZero), 15100);
+    EXPECT_EQ(wholeProduct({d(10), d(1000), f(1.35f)}, Rounding::TowardZero), 13500);
+    EXPECT_EQ(wholeProduct({d(5), f(0.1f)}, Rounding::HalfAwayFromZero), 1); // 0.5
+    EXPECT_EQ(wholeProduct({d(-1), f(-1.5f)}, Rounding::HalfEven), 2);
+    // A single given more digits than it holds is its seven digits: 1.23456789 is 1.234568.
+    EXPECT_EQ(wholeProduct({d(1e6), f(1.23456789f)}, Rounding::TowardZero), 1234568);
+    // Fifteen significant digits of each factor, with no digit lost in the product.
+    EXPECT_EQ(wholeProduct({d(0.123456789012345), d(999999999.999999), f(9.99f)}, Rounding::TowardZero),
+              1233333322);
+    // Far below a yen, and zero.
+    EXPECT_EQ(wholeProduct({d(1e-200), d(1e-200)}, Rounding::HalfAwayFromZero), 0);
+    EXPECT_EQ(wholeProduct({d(-1e-200), d(1e-200)}, Rounding::Floor), -1);
+    EXPECT_EQ(wholeProduct({d(0), d(1e300)}, Rounding::HalfEven), 0);
+    // Not below 10^15, or beyond what the digits hold: no whole number.
+    EXPECT_FALSE(wholeProduct({d(1e300), d(1e300)}, Rounding::HalfEven));
+    EXPECT_FALSE(wholeProduct({d(1e14), d(10)}, Rounding::HalfEven));
+    EXPECT_EQ(wholeProduct({d(99999999999999.9), d(1)}, Rounding::HalfAwayFromZero), 100000000000000);
+    EXPECT_FALSE(doubleDecimal(std::numeric_limits<double>::infinity()));
+    EXPECT_FALSE(singleDecimal(std::numeric_limits<float>::quiet_NaN()));
+}

@@ -91,7 +91,7 @@ TEST(SalaryChain, TotalsAndPremiumFollowTheElevenSteps)
         cases.push_back({"AllowanceCellsAreAdded", in, 112500, 112500, 338, 112500 - 338});
     }
     {
-        // 8 hours at 1,250.5 yen: 10,004 yen deducted, not rounded by the chain.
+        // 8 hours at 1,250.5 yen: 10,004 yen deducted.
         StatementInput in = computedPremium();
         in.employmentInsuranceSwitch = QStringLiteral("0");
         in.basicPay = 200000;
@@ -139,17 +139,106 @@ TEST(SalaryChain, NineEmptyAllowanceCellsAddNothing)
     EXPECT_DOUBLE_EQ(salary::calculate_data(in).grossPay, 150000);
 }
 
-TEST(SalaryChain, TimePayUsesTheCoefficientsInSinglePrecisionAndIsNotRounded)
+// Each amount the chain computes from hours, days or counts is whole yen where it is computed:
+// pay half up (away from zero below zero), the absence deduction with its fraction dropped.
+struct WholeYenCase {
+    const char* name;
+    double hours; // or days, or a count
+    double price; // the wage or the unit price
+    float coefficient;
+    double pay;       // the time pay at the coefficient
+    double deduction; // hours x price as the absence deduction
+};
+
+TEST(SalaryChain, TimePayIsWholeYenWhereItIsComputed)
+{
+    const WholeYenCase cases[] = {
+        {"OvertimeHalfGoesUp", 10, 1313, 1.25f, 16413, 13130},          // 16,412.5
+        {"QuarterBelowHalfDropped", 3, 1313, 1.25f, 4924, 3939},        // 4,923.75
+        {"LateNightQuarterDropped", 1, 1313, 0.25f, 328, 1313},         // 328.25
+        {"SixtyHoursHalfGoesUp", 1, 1313, 1.5f, 1970, 1313},            // 1,969.5
+        {"HalfAnHourAbsent", 0.5, 1313, 1.0f, 657, 656},                // 656.5: deducted 656
+        {"NegativeHalfAwayFromZero", -1, 1, 0.5f, -1, -1},              // -0.5; -1 x 1 deducted whole
+        {"NegativeAbsenceTowardZero", -0.5, 1313, 1.0f, -657, -656},    // -656.5
+        // 0.57 x 1,250 is 712.5, which the double product holds as 712.4999999999999.
+        {"BinaryNoiseBelowTheHalf", 0.57, 1250, 1.0f, 713, 712},
+        // 1.14 x 1,250 is 1,425, held as 1,424.9999999999998: nothing to drop.
+        {"BinaryNoiseBelowAWholeYen", 1.14, 1250, 1.0f, 1425, 1425},
+        // The coefficient 1.15 as its single shows it: 15,099.5 to 15,100, where the single's
+        // binary value (1.1499999762) would give 15,099.49969.
+        {"CoefficientAsItsCaptionShows", 10, 1313, 1.15f, 15100, 13130},
+        {"ZeroHours", 0, 1313, 1.25f, 0, 0},
+    };
+    for (const WholeYenCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(salary::wholeYenPay(c.hours, c.price, c.coefficient), c.pay);
+        EXPECT_EQ(salary::wholeYenDeduction(c.hours, c.price), c.deduction);
+
+        StatementInput in = computedPremium();
+        in.wage = c.price;
+        in.premiumRates = {c.coefficient, c.coefficient, c.coefficient, c.coefficient, c.coefficient, c.coefficient};
+        in.timeHours = {c.hours, c.hours, c.hours, c.hours, c.hours, c.hours};
+        in.absenceHours = c.hours;
+        in.holidayDays = c.hours;
+        in.holidayUnitPrice = c.price;
+        in.callOutCount = c.hours;
+        in.callOutUnitPrice = c.price;
+        const StatementResult r = salary::calculate_data(in);
+        ASSERT_TRUE(r.complete());
+        for (double pay : r.timePay)
+            EXPECT_EQ(pay, c.pay);
+        EXPECT_EQ(r.absenceDeduction, c.deduction);
+        const double plain = *salary::wholeYenPay(c.hours, c.price);
+        EXPECT_EQ(r.holidayPay, plain);
+        EXPECT_EQ(r.callOutPay, plain);
+        // The gross pay is the sum of the amounts as shown.
+        EXPECT_EQ(r.grossPay, 6 * c.pay + 2 * plain - c.deduction);
+    }
+}
+
+TEST(SalaryChain, HourlyBasicPayIsWholeYen)
+{
+    EXPECT_EQ(salary::hourlyBasicPay(80.5, 1313), 105697); // 105,696.5
+    EXPECT_EQ(salary::hourlyBasicPay(90.5, 1313), 118827); // 118,826.5
+    EXPECT_EQ(salary::hourlyBasicPay(0.57, 1250), 713);    // 712.5 held below the half
+    EXPECT_EQ(salary::hourlyBasicPay(120, 1000), 120000);
+    EXPECT_EQ(salary::hourlyBasicPay(-0.5, 1), -1);
+    // A basic pay stored while it kept its fraction is read as the pay that was made.
+    EXPECT_EQ(salary::storedHourlyBasicPay(118826.5), 118827);
+    EXPECT_EQ(salary::storedHourlyBasicPay(105696.25), 105696);
+    EXPECT_EQ(salary::storedHourlyBasicPay(118827), 118827);
+}
+
+TEST(SalaryChain, ShownItemsAddUpToTheGrossPay)
+{
+    // 10 h at 1.25, 1 h at 0.25 and 1 h at 1.5 on a wage of 1,313, on 220,000: the items show
+    // 16,413 + 328 + 1,970, and the gross pay is their sum, 238,711.
+    StatementInput in = computedPremium();
+    in.premiumRates = {1.25f, 1.35f, 0.25f, 1.6f, 1.5f, 1.75f};
+    in.basicPay = 220000;
+    in.wage = 1313;
+    in.timeHours = {10, 0, 1, 0, 1, 0};
+    in.absenceHours = 0.5;
+    const StatementResult r = salary::calculate_data(in);
+    ASSERT_TRUE(r.complete());
+    EXPECT_EQ(r.timePay[0], 16413);
+    EXPECT_EQ(r.timePay[2], 328);
+    EXPECT_EQ(r.timePay[4], 1970);
+    EXPECT_EQ(r.absenceDeduction, 656);
+    EXPECT_EQ(r.grossPay, 220000 + 16413 + 328 + 1970 - 656);
+    // The premium base and the tax work from the same whole yen.
+    EXPECT_EQ(r.employmentInsurance, 714); // 238,055 x 0.003 = 714.165
+}
+
+TEST(SalaryChain, ATimeAmountBeyondAnyYenStopsTheChain)
 {
     StatementInput in = computedPremium();
-    in.wage = 1000;
-    in.timeHours = {7.5, 10, 1, 1, 1, 1};
-    const StatementResult r = salary::calculate_data(in);
-    EXPECT_DOUBLE_EQ(r.timePay[0], 9375);
-    // 1.35 held as a single is a little above 1.35: the amount keeps that fraction.
-    EXPECT_EQ(r.timePay[1], 10 * 1000 * static_cast<double>(1.35f));
-    EXPECT_NE(r.timePay[1], 13500.0);
-    EXPECT_EQ(r.timePay[5], 1000 * static_cast<double>(1.75f));
+    in.wage = 1e14;
+    in.timeHours = {999.99, 0, 0, 0, 0, 0};
+    EXPECT_EQ(salary::calculate_data(in).steps, 0);
+    in.timeHours = {0, 0, 0, 0, 0, 0};
+    in.absenceHours = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(salary::calculate_data(in).steps, 1);
 }
 
 TEST(SalaryChain, AnAllowanceCellThatIsNoNumberStopsBeforeGrossPay)

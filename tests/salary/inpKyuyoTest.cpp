@@ -210,20 +210,20 @@ private Q_SLOTS:
         enter("txtYuQDay", 1);
         enter("txtFusyunum", 1);
         enter("txtFusyutime", 1.5);
-        // 7.5 h x 1,250 x 1.25 is 11,718.75, kept unrounded.
-        QCOMPARE(value("txtGTMoney"), 11718.75);
+        // 7.5 h x 1,250 x 1.25 is 11,718.75: paid as 11,719.
+        QCOMPARE(value("txtGTMoney"), 11719.0);
         QCOMPARE(value("txtQjitu"), 16000.0);
         QCOMPARE(value("txtYobidasi"), 3000.0);
         QCOMPARE(value("txtKTSTMoney"), 2500.0);
-        // 241,000 + 11,718.75 + 16,000 + 3,000 - 2,500
-        QCOMPARE(value("txtQyoSogaku"), 269218.75);
+        // 241,000 + 11,719 + 16,000 + 3,000 - 2,500
+        QCOMPARE(value("txtQyoSogaku"), 269219.0);
         // base 269,219 x 0.003 = 807.657: 808.
         QCOMPARE(value("txtKoyoHoken"), 808.0);
         QCOMPARE(value("txtSyakaiKei"), 9800.0 + 18300 + 808);
-        const double x = 269218.75 - 20000 - (9800 + 18300 + 808);
+        const double x = 269219.0 - 20000 - (9800 + 18300 + 808);
         QCOMPARE(value("txtSasiQyoKojo"), x);
-        // D = 81,094 (x 0.3 + 15,000 rounded up), T = 81,094 + 2 x 31,667, y = 75,882.75:
-        // 3,873.81 to 3,874, to tens 3,870.
+        // D = 81,094 (x 0.3 + 15,000 rounded up), T = 81,094 + 2 x 31,667, y = 75,883:
+        // 3,873.83 to 3,874, to tens 3,870.
         QCOMPARE(value("txtSyotoku"), 3870.0);
         QCOMPARE(value("txtKojoKei"), 3870.0 + 7000 + 15000 + 1000);
         QCOMPARE(value("txtSasiSiq"), x - (3870 + 7000 + 16000) + 20000);
@@ -233,7 +233,7 @@ private Q_SLOTS:
         QVERIFY(employees()->hasFocus()); // saved without a message
         const QStringList expected{
             "51", "202404", "00001", "1", "1", "0", "200000", "0", "0", "20000", "3000", "0", "0", "10000",
-            "1", "3000", "2", "16000", "7.5", "11718.75", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0",
+            "1", "3000", "2", "16000", "7.5", "11719", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0",
             "役職手当", "5000", "皆勤手当", "3000", "", "0", "", "0", "", "0", "", "0", "", "0", "", "0", "", "0",
             "2", "2500", "1250", "9800", "18300", "808", "3870", "7000",
             "社宅", "15000", "互助会", "1000", "その他控除３", "0", "その他控除４", "0", "その他控除５", "0",
@@ -356,6 +356,36 @@ private Q_SLOTS:
         QTest::keyClicks(hours, QStringLiteral("9"));
         QCOMPARE(value("txtKihonQ"), 9000.0);
         QCOMPARE(form->calculationCount(), runs + 1);
+    }
+
+    // A statement an earlier version stored with the fractions of its products (the hourly basic
+    // pay, overtime, the absence deduction) comes up in the whole yen that was paid, and a save
+    // stores those; typed hours then make a basic pay in whole yen too.
+    void statementStoredWithFractionsIsShownAndSavedInWholeYen()
+    {
+        QVERIFY(addRow(QStringLiteral("MEISAI"), kCid, QStringLiteral("00003"),
+                       {{QStringLiteral("SIKYUBI"), QStringLiteral("202404")}, {QStringLiteral("SIKYUKBN"), QStringLiteral("1")},
+                        {QStringLiteral("JGIKBN"), QStringLiteral("3")}, {QStringLiteral("BATIME"), QStringLiteral("90.5")},
+                        {QStringLiteral("KIHONKYU"), QStringLiteral("118826.5")}, {QStringLiteral("TIMEMONEY"), QStringLiteral("1313")},
+                        {QStringLiteral("TIMEOUT1"), QStringLiteral("2")}, {QStringLiteral("TIMETEATE1"), QStringLiteral("3282.5")},
+                        {QStringLiteral("KEKINTIME"), QStringLiteral("0.5")}, {QStringLiteral("KEKINMONEY"), QStringLiteral("656.5")}}));
+        ScriptedMessages none;
+        auto* form = open();
+        april2024();
+        choose(2);
+        QCOMPARE(value("txtKihonQ"), 118827.0);  // 90.5 h x 1,313 = 118,826.5
+        QCOMPARE(value("txtGTMoney"), 3283.0);   // 2 h x 1,313 x 1.25 = 3,282.5
+        QCOMPARE(value("txtKTSTMoney"), 656.0);  // 0.5 h x 1,313 = 656.5, the fraction not deducted
+        QCOMPARE(value("txtQyoSogaku"), 118827.0 + 3283 - 656);
+        form->handleFunctionKey(1);
+        const QStringList row = storedRow(QStringLiteral("202404"), QStringLiteral("00003"));
+        QCOMPARE(row.value(6), QStringLiteral("118827"));
+        QCOMPARE(row.value(19), QStringLiteral("3283"));
+        QCOMPARE(row.value(49), QStringLiteral("656"));
+
+        testing_support::typeOver(num("txtBTime"), QStringLiteral("80.5"));
+        QCOMPARE(value("txtKihonQ"), 105697.0); // 105,696.5
+        QCOMPARE(value("txtQyoSogaku"), 105697.0 + 3283 - 656);
     }
 
     // A stored statement keeps the kind and dependants stored with it, and its time pay is worked
