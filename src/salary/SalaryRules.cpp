@@ -6,6 +6,8 @@
 #include "common/ExactDecimal.h"
 #include "common/RuntimeError.h"
 
+#include <cmath>
+
 namespace salary {
 
 float toSingle(double value)
@@ -60,6 +62,9 @@ std::optional<double> wholeYenPay(double count, double unitPrice)
 
 std::optional<double> wholeYenPay(double hours, double wage, float coefficient)
 {
+    // Most kinds of time pay have no hours in a month.
+    if (hours == 0 && std::isfinite(wage) && std::isfinite(coefficient))
+        return 0.0;
     const std::optional<common::ScaledDecimal> h = common::doubleDecimal(hours);
     const std::optional<common::ScaledDecimal> w = common::doubleDecimal(wage);
     const std::optional<common::ScaledDecimal> c = common::singleDecimal(coefficient);
