@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cups/cups.h>
+#include <pwd.h>
 #include <unistd.h>
 
 using namespace masters_test;
@@ -43,7 +44,8 @@ bool writeFile(const QString& path, const QString& text)
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(text.toUtf8()) >= 0;
 }
 
-// Where cups-pdf files a job of this user: its "Out" setting, ${HOME} being the user's home.
+// Where cups-pdf files a job of this user: its "Out" setting, ${HOME} being the home the password
+// file gives the user (cups-pdf looks it up there; the test's own HOME may be anything).
 QString cupsPdfOutFolder()
 {
     QFile conf(QStringLiteral("/etc/cups/cups-pdf.conf"));
@@ -54,7 +56,8 @@ QString cupsPdfOutFolder()
                 out = line.mid(4).trimmed();
         }
     }
-    return out.replace(QStringLiteral("${HOME}"), QDir::homePath());
+    const passwd* user = getpwuid(geteuid());
+    return out.replace(QStringLiteral("${HOME}"), user ? QFile::decodeName(user->pw_dir) : QDir::homePath());
 }
 
 } // namespace
