@@ -106,9 +106,10 @@ QString cutToField(const platform::PrintSurface& printer, const QString& text, d
 // A text too wide for its field, printed whole in a smaller size: the largest whole size below
 // the current one at which it fits, on the baseline of the current size, placed in the field
 // [left, left + field] by the alignment. A text that fits at no size, not even 1 (only a stored
-// text far longer than any its field takes), prints at size 1 cut to the field and ended by "…",
-// rather than over the cells beside it. The font in force is set again afterwards.
-void printShrunk(const QString& text, double left, qint64 y, double field, FieldAlign align)
+// text far longer than any its field takes), prints at size 1 cut to the field less cutRoom at its
+// right end, placed there by the alignment and ended by "…", rather than over the cells beside it.
+// The font in force is set again afterwards.
+void printShrunk(const QString& text, double left, qint64 y, double field, FieldAlign align, double cutRoom)
 {
     platform::PrintSurface& printer = platform::currentPrinter();
     const QString face = printer.fontName();
@@ -147,6 +148,7 @@ void printShrunk(const QString& text, double left, qint64 y, double field, Field
     }
     QString shown = text;
     if (width > field) {
+        field = std::max(0.0, field - cutRoom);
         shown = cutToField(printer, text, field);
         if (shown.isEmpty())
             return;
@@ -199,7 +201,7 @@ void PrintAt(const QString& text, qint64 x, qint64 y)
     platform::currentPrinter().drawText(Twips16(x), Twips16(y), text);
 }
 
-void PrintFitted(const QString& text, qint64 x, qint64 y, qint64 fieldWidth, FieldAlign align)
+void PrintFitted(const QString& text, qint64 x, qint64 y, qint64 fieldWidth, FieldAlign align, qint64 cutRoom)
 {
     if (text.isEmpty())
         return;
@@ -207,7 +209,7 @@ void PrintFitted(const QString& text, qint64 x, qint64 y, qint64 fieldWidth, Fie
     const qint16 field = Twips16(fieldWidth);
     const double width = widthUpTo(platform::currentPrinter(), text, field).width;
     if (width > field) {
-        printShrunk(text, left, y, field, align);
+        printShrunk(text, left, y, field, align, std::max<qint64>(cutRoom, 0));
         return;
     }
     switch (align) {
@@ -232,7 +234,7 @@ void PrintFigure(const QString& figure, qint64 x, qint64 y, int width)
     // The field is as wide as width digits of the current font: the forms' figures are digits,
     // separators and blanks of one half-width pitch.
     const double field = platform::currentPrinter().textWidth(QString(std::max(width, 0), u'0'));
-    printShrunk(figure, Twips16(x), y, field, FieldAlign::Right);
+    printShrunk(figure, Twips16(x), y, field, FieldAlign::Right, 0);
 }
 
 void PrintRightAligned(const QString& text, qint64 xRight, qint64 y, qint64 pitch)

@@ -35,13 +35,21 @@ enum class FieldAlign { Left, Centre, Right };
 // text at the end of its cell).
 inline const QString kCutMark = QStringLiteral("…");
 
+// The room a text cut to a field that ends on the rule closing its cell keeps before the field's
+// end. A cut fills its field to within a character, and half a thin rule's ink lies inside such a
+// field, so without it the mark's last dot would touch the rule. 10 twips leave the cut 0.44 pt
+// clear of a thin rule's ink, as the pay slips' names are (their fields stop that short of their
+// rules).
+inline constexpr qint64 kCutRoomBeforeRule = 10;
+
 // The text in a field of fieldWidth twips whose left edge is x, the line's top at y, in the
 // current font, placed by the alignment. One wider than the field prints whole in the largest
 // smaller whole point size of the same font at which it fits, on the same baseline, placed in the
 // field by the same alignment. Only a text that fits at no size, not even 1 (a stored text far
-// longer than any its field takes), is cut: at size 1, to what fits with "…" after it. The font
-// in force is restored afterwards.
-void PrintFitted(const QString& text, qint64 x, qint64 y, qint64 fieldWidth, FieldAlign align);
+// longer than any its field takes), is cut: at size 1, to what fits with "…" after it in the
+// field less cutRoom at its right end (kCutRoomBeforeRule where the field ends on a rule), placed
+// in that narrower field by the alignment. The font in force is restored afterwards.
+void PrintFitted(const QString& text, qint64 x, qint64 y, qint64 fieldWidth, FieldAlign align, qint64 cutRoom = 0);
 
 // A figure formatted for a field of width characters (FormatFixed's width), printed with its
 // top-left corner at (x, y) as PrintAt prints it. A figure of more characters than the field

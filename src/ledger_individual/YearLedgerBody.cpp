@@ -160,11 +160,12 @@ void YearLedgerRun::printRow(const LedgerStatement& s, qint64 x, qint64 r, Ledge
         common::PrintFigure(common::FormatFixed(value, kAmount, field.width, kPad), x + d(a4c) + field.offset,
                             r + d(a4line), field.width);
     };
-    // An allowance name, left in its column; a longer name prints whole in a smaller size.
+    // An allowance name, left in its column up to the column's rule; a longer name prints whole in
+    // a smaller size, and one cut with "…" stops short of the rule.
     const auto name = [&](const QString& text, int a4c, int a4offset) {
         font(b4() ? 6 : 5);
         common::PrintFitted(text, x + d(a4c) + d(a4offset), r + d(kNameLine), d(520) - d(a4offset) - d(40),
-                            common::FieldAlign::Left);
+                            common::FieldAlign::Left, common::kCutRoomBeforeRule);
     };
 
     if (s.isSalary()) {

@@ -169,8 +169,10 @@ void LedgerPrintRun::printRow(const LedgerStatement& s, qint64 y, LedgerTotals& 
     common::PrintAt(s.isSalary() ? QStringLiteral("給与") : QStringLiteral("賞与"), at(120), y + d(-240));
     font(8);
     // A name longer than the left column, up to its rule (the master takes 20 characters), prints
-    // whole in a smaller size rather than over the basic pay's column.
-    common::PrintFitted(s.JGINAME, at(-800), y, at(kNameColumnRight) - at(-800), common::FieldAlign::Left);
+    // whole in a smaller size rather than over the basic pay's column; one cut with "…" stops short
+    // of the rule.
+    common::PrintFitted(s.JGINAME, at(-800), y, at(kNameColumnRight) - at(-800), common::FieldAlign::Left,
+                        common::kCutRoomBeforeRule);
 
     const auto amount = [&](double value, const Item& item) {
         if (item.sizing == Sizing::Fixed) {
@@ -188,11 +190,13 @@ void LedgerPrintRun::printRow(const LedgerStatement& s, qint64 y, LedgerTotals& 
         printLedgerFigure(amountFigure(value, f.width), OriginX + f.x, y + d(item.y), f.width);
     };
     // An allowance name, left in its column; one that would run past the column's rule prints
-    // whole in a smaller size rather than over the next column's name.
+    // whole in a smaller size rather than over the next column's name, and one cut with "…" stops
+    // short of the rule.
     const auto name = [&](const QString& text, int a4x) {
         font(5);
         const qint64 right = at(a4x - kAllowanceNameIndent + kAllowanceColumnWidth);
-        common::PrintFitted(text, at(a4x), y + d(-192), right - at(a4x), common::FieldAlign::Left);
+        common::PrintFitted(text, at(a4x), y + d(-192), right - at(a4x), common::FieldAlign::Left,
+                            common::kCutRoomBeforeRule);
     };
 
     amount(a.KIHONKYU, fixed(144, -128, 9, 8));

@@ -132,8 +132,9 @@ void CupsPrinter::documentWritten()
         count = cupsAddOption("media", m_media.constData(), count, &options);
     if (!m_sides.isEmpty())
         count = cupsAddOption("sides", m_sides.constData(), count, &options);
+    // The turn is a boolean to the server: an option without a value reaches it as false.
     if (m_landscape)
-        count = cupsAddOption("landscape", "", count, &options);
+        count = cupsAddOption("landscape", "true", count, &options);
     const int job = cupsPrintFile(queue.constData(), file.constData(), title.constData(), count, options);
     cupsFreeOptions(count, options);
     removeSpoolFile();

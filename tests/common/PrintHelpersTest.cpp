@@ -273,7 +273,10 @@ TEST_F(PrintHelpers, TextWhoseCutWouldBeWiderThanItselfPrintsAtItsSize)
 // beside it: its longest beginning in whole characters that fits with "…" after it, placed by the
 // alignment on the line's baseline. It is measured only as far as the field could hold, never
 // whole, and only in whole characters (a surrogate pair never cut in two, not even to be
-// measured); a field too narrow even for "…" prints nothing.
+// measured); a field too narrow even for "…" prints nothing. A field that ends on the rule closing
+// its cell gives the cut a room before its end (kCutRoomBeforeRule): the cut, which fills its field
+// to within a character (880 twips hold 43 full-width characters and the mark exactly), keeps
+// clear of the rule's ink; a text that fits at some size takes the whole field still.
 TEST_F(PrintHelpers, TextThatFitsAtNoSizeIsCutToItsFieldAtSizeOne)
 {
     using common::FieldAlign;
@@ -283,6 +286,7 @@ TEST_F(PrintHelpers, TextThatFitsAtNoSizeIsCutToItsFieldAtSizeOne)
         QString text;
         qint64 field;
         qsizetype mostMeasured; // characters, all sizes and tries together
+        qint64 cutRoom = 0;
     } cases[] = {
         {"Huge", repeatedTo(QStringLiteral("長谷川左衛門次郎兵衛"), 100000), 880, 2000},
         {"LongerThanMeasuredWhole", repeatedTo(QStringLiteral("長谷川左衛門次郎兵衛"), 2000), 20000, 20000},
@@ -291,15 +295,20 @@ TEST_F(PrintHelpers, TextThatFitsAtNoSizeIsCutToItsFieldAtSizeOne)
         // (16, 32, 256, the halves between) falls inside a pair.
         {"PairsAtEveryCut", QStringLiteral("a") + repeatedTo(QStringLiteral("𠮷"), 3000), 880, 2000},
         {"HalfWidth", QString(5000, u'1'), 880, 2000},
+        {"HugeBeforeARule", repeatedTo(QStringLiteral("長谷川左衛門次郎兵衛"), 100000), 880, 2000,
+         common::kCutRoomBeforeRule},
+        {"HalfWidthBeforeARule", QString(5000, u'1'), 885, 2000, common::kCutRoomBeforeRule},
     };
     Ruler ruler;
     for (const auto& c : cases) {
         ASSERT_GT(ruler.width(c.text.left(20000), 1), c.field) << c.name;
+        // What the cut may fill: the field less its room.
+        const double room = c.field - c.cutRoom;
         for (const FieldAlign align : {FieldAlign::Left, FieldAlign::Centre, FieldAlign::Right}) {
             SCOPED_TRACE(std::string(c.name) + " " + std::to_string(int(align)));
             m_printer->clear();
             common::SetPrinterFont(QStringLiteral("ＭＳ 明朝"), 8);
-            common::PrintFitted(c.text, 600, 2076, c.field, align);
+            common::PrintFitted(c.text, 600, 2076, c.field, align, c.cutRoom);
             ASSERT_EQ(m_printer->texts().size(), 1);
             const RecordingPrinter::Op op = m_printer->texts().first();
             EXPECT_EQ(op.fontSize, 1);
@@ -308,11 +317,11 @@ TEST_F(PrintHelpers, TextThatFitsAtNoSizeIsCutToItsFieldAtSizeOne)
             ASSERT_TRUE(c.text.startsWith(kept));
             EXPECT_FALSE(!kept.isEmpty() && kept.back().isHighSurrogate()) << "a pair cut in two";
             const double width = ruler.width(op.text, 1);
-            EXPECT_LE(width, c.field);
+            EXPECT_LE(width, room);
             const qsizetype next = kept.size() + platform::characterSizeAt(c.text, kept.size());
-            EXPECT_GT(ruler.width(c.text.first(next) + mark, 1), c.field) << "one more character would fit";
-            const double x = align == FieldAlign::Left ? 600 : align == FieldAlign::Right ? 600 + c.field - width
-                                                                                           : 600 + (c.field - width) / 2;
+            EXPECT_GT(ruler.width(c.text.first(next) + mark, 1), room) << "one more character would fit";
+            const double x = align == FieldAlign::Left ? 600 : align == FieldAlign::Right ? 600 + room - width
+                                                                                           : 600 + (room - width) / 2;
             EXPECT_NEAR(op.x1, x, 0.5);
             EXPECT_NEAR(op.y1 + ruler.ascent(1), 2076 + ruler.ascent(8), 0.5) << "off the baseline";
             EXPECT_EQ(m_printer->fontSize(), 8);
@@ -324,6 +333,16 @@ TEST_F(PrintHelpers, TextThatFitsAtNoSizeIsCutToItsFieldAtSizeOne)
     common::PrintFitted(QStringLiteral("長谷川"), 600, 2076, 5, FieldAlign::Left);
     EXPECT_TRUE(m_printer->texts().isEmpty());
     EXPECT_EQ(m_printer->fontSize(), 8);
+    // Ten full-width characters fill 200 twips at size 1 exactly: they fit, room or not, and print
+    // whole to the field's end.
+    m_printer->clear();
+    const QString fillsAtOne = QStringLiteral("長谷川左衛門次郎兵衛");
+    ASSERT_EQ(ruler.width(fillsAtOne, 1), 200);
+    common::PrintFitted(fillsAtOne, 600, 2076, 200, FieldAlign::Right, common::kCutRoomBeforeRule);
+    ASSERT_EQ(m_printer->texts().size(), 1);
+    EXPECT_EQ(m_printer->texts().first().text, fillsAtOne);
+    EXPECT_EQ(m_printer->texts().first().fontSize, 1);
+    EXPECT_EQ(m_printer->texts().first().x1, 600);
 }
 
 struct PitchCase {

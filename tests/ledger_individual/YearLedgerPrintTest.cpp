@@ -8,6 +8,7 @@
 #include "platform/Printers.h"
 #include "platform/RecordingPrinter.h"
 #include "platform/TextCharacters.h"
+#include "support/PdfTextChecks.h"
 #include "support/PrintCellChecks.h"
 #include "support/PrintedCharacters.h"
 #include "support/ScriptedMessages.h"
@@ -15,6 +16,7 @@
 
 #include <QHash>
 #include <QLocale>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 using namespace ledger_individual;
@@ -73,7 +75,7 @@ protected:
         m_run = std::make_unique<YearLedgerRun>(paper, QStringLiteral("2020"), m_source);
         m_run->start();
         m_run->print_employees(codes);
-        m_printer->endDoc();
+        platform::currentPrinter().endDoc();
         return *m_run;
     }
 
@@ -532,7 +534,9 @@ TEST_F(YearLedgerPrint, LongestValuesStayInsideTheirCells)
 // characters) in every text the ledger reads: the company name, the employee's code, name, date
 // of joining, kind, address lines and sex, and the statements' names. The texts fit their cells at
 // no size: each prints at size 1 cut to its cell with "…", measured in proportion to its cell
-// (fewer characters than one such text holds), and no text crosses a rule or another text.
+// (fewer characters than one such text holds), and no text crosses a rule or another text. On real
+// PDFs each cut text, its "…" included, ends at least 0.4 pt short of the ink of the rule to its
+// right.
 TEST_F(YearLedgerPrint, TextsFarLongerThanTheirFieldsAreCutInsideTheirCells)
 {
     using namespace ledger_test;
@@ -552,12 +556,18 @@ TEST_F(YearLedgerPrint, TextsFarLongerThanTheirFieldsAreCutInsideTheirCells)
     bonus.STEATENM.fill(huge);
     bonus.SKOJYONM.fill(huge);
     m_source.rows[hugeCode + QStringLiteral("2")] += bonus;
-    for (const Paper paper : {Paper::A4, Paper::B4}) {
-        SCOPED_TRACE(paper == Paper::A4 ? "A4" : "B4");
-        m_printer->clear();
+    const Paper papers[] = {Paper::A4, Paper::B4};
+    const auto printOn = [&](Paper paper) {
         common::SetupPrinterPage(kLedgerFont, 8, paper == Paper::A4 ? platform::paper::A4 : platform::paper::B4,
                                  platform::orientation::Landscape, 0, 0);
         run(paper, {hugeCode});
+    };
+    QList<QList<testing_support::VerticalRule>> rules;
+    for (const Paper paper : papers) {
+        SCOPED_TRACE(paper == Paper::A4 ? "A4" : "B4");
+        m_printer->clear();
+        printOn(paper);
+        rules.append(testing_support::verticalRules(*m_printer));
         ASSERT_EQ(m_printer->pages().size(), 1);
         EXPECT_LT(m_printer->measuredCharacters(), huge.size());
         const QStringList found = testing_support::overprints(*m_printer, yearLedgerOverprintOptions());
@@ -577,5 +587,21 @@ TEST_F(YearLedgerPrint, TextsFarLongerThanTheirFieldsAreCutInsideTheirCells)
         // The company, code, name, address lines and sex, and the three other allowances' names of
         // each salary row and of the bonus row.
         EXPECT_EQ(cut, 6 + 13 * 3);
+    }
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    // The PDF printer takes the recording printer's place from here on.
+    testing_support::PdfPrinterScope pdf;
+    for (const Paper paper : papers)
+        printOn(paper);
+    ASSERT_EQ(pdf.files.size(), 2);
+    for (qsizetype i = 0; i < pdf.files.size(); ++i) {
+        SCOPED_TRACE(i == 0 ? "A4 PDF" : "B4 PDF");
+        const auto cuts = testing_support::cutWordClearances(testing_support::pdfWords(pdf.files[i]), rules[i]);
+        // All but the company's name, which has no rule to its right.
+        EXPECT_EQ(cuts.size(), 5 + 13 * 3);
+        for (const testing_support::CutWordClearance& c : cuts)
+            EXPECT_GE(c.clearance, testing_support::kLeastRoomBeforeRule)
+                << "「" << c.word.text.left(10).toStdString() << "」 ends " << c.clearance / 20 << " pt before its rule";
     }
 }

@@ -8,8 +8,10 @@
 #include "common/PrintHelpers.h"
 #include "common/SharedState.h"
 #include "platform/PrintSurface.h"
+#include "support/PdfTextChecks.h"
 #include "support/PrintCellChecks.h"
 
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 using namespace ledger_monthly;
@@ -34,7 +36,7 @@ protected:
         m_run->print_headings(sikyubi);
         ASSERT_TRUE(m_run->print_data(rs, sikyubi));
         EXPECT_EQ(sikyubi, statements.last().SIKYUBI);
-        m_printer->endDoc();
+        platform::currentPrinter().endDoc();
     }
 
     // The ledger run on a cleared printer set up as a print of its paper is.
@@ -548,7 +550,9 @@ TEST_F(LedgerPrint, LongestValuesStayInsideTheirCells)
 
 // Stored texts far longer than any the masters take (written outside the program, up to 100,000
 // characters) fit their cells at no size: each prints at size 1 cut to its cell with "…", and no
-// text crosses a rule or another text.
+// text crosses a rule or another text. On real PDFs each cut text, its "…" included, ends at least
+// 0.4 pt short of the ink of the rule to its right, as on the slips: a cut fills its field to
+// within a character, and a field that ends on the rule put the mark's last dot on it.
 TEST_F(LedgerPrint, TextsFarLongerThanTheirFieldsAreCutInsideTheirCells)
 {
     const QString huge = fullWidth(QStringLiteral("長谷川左衛門次郎兵衛"), 100000);
@@ -561,7 +565,9 @@ TEST_F(LedgerPrint, TextsFarLongerThanTheirFieldsAreCutInsideTheirCells)
             name = huge;
         rows += s;
     }
-    for (const Paper paper : {Paper::A4, Paper::B4}) {
+    const Paper papers[] = {Paper::A4, Paper::B4};
+    QList<QList<testing_support::VerticalRule>> rules;
+    for (const Paper paper : papers) {
         SCOPED_TRACE(paper == Paper::A4 ? "A4" : "B4");
         runOnItsPaper(paper, rows);
         const QStringList found = testing_support::overprints(*m_printer, ledgerOverprintOptions());
@@ -577,5 +583,26 @@ TEST_F(LedgerPrint, TextsFarLongerThanTheirFieldsAreCutInsideTheirCells)
         // The company name, and per employee the name and the three other allowances' names.
         EXPECT_EQ(cut, 1 + 3 * 4);
         EXPECT_TRUE(m_printer->textsEqual(huge).isEmpty());
+        rules.append(testing_support::verticalRules(*m_printer));
+    }
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    // The PDF printer takes the recording printer's place from here on.
+    testing_support::PdfPrinterScope pdf;
+    for (const Paper paper : papers) {
+        common::SetupPrinterPage(kLedgerFont, 8, paper == Paper::A4 ? platform::paper::A4 : platform::paper::B4,
+                                 platform::orientation::Landscape, 0, 0);
+        run(paper, rows);
+    }
+    ASSERT_EQ(pdf.files.size(), 2);
+    for (qsizetype i = 0; i < pdf.files.size(); ++i) {
+        SCOPED_TRACE(i == 0 ? "A4 PDF" : "B4 PDF");
+        const auto cuts = testing_support::cutWordClearances(testing_support::pdfWords(pdf.files[i]), rules[i]);
+        // Per employee the name and the three other allowances' names; the company's name has no
+        // rule to its right.
+        EXPECT_EQ(cuts.size(), 3 * 4);
+        for (const testing_support::CutWordClearance& c : cuts)
+            EXPECT_GE(c.clearance, testing_support::kLeastRoomBeforeRule)
+                << "「" << c.word.text.left(10).toStdString() << "」 ends " << c.clearance / 20 << " pt before its rule";
     }
 }

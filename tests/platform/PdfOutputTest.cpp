@@ -192,6 +192,49 @@ TEST_F(PdfOutput, BoxLandsWhereItsTwipsSayOnEachPaper)
     }
 }
 
+// Texts are drawn with the painter in twips, rules in device pixels; each rule drawn after a text,
+// on the first page and on the next, lands where its twips say. A rule drawn in the texts' space
+// would land at the square of the scale, about 0.69 of its place on the 1200-dpi PDF.
+TEST_F(PdfOutput, RulesDrawnAfterTextsLandWhereTheirTwipsSay)
+{
+    PdfPrinter pdf;
+    pdf.setPaperSize(paper::A4);
+    pdf.setFont(QStringLiteral("ＭＳ 明朝"), 10);
+    pdf.setDrawWidth(10);
+    const auto drawPage = [&pdf] {
+        pdf.drawText(1440, 1000, QStringLiteral("給与明細書"));
+        pdf.drawLine(1440, 5760, 7200, 5760);
+        pdf.drawText(1440, 6000, QStringLiteral("山田 太郎"));
+        pdf.drawText(4000, 6000, QStringLiteral("250,000"));
+        pdf.drawBox(2880, 7200, 8640, 10080);
+        pdf.drawText(1440, 10500, QStringLiteral("欠"));
+        pdf.drawCircle(5760, 12960, 720);
+    };
+    drawPage();
+    pdf.newPage();
+    drawPage();
+    pdf.endDoc();
+
+    const QList<QImage> pages = render(pdf.lastFile());
+    ASSERT_EQ(pages.size(), 2);
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        SCOPED_TRACE("page " + std::to_string(i + 1));
+        const QImage& img = pages[i];
+        // Each searched from far before its place, so that a rule drawn short of it is found there.
+        const auto rule = darkRunInColumn(img, qRound(toPx(2000)), qRound(toPx(3000)), img.height());
+        const auto boxLeft = darkRunInRow(img, qRound(toPx(8640)), 0, img.width());
+        const auto boxTop = darkRunInColumn(img, qRound(toPx(5760)), qRound(toPx(6500)), img.height());
+        const auto boxRight = darkRunInRow(img, qRound(toPx(8640)), qRound(toPx(5000)), img.width());
+        const auto circleLeft = darkRunInRow(img, qRound(toPx(12960)), 0, img.width());
+        ASSERT_TRUE(rule && boxLeft && boxTop && boxRight && circleLeft);
+        EXPECT_NEAR(*rule, toPx(5760), kTolerancePx);
+        EXPECT_NEAR(*boxLeft, toPx(2880), kTolerancePx);
+        EXPECT_NEAR(*boxTop, toPx(7200), kTolerancePx);
+        EXPECT_NEAR(*boxRight, toPx(8640), kTolerancePx);
+        EXPECT_NEAR(*circleLeft, toPx(5760 - 720), kTolerancePx);
+    }
+}
+
 TEST_F(PdfOutput, TextPrintsAtItsPointSizeFromItsTopLeftCorner)
 {
     PdfPrinter pdf;

@@ -5,6 +5,7 @@
 #include "support/TestDatabase.h"
 
 #include "common/Log.h"
+#include "common/PrintHelpers.h"
 #include "common/SetUsePrinter.h"
 #include "platform/Printers.h"
 #include "salary/inpKyuyo.h"
@@ -14,6 +15,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QMap>
 #include <QPointer>
 #include <QProcess>
@@ -23,6 +25,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cups/cups.h>
+#include <pwd.h>
 #include <unistd.h>
 
 using namespace masters_test;
@@ -43,7 +46,8 @@ bool writeFile(const QString& path, const QString& text)
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(text.toUtf8()) >= 0;
 }
 
-// Where cups-pdf files a job of this user: its "Out" setting, ${HOME} being the user's home.
+// Where cups-pdf files a job of this user: its "Out" setting, ${HOME} being the home the password
+// file gives the user (cups-pdf looks it up there; the test's own HOME may be anything).
 QString cupsPdfOutFolder()
 {
     QFile conf(QStringLiteral("/etc/cups/cups-pdf.conf"));
@@ -54,7 +58,8 @@ QString cupsPdfOutFolder()
                 out = line.mid(4).trimmed();
         }
     }
-    return out.replace(QStringLiteral("${HOME}"), QDir::homePath());
+    const passwd* user = getpwuid(geteuid());
+    return out.replace(QStringLiteral("${HOME}"), user ? QFile::decodeName(user->pw_dir) : QDir::homePath());
 }
 
 } // namespace
@@ -168,12 +173,34 @@ class SlipCupsTest : public QObject {
         cupsFreeJobs(count, jobs);
         return out;
     }
-    QString lastJobName() const
+    ServerJob lastJob() const
     {
         const QList<ServerJob> jobs = serverJobs();
         const auto last = std::max_element(jobs.cbegin(), jobs.cend(),
                                            [](const ServerJob& a, const ServerJob& b) { return a.id < b.id; });
-        return last == jobs.cend() ? QString() : last->name;
+        return last == jobs.cend() ? ServerJob{} : *last;
+    }
+    QString lastJobName() const { return lastJob().name; }
+
+    // The attributes the server keeps for a job, finished ones included, each as IPP writes it
+    // (a boolean as "true" or "false").
+    QMap<QString, QString> jobAttributes(int id) const
+    {
+        ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+        const QByteArray uri = QByteArrayLiteral("ipp://localhost/jobs/") + QByteArray::number(id);
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.constData());
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+        ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+        QMap<QString, QString> attributes;
+        for (ipp_attribute_t* a = ippFirstAttribute(response); a; a = ippNextAttribute(response)) {
+            if (!ippGetName(a))
+                continue;
+            char value[1024];
+            ippAttributeString(a, value, sizeof value);
+            attributes.insert(QString::fromUtf8(ippGetName(a)), QString::fromUtf8(value));
+        }
+        ippDelete(response);
+        return attributes;
     }
 
 private Q_SLOTS:
@@ -266,6 +293,64 @@ private Q_SLOTS:
         QVERIFY2(qAbs(std::min(a, b) - 516) <= 3 && qAbs(std::max(a, b) - 729) <= 3, qPrintable(info));
         // The job carries the window's caption as its name.
         QCOMPARE(lastJobName(), QStringLiteral("給与明細登録 - テスト商事"));
+    }
+
+    // The wage ledgers print landscape, on B4 or A4. Such a job reaches the queue as a landscape
+    // one: the server keeps its turn with the job (told as an option without a value, it kept
+    // "landscape" false). cups-pdf writes the form turned onto a portrait B4 page, with or without
+    // the turn told, whole and at its size: the frame drawn 0.5 in from the landscape page's left
+    // edge and 1 in from its other edges comes out 1,031.8 - 108 by 728.5 - 144 points, its long
+    // side down the page.
+    void landscapeJobReachesTheQueueAsOne()
+    {
+        makeScene(QStringLiteral("テスト商事"));
+        ScriptedMessages m;
+        chooseQueue(m);
+        const QMap<QString, QDateTime> before = outFiles();
+        common::SetupPrinterPage(QStringLiteral("ＭＳ 明朝"), 14, platform::paper::B4, platform::orientation::Landscape,
+                                 0, 0);
+        platform::PrintSurface& printer = platform::currentPrinter();
+        printer.setDocumentName(QStringLiteral("月別賃金台帳 - テスト商事"));
+        printer.setDrawWidth(10);
+        common::PrintAt(QStringLiteral("月分給料台帳"), 1440, 1640);
+        printer.drawBox(720, 1440, printer.pageWidth() - 1440, printer.pageHeight() - 1440);
+        printer.endDoc();
+        const QString file = waitForNewPdf(before);
+        QVERIFY2(!file.isEmpty(), "no job reached the queue");
+        const QString info = popplerOutput(QStringLiteral("pdfinfo"), {file});
+        QTemporaryDir pages;
+        QVERIFY(pages.isValid());
+        constexpr int dpi = 72;
+        popplerOutput(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"), file,
+                                                   pages.filePath(QStringLiteral("page"))});
+        QFile::remove(file);
+
+        const ServerJob job = lastJob();
+        QCOMPARE(job.name, QStringLiteral("月別賃金台帳 - テスト商事"));
+        const QMap<QString, QString> attributes = jobAttributes(job.id);
+        QVERIFY2(attributes.value(QStringLiteral("landscape")) == QLatin1String("true"),
+                 qPrintable(QStringLiteral("landscape: %1").arg(attributes.value(QStringLiteral("landscape")))));
+
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\b"))), qPrintable(info));
+        const QStringList images = QDir(pages.path()).entryList({QStringLiteral("page*.png")}, QDir::Files);
+        QCOMPARE(images.size(), 1);
+        const QImage page = QImage(pages.filePath(images.first())).convertToFormat(QImage::Format_Grayscale8);
+        // JIS B4 at 72 dpi, 728.5 by 1,031.8 points, in either turn.
+        QVERIFY2(qAbs(std::min(page.width(), page.height()) - 729) <= 3 && qAbs(std::max(page.width(), page.height()) - 1032) <= 3,
+                 qPrintable(info));
+        // The frame: the bounds of the ink, the heading inside it.
+        QRect ink;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                if (qGray(page.pixel(x, y)) < 128)
+                    ink = ink.united(QRect(x, y, 1, 1));
+        QVERIFY(!ink.isEmpty());
+        const double across = std::min(ink.width(), ink.height()) * 72.0 / dpi;
+        const double along = std::max(ink.width(), ink.height()) * 72.0 / dpi;
+        QVERIFY2(qAbs(along - (1031.8 - 108)) <= 3 && qAbs(across - (728.5 - 144)) <= 3,
+                 qPrintable(QStringLiteral("the frame is %1 by %2 points").arg(along).arg(across)));
+        QVERIFY2((page.height() > page.width()) == (ink.height() > ink.width()),
+                 "the frame's long side does not run down the page's long side");
     }
 
     // A company name of 100,000 characters (a database edited outside the program) makes a caption,

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "platform/PdfPrinter.h"
 #include "platform/Printers.h"
 #include "platform/RecordingPrinter.h"
+#include "support/PdfTextChecks.h"
 #include "support/PrintCellChecks.h"
 
 #include <QProcess>
-#include <QTemporaryDir>
 
 #include <QList>
 #include <QString>
@@ -118,25 +117,6 @@ inline QString popplerOutput(const QString& tool, const QStringList& args)
     return QString::fromUtf8(proc.readAllStandardOutput());
 }
 
-// The PDF printer made current for the scope, writing under its own folder; the files it
-// finishes are collected instead of opened. ARDO_KEEP_SLIP_PDFS keeps them for a look.
-struct PdfPrinterScope {
-    PdfPrinterScope()
-    {
-        dir.setAutoRemove(qEnvironmentVariableIsEmpty("ARDO_KEEP_SLIP_PDFS"));
-        platform::setPrintDataFolder(dir.path() + QLatin1Char('/'));
-        previous = platform::setPdfViewer([this](const QString& f) { files.append(f); });
-        platform::setCurrentPrinter(std::make_unique<platform::PdfPrinter>());
-    }
-    ~PdfPrinterScope()
-    {
-        platform::setCurrentPrinter(nullptr);
-        platform::setPdfViewer(previous);
-        platform::setPrintDataFolder(QString());
-    }
-    QTemporaryDir dir;
-    QStringList files;
-    platform::PdfViewer previous;
-};
+using testing_support::PdfPrinterScope;
 
 } // namespace slip_test

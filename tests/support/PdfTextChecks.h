@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/PdfPrinter.h"
+#include "platform/Printers.h"
 #include "platform/RecordingPrinter.h"
 
 #include <QList>
@@ -9,6 +10,7 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QtGlobal>
 #include <algorithm>
 #include <functional>
@@ -70,47 +72,100 @@ struct VerticalRule {
     double x = 0;
     double top = 0;
     double bottom = 0;
+    // Half the rule's width in twips (its draw width is in pixels of a 600-dpi printer): its ink
+    // starts this far left of x.
+    double halfWidth = 0;
 };
 
-// The vertical rules and box edges of the recording's first document; rules that skip returns
-// true for are left out (a dotted rule that a figure is meant to stand across).
+// The vertical rules and box edges of the first document the recording holds (since it was made
+// or cleared); rules that skip returns true for are left out (a dotted rule that a figure is meant
+// to stand across).
 inline QList<VerticalRule> verticalRules(const platform::RecordingPrinter& rec,
                                          const std::function<bool(const platform::RecordingPrinter::Op&)>& skip = {})
 {
     using Kind = platform::RecordingPrinter::Kind;
     QList<VerticalRule> rules;
+    if (rec.pages().isEmpty())
+        return rules;
+    const int document = rec.pages().first().document;
     for (const platform::RecordingPrinter::Op& op : rec.ops()) {
-        if (op.document != 1 || (skip && skip(op)))
+        if (op.document != document || (skip && skip(op)))
             continue;
         const double top = std::min(op.y1, op.y2);
         const double bottom = std::max(op.y1, op.y2);
+        const double half = op.drawWidth * platform::PrintSurface::kTwipsPerInch / 600.0 / 2;
         if (op.kind == Kind::Line && qAbs(op.x1 - op.x2) < 1) {
-            rules.append({op.page, op.x1, top, bottom});
+            rules.append({op.page, op.x1, top, bottom, half});
         } else if (op.kind == Kind::Box) {
-            rules.append({op.page, op.x1, top, bottom});
-            rules.append({op.page, op.x2, top, bottom});
+            rules.append({op.page, op.x1, top, bottom, half});
+            rules.append({op.page, op.x2, top, bottom, half});
         }
     }
     return rules;
 }
 
-// How far (twips) the word runs past the first vertical rule it meets across the middle half of
-// its height, to the right of where it begins (more than tolerance past its left edge); negative
-// when it ends before that rule, nothing when no rule stands to its right.
-inline std::optional<double> pastNextRule(const PdfWord& w, const QList<VerticalRule>& rules, double tolerance)
+// The first vertical rule the word meets across the middle half of its height, to the right of
+// where it begins (more than tolerance past its left edge); nothing when no rule stands there.
+inline std::optional<VerticalRule> nextRule(const PdfWord& w, const QList<VerticalRule>& rules, double tolerance)
 {
     const double middleTop = w.box.top() + w.box.height() / 4;
     const double middleBottom = w.box.bottom() - w.box.height() / 4;
-    std::optional<double> next;
+    std::optional<VerticalRule> next;
     for (const VerticalRule& r : rules) {
         if (r.page != w.page || r.bottom < middleTop || r.top > middleBottom || r.x <= w.box.left() + tolerance)
             continue;
-        if (!next || r.x < *next)
-            next = r.x;
+        if (!next || r.x < next->x)
+            next = r;
     }
+    return next;
+}
+
+// How far (twips) the word runs past the first vertical rule it meets (nextRule), measured to the
+// rule's middle; negative when it ends before that rule, nothing when no rule stands to its right.
+inline std::optional<double> pastNextRule(const PdfWord& w, const QList<VerticalRule>& rules, double tolerance)
+{
+    const std::optional<VerticalRule> next = nextRule(w, rules, tolerance);
     if (!next)
         return std::nullopt;
-    return w.box.right() - *next;
+    return w.box.right() - next->x;
+}
+
+// The room (twips) between the word's end and the ink of the first vertical rule it meets
+// (nextRule): the rule's left edge, half its width left of its middle. Negative when the word
+// runs onto the rule; nothing when no rule stands to its right.
+inline std::optional<double> clearanceBeforeNextRule(const PdfWord& w, const QList<VerticalRule>& rules,
+                                                     double tolerance)
+{
+    const std::optional<VerticalRule> next = nextRule(w, rules, tolerance);
+    if (!next)
+        return std::nullopt;
+    return next->x - next->halfWidth - w.box.right();
+}
+
+// A text of a PDF cut to its cell (a word ending with the cut mark "…") and the room it leaves
+// before the ink of the rule to its right (clearanceBeforeNextRule).
+struct CutWordClearance {
+    PdfWord word;
+    double clearance = 0;  // twips
+};
+
+// The least room (twips) a cut text leaves before the ink of its rule: 0.4 pt, as the pay slips
+// leave, so that at a fine printer's resolution the mark's last dot stands clear of the rule.
+constexpr double kLeastRoomBeforeRule = 8;
+
+// Every cut text of the PDF that has a rule of the recording (the same print) to its right, with
+// its room before that rule; a cut text with no rule to its right (a page's heading) is left out.
+inline QList<CutWordClearance> cutWordClearances(const QList<PdfWord>& words, const QList<VerticalRule>& rules,
+                                                 double tolerance = 10)
+{
+    QList<CutWordClearance> found;
+    for (const PdfWord& w : words) {
+        if (!w.text.endsWith(QStringLiteral("…")))
+            continue;
+        if (const std::optional<double> room = clearanceBeforeNextRule(w, rules, tolerance))
+            found.append({w, *room});
+    }
+    return found;
 }
 
 // Every word of the PDF that runs across a vertical rule of the recording (the same print, drawn
@@ -132,5 +187,28 @@ inline QStringList pdfWordsOverRules(const QList<PdfWord>& words, const QList<Ve
     }
     return found;
 }
+
+// The PDF printer made current for the scope, writing under its own folder; the files it
+// finishes are collected instead of opened. ARDO_KEEP_SLIP_PDFS keeps them for a look.
+struct PdfPrinterScope {
+    PdfPrinterScope()
+    {
+        dir.setAutoRemove(qEnvironmentVariableIsEmpty("ARDO_KEEP_SLIP_PDFS"));
+        platform::setPrintDataFolder(dir.path() + QLatin1Char('/'));
+        previous = platform::setPdfViewer([this](const QString& f) { files.append(f); });
+        platform::setCurrentPrinter(std::make_unique<platform::PdfPrinter>());
+    }
+    ~PdfPrinterScope()
+    {
+        platform::setCurrentPrinter(nullptr);
+        platform::setPdfViewer(previous);
+        platform::setPrintDataFolder(QString());
+    }
+    PdfPrinterScope(const PdfPrinterScope&) = delete;
+    PdfPrinterScope& operator=(const PdfPrinterScope&) = delete;
+    QTemporaryDir dir;
+    QStringList files;
+    platform::PdfViewer previous;
+};
 
 } // namespace testing_support
