@@ -1,6 +1,7 @@
 #include "../masters/MastersScene.h"
 #include "../masters/WindowTestHelpers.h"
 #include "../salary/SlipTestHelpers.h"
+#include "support/PrintedTexts.h"
 #include "support/QTestMain.h"
 #include "support/TestDatabase.h"
 #include "support/WindowScene.h"
@@ -23,6 +24,7 @@
 
 using namespace masters_test;
 using namespace slip_test;
+using testing_support::pageTexts;
 using testing_support::ScriptedMessages;
 using testing_support::TestDatabase;
 
@@ -69,16 +71,6 @@ struct FailingPrinterScope {
     ~FailingPrinterScope() { platform::setCurrentPrinter(nullptr); }
     FailingPrinter* printer;
 };
-
-// The texts of one page of the recording.
-QList<RecordingPrinter::Op> onPage(const RecordingPrinter& printer, int page)
-{
-    QList<RecordingPrinter::Op> out;
-    for (const auto& op : printer.texts())
-        if (op.page == page)
-            out.append(op);
-    return out;
-}
 
 bool printedAt(const QList<RecordingPrinter::Op>& ops, const QString& text, int dx, int dy)
 {
@@ -278,7 +270,7 @@ private Q_SLOTS:
         QCOMPARE(scope->pages()[1].orientation, 2);
         QCOMPARE(scope->ops(RecordingPrinter::Kind::Line).size() + scope->ops(RecordingPrinter::Kind::Box).size(), 84);
 
-        const auto first = onPage(scope.printer(), 1);
+        const auto first = pageTexts(scope.printer(), 1);
         QVERIFY(printedAt(first, QStringLiteral("給 与 明 細 書"), 6000, 0));
         QVERIFY(printedAt(first, QStringLiteral("2024年04月"), 1200, 600));
         QVERIFY(printedAt(first, QStringLiteral("A0001"), 7810, 670));
@@ -295,7 +287,7 @@ private Q_SLOTS:
         QVERIFY(printedAt(first, QStringLiteral("  300"), 1540, 4730));
         QVERIFY(printedAt(first, QStringLiteral("テスト商事"), 6500, 4793));
 
-        const auto second = onPage(scope.printer(), 2);
+        const auto second = pageTexts(scope.printer(), 2);
         QVERIFY(printedAt(second, QStringLiteral("A0002"), 7810, 670));
         QVERIFY(printedAt(second, QStringLiteral("  300,002"), 12445, 2376)); // gross 300,001.5
         QVERIFY(printedAt(second, QStringLiteral("出勤"), 1660, 4253));
@@ -316,7 +308,7 @@ private Q_SLOTS:
         chooseAll();
         platform::RecordingPrinterScope scope;
         printBatch();
-        const auto page = onPage(scope.printer(), 1);
+        const auto page = pageTexts(scope.printer(), 1);
         QVERIFY(printedAt(page, QStringLiteral("賞 与 明 細 書"), 6000, 0));
         QVERIFY(printedAt(page, QStringLiteral("役員報酬"), 2045, 1286));
         QVERIFY(!anythingAt(page, 811, 1620));
@@ -389,7 +381,7 @@ private Q_SLOTS:
         QVERIFY(m.allShown());
         QCOMPARE(scope->pages().size(), 3);
         QCOMPARE(scope->finishedDocuments(), 1);
-        QVERIFY(printedAt(onPage(scope.printer(), 3), QStringLiteral("  200,000"), 12445, 2376));
+        QVERIFY(printedAt(pageTexts(scope.printer(), 3), QStringLiteral("  200,000"), 12445, 2376));
         QVERIFY(common::logState().LogLines.join(u'\n').contains(QStringLiteral("prtKyuyoSyoyo.print_data")));
     }
 
@@ -407,9 +399,9 @@ private Q_SLOTS:
         QVERIFY(m.allShown());
         QCOMPARE(scope->pages().size(), 3);
         QCOMPARE(scope->finishedDocuments(), 1);
-        QVERIFY(printedAt(onPage(scope.printer(), 1), QStringLiteral("  300,000"), 811, 1620));
-        QVERIFY(!anythingAt(onPage(scope.printer(), 2), 811, 1620));
-        QVERIFY(printedAt(onPage(scope.printer(), 3), QStringLiteral("  200,000"), 12445, 2376));
+        QVERIFY(printedAt(pageTexts(scope.printer(), 1), QStringLiteral("  300,000"), 811, 1620));
+        QVERIFY(!anythingAt(pageTexts(scope.printer(), 2), 811, 1620));
+        QVERIFY(printedAt(pageTexts(scope.printer(), 3), QStringLiteral("  200,000"), 12445, 2376));
         const QString log = common::logState().LogLines.join(u'\n');
         QVERIFY2(log.contains(QStringLiteral("prtKyuyoSyoyo.print_title")), qPrintable(log));
     }
@@ -578,8 +570,8 @@ private Q_SLOTS:
             // The totals printed whole: gross pay and net pay at their widest.
             QCOMPARE(scope->textsEqual(QStringLiteral("-221,999,976")).size(), 2);
             for (int page = 1; page <= 2; ++page) {
-                QVERIFY(printedAt(onPage(scope.printer(), page), QStringLiteral("基 本 給"), 880, 1286));
-                QVERIFY(printedAt(onPage(scope.printer(), page), QStringLiteral("緊急呼出手当"), 12370, 1286));
+                QVERIFY(printedAt(pageTexts(scope.printer(), page), QStringLiteral("基 本 給"), 880, 1286));
+                QVERIFY(printedAt(pageTexts(scope.printer(), page), QStringLiteral("緊急呼出手当"), 12370, 1286));
             }
         }
         delete m_form;
@@ -666,7 +658,7 @@ private Q_SLOTS:
             verifyNoOverprints(scope.printer());
             // Per slip the company, the name and the fourteen item names; the second slip's code.
             QCOMPARE(cutTexts(scope.printer()), 2 * (1 + 1 + 14) + 1);
-            QVERIFY(printedAt(onPage(scope.printer(), 1), QStringLiteral("W0001"), 7810, 670));
+            QVERIFY(printedAt(pageTexts(scope.printer(), 1), QStringLiteral("W0001"), 7810, 670));
         }
         delete m_form;
 

@@ -1,5 +1,5 @@
 #include "KojinScene.h"
-#include "ledger_monthly/LedgerGridChecks.h"
+#include "support/LedgerGridChecks.h"
 #include "support/QTestMain.h"
 #include "support/TestDatabase.h"
 

@@ -2,6 +2,7 @@
 
 #include "ledger_monthly/LedgerRow.h"
 #include "platform/RecordingPrinter.h"
+#include "support/PrintedTexts.h"
 
 #include <QList>
 #include <algorithm>
@@ -134,15 +135,7 @@ inline QList<LedgerStatement> repeat(const LedgerStatement& s, int count)
     return QList<LedgerStatement>(count, s);
 }
 
-// The texts drawn on one page of the first document.
-inline QList<Op> pageTexts(const platform::RecordingPrinter& p, int page)
-{
-    QList<Op> out;
-    for (const Op& op : p.texts())
-        if (op.page == page)
-            out.append(op);
-    return out;
-}
+using testing_support::pageTexts;
 
 inline int pageCount(const platform::RecordingPrinter& p)
 {

@@ -1,5 +1,5 @@
 #include "LedgerDbScene.h"
-#include "LedgerGridChecks.h"
+#include "support/LedgerGridChecks.h"
 #include "support/QTestMain.h"
 #include "support/TestDatabase.h"
 

@@ -9,17 +9,7 @@
 // failure made on purpose by a trigger, and reading a stored value back.
 namespace masters_test {
 
-// Inserts a row of the table with CID, and JGICODE when the table has it, through its writer.
-inline bool addRow(const QString& tableName, const QString& cid, const QString& code = QStringLiteral("A0001"),
-                   const testing_support::Columns& values = {})
-{
-    testing_support::Columns row{{QStringLiteral("CID"), cid}};
-    if (common::table(tableName).indexOf(u"JGICODE") >= 0)
-        row.append({QStringLiteral("JGICODE"), code});
-    row.append(values);
-    return testing_support::addRow(tableName, row);
-}
-
+using testing_support::addRow;
 using testing_support::failOn;
 using testing_support::readValue;
 

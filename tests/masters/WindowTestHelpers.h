@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/NumberField.h"
-#include "platform/TextField.h"
+#include "support/WindowScene.h"
 
 #include <QCoreApplication>
 #include <QInputMethodEvent>
@@ -11,24 +10,9 @@
 // Finding a window's controls by their names and typing a conversion through the input method.
 namespace masters_test {
 
-template <typename T>
-T* control(QWidget* window, const char* name)
-{
-    T* w = window->findChild<T*>(QString::fromLatin1(name));
-    if (!w)
-        qFatal("no control %s", name);
-    return w;
-}
-
-inline platform::TextField* textField(QWidget* window, const char* name)
-{
-    return control<platform::TextField>(window, name);
-}
-
-inline platform::NumberField* numberField(QWidget* window, const char* name)
-{
-    return control<platform::NumberField>(window, name);
-}
+using testing_support::control;
+using testing_support::numberField;
+using testing_support::textField;
 
 // The user types kana and converts them: the field receives the pre-edit, then the commit.
 inline void convert(QWidget* field, const QString& kana, const QString& converted)

@@ -30,6 +30,17 @@ inline bool addRow(const QString& tableName, const Columns& values)
     return common::writerFor(tableName)(row, tableName);
 }
 
+// Inserts a row of the table with CID, and JGICODE when the table has it, through its writer.
+inline bool addRow(const QString& tableName, const QString& cid, const QString& code = QStringLiteral("A0001"),
+                   const Columns& values = {})
+{
+    Columns row{{QStringLiteral("CID"), cid}};
+    if (common::table(tableName).indexOf(u"JGICODE") >= 0)
+        row.append({QStringLiteral("JGICODE"), code});
+    row.append(values);
+    return addRow(tableName, row);
+}
+
 // An employee with a code and a name and nothing more.
 inline bool addEmployee(const QString& cid, const QString& code, const QString& name)
 {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/NumberField.h"
+#include "platform/TextField.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
@@ -9,6 +12,26 @@
 
 // Helpers of the window tests that drive a real window headless.
 namespace testing_support {
+
+// A window's control of the type and name; the test stops when there is none.
+template <typename T>
+T* control(QWidget* window, const char* name)
+{
+    T* w = window->findChild<T*>(QString::fromLatin1(name));
+    if (!w)
+        qFatal("no control %s", name);
+    return w;
+}
+
+inline platform::TextField* textField(QWidget* window, const char* name)
+{
+    return control<platform::TextField>(window, name);
+}
+
+inline platform::NumberField* numberField(QWidget* window, const char* name)
+{
+    return control<platform::NumberField>(window, name);
+}
 
 // Shows a window as the user finds it: shown, activated and, where the platform allows, active
 // (a window that never becomes active is only warned about, as headless platforms may refuse).

@@ -2,6 +2,7 @@
 // numbers, the values' cells on plain paper and the preprinted form, and the print run's pages,
 // skipped employees and dropped documents.
 #include "support/PrintedCharacters.h"
+#include "support/PrintedTexts.h"
 #include "support/SceneRows.h"
 #include "support/ScriptedMessages.h"
 #include "support/TestDatabase.h"
@@ -29,6 +30,9 @@ const QString kCode = QStringLiteral("00001");
 const QString kMyNumber = QStringLiteral("987654321098");
 
 using testing_support::addRow;
+using testing_support::joined;
+using testing_support::row;
+using testing_support::textsAt;
 
 // A slip record with a number in every number item and small amounts elsewhere.
 GensenData sampleData()
@@ -84,16 +88,6 @@ protected:
                                                         {QStringLiteral("NYUSYABI"), QStringLiteral("20240401")}}));
     }
 
-    // The text drawn with its top-left corner at the point on the page, if any.
-    static QList<RecordingPrinter::Op> textsAt(const QList<RecordingPrinter::Op>& ops, double x, double y)
-    {
-        QList<RecordingPrinter::Op> out;
-        for (const RecordingPrinter::Op& op : ops) {
-            if (op.kind == RecordingPrinter::Kind::Text && op.x1 == x && op.y1 == y)
-                out.append(op);
-        }
-        return out;
-    }
     QList<RecordingPrinter::Op> page(int n) const
     {
         QList<RecordingPrinter::Op> out;
@@ -293,27 +287,6 @@ TEST_F(SlipPrint, PreprintedFormCarriesEveryNumberOnOnePage)
         EXPECT_EQ(op.kind, RecordingPrinter::Kind::Text);
     EXPECT_TRUE(m_rec->textsEqual(QStringLiteral("昭和")).isEmpty());
     EXPECT_EQ(textsAt(ops, 565 + 5630, -60 + 10340).value(0).text, QStringLiteral("*"));
-}
-
-// The texts drawn on the first page in the font size and y given, with their x, in order.
-QList<QPair<double, QString>> row(const QList<RecordingPrinter::Op>& ops, double y)
-{
-    QList<QPair<double, QString>> out;
-    for (const RecordingPrinter::Op& op : ops) {
-        if (op.kind == RecordingPrinter::Kind::Text && op.y1 == y)
-            out.append({op.x1, op.text});
-    }
-    return out;
-}
-
-QString joined(const QList<QPair<double, QString>>& cells, double fromX, double toX)
-{
-    QString out;
-    for (const auto& [x, text] : cells) {
-        if (x >= fromX && x <= toX)
-            out += text;
-    }
-    return out;
 }
 
 TEST_F(SlipPrint, PremiumsSplitAndTheHousingLoanBox)
