@@ -60,7 +60,7 @@ void appendQuotedField(QString& line, const QString& value)
 BackupFieldReader::BackupFieldReader(QString text)
     : m_sourceDone(true)
     , m_text(std::move(text))
-    , m_peakChars(m_text.size())
+    , m_peakChars(m_text.capacity())
 {
 }
 
@@ -79,7 +79,7 @@ bool BackupFieldReader::more()
         }
         if (!piece.isEmpty()) {
             m_text += piece;
-            m_peakChars = std::max(m_peakChars, m_text.size());
+            m_peakChars = std::max(m_peakChars, m_text.capacity());
             return true;
         }
     }

@@ -58,8 +58,9 @@ public:
     int unclosedLine() const { return m_unclosedLine; }
     // The line of a field too long for any backup; 0 when there is none.
     int overlongLine() const { return m_overlongLine; }
-    // The most text the reader has held at once, in characters. Whatever a file's shape, a
-    // reader of pieces holds no more than the field at hand and a piece or two.
+    // The most text the reader has held at once, in characters of the storage its text keeps
+    // (which may exceed the text read). Whatever a file's shape, a reader of pieces holds no more
+    // than the field at hand and a piece or two.
     qsizetype peakChars() const { return m_peakChars; }
 
 private:

@@ -547,14 +547,13 @@ void refuseNumber(const QString& fileName, int line, const QString& column, cons
                .arg(column, shown));
 }
 
-// Reads one file in pieces and inserts its rows; reports its own failures.
 // A field longer than this keeps its storage no longer than its row: the one string of each
 // column is reused from row to row, and a file that puts its one long field in another column each
 // row would otherwise leave every column holding the largest it met.
 constexpr qsizetype kOrdinaryFieldChars = 4096;
 
 // Reads one file in pieces and inserts its rows; reports its own failures. peakChars, when given,
-// receives the most text the reader held at once.
+// receives the most text the restore held at once (see restoreBackupFiles()).
 bool write_data_to_table(const QString& path, const BackupItem& item, const QString& cid, qsizetype* peakChars)
 {
     const QString place = QStringLiteral("RunBackUp.write_data_to_table");
@@ -582,10 +581,17 @@ bool write_data_to_table(const QString& path, const BackupItem& item, const QStr
             numberColumns.push_back(k + 1);
     }
     BackupFieldReader reader([&text](QString* piece) { return text.next(piece); });
-    const auto notePeak = qScopeGuard([&] {
-        if (peakChars)
-            *peakChars = std::max(*peakChars, reader.peakChars());
-    });
+    // What the restore holds: its reader's text and the row's fields, by the storage each string
+    // keeps, so that a field kept past its row counts as much as one being read.
+    const auto noteHeld = [&] {
+        if (!peakChars)
+            return;
+        qsizetype held = reader.peakChars();
+        for (const QString& v : values)
+            held += v.capacity();
+        *peakChars = std::max(*peakChars, held);
+    };
+    const auto noteLast = qScopeGuard(noteHeld);
     int i = 1;
     // Rows are formed by counting fields. Whether they also begin and end with the lines only
     // tells a file whose fields have shifted from one holding another company's rows.
@@ -595,6 +601,7 @@ bool write_data_to_table(const QString& path, const BackupItem& item, const QStr
     int shiftLine = 0; // the first row that parts from the lines
     qsizetype rowChars = 0;
     while (reader.next(&values[i])) {
+        noteHeld();
         lines[size_t(i)] = reader.fieldLine();
         if (i == 1) {
             rowLine = reader.fieldLine();

@@ -10,6 +10,7 @@
 #include "shell/RunBackUp.h"
 
 #include "common/Log.h"
+#include "common/Schema.h"
 #include "common/SharedState.h"
 #include "platform/CodePage932.h"
 #include "platform/Database.h"
@@ -474,14 +475,20 @@ TEST_F(BackupTest, DamagedFilesAreRefusedWithTheirRealReason)
     }
 }
 
+// What a restore holds is measured by the storage of its strings, its reader's text and the row's
+// fields, which grows by doubling: up to four times the text they hold.
+constexpr qsizetype kStorage = 4;
+
 // Shapes of a damaged file, through the restore itself: a long run of blanks before the rows
 // restores them in the memory of a piece or two; a file of nothing but double quotes is refused
 // at its first line as too long a field, in the memory of one field; fields each as long as a
 // value may be are refused once the row holding them passes a row's limit; a file that ends on
-// the first byte of a two-byte character is refused at its last line.
+// the first byte of a two-byte character is refused at its last line. Each holds at least what
+// it must (a piece, the field up to where it is too long, the row's fields).
 TEST_F(BackupTest, DamagedShapesAreReadWithinTheMemoryBound)
 {
     constexpr qint64 kPiece = 64 * 1024;
+    constexpr qsizetype kLongestField = 2 * shell::kMaxBackupValueChars + 2;
     const QString errorBox = QStringLiteral("エラーが発生しました。ログファイルを確認してください。");
     struct Case {
         const char* name;
@@ -489,30 +496,32 @@ TEST_F(BackupTest, DamagedShapesAreReadWithinTheMemoryBound)
         QString message; // the refusal; none for a file that restores
         QString logged;
         bool restored;
+        qsizetype leastHeld;
         qsizetype mostHeld;
     };
+    backUpWithoutManifest(target.path());
+    const QString path = target.path() + QLatin1Char('/') + fileName(4);
+    const QByteArray intact = readBytes(path);
+    ASSERT_EQ(intact.count('\n'), 4);
     const Case cases[] = {
         {"BlanksBeforeTheRows", [](const QByteArray& b) { return QByteArray(8 << 20, ' ') + b; },
-         {}, {}, true, 2 * kPiece},
+         {}, {}, true, kPiece, kStorage * 2 * kPiece},
         {"DoubledQuotesOnly", [](const QByteArray&) { return QByteArray(8 << 20, '"'); },
          QStringLiteral("T_004.txt の 1 行目の項目が長すぎます（1048576 文字を超えています）ので、復旧処理を中止します。"), {},
-         false, 2 * shell::kMaxBackupValueChars + 2 + 2 * kPiece},
+         false, kLongestField, kStorage * (kLongestField + 2 * kPiece)},
         {"LongFieldsInOneRow",
          [](const QByteArray&) {
              const QByteArray field = '"' + QByteArray(shell::kMaxBackupValueChars, 'a') + '"';
              return field + ',' + field + ',' + field + "\r\n";
          },
          QStringLiteral("T_004.txt の 1 行目から始まる行が長すぎます（項目の合計が 2097152 文字を超えています）ので、復旧処理を中止します。"),
-         {}, false, shell::kMaxBackupValueChars + 2 + 2 * kPiece},
+         {}, false, 3 * shell::kMaxBackupValueChars,
+         kStorage * (3 * shell::kMaxBackupValueChars + shell::kMaxBackupValueChars + 2 + 2 * kPiece)},
         {"LoneLeadByteAtTheEnd", [](const QByteArray& b) { return b + "\x82"; }, errorBox,
          QStringLiteral(" 321 ファイル形式が不正です。T_004.txt の 5 行目に Shift_JIS の文字として読めないバイトがあります。 "
                         "[RunBackUp.write_data_to_table]"),
-         false, 2 * kPiece},
+         false, intact.size(), kStorage * 2 * kPiece},
     };
-    backUpWithoutManifest(target.path());
-    const QString path = target.path() + QLatin1Char('/') + fileName(4);
-    const QByteArray intact = readBytes(path);
-    ASSERT_EQ(intact.count('\n'), 4);
     const auto before = snapshot(QStringLiteral("51"));
     const qint64 earlierPiece = shell::setBackupReadPieceBytes(kPiece);
     for (const Case& c : cases) {
@@ -522,7 +531,7 @@ TEST_F(BackupTest, DamagedShapesAreReadWithinTheMemoryBound)
         writeBytes(path, c.shape(intact));
         const int logged = c.logged.isEmpty() ? 0 : scene.logCount(c.logged);
         // The restore itself, without the window's checks of the set, so that it tells how much
-        // its reader held.
+        // it held.
         qsizetype held = 0;
         ScriptedMessages m;
         if (!c.message.isEmpty())
@@ -530,13 +539,63 @@ TEST_F(BackupTest, DamagedShapesAreReadWithinTheMemoryBound)
         EXPECT_EQ(shell::restoreBackupFiles(target.path(), QStringLiteral("51"), &held), c.restored);
         EXPECT_TRUE(m.allShown());
         EXPECT_LE(held, c.mostHeld);
-        EXPECT_GT(held, 0);
+        EXPECT_GE(held, c.leastHeld);
         EXPECT_EQ(snapshot(QStringLiteral("51")), c.restored ? before : changed);
         if (!c.logged.isEmpty()) {
             EXPECT_EQ(scene.logCount(c.logged), logged + 1);
         }
     }
     shell::setBackupReadPieceBytes(earlierPiece);
+}
+
+// A file whose rows each hold one long field, in the next text column each row: the string of
+// each column is reused from row to row, and a long one is let go once its row is inserted, so
+// the restore holds about one long field (the reader's and the row's) however many columns have
+// held one, not one for each.
+TEST_F(BackupTest, LongFieldMovingThroughTheColumnsIsLetGoWithItsRow)
+{
+    constexpr qint64 kPiece = 64 * 1024;
+    constexpr qsizetype kLong = 256 * 1024;
+    backUpWithoutManifest(target.path());
+    const common::TableDef& t = common::table(u"JYUGYOIN");
+    std::vector<int> texts; // the text columns after the company code
+    for (int k = 1; k < t.columnCount(); ++k) {
+        if (t.columns[size_t(k)].kind == common::ColumnKind::Text)
+            texts.push_back(k);
+    }
+    ASSERT_GE(texts.size(), size_t(20));
+    const int codeColumn = t.indexOf(u"JGICODE");
+    QByteArray file;
+    for (size_t r = 0; r < texts.size(); ++r) {
+        for (int k = 0; k < t.columnCount(); ++k) {
+            QByteArray value;
+            if (k == texts[r])
+                value = QByteArray::number(qulonglong(r)) + QByteArray(kLong, 'a'); // a long code is the row's own
+            else if (k == 0)
+                value = "51";
+            else if (k == codeColumn)
+                value = QByteArray::number(qulonglong(r)).rightJustified(5, '0');
+            else if (t.columns[size_t(k)].kind == common::ColumnKind::Number)
+                value = "0";
+            file += (k > 0 ? ",\"" : "\"") + value + '"';
+        }
+        file += "\r\n";
+    }
+    writeBytes(target.path() + QLatin1Char('/') + fileName(3), file);
+    const qint64 earlierPiece = shell::setBackupReadPieceBytes(kPiece);
+    qsizetype held = 0;
+    ScriptedMessages none;
+    EXPECT_TRUE(shell::restoreBackupFiles(target.path(), QStringLiteral("51"), &held));
+    shell::setBackupReadPieceBytes(earlierPiece);
+    EXPECT_EQ(scene.scalar(QStringLiteral("SELECT COUNT(*) FROM JYUGYOIN WHERE CID = '51' AND LENGTH(%1) > ?")
+                               .arg(t.columns[size_t(texts.back())].name),
+                           {kLong})
+                  .toInt(),
+              1);
+    EXPECT_EQ(scene.rowsOf(QStringLiteral("JYUGYOIN"), QStringLiteral("51")).size(), qsizetype(texts.size()));
+    // The reader's field and the row's, with a piece or two, and the short fields of the row.
+    EXPECT_LE(held, kStorage * (2 * kLong + 2 * kPiece) + t.columnCount() * 4096);
+    EXPECT_GE(held, kLong);
 }
 
 // A backup file is read in pieces: fields, line ends and two-byte characters that fall across
