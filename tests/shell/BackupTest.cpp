@@ -374,6 +374,83 @@ TEST_F(BackupTest, ForeignCompanyCodeInsideAFileRollsTheRestoreBack)
     }
 }
 
+// A set edited by hand may hold the company code with a blank beside it. The writers trim only
+// ' ' and U+3000, so such a row would be stored under a code of its own, which no screen shows and
+// no later restore of the company removes (a second restore would then fail on its key). The code
+// is compared in the form the writer stores, in every file: a tab, a line end or another blank the
+// writer keeps is refused, naming the file, the line and the characters by their code points, and
+// nothing changes; a space or an ideographic space restores under the company's code. (T_001.txt
+// is first read as the company's own, by its exact first field.)
+TEST_F(BackupTest, CompanyCodeWithABlankTheWriterKeepsIsRefusedInEveryFile)
+{
+    struct Blank {
+        const char* name;
+        QByteArray code; // in the file, within the quotes
+        QString named;   // the characters the refusal names; empty for a code that restores
+    };
+    const Blank blanks[] = {
+        {"TrailingTab", "51\t", QStringLiteral("U+0009")},
+        {"TrailingLineFeed", "51\n", QStringLiteral("U+000A")},
+        {"TrailingCrLf", "51\r\n", QStringLiteral("U+000D, U+000A")},
+        {"TrailingVerticalTab", "51\v", QStringLiteral("U+000B")},
+        {"LeadingTab", "\t51", QStringLiteral("U+0009")},
+        {"SpaceThenTab", "51 \t", QStringLiteral("U+0009")},
+        {"TrailingSpace", "51 ", {}},
+        {"LeadingIdeographicSpace", "\x81\x40" "51", {}},
+    };
+    backUpWithoutManifest(target.path());
+    const auto before = snapshot(QStringLiteral("51"));
+    const auto before52 = snapshot(QStringLiteral("52"));
+    QMap<int, QByteArray> intact;
+    for (int seq = 1; seq <= 8; ++seq)
+        intact.insert(seq, readBytes(target.path() + QLatin1Char('/') + fileName(seq)));
+    // Rows stored under the company's code with something beside it.
+    const auto strayRows = [this] {
+        int n = 0;
+        for (const QString& t : kTables)
+            n += scene.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE CID <> '51' AND CID LIKE '%51%'").arg(t)).toInt();
+        return n;
+    };
+    for (int seq = 1; seq <= 8; ++seq) {
+        for (const Blank& b : blanks) {
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(fileName(seq), QLatin1String(b.name)).toStdString());
+            // The file's last row carries the code with the blank.
+            QByteArray bytes = intact.value(seq);
+            const int lines = int(bytes.count('\n'));
+            const int last = lines > 1 ? int(bytes.lastIndexOf("\r\n", bytes.size() - 3)) + 2 : 0;
+            ASSERT_EQ(bytes.mid(last, 4), QByteArray("\"51\""));
+            bytes.replace(last, 4, '"' + b.code + '"');
+            writeBytes(target.path() + QLatin1Char('/') + fileName(seq), bytes);
+            scene.exec(QStringLiteral("DELETE FROM MEISAI WHERE CID = '51'"));
+            const auto changed = snapshot(QStringLiteral("51"));
+
+            QString message;
+            if (seq == 1)
+                message = QStringLiteral("復旧しようとするデータは現在使用中の山田商店のものではありませんので、\n\n復旧処理を中止します。");
+            else if (!b.named.isEmpty())
+                message = QStringLiteral("%1 の %2 行目の会社コードの前後に余分な文字（%3）がありますので、復旧処理を中止します。")
+                              .arg(fileName(seq))
+                              .arg(lines)
+                              .arg(b.named);
+            if (!message.isEmpty()) {
+                restoreFrom(target.path(), message);
+                EXPECT_EQ(snapshot(QStringLiteral("51")), changed) << "nothing of the restore stays";
+            } else {
+                restoreFrom(target.path());
+                EXPECT_EQ(snapshot(QStringLiteral("51")), before);
+            }
+            EXPECT_EQ(strayRows(), 0);
+            EXPECT_EQ(snapshot(QStringLiteral("52")), before52);
+            writeBytes(target.path() + QLatin1Char('/') + fileName(seq), intact.value(seq));
+        }
+    }
+    // The intact set restores, again and again: no row of a code of its own is left behind.
+    for (int i = 0; i < 2; ++i) {
+        restoreFrom(target.path());
+        EXPECT_EQ(snapshot(QStringLiteral("51")), before);
+    }
+}
+
 TEST_F(BackupTest, FieldsThatDoNotFillARowAreRefused)
 {
     backUpWithoutManifest(target.path());
@@ -961,7 +1038,10 @@ TEST_F(BackupTest, NumberColumnValueTheRestoreCannotReadBackStopsTheBackup)
 // Two rows whose stored keys differ may be written with the same key: the code page gives a few
 // characters back as others, and the writers store texts trimmed. The restore would then fail on
 // the table's key after the earlier set had been replaced, so the backup stops first and names
-// both rows, in every backed-up table with a key beside the company code.
+// both rows, in every backed-up table with a key beside the company code. The two rows may draw
+// alike (〜 and ～, a trailing blank, a missing code and an empty one, keys that part only after
+// the characters shown), so each is named with where its key parts from the other's, in a text
+// as short for a key of a million characters as for one of two.
 TEST_F(BackupTest, RowsWrittenWithTheSameKeyStopTheBackup)
 {
     struct Row {
@@ -980,38 +1060,57 @@ TEST_F(BackupTest, RowsWrittenWithTheSameKeyStopTheBackup)
     const auto sikaku = [](const QVariant& code) {
         return Row{"SIKAKU", {"CID", "SIKACODE", "SIKANAME", "SIKAMONEY"}, {QStringLiteral("51"), code, QStringLiteral("資格"), 1000.0}};
     };
+    const QString longCode(1'000'000, QChar(u'K'));
+    const QString longShown = QString(20, QChar(u'K')) + QStringLiteral("…");
     const Case cases[] = {
         {"WaveDashAndFullWidthTilde", {sikaku(QStringLiteral("〜1")), sikaku(QStringLiteral("～1"))}, "SIKAKU",
-         QStringLiteral("CID=51, SIKACODE=〜1"), QStringLiteral("CID=51, SIKACODE=～1"), QStringLiteral(" (U+301C→U+FF5E)")},
-        {"MissingAndEmptyCode", {sikaku(QVariant()), sikaku(QString())}, "SIKAKU", QStringLiteral("CID=51, SIKACODE="),
-         QStringLiteral("CID=51, SIKACODE="), {}},
+         QStringLiteral("CID=51, SIKACODE=〜1（SIKACODE の 1 文字目: U+301C）"),
+         QStringLiteral("CID=51, SIKACODE=～1（SIKACODE の 1 文字目: U+FF5E）"), QStringLiteral(" (U+301C→U+FF5E)")},
+        {"MissingAndEmptyCode", {sikaku(QVariant()), sikaku(QString())}, "SIKAKU",
+         QStringLiteral("CID=51, SIKACODE=（SIKACODE: NULL）"), QStringLiteral("CID=51, SIKACODE=（SIKACODE: 空の文字列）"), {}},
+        {"MissingAndBlankCode", {sikaku(QVariant()), sikaku(QStringLiteral(" "))}, "SIKAKU",
+         QStringLiteral("CID=51, SIKACODE=（SIKACODE: NULL）"), QStringLiteral("CID=51, SIKACODE= （SIKACODE の 1 文字目: U+0020）"), {}},
+        {"TrailingBlank", {sikaku(QStringLiteral("1")), sikaku(QStringLiteral("1 "))}, "SIKAKU",
+         QStringLiteral("CID=51, SIKACODE=1（SIKACODE の 2 文字目: なし）"),
+         QStringLiteral("CID=51, SIKACODE=1 （SIKACODE の 2 文字目: U+0020）"), {}},
+        {"PartingAfterTheCharactersShown",
+         {sikaku(QString(25, QChar(u'A')) + QStringLiteral("〜")), sikaku(QString(25, QChar(u'A')) + QStringLiteral("～"))}, "SIKAKU",
+         QStringLiteral("CID=51, SIKACODE=%1…（SIKACODE の 26 文字目: U+301C）").arg(QString(20, QChar(u'A'))),
+         QStringLiteral("CID=51, SIKACODE=%1…（SIKACODE の 26 文字目: U+FF5E）").arg(QString(20, QChar(u'A'))),
+         QStringLiteral(" (U+301C→U+FF5E)")},
+        {"PartingAfterAMillionCharacters",
+         {sikaku(longCode + QStringLiteral("ア〜")), sikaku(longCode + QStringLiteral("ア～"))}, "SIKAKU",
+         QStringLiteral("CID=51, SIKACODE=%1（SIKACODE の 1000002 文字目: U+301C）").arg(longShown),
+         QStringLiteral("CID=51, SIKACODE=%1（SIKACODE の 1000002 文字目: U+FF5E）").arg(longShown), QStringLiteral(" (U+301C→U+FF5E)")},
         {"MinusSignAndFullWidthHyphen",
          {Row{"FUKAKYU", {"CID", "FUKACODE"}, {QStringLiteral("51"), QStringLiteral("−1")}},
           Row{"FUKAKYU", {"CID", "FUKACODE"}, {QStringLiteral("51"), QStringLiteral("－1")}}},
-         "FUKAKYU", QStringLiteral("CID=51, FUKACODE=−1"), QStringLiteral("CID=51, FUKACODE=－1"), QStringLiteral(" (U+2212→U+FF0D)")},
+         "FUKAKYU", QStringLiteral("CID=51, FUKACODE=−1（FUKACODE の 1 文字目: U+2212）"),
+         QStringLiteral("CID=51, FUKACODE=－1（FUKACODE の 1 文字目: U+FF0D）"), QStringLiteral(" (U+2212→U+FF0D)")},
         {"YenSignAndBackslash",
          {Row{"JYUGYOIN", {"CID", "JGICODE"}, {QStringLiteral("51"), QStringLiteral("¥0001")}},
           Row{"JYUGYOIN", {"CID", "JGICODE"}, {QStringLiteral("51"), QStringLiteral("\\0001")}}},
-         "JYUGYOIN", QStringLiteral("CID=51, JGICODE=¥0001"), QStringLiteral("CID=51, JGICODE=\\0001"), QStringLiteral(" (U+00A5→U+005C)")},
+         "JYUGYOIN", QStringLiteral("CID=51, JGICODE=¥0001（JGICODE の 1 文字目: U+00A5）"),
+         QStringLiteral("CID=51, JGICODE=\\0001（JGICODE の 1 文字目: U+005C）"), QStringLiteral(" (U+00A5→U+005C)")},
         {"DoubleVerticalLines",
          {Row{"SONOTA", {"CID", "JGICODE", "SNTCODE"}, {QStringLiteral("51"), QStringLiteral("00001"), QStringLiteral("‖1")}},
           Row{"SONOTA", {"CID", "JGICODE", "SNTCODE"}, {QStringLiteral("51"), QStringLiteral("00001"), QStringLiteral("∥1")}}},
-         "SONOTA", QStringLiteral("CID=51, JGICODE=00001, SNTCODE=‖1"), QStringLiteral("CID=51, JGICODE=00001, SNTCODE=∥1"),
-         QStringLiteral(" (U+2016→U+2225)")},
+         "SONOTA", QStringLiteral("CID=51, JGICODE=00001, SNTCODE=‖1（SNTCODE の 1 文字目: U+2016）"),
+         QStringLiteral("CID=51, JGICODE=00001, SNTCODE=∥1（SNTCODE の 1 文字目: U+2225）"), QStringLiteral(" (U+2016→U+2225)")},
         {"EmDashAndHorizontalBarInTheEmployee",
          {Row{"SONOTAKOJYO", {"CID", "JGICODE", "SNTCODE"}, {QStringLiteral("51"), QStringLiteral("0001—"), QStringLiteral("1")}},
           Row{"SONOTAKOJYO", {"CID", "JGICODE", "SNTCODE"}, {QStringLiteral("51"), QStringLiteral("0001―"), QStringLiteral("1")}}},
-         "SONOTAKOJYO", QStringLiteral("CID=51, JGICODE=0001—, SNTCODE=1"), QStringLiteral("CID=51, JGICODE=0001―, SNTCODE=1"),
-         QStringLiteral(" (U+2014→U+2015)")},
+         "SONOTAKOJYO", QStringLiteral("CID=51, JGICODE=0001—, SNTCODE=1（JGICODE の 5 文字目: U+2014）"),
+         QStringLiteral("CID=51, JGICODE=0001―, SNTCODE=1（JGICODE の 5 文字目: U+2015）"), QStringLiteral(" (U+2014→U+2015)")},
         {"TrailingBlankBesideAStoredStatement",
          {Row{"MEISAI", {"CID", "SIKYUBI", "JGICODE", "SIKYUKBN"},
               {QStringLiteral("51"), QStringLiteral("202404 "), QStringLiteral("00001"), QStringLiteral("1")}}},
-         "MEISAI", QStringLiteral("CID=51, SIKYUBI=202404, JGICODE=00001, SIKYUKBN=1"),
-         QStringLiteral("CID=51, SIKYUBI=202404 , JGICODE=00001, SIKYUKBN=1"), {}},
+         "MEISAI", QStringLiteral("CID=51, SIKYUBI=202404, JGICODE=00001, SIKYUKBN=1（SIKYUBI の 7 文字目: なし）"),
+         QStringLiteral("CID=51, SIKYUBI=202404 , JGICODE=00001, SIKYUKBN=1（SIKYUBI の 7 文字目: U+0020）"), {}},
         {"IdeographicSpaceBesideAStoredYearEnd",
          {Row{"NENTYO", {"CID", "SIKYUYEAR", "JGICODE"}, {QStringLiteral("51"), QStringLiteral("　2024"), QStringLiteral("00002")}}},
-         "NENTYO", QStringLiteral("CID=51, SIKYUYEAR=2024, JGICODE=00002"),
-         QStringLiteral("CID=51, SIKYUYEAR=　2024, JGICODE=00002"), {}},
+         "NENTYO", QStringLiteral("CID=51, SIKYUYEAR=2024, JGICODE=00002（SIKYUYEAR の 1 文字目: U+0032）"),
+         QStringLiteral("CID=51, SIKYUYEAR=　2024, JGICODE=00002（SIKYUYEAR の 1 文字目: U+3000）"), {}},
     };
     const auto insert = [this](const Row& r) {
         QStringList marks;
@@ -1049,6 +1148,7 @@ TEST_F(BackupTest, RowsWrittenWithTheSameKeyStopTheBackup)
         EXPECT_TRUE(box.endsWith(QStringLiteral("\r\n行: ") + c.first + QStringLiteral("\r\n行: ") + c.second)
                     || box.endsWith(QStringLiteral("\r\n行: ") + c.second + QStringLiteral("\r\n行: ") + c.first))
             << box.toStdString();
+        EXPECT_LT(box.size(), 250);
         EXPECT_EQ(scene.logCount(logged), loggedBefore + 1);
         EXPECT_EQ(setBytes(target.path()), earlier);
         EXPECT_EQ(QDir(target.path()).entryList(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden).size(), 0);
