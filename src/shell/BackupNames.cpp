@@ -67,6 +67,21 @@ std::pair<QString, QString> whereTextsPart(const QString& column, QStringView a,
     }
 }
 
+// How many of the items fit in maxChars, joined by ", ".
+qsizetype itemsFitting(const QStringList& items, qsizetype maxChars)
+{
+    qsizetype used = 0;
+    qsizetype n = 0;
+    for (const QString& item : items) {
+        const qsizetype more = item.size() + (n > 0 ? 2 : 0);
+        if (used + more > maxChars)
+            break;
+        used += more;
+        ++n;
+    }
+    return n;
+}
+
 } // namespace
 
 QString codePointName(char32_t c)
@@ -123,6 +138,32 @@ QStringList blanksKeptAround(QStringView text)
     for (qsizetype i = end; i < text.size(); ++i)
         note(text[i]);
     return kept;
+}
+
+QString changedValuesLine(const ChangedValues& values)
+{
+    qint64 total = 0;
+    QStringList columns;
+    for (const ChangedColumn& c : values.columns) {
+        total += c.count;
+        columns << QStringLiteral("%1.%2 %3 件").arg(c.table, c.column, QString::number(c.count));
+    }
+    const qsizetype namedColumns = itemsFitting(columns, kChangedColumnsChars);
+    QStringList shownColumns = columns.mid(0, namedColumns);
+    if (namedColumns < columns.size()) {
+        qint64 rest = 0;
+        for (qsizetype k = namedColumns; k < values.columns.size(); ++k)
+            rest += values.columns[k].count;
+        shownColumns << QStringLiteral("ほか %1 項目 %2 件").arg(columns.size() - namedColumns).arg(rest);
+    }
+    const qsizetype namedChanges = itemsFitting(values.changes, kChangedCharactersChars);
+    QStringList shownChanges = values.changes.mid(0, namedChanges);
+    if (namedChanges < values.changes.size())
+        shownChanges << QStringLiteral("ほか %1 種").arg(values.changes.size() - namedChanges);
+    // One pass of arg(): a row's key may hold "%1" of its own.
+    return QStringLiteral("コードページ932で別の文字になる文字 (%1) を書き出しました。件数: %2 項目: %3 最初: テーブル: %4 項目: %5 行: %6")
+        .arg(shownChanges.join(QStringLiteral(", ")), QString::number(total), shownColumns.join(QStringLiteral(", ")),
+             values.firstTable, values.firstColumn, values.firstRow);
 }
 
 } // namespace shell

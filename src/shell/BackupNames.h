@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -8,8 +9,9 @@
 #include <utility>
 
 // How the backup and the restore name what the user cannot see: characters that draw alike or
-// look like blanks, by their code points, and two rows that draw alike, by where their keys part.
-// Every text here stays short whatever the values it names.
+// look like blanks, by their code points; two rows that draw alike, by where their keys part; and
+// the values a backup wrote in the form the code page gives back, in one short log line. Every
+// text here stays short whatever the values it names.
 namespace shell {
 
 // A character by its code point: "U+301C", "U+20BB7".
@@ -28,5 +30,30 @@ std::pair<QString, QString> whereKeysPart(const QStringList& columns, const QVar
 // followed by a tab, a line end or another blank is stored with it. Each named once by its code
 // point ("U+0009"), in the order met; empty when there are none.
 QStringList blanksKeptAround(QStringView text);
+
+// One table column's count of values a backup wrote in the form the code page gives back.
+struct ChangedColumn {
+    QString table;
+    QString column;
+    qint64 count = 0;
+};
+
+// What one backup wrote in the form the code page gives back.
+struct ChangedValues {
+    QList<ChangedColumn> columns; // in the order met
+    QStringList changes;          // "U+301C→U+FF5E", each once, in the order met
+    QString firstTable;           // where the first such value was met
+    QString firstColumn;
+    QString firstRow;             // its row as the messages name it
+};
+
+// The most characters the line gives to the columns, and to the characters changed; those that
+// do not fit are counted ("ほか 3 項目 4 件", "ほか 2 種").
+constexpr qsizetype kChangedColumnsChars = 240;
+constexpr qsizetype kChangedCharactersChars = 160;
+
+// The one log line of a backup that wrote such values: the characters, the count, the columns
+// with their counts, and the first place. Its length is bounded whatever the number of columns.
+QString changedValuesLine(const ChangedValues& values);
 
 } // namespace shell

@@ -1,5 +1,5 @@
-// How the backup and the restore name what the user cannot see: rows whose keys draw alike and
-// blanks beside a company code.
+// How the backup and the restore name what the user cannot see: rows whose keys draw alike, blanks
+// beside a company code, and the values written in the form the code page gives back.
 #include "shell/BackupNames.h"
 
 #include <gtest/gtest.h>
@@ -88,6 +88,50 @@ TEST(CompanyCode, BlanksTheWritersKeepAreNamedOnce)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(shell::blanksKeptAround(c.code), c.named);
     }
+}
+
+shell::ChangedValues changedIn(int columns, qint64 each)
+{
+    shell::ChangedValues v;
+    for (int i = 0; i < columns; ++i)
+        v.columns.append({QStringLiteral("NENTYO"), QStringLiteral("FAMINAME%1").arg(i + 1), each});
+    v.changes = {QStringLiteral("U+00A2→U+FFE0")};
+    v.firstTable = QStringLiteral("NENTYO");
+    v.firstColumn = QStringLiteral("FAMINAME1");
+    v.firstRow = QStringLiteral("CID=51, SIKYUYEAR=2024, JGICODE=00001");
+    return v;
+}
+
+// One line a backup: the characters, the count, each column with its count as far as the line's
+// room for them goes and a count of the rest, and the first place.
+TEST(ChangedValuesLine, NamesTheColumnsThatFitAndCountsTheRest)
+{
+    shell::ChangedValues one = changedIn(1, 3);
+    one.firstRow = QStringLiteral("CID=51, SIKACODE=%1%2"); // a key of its own, taken as it is
+    EXPECT_EQ(shell::changedValuesLine(one),
+              QStringLiteral("コードページ932で別の文字になる文字 (U+00A2→U+FFE0) を書き出しました。件数: 3 項目: NENTYO.FAMINAME1 3 件 "
+                             "最初: テーブル: NENTYO 項目: FAMINAME1 行: CID=51, SIKACODE=%1%2"));
+
+    // "NENTYO.FAMINAMEn 2 件" takes 20 characters for n below 10, 21 from 10 on, each after the
+    // first 2 more for ", ": ten fit in 240 (20 + 8 * 22 + 23 = 219), an eleventh would make 242.
+    const QString many = shell::changedValuesLine(changedIn(800, 2));
+    EXPECT_TRUE(many.contains(QStringLiteral("件数: 1600 項目: NENTYO.FAMINAME1 2 件, ")));
+    EXPECT_TRUE(many.contains(QStringLiteral(", NENTYO.FAMINAME10 2 件, ほか 790 項目 1580 件 最初: "))) << many.toStdString();
+    EXPECT_FALSE(many.contains(QStringLiteral("FAMINAME11 ")));
+    EXPECT_LT(many.size(), 500);
+}
+
+TEST(ChangedValuesLine, StaysShortWhateverItNames)
+{
+    shell::ChangedValues v = changedIn(1, 1);
+    v.columns = {{QStringLiteral("NENTYO"), QString(10'000, QLatin1Char('C')), 1}, {QStringLiteral("NENTYO"), QStringLiteral("A"), 4}};
+    v.changes.clear();
+    for (char16_t c = 0x100; c < 0x400; ++c) // 768 changes of 13 characters: ten fit in 160
+        v.changes << QStringLiteral("U+%1→U+FF5E").arg(int(c), 4, 16, QLatin1Char('0'));
+    const QString line = shell::changedValuesLine(v);
+    EXPECT_TRUE(line.contains(QStringLiteral("件数: 5 項目: ほか 2 項目 5 件 最初: "))) << line.toStdString();
+    EXPECT_TRUE(line.contains(QStringLiteral(", ほか 758 種) を書き出しました。"))) << line.toStdString();
+    EXPECT_LT(line.size(), 500);
 }
 
 } // namespace

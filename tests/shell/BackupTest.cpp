@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -957,8 +958,8 @@ TEST_F(BackupTest, CharacterThatComesBackAsAnotherIsBackedUpAndNamedInTheLog)
         SCOPED_TRACE(c.stored);
         scene.exec(QStringLiteral("UPDATE JYUGYOIN SET JGINAME = ? WHERE CID = '51' AND JGICODE = '00002'"),
                    {QString::fromUtf8(c.stored)});
-        const QString line = QStringLiteral(" 0 コードページ932で別の文字になる文字 (%1) を書き出しました。テーブル: JYUGYOIN "
-                                            "項目: JGINAME 件数: 1 最初の行: CID=51, JGICODE=00002 [publish.write_data_to_text]")
+        const QString line = QStringLiteral(" 0 コードページ932で別の文字になる文字 (%1) を書き出しました。件数: 1 項目: JYUGYOIN.JGINAME 1 件 "
+                                            "最初: テーブル: JYUGYOIN 項目: JGINAME 行: CID=51, JGICODE=00002 [publish.write_data_to_text]")
                                  .arg(QString::fromUtf8(c.named));
         const int named = scene.logCount(line);
         backUpTo(target.path());
@@ -1166,10 +1167,10 @@ TEST_F(BackupTest, RowsWrittenWithTheSameKeyStopTheBackup)
     EXPECT_TRUE(restored.contains(QStringLiteral("51|～2|資格|1000"))) << restored.join(QLatin1Char(' ')).toStdString();
 }
 
-// The log of values the code page gives back as others names each table and column once a backup,
-// with the count of its values, the characters and the first row, and no more than ten columns;
-// one line counts the rest.
-TEST_F(BackupTest, ChangedTextIsLoggedOncePerColumnAndForTenColumnsAtMost)
+// The log of values the code page gives back as others takes one line a backup: the characters,
+// the count, the columns with their counts as far as a bounded line takes them and a count of the
+// rest, and the first place; it carries the step like every other line.
+TEST_F(BackupTest, ChangedTextIsLoggedInOneBoundedLineABackup)
 {
     scene.exec(QStringLiteral("UPDATE JYUGYOIN SET JGINAME = ? WHERE CID = '51' AND JGICODE = '00001'"), {QStringLiteral("山田〜")});
     scene.exec(QStringLiteral("UPDATE JYUGYOIN SET JGINAME = ? WHERE CID = '51' AND JGICODE = '00002'"), {QStringLiteral("−田〜")});
@@ -1184,34 +1185,51 @@ TEST_F(BackupTest, ChangedTextIsLoggedOncePerColumnAndForTenColumnsAtMost)
     const QString part = QStringLiteral("コードページ932で別の文字になる文字");
     const int before = scene.logCount(part);
     backUpTo(target.path());
-    EXPECT_EQ(scene.logCount(part), before + 11);
-    EXPECT_EQ(scene.logCount(QStringLiteral(" 0 コードページ932で別の文字になる文字 (U+301C→U+FF5E, U+2212→U+FF0D) を書き出しました。"
-                                            "テーブル: JYUGYOIN 項目: JGINAME 件数: 2 最初の行: CID=51, JGICODE=00001 "
-                                            "[publish.write_data_to_text]")),
+    EXPECT_EQ(scene.logCount(part), before + 1);
+    // The first ten columns fit the line's room for them.
+    QStringList named{QStringLiteral("JYUGYOIN.JGINAME 2 件")};
+    for (qsizetype i = 0; i < 9; ++i)
+        named << QStringLiteral("NENTYO.%1 %2 件").arg(nentyo[i]).arg(nentyo[i] == QLatin1String("TEKIYO1") ? 2 : 1);
+    EXPECT_EQ(scene.logCount(QStringLiteral(" 0 コードページ932で別の文字になる文字 (U+301C→U+FF5E, U+2212→U+FF0D, U+00A2→U+FFE0) "
+                                            "を書き出しました。件数: 16 項目: %1, ほか 3 項目 4 件 最初: テーブル: JYUGYOIN 項目: JGINAME "
+                                            "行: CID=51, JGICODE=00001 [publish.write_data_to_text] Step:6_0")
+                                 .arg(named.join(QStringLiteral(", ")))),
               1);
-    for (qsizetype i = 0; i < 9; ++i) {
-        SCOPED_TRACE(nentyo[i].toStdString());
-        EXPECT_EQ(scene.logCount(QStringLiteral(" 0 コードページ932で別の文字になる文字 (U+00A2→U+FFE0) を書き出しました。"
-                                                "テーブル: NENTYO 項目: %1 件数: %2 最初の行: CID=51, SIKYUYEAR=2024, JGICODE=00001 ")
-                                     .arg(nentyo[i])
-                                     .arg(nentyo[i] == QLatin1String("TEKIYO1") ? 2 : 1)),
-                  1);
+
+    // Every text column of both year-end rows: the line stays as short.
+    const common::TableDef& t = common::table(u"NENTYO");
+    for (const common::ColumnDef& c : t.columns) {
+        if (c.kind == common::ColumnKind::Text && std::find(t.key.begin(), t.key.end(), c.name) == t.key.end())
+            scene.exec(QStringLiteral("UPDATE NENTYO SET %1 = '¢' WHERE CID = '51'").arg(c.name));
     }
-    EXPECT_EQ(scene.logCount(QStringLiteral(" 0 ほかに 3 項目の 4 件の値で、コードページ932で別の文字になる文字を書き出しました。 "
-                                            "[publish.write_data_to_text]")),
-              1);
-    for (qsizetype i = 9; i < nentyo.size(); ++i)
-        EXPECT_EQ(scene.logCount(QStringLiteral("項目: %1 ").arg(nentyo[i])), 0) << nentyo[i].toStdString();
+    const QString log = scene.kyuyoFolder() + QStringLiteral("kyuyo.log");
+    const qint64 size = QFileInfo(log).size();
+    backUpTo(target.path());
+    EXPECT_EQ(scene.logCount(part), before + 2);
+    const QString last = scene.logLines().last();
+    EXPECT_TRUE(last.contains(part)) << last.toStdString();
+    EXPECT_TRUE(last.contains(QStringLiteral(" 項目 "))) << last.toStdString();
+    EXPECT_LT(last.size(), 500) << last.toStdString();
+    EXPECT_LT(QFileInfo(log).size() - size, 800);
 }
 
 // The automatic backup runs at every exit, and values the code page changes stay until their
-// records are saved again: ten backups of a company with 150 such values keep the ring's earlier
-// start, end and error records.
-TEST_F(BackupTest, TenBackupsKeepTheLogsEarlierRecords)
+// records are saved again: 120 exits' backups of a company with such values in 150 rows and in
+// every text column of its year-end records keep the ring's earlier start, end and error records,
+// each backup adding one line with the step of the exit.
+TEST_F(BackupTest, ManyBackupsKeepTheLogsEarlierRecords)
 {
     for (int i = 0; i < 150; ++i) {
         scene.exec(QStringLiteral("INSERT INTO SIKAKU VALUES ('51', ?, ?, 1000)"),
                    {QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("資格〜%1").arg(i)});
+    }
+    const common::TableDef& t = common::table(u"NENTYO");
+    int changed = 150;
+    for (const common::ColumnDef& c : t.columns) {
+        if (c.kind == common::ColumnKind::Text && std::find(t.key.begin(), t.key.end(), c.name) == t.key.end()) {
+            scene.exec(QStringLiteral("UPDATE NENTYO SET %1 = '¢' WHERE CID = '51'").arg(c.name));
+            changed += 2;
+        }
     }
     const QString start = QStringLiteral(" 0 プログラム起動 [From_Load]");
     const QString end = QStringLiteral(" 0 プログラム終了 [Form_Unload]");
@@ -1221,11 +1239,27 @@ TEST_F(BackupTest, TenBackupsKeepTheLogsEarlierRecords)
     common::LogErrorLine(3021, QStringLiteral("カレント レコードがありません。"), QStringLiteral("MainMenu.cmdKyuyo_Click"));
     for (const QString& record : {start, end, error})
         ASSERT_EQ(scene.logCount(record), 1) << record.toStdString();
-    for (int i = 0; i < 10; ++i)
-        backUpTo(target.path());
+    const QString folder = shell::automaticBackupFolder(QStringLiteral("山田商店"));
+    ASSERT_FALSE(folder.isEmpty());
+    for (int i = 0; i < 120; ++i) {
+        common::logState().CurrentStep = QStringLiteral("1"); // as the exit sets it
+        ASSERT_TRUE(shell::writeBackupFiles(folder, QStringLiteral("51"), shell::BackupTarget::OwnFolder));
+    }
     for (const QString& record : {start, end, error})
         EXPECT_EQ(scene.logCount(record), 1) << record.toStdString();
-    EXPECT_EQ(scene.logCount(QStringLiteral("テーブル: SIKAKU 項目: SIKANAME 件数: 150 最初の行: CID=51, SIKACODE=000 ")), 10);
+    int lines = 0;
+    for (const QString& line : scene.logLines()) {
+        if (line.contains(QStringLiteral("コードページ932で別の文字になる文字"))) {
+            ++lines;
+            EXPECT_TRUE(line.contains(QStringLiteral("件数: %1 項目: ").arg(changed))) << line.toStdString();
+            EXPECT_TRUE(line.endsWith(QStringLiteral(" 最初: テーブル: NENTYO 項目: TKMONTH1 行: CID=51, SIKYUYEAR=2024, "
+                                                     "JGICODE=00001 [publish.write_data_to_text] Step:1_0"))
+                        || line.endsWith(QStringLiteral(" 最初: テーブル: NENTYO 項目: TKMONTH1 行: CID=51, SIKYUYEAR=2024, "
+                                                        "JGICODE=00002 [publish.write_data_to_text] Step:1_0")))
+                << line.toStdString();
+        }
+    }
+    EXPECT_EQ(lines, 120);
 }
 
 // A key is named in a refusal and in the log the way a value is: its first 20 characters (a pair
@@ -1287,8 +1321,9 @@ TEST_F(BackupTest, LongKeysOfChangedValuesKeepTheLogSmall)
     const QString log = scene.kyuyoFolder() + QStringLiteral("kyuyo.log");
     const qint64 before = QFileInfo(log).size();
     backUpTo(target.path());
-    EXPECT_LT(QFileInfo(log).size() - before, 2 * 400);
-    EXPECT_EQ(scene.logCount(QStringLiteral("テーブル: SONOTA 項目: SNTCODE 件数: 30 最初の行: CID=51, JGICODE=00001, SNTCODE=")
+    EXPECT_LT(QFileInfo(log).size() - before, 400);
+    EXPECT_EQ(scene.logCount(QStringLiteral("件数: 60 項目: SONOTA.SNTCODE 30 件, SONOTA.SNTNAME 30 件 最初: テーブル: SONOTA "
+                                            "項目: SNTCODE 行: CID=51, JGICODE=00001, SNTCODE=")
                              + QString(20, QChar(u'～')) + QStringLiteral("… [")),
               1);
 }
