@@ -20,6 +20,21 @@ bool isLineEnd(QChar c)
 
 } // namespace
 
+bool isNumberValue(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return true;
+    default:
+        return false;
+    }
+}
+
 QString backupValueText(const QVariant& value)
 {
     if (value.isNull() || !value.isValid())

@@ -14,6 +14,9 @@ namespace shell {
 // form ("8.2", "0.004", "150000"), a missing value as the empty text.
 QString backupValueText(const QVariant& value);
 
+// Whether a stored value is a number, of any type the database gives one back as.
+bool isNumberValue(const QVariant& value);
+
 // One field: the value between double quotes. A double quote inside the value is doubled, the
 // way comma-separated files do it, so it reads back as one.
 void appendQuotedField(QString& line, const QString& value);

@@ -16,27 +16,12 @@ char32_t codePointOf(QStringView character)
     return character.isEmpty() ? 0 : character[0].unicode();
 }
 
-bool isNumber(const QVariant& value)
-{
-    switch (value.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // The kind of a stored value, for two values whose texts are the same.
 QString kindOf(const QVariant& value)
 {
     if (value.isNull() || !value.isValid())
         return QStringLiteral("NULL");
-    if (isNumber(value))
+    if (isNumberValue(value))
         return QStringLiteral("数値");
     if (value.typeId() == QMetaType::QByteArray)
         return QStringLiteral("バイナリデータ");

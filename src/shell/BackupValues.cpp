@@ -54,18 +54,8 @@ bool restoresAsStored(const QVariant& value, const QString& written)
 {
     if (value.isNull() || !value.isValid())
         return true; // written empty, read back as 0, as every reader reads the missing value
-    switch (value.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-    case QMetaType::QString:
-        break;
-    default:
+    if (!isNumberValue(value) && value.typeId() != QMetaType::QString)
         return false; // a blob, or anything else without a decimal form
-    }
     std::optional<double> back = common::WholeNumber(written);
     if (!back)
         back = common::TryTextToNum(written);
