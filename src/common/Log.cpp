@@ -145,10 +145,11 @@ QString formatLine(int seq, const LogRecord& rec)
     const QDateTime parsed = QDateTime::fromString(rec.DateTime, QString::fromLatin1(kLogTimeFormat));
     if (parsed.isValid())
         when = parsed.toString(QString::fromLatin1(kLogTimeFormat));
+    // One pass of arg(): a message or place may hold "%1" of its own, which a later pass would
+    // fill with the flag, leaving the step and flag unfilled.
     return QStringLiteral("%1 %2 %3 %4 [%5] Step:%6_%7")
-        .arg(seq, 3, 10, QLatin1Char('0'))
-        .arg(when, rec.Code, rec.Message, rec.Proc, rec.Step)
-        .arg(rec.Flag);
+        .arg(QStringLiteral("%1").arg(seq, 3, 10, QLatin1Char('0')), when, rec.Code, rec.Message, rec.Proc, rec.Step,
+             QString::number(rec.Flag));
 }
 
 // Writes bytes beside path and renames them over it, so a crash never leaves half a file. They

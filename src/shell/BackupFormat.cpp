@@ -20,6 +20,21 @@ bool isLineEnd(QChar c)
 
 } // namespace
 
+bool isNumberValue(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return true;
+    default:
+        return false;
+    }
+}
+
 QString backupValueText(const QVariant& value)
 {
     if (value.isNull() || !value.isValid())
@@ -60,7 +75,7 @@ void appendQuotedField(QString& line, const QString& value)
 BackupFieldReader::BackupFieldReader(QString text)
     : m_sourceDone(true)
     , m_text(std::move(text))
-    , m_peakChars(m_text.size())
+    , m_peakChars(m_text.capacity())
 {
 }
 
@@ -79,7 +94,7 @@ bool BackupFieldReader::more()
         }
         if (!piece.isEmpty()) {
             m_text += piece;
-            m_peakChars = std::max(m_peakChars, m_text.size());
+            m_peakChars = std::max(m_peakChars, m_text.capacity());
             return true;
         }
     }

@@ -14,6 +14,9 @@ namespace shell {
 // form ("8.2", "0.004", "150000"), a missing value as the empty text.
 QString backupValueText(const QVariant& value);
 
+// Whether a stored value is a number, of any type the database gives one back as.
+bool isNumberValue(const QVariant& value);
+
 // One field: the value between double quotes. A double quote inside the value is doubled, the
 // way comma-separated files do it, so it reads back as one.
 void appendQuotedField(QString& line, const QString& value);
@@ -58,8 +61,9 @@ public:
     int unclosedLine() const { return m_unclosedLine; }
     // The line of a field too long for any backup; 0 when there is none.
     int overlongLine() const { return m_overlongLine; }
-    // The most text the reader has held at once, in characters. Whatever a file's shape, a
-    // reader of pieces holds no more than the field at hand and a piece or two.
+    // The most text the reader has held at once, in characters of the storage its text keeps
+    // (which may exceed the text read). Whatever a file's shape, a reader of pieces holds no more
+    // than the field at hand and a piece or two.
     qsizetype peakChars() const { return m_peakChars; }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "BackupFolder.h"
 #include "BackupFormat.h"
+#include "BackupNames.h"
 #include "BackupValues.h"
 
 #include "common/Conversions.h"
@@ -118,22 +119,36 @@ QString selectRows(const common::TableDef& t)
 }
 
 // Stops the backup at two rows that a restore would insert with the same key, naming both. Found
-// again by their key's digest: the backup kept nothing else of them.
+// again by their key's digest: the backup kept nothing else of them. The two may draw alike in a
+// message ("〜1" and "～1", "1" and "1 ", a missing code and an empty one, keys that part after the
+// characters shown), so each is named with where its key parts from the other's.
 void refuseSharedKey(const common::TableDef& t, const QString& cid, const WrittenKeys& keys, const WrittenKeys::Digest& shared)
 {
     QStringList rows;
+    std::vector<QVariantList> keyValues;
     QStringList changes;
+    const QStringList keyColumns(t.key.begin(), t.key.end());
     if (auto rs = common::db().query(selectRows(t), {cid})) {
         while (rows.size() < 2 && rs->next()) {
             if (keys.digestOf(*rs) != shared)
                 continue;
             rows << shownKey(t, *rs);
+            QVariantList values;
             for (const QString& k : t.key) {
-                for (const QString& change : changedCharacters(backupValueText(rs->value(t.indexOf(k))))) {
+                values << rs->value(t.indexOf(k));
+                for (const QString& change : changedCharacters(backupValueText(values.last()))) {
                     if (!changes.contains(change))
                         changes << change;
                 }
             }
+            keyValues.push_back(values);
+        }
+    }
+    if (keyValues.size() == 2) {
+        const auto [first, second] = whereKeysPart(keyColumns, keyValues[0], keyValues[1]);
+        if (!first.isEmpty()) {
+            rows[0] += QStringLiteral("（%1）").arg(first);
+            rows[1] += QStringLiteral("（%1）").arg(second);
         }
     }
     while (rows.size() < 2)
@@ -244,8 +259,7 @@ bool writeTableFile(const BackupItem& item, const QString& cid, const QString& p
             }
             // The character itself has no place in the log's code page, its code point has.
             refuseRow(5,
-                      QStringLiteral("バックアップできない文字 (U+%1) が含まれています。")
-                          .arg(QString::number(character.toUcs4().value(0), 16).toUpper().rightJustified(4, QLatin1Char('0'))),
+                      QStringLiteral("バックアップできない文字 (%1) が含まれています。").arg(codePointName(character.toUcs4().value(0))),
                       QStringLiteral("バックアップできない文字「%1」が含まれていますので、バックアップ処理を中止します。")
                           .arg(character),
                       t, shownKey(t, *rs), column);
@@ -547,14 +561,13 @@ void refuseNumber(const QString& fileName, int line, const QString& column, cons
                .arg(column, shown));
 }
 
-// Reads one file in pieces and inserts its rows; reports its own failures.
 // A field longer than this keeps its storage no longer than its row: the one string of each
 // column is reused from row to row, and a file that puts its one long field in another column each
 // row would otherwise leave every column holding the largest it met.
 constexpr qsizetype kOrdinaryFieldChars = 4096;
 
 // Reads one file in pieces and inserts its rows; reports its own failures. peakChars, when given,
-// receives the most text the reader held at once.
+// receives the most text the restore held at once (see restoreBackupFiles()).
 bool write_data_to_table(const QString& path, const BackupItem& item, const QString& cid, qsizetype* peakChars)
 {
     const QString place = QStringLiteral("RunBackUp.write_data_to_table");
@@ -582,10 +595,17 @@ bool write_data_to_table(const QString& path, const BackupItem& item, const QStr
             numberColumns.push_back(k + 1);
     }
     BackupFieldReader reader([&text](QString* piece) { return text.next(piece); });
-    const auto notePeak = qScopeGuard([&] {
-        if (peakChars)
-            *peakChars = std::max(*peakChars, reader.peakChars());
-    });
+    // What the restore holds: its reader's text and the row's fields, by the storage each string
+    // keeps, so that a field kept past its row counts as much as one being read.
+    const auto noteHeld = [&] {
+        if (!peakChars)
+            return;
+        qsizetype held = reader.peakChars();
+        for (const QString& v : values)
+            held += v.capacity();
+        *peakChars = std::max(*peakChars, held);
+    };
+    const auto noteLast = qScopeGuard(noteHeld);
     int i = 1;
     // Rows are formed by counting fields. Whether they also begin and end with the lines only
     // tells a file whose fields have shifted from one holding another company's rows.
@@ -595,6 +615,7 @@ bool write_data_to_table(const QString& path, const BackupItem& item, const QStr
     int shiftLine = 0; // the first row that parts from the lines
     qsizetype rowChars = 0;
     while (reader.next(&values[i])) {
+        noteHeld();
         lines[size_t(i)] = reader.fieldLine();
         if (i == 1) {
             rowLine = reader.fieldLine();
@@ -615,10 +636,16 @@ bool write_data_to_table(const QString& path, const BackupItem& item, const QStr
             if (shiftLine == 0 && !(rowStartedLine && reader.endedLine()))
                 shiftLine = rowLine;
             // Every row must be the current company's: a file of another company's data never
-            // enters under this company's code.
-            if (values[1].trimmed() != cid) {
+            // enters under this company's code. The code is compared as the writer stores it,
+            // trimmed of ' ' and U+3000 only: a code "51" followed by a tab or a line end would
+            // be stored so, in rows no screen shows and no later restore of the company removes.
+            if (common::TrimmedSpaces(values[1]) != cid) {
                 if (shiftLine != 0) {
                     refuseFieldCount(fileName, shiftLine, n);
+                } else if (values[1].trimmed() == cid) {
+                    common::ShowRefusal(QStringLiteral("%1 の %2 行目の会社コードの前後に余分な文字（%3）がありますので、復旧処理を中止します。")
+                                            .arg(fileName, QString::number(rowLine),
+                                                 blanksKeptAround(values[1]).join(QStringLiteral(", "))));
                 } else {
                     common::ShowRefusal(QStringLiteral("%1 の %2 行目は他の会社（会社コード %3）のデータですので、復旧処理を中止します。")
                                .arg(fileName)

@@ -35,7 +35,8 @@ bool check_company(const QString& folder, const QString& cid);
 // Replaces the company's rows of the eight tables by the folder's files in one transaction.
 // Every row must belong to cid; a file whose fields do not make whole rows is refused. After a
 // restore that renamed the company, the company list follows. peakChars, when given, receives the
-// most text its reader held at once, in characters, over the files it read.
+// most text the restore held at once over the files it read, in characters of storage: its
+// reader's text (BackupFieldReader::peakChars()) and the capacity of the row's field strings.
 bool restoreBackupFiles(const QString& folder, const QString& cid, qsizetype* peakChars = nullptr);
 
 } // namespace shell

@@ -54,18 +54,8 @@ bool restoresAsStored(const QVariant& value, const QString& written)
 {
     if (value.isNull() || !value.isValid())
         return true; // written empty, read back as 0, as every reader reads the missing value
-    switch (value.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-    case QMetaType::QString:
-        break;
-    default:
+    if (!isNumberValue(value) && value.typeId() != QMetaType::QString)
         return false; // a blob, or anything else without a decimal form
-    }
     std::optional<double> back = common::WholeNumber(written);
     if (!back)
         back = common::TryTextToNum(written);
@@ -100,52 +90,31 @@ bool numberComesBack(const QVariant& value, const QString& written, bool numberC
 
 QStringList changedCharacters(QStringView text)
 {
-    const auto code = [](QChar c) {
-        return QStringLiteral("U+") + QString::number(c.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0'));
-    };
     QStringList changes;
     for (const QChar c : text) {
         const QChar back = platform::codePage932Returning(c);
         if (back == c)
             continue;
-        const QString change = code(c) + QStringLiteral("→") + code(back);
+        const QString change = codePointName(c.unicode()) + QStringLiteral("→") + codePointName(back.unicode());
         if (!changes.contains(change))
             changes << change;
     }
     return changes;
 }
 
+ChangedColumn ChangedTextLog::columnOf(const common::TableDef& t, int column)
+{
+    return ChangedColumn{t.name, t.columns[size_t(column)].name, 0};
+}
+
 void ChangedTextLog::write()
 {
-    std::vector<std::pair<const std::pair<const common::TableDef*, int>*, const Column*>> met;
-    for (const auto& [where, column] : m_columns)
-        met.emplace_back(&where, &column);
-    std::sort(met.begin(), met.end(), [](const auto& a, const auto& b) { return a.second->order < b.second->order; });
-    const auto line = [](const QString& message) {
-        common::pbc2_LogSet(common::LogRecord{common::logTimestamp(), QStringLiteral("0"), message,
-                                              QStringLiteral("publish.write_data_to_text"),
-                                              common::logState().CurrentStep, 0});
-    };
-    qint64 otherValues = 0;
-    for (size_t i = 0; i < met.size(); ++i) {
-        const common::TableDef& t = *met[i].first->first;
-        const Column& c = *met[i].second;
-        if (i >= size_t(kNamedColumns)) {
-            otherValues += c.count;
-            continue;
-        }
-        line(QStringLiteral("コードページ932で別の文字になる文字 (%1) を書き出しました。テーブル: %2 項目: %3 件数: %4 最初の行: %5")
-                 .arg(c.changes.join(QStringLiteral(", ")), t.name, t.columns[size_t(met[i].first->second)].name)
-                 .arg(c.count)
-                 .arg(c.firstRow));
-    }
-    if (met.size() > size_t(kNamedColumns)) {
-        line(QStringLiteral("ほかに %1 項目の %2 件の値で、コードページ932で別の文字になる文字を書き出しました。")
-                 .arg(qint64(met.size()) - kNamedColumns)
-                 .arg(otherValues));
-    }
-    m_columns.clear();
-    m_met = 0;
+    if (m_values.columns.isEmpty())
+        return;
+    common::pbc2_LogSet(common::LogRecord{common::logTimestamp(), QStringLiteral("0"), changedValuesLine(m_values),
+                                          QStringLiteral("publish.write_data_to_text"), common::logState().CurrentStep, 0});
+    m_values = ChangedValues();
+    m_indexOf.clear();
 }
 
 WrittenKeys::WrittenKeys(const common::TableDef& t)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BackupNames.h"
+
 #include <QCryptographicHash>
 #include <QString>
 #include <QStringList>
@@ -49,40 +51,37 @@ QStringList changedCharacters(QStringView text);
 // back (a value stored before the screens took such characters in that form, or written outside
 // the program), and names them in the log once the set is written. The backup goes on: the
 // automatic backup at every exit must not stop for it, and the 999-line ring must keep its other
-// records, so each column is named once, with its count and first row, and only the first
-// kNamedColumns of them; one more line counts the rest.
+// records, so a backup writes one line of bounded length for all of them (changedValuesLine()).
 class ChangedTextLog {
 public:
-    static constexpr int kNamedColumns = 10;
-
-    // Notes one value of column (0-based) of table t; row names its row, asked only for the first.
+    // Notes one value of column (0-based) of table t; row names its row, asked only for the first
+    // value of the backup.
     template <typename RowName>
     void note(const common::TableDef& t, int column, const QString& value, RowName&& row)
     {
-        Column& c = m_columns[{&t, column}];
-        if (c.count++ == 0) {
-            c.order = m_met++;
-            c.firstRow = row();
+        const auto [at, met] = m_indexOf.try_emplace({&t, column}, m_values.columns.size());
+        if (met)
+            m_values.columns.append(columnOf(t, column));
+        ++m_values.columns[at->second].count;
+        if (m_values.firstRow.isEmpty()) {
+            m_values.firstTable = m_values.columns[at->second].table;
+            m_values.firstColumn = m_values.columns[at->second].column;
+            m_values.firstRow = row();
         }
         for (const QString& change : changedCharacters(value)) {
-            if (!c.changes.contains(change))
-                c.changes << change;
+            if (!m_values.changes.contains(change))
+                m_values.changes << change;
         }
     }
 
-    // Writes the lines; the counts start again.
+    // Writes the line, when anything was noted; the counts start again.
     void write();
 
 private:
-    struct Column {
-        qint64 count = 0;
-        int order = 0;
-        QString firstRow;
-        QStringList changes; // "U+301C→U+FF5E", each once, in the order met
-    };
+    static ChangedColumn columnOf(const common::TableDef& t, int column);
 
-    std::map<std::pair<const common::TableDef*, int>, Column> m_columns;
-    int m_met = 0;
+    ChangedValues m_values;
+    std::map<std::pair<const common::TableDef*, int>, qsizetype> m_indexOf; // into m_values.columns
 };
 
 // The keys of one table's rows as a restore inserts them: each key column's text after the trip

@@ -329,6 +329,19 @@ TEST_F(LogTest, CharacterOutsideTheCodePageIsWrittenAsQuestionMark)
                                         + " ? [Test.proc] Step:1_0");
 }
 
+// A record's texts are written as they are: a message or place holding "%1" of its own (a
+// company name, a stored code) must neither take another field's text nor leave the step and flag
+// unfilled.
+TEST_F(LogTest, TextsHoldingPercentSignsAreWrittenAsTheyAre)
+{
+    openLog();
+    common::LogRecord r = record(QStringLiteral("code %1 of 50%2 is wrong"));
+    r.Proc = QStringLiteral("Form.%3");
+    r.Step = QStringLiteral("6");
+    common::pbc2_LogSet(r);
+    EXPECT_EQ(fileLines().value(0), QByteArray("001 2021/03/02 09:00:00 0 code %1 of 50%2 is wrong [Form.%3] Step:6_0"));
+}
+
 TEST_F(LogTest, JapaneseLinesOfAnEarlierRunAreRewrittenUnchanged)
 {
     const QByteArray japanese = QByteArray("001 2020/11/17 09:05:03 0 ")

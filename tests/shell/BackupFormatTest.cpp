@@ -127,12 +127,16 @@ TEST(FieldReading, FieldLongerThanAnyBackupValueStopsTheReader)
 
 // A damaged file may be one long run of a single character. Read in pieces, the reader holds at
 // most the field at hand and a piece or two: a run of blanks before a field is let go as it is
-// read, and a run of doubled quotes stops at the longest value's length like any long field.
+// read, and a run of doubled quotes stops at the longest value's length like any long field. What
+// it holds is the storage of its text, which grows by doubling and keeps what has been read until
+// that is half of it: up to four times the text. It holds at least what it must: a piece, or the
+// field up to where it is too long.
 TEST(FieldReading, LongRunsOfOneCharacterKeepTheMemoryBound)
 {
     constexpr qsizetype kPiece = 64 * 1024;
     constexpr qsizetype kRunPieces = 200; // 13 million characters, far beyond one field
     constexpr qsizetype kLongestField = 2 * shell::kMaxBackupValueChars + 2;
+    constexpr qsizetype kStorage = 4;
     struct Case {
         const char* name;
         QString before; // handed over before the run
@@ -140,14 +144,16 @@ TEST(FieldReading, LongRunsOfOneCharacterKeepTheMemoryBound)
         QString after;  // and after it
         QStringList fields;
         int overlongLine;
-        qsizetype mostHeld; // characters the reader may hold at once
+        qsizetype leastHeld; // characters the reader must hold at once
+        qsizetype mostHeld;  // and may
     };
     const Case cases[] = {
-        {"BlanksBeforeAField", {}, QLatin1Char(' '), QStringLiteral("\"x\",\"y\"\r\n"), {"x", "y"}, 0, 2 * kPiece},
-        {"BlanksToTheEnd", QStringLiteral("\"x\"\r\n"), QLatin1Char(' '), {}, {"x"}, 0, 2 * kPiece},
-        {"DoubledQuotesToTheEnd", {}, QLatin1Char('"'), {}, {}, 1, kLongestField + 2 * kPiece},
+        {"BlanksBeforeAField", {}, QLatin1Char(' '), QStringLiteral("\"x\",\"y\"\r\n"), {"x", "y"}, 0, kPiece,
+         kStorage * 2 * kPiece},
+        {"BlanksToTheEnd", QStringLiteral("\"x\"\r\n"), QLatin1Char(' '), {}, {"x"}, 0, kPiece, kStorage * 2 * kPiece},
+        {"DoubledQuotesToTheEnd", {}, QLatin1Char('"'), {}, {}, 1, kLongestField, kStorage * (kLongestField + 2 * kPiece)},
         {"DoubledQuotesAfterAField", QStringLiteral("\"x\"\r\n"), QLatin1Char('"'), QStringLiteral("\"\r\n"), {"x"}, 2,
-         kLongestField + 2 * kPiece},
+         kLongestField, kStorage * (kLongestField + 2 * kPiece)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -172,7 +178,7 @@ TEST(FieldReading, LongRunsOfOneCharacterKeepTheMemoryBound)
         EXPECT_EQ(reader.overlongLine(), c.overlongLine);
         EXPECT_EQ(reader.unclosedLine(), 0);
         EXPECT_LE(reader.peakChars(), c.mostHeld);
-        EXPECT_GT(reader.peakChars(), 0);
+        EXPECT_GE(reader.peakChars(), c.leastHeld);
     }
 }
 

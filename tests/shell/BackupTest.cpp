@@ -10,6 +10,7 @@
 #include "shell/RunBackUp.h"
 
 #include "common/Log.h"
+#include "common/Schema.h"
 #include "common/SharedState.h"
 #include "platform/CodePage932.h"
 #include "platform/Database.h"
@@ -29,6 +30,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -373,6 +375,83 @@ TEST_F(BackupTest, ForeignCompanyCodeInsideAFileRollsTheRestoreBack)
     }
 }
 
+// A set edited by hand may hold the company code with a blank beside it. The writers trim only
+// ' ' and U+3000, so such a row would be stored under a code of its own, which no screen shows and
+// no later restore of the company removes (a second restore would then fail on its key). The code
+// is compared in the form the writer stores, in every file: a tab, a line end or another blank the
+// writer keeps is refused, naming the file, the line and the characters by their code points, and
+// nothing changes; a space or an ideographic space restores under the company's code. (T_001.txt
+// is first read as the company's own, by its exact first field.)
+TEST_F(BackupTest, CompanyCodeWithABlankTheWriterKeepsIsRefusedInEveryFile)
+{
+    struct Blank {
+        const char* name;
+        QByteArray code; // in the file, within the quotes
+        QString named;   // the characters the refusal names; empty for a code that restores
+    };
+    const Blank blanks[] = {
+        {"TrailingTab", "51\t", QStringLiteral("U+0009")},
+        {"TrailingLineFeed", "51\n", QStringLiteral("U+000A")},
+        {"TrailingCrLf", "51\r\n", QStringLiteral("U+000D, U+000A")},
+        {"TrailingVerticalTab", "51\v", QStringLiteral("U+000B")},
+        {"LeadingTab", "\t51", QStringLiteral("U+0009")},
+        {"SpaceThenTab", "51 \t", QStringLiteral("U+0009")},
+        {"TrailingSpace", "51 ", {}},
+        {"LeadingIdeographicSpace", "\x81\x40" "51", {}},
+    };
+    backUpWithoutManifest(target.path());
+    const auto before = snapshot(QStringLiteral("51"));
+    const auto before52 = snapshot(QStringLiteral("52"));
+    QMap<int, QByteArray> intact;
+    for (int seq = 1; seq <= 8; ++seq)
+        intact.insert(seq, readBytes(target.path() + QLatin1Char('/') + fileName(seq)));
+    // Rows stored under the company's code with something beside it.
+    const auto strayRows = [this] {
+        int n = 0;
+        for (const QString& t : kTables)
+            n += scene.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE CID <> '51' AND CID LIKE '%51%'").arg(t)).toInt();
+        return n;
+    };
+    for (int seq = 1; seq <= 8; ++seq) {
+        for (const Blank& b : blanks) {
+            SCOPED_TRACE(QStringLiteral("%1 %2").arg(fileName(seq), QLatin1String(b.name)).toStdString());
+            // The file's last row carries the code with the blank.
+            QByteArray bytes = intact.value(seq);
+            const int lines = int(bytes.count('\n'));
+            const int last = lines > 1 ? int(bytes.lastIndexOf("\r\n", bytes.size() - 3)) + 2 : 0;
+            ASSERT_EQ(bytes.mid(last, 4), QByteArray("\"51\""));
+            bytes.replace(last, 4, '"' + b.code + '"');
+            writeBytes(target.path() + QLatin1Char('/') + fileName(seq), bytes);
+            scene.exec(QStringLiteral("DELETE FROM MEISAI WHERE CID = '51'"));
+            const auto changed = snapshot(QStringLiteral("51"));
+
+            QString message;
+            if (seq == 1)
+                message = QStringLiteral("復旧しようとするデータは現在使用中の山田商店のものではありませんので、\n\n復旧処理を中止します。");
+            else if (!b.named.isEmpty())
+                message = QStringLiteral("%1 の %2 行目の会社コードの前後に余分な文字（%3）がありますので、復旧処理を中止します。")
+                              .arg(fileName(seq))
+                              .arg(lines)
+                              .arg(b.named);
+            if (!message.isEmpty()) {
+                restoreFrom(target.path(), message);
+                EXPECT_EQ(snapshot(QStringLiteral("51")), changed) << "nothing of the restore stays";
+            } else {
+                restoreFrom(target.path());
+                EXPECT_EQ(snapshot(QStringLiteral("51")), before);
+            }
+            EXPECT_EQ(strayRows(), 0);
+            EXPECT_EQ(snapshot(QStringLiteral("52")), before52);
+            writeBytes(target.path() + QLatin1Char('/') + fileName(seq), intact.value(seq));
+        }
+    }
+    // The intact set restores, again and again: no row of a code of its own is left behind.
+    for (int i = 0; i < 2; ++i) {
+        restoreFrom(target.path());
+        EXPECT_EQ(snapshot(QStringLiteral("51")), before);
+    }
+}
+
 TEST_F(BackupTest, FieldsThatDoNotFillARowAreRefused)
 {
     backUpWithoutManifest(target.path());
@@ -474,14 +553,20 @@ TEST_F(BackupTest, DamagedFilesAreRefusedWithTheirRealReason)
     }
 }
 
+// What a restore holds is measured by the storage of its strings, its reader's text and the row's
+// fields, which grows by doubling: up to four times the text they hold.
+constexpr qsizetype kStorage = 4;
+
 // Shapes of a damaged file, through the restore itself: a long run of blanks before the rows
 // restores them in the memory of a piece or two; a file of nothing but double quotes is refused
 // at its first line as too long a field, in the memory of one field; fields each as long as a
 // value may be are refused once the row holding them passes a row's limit; a file that ends on
-// the first byte of a two-byte character is refused at its last line.
+// the first byte of a two-byte character is refused at its last line. Each holds at least what
+// it must (a piece, the field up to where it is too long, the row's fields).
 TEST_F(BackupTest, DamagedShapesAreReadWithinTheMemoryBound)
 {
     constexpr qint64 kPiece = 64 * 1024;
+    constexpr qsizetype kLongestField = 2 * shell::kMaxBackupValueChars + 2;
     const QString errorBox = QStringLiteral("エラーが発生しました。ログファイルを確認してください。");
     struct Case {
         const char* name;
@@ -489,30 +574,32 @@ TEST_F(BackupTest, DamagedShapesAreReadWithinTheMemoryBound)
         QString message; // the refusal; none for a file that restores
         QString logged;
         bool restored;
+        qsizetype leastHeld;
         qsizetype mostHeld;
     };
+    backUpWithoutManifest(target.path());
+    const QString path = target.path() + QLatin1Char('/') + fileName(4);
+    const QByteArray intact = readBytes(path);
+    ASSERT_EQ(intact.count('\n'), 4);
     const Case cases[] = {
         {"BlanksBeforeTheRows", [](const QByteArray& b) { return QByteArray(8 << 20, ' ') + b; },
-         {}, {}, true, 2 * kPiece},
+         {}, {}, true, kPiece, kStorage * 2 * kPiece},
         {"DoubledQuotesOnly", [](const QByteArray&) { return QByteArray(8 << 20, '"'); },
          QStringLiteral("T_004.txt の 1 行目の項目が長すぎます（1048576 文字を超えています）ので、復旧処理を中止します。"), {},
-         false, 2 * shell::kMaxBackupValueChars + 2 + 2 * kPiece},
+         false, kLongestField, kStorage * (kLongestField + 2 * kPiece)},
         {"LongFieldsInOneRow",
          [](const QByteArray&) {
              const QByteArray field = '"' + QByteArray(shell::kMaxBackupValueChars, 'a') + '"';
              return field + ',' + field + ',' + field + "\r\n";
          },
          QStringLiteral("T_004.txt の 1 行目から始まる行が長すぎます（項目の合計が 2097152 文字を超えています）ので、復旧処理を中止します。"),
-         {}, false, shell::kMaxBackupValueChars + 2 + 2 * kPiece},
+         {}, false, 3 * shell::kMaxBackupValueChars,
+         kStorage * (3 * shell::kMaxBackupValueChars + shell::kMaxBackupValueChars + 2 + 2 * kPiece)},
         {"LoneLeadByteAtTheEnd", [](const QByteArray& b) { return b + "\x82"; }, errorBox,
          QStringLiteral(" 321 ファイル形式が不正です。T_004.txt の 5 行目に Shift_JIS の文字として読めないバイトがあります。 "
                         "[RunBackUp.write_data_to_table]"),
-         false, 2 * kPiece},
+         false, intact.size(), kStorage * 2 * kPiece},
     };
-    backUpWithoutManifest(target.path());
-    const QString path = target.path() + QLatin1Char('/') + fileName(4);
-    const QByteArray intact = readBytes(path);
-    ASSERT_EQ(intact.count('\n'), 4);
     const auto before = snapshot(QStringLiteral("51"));
     const qint64 earlierPiece = shell::setBackupReadPieceBytes(kPiece);
     for (const Case& c : cases) {
@@ -522,7 +609,7 @@ TEST_F(BackupTest, DamagedShapesAreReadWithinTheMemoryBound)
         writeBytes(path, c.shape(intact));
         const int logged = c.logged.isEmpty() ? 0 : scene.logCount(c.logged);
         // The restore itself, without the window's checks of the set, so that it tells how much
-        // its reader held.
+        // it held.
         qsizetype held = 0;
         ScriptedMessages m;
         if (!c.message.isEmpty())
@@ -530,13 +617,63 @@ TEST_F(BackupTest, DamagedShapesAreReadWithinTheMemoryBound)
         EXPECT_EQ(shell::restoreBackupFiles(target.path(), QStringLiteral("51"), &held), c.restored);
         EXPECT_TRUE(m.allShown());
         EXPECT_LE(held, c.mostHeld);
-        EXPECT_GT(held, 0);
+        EXPECT_GE(held, c.leastHeld);
         EXPECT_EQ(snapshot(QStringLiteral("51")), c.restored ? before : changed);
         if (!c.logged.isEmpty()) {
             EXPECT_EQ(scene.logCount(c.logged), logged + 1);
         }
     }
     shell::setBackupReadPieceBytes(earlierPiece);
+}
+
+// A file whose rows each hold one long field, in the next text column each row: the string of
+// each column is reused from row to row, and a long one is let go once its row is inserted, so
+// the restore holds about one long field (the reader's and the row's) however many columns have
+// held one, not one for each.
+TEST_F(BackupTest, LongFieldMovingThroughTheColumnsIsLetGoWithItsRow)
+{
+    constexpr qint64 kPiece = 64 * 1024;
+    constexpr qsizetype kLong = 256 * 1024;
+    backUpWithoutManifest(target.path());
+    const common::TableDef& t = common::table(u"JYUGYOIN");
+    std::vector<int> texts; // the text columns after the company code
+    for (int k = 1; k < t.columnCount(); ++k) {
+        if (t.columns[size_t(k)].kind == common::ColumnKind::Text)
+            texts.push_back(k);
+    }
+    ASSERT_GE(texts.size(), size_t(20));
+    const int codeColumn = t.indexOf(u"JGICODE");
+    QByteArray file;
+    for (size_t r = 0; r < texts.size(); ++r) {
+        for (int k = 0; k < t.columnCount(); ++k) {
+            QByteArray value;
+            if (k == texts[r])
+                value = QByteArray::number(qulonglong(r)) + QByteArray(kLong, 'a'); // a long code is the row's own
+            else if (k == 0)
+                value = "51";
+            else if (k == codeColumn)
+                value = QByteArray::number(qulonglong(r)).rightJustified(5, '0');
+            else if (t.columns[size_t(k)].kind == common::ColumnKind::Number)
+                value = "0";
+            file += (k > 0 ? ",\"" : "\"") + value + '"';
+        }
+        file += "\r\n";
+    }
+    writeBytes(target.path() + QLatin1Char('/') + fileName(3), file);
+    const qint64 earlierPiece = shell::setBackupReadPieceBytes(kPiece);
+    qsizetype held = 0;
+    ScriptedMessages none;
+    EXPECT_TRUE(shell::restoreBackupFiles(target.path(), QStringLiteral("51"), &held));
+    shell::setBackupReadPieceBytes(earlierPiece);
+    EXPECT_EQ(scene.scalar(QStringLiteral("SELECT COUNT(*) FROM JYUGYOIN WHERE CID = '51' AND LENGTH(%1) > ?")
+                               .arg(t.columns[size_t(texts.back())].name),
+                           {kLong})
+                  .toInt(),
+              1);
+    EXPECT_EQ(scene.rowsOf(QStringLiteral("JYUGYOIN"), QStringLiteral("51")).size(), qsizetype(texts.size()));
+    // The reader's field and the row's, with a piece or two, and the short fields of the row.
+    EXPECT_LE(held, kStorage * (2 * kLong + 2 * kPiece) + t.columnCount() * 4096);
+    EXPECT_GE(held, kLong);
 }
 
 // A backup file is read in pieces: fields, line ends and two-byte characters that fall across
@@ -821,8 +958,8 @@ TEST_F(BackupTest, CharacterThatComesBackAsAnotherIsBackedUpAndNamedInTheLog)
         SCOPED_TRACE(c.stored);
         scene.exec(QStringLiteral("UPDATE JYUGYOIN SET JGINAME = ? WHERE CID = '51' AND JGICODE = '00002'"),
                    {QString::fromUtf8(c.stored)});
-        const QString line = QStringLiteral(" 0 コードページ932で別の文字になる文字 (%1) を書き出しました。テーブル: JYUGYOIN "
-                                            "項目: JGINAME 件数: 1 最初の行: CID=51, JGICODE=00002 [publish.write_data_to_text]")
+        const QString line = QStringLiteral(" 0 コードページ932で別の文字になる文字 (%1) を書き出しました。件数: 1 項目: JYUGYOIN.JGINAME 1 件 "
+                                            "最初: テーブル: JYUGYOIN 項目: JGINAME 行: CID=51, JGICODE=00002 [publish.write_data_to_text]")
                                  .arg(QString::fromUtf8(c.named));
         const int named = scene.logCount(line);
         backUpTo(target.path());
@@ -902,7 +1039,10 @@ TEST_F(BackupTest, NumberColumnValueTheRestoreCannotReadBackStopsTheBackup)
 // Two rows whose stored keys differ may be written with the same key: the code page gives a few
 // characters back as others, and the writers store texts trimmed. The restore would then fail on
 // the table's key after the earlier set had been replaced, so the backup stops first and names
-// both rows, in every backed-up table with a key beside the company code.
+// both rows, in every backed-up table with a key beside the company code. The two rows may draw
+// alike (〜 and ～, a trailing blank, a missing code and an empty one, keys that part only after
+// the characters shown), so each is named with where its key parts from the other's, in a text
+// as short for a key of a million characters as for one of two.
 TEST_F(BackupTest, RowsWrittenWithTheSameKeyStopTheBackup)
 {
     struct Row {
@@ -921,38 +1061,57 @@ TEST_F(BackupTest, RowsWrittenWithTheSameKeyStopTheBackup)
     const auto sikaku = [](const QVariant& code) {
         return Row{"SIKAKU", {"CID", "SIKACODE", "SIKANAME", "SIKAMONEY"}, {QStringLiteral("51"), code, QStringLiteral("資格"), 1000.0}};
     };
+    const QString longCode(1'000'000, QChar(u'K'));
+    const QString longShown = QString(20, QChar(u'K')) + QStringLiteral("…");
     const Case cases[] = {
         {"WaveDashAndFullWidthTilde", {sikaku(QStringLiteral("〜1")), sikaku(QStringLiteral("～1"))}, "SIKAKU",
-         QStringLiteral("CID=51, SIKACODE=〜1"), QStringLiteral("CID=51, SIKACODE=～1"), QStringLiteral(" (U+301C→U+FF5E)")},
-        {"MissingAndEmptyCode", {sikaku(QVariant()), sikaku(QString())}, "SIKAKU", QStringLiteral("CID=51, SIKACODE="),
-         QStringLiteral("CID=51, SIKACODE="), {}},
+         QStringLiteral("CID=51, SIKACODE=〜1（SIKACODE の 1 文字目: U+301C）"),
+         QStringLiteral("CID=51, SIKACODE=～1（SIKACODE の 1 文字目: U+FF5E）"), QStringLiteral(" (U+301C→U+FF5E)")},
+        {"MissingAndEmptyCode", {sikaku(QVariant()), sikaku(QString())}, "SIKAKU",
+         QStringLiteral("CID=51, SIKACODE=（SIKACODE: NULL）"), QStringLiteral("CID=51, SIKACODE=（SIKACODE: 空の文字列）"), {}},
+        {"MissingAndBlankCode", {sikaku(QVariant()), sikaku(QStringLiteral(" "))}, "SIKAKU",
+         QStringLiteral("CID=51, SIKACODE=（SIKACODE: NULL）"), QStringLiteral("CID=51, SIKACODE= （SIKACODE の 1 文字目: U+0020）"), {}},
+        {"TrailingBlank", {sikaku(QStringLiteral("1")), sikaku(QStringLiteral("1 "))}, "SIKAKU",
+         QStringLiteral("CID=51, SIKACODE=1（SIKACODE の 2 文字目: なし）"),
+         QStringLiteral("CID=51, SIKACODE=1 （SIKACODE の 2 文字目: U+0020）"), {}},
+        {"PartingAfterTheCharactersShown",
+         {sikaku(QString(25, QChar(u'A')) + QStringLiteral("〜")), sikaku(QString(25, QChar(u'A')) + QStringLiteral("～"))}, "SIKAKU",
+         QStringLiteral("CID=51, SIKACODE=%1…（SIKACODE の 26 文字目: U+301C）").arg(QString(20, QChar(u'A'))),
+         QStringLiteral("CID=51, SIKACODE=%1…（SIKACODE の 26 文字目: U+FF5E）").arg(QString(20, QChar(u'A'))),
+         QStringLiteral(" (U+301C→U+FF5E)")},
+        {"PartingAfterAMillionCharacters",
+         {sikaku(longCode + QStringLiteral("ア〜")), sikaku(longCode + QStringLiteral("ア～"))}, "SIKAKU",
+         QStringLiteral("CID=51, SIKACODE=%1（SIKACODE の 1000002 文字目: U+301C）").arg(longShown),
+         QStringLiteral("CID=51, SIKACODE=%1（SIKACODE の 1000002 文字目: U+FF5E）").arg(longShown), QStringLiteral(" (U+301C→U+FF5E)")},
         {"MinusSignAndFullWidthHyphen",
          {Row{"FUKAKYU", {"CID", "FUKACODE"}, {QStringLiteral("51"), QStringLiteral("−1")}},
           Row{"FUKAKYU", {"CID", "FUKACODE"}, {QStringLiteral("51"), QStringLiteral("－1")}}},
-         "FUKAKYU", QStringLiteral("CID=51, FUKACODE=−1"), QStringLiteral("CID=51, FUKACODE=－1"), QStringLiteral(" (U+2212→U+FF0D)")},
+         "FUKAKYU", QStringLiteral("CID=51, FUKACODE=−1（FUKACODE の 1 文字目: U+2212）"),
+         QStringLiteral("CID=51, FUKACODE=－1（FUKACODE の 1 文字目: U+FF0D）"), QStringLiteral(" (U+2212→U+FF0D)")},
         {"YenSignAndBackslash",
          {Row{"JYUGYOIN", {"CID", "JGICODE"}, {QStringLiteral("51"), QStringLiteral("¥0001")}},
           Row{"JYUGYOIN", {"CID", "JGICODE"}, {QStringLiteral("51"), QStringLiteral("\\0001")}}},
-         "JYUGYOIN", QStringLiteral("CID=51, JGICODE=¥0001"), QStringLiteral("CID=51, JGICODE=\\0001"), QStringLiteral(" (U+00A5→U+005C)")},
+         "JYUGYOIN", QStringLiteral("CID=51, JGICODE=¥0001（JGICODE の 1 文字目: U+00A5）"),
+         QStringLiteral("CID=51, JGICODE=\\0001（JGICODE の 1 文字目: U+005C）"), QStringLiteral(" (U+00A5→U+005C)")},
         {"DoubleVerticalLines",
          {Row{"SONOTA", {"CID", "JGICODE", "SNTCODE"}, {QStringLiteral("51"), QStringLiteral("00001"), QStringLiteral("‖1")}},
           Row{"SONOTA", {"CID", "JGICODE", "SNTCODE"}, {QStringLiteral("51"), QStringLiteral("00001"), QStringLiteral("∥1")}}},
-         "SONOTA", QStringLiteral("CID=51, JGICODE=00001, SNTCODE=‖1"), QStringLiteral("CID=51, JGICODE=00001, SNTCODE=∥1"),
-         QStringLiteral(" (U+2016→U+2225)")},
+         "SONOTA", QStringLiteral("CID=51, JGICODE=00001, SNTCODE=‖1（SNTCODE の 1 文字目: U+2016）"),
+         QStringLiteral("CID=51, JGICODE=00001, SNTCODE=∥1（SNTCODE の 1 文字目: U+2225）"), QStringLiteral(" (U+2016→U+2225)")},
         {"EmDashAndHorizontalBarInTheEmployee",
          {Row{"SONOTAKOJYO", {"CID", "JGICODE", "SNTCODE"}, {QStringLiteral("51"), QStringLiteral("0001—"), QStringLiteral("1")}},
           Row{"SONOTAKOJYO", {"CID", "JGICODE", "SNTCODE"}, {QStringLiteral("51"), QStringLiteral("0001―"), QStringLiteral("1")}}},
-         "SONOTAKOJYO", QStringLiteral("CID=51, JGICODE=0001—, SNTCODE=1"), QStringLiteral("CID=51, JGICODE=0001―, SNTCODE=1"),
-         QStringLiteral(" (U+2014→U+2015)")},
+         "SONOTAKOJYO", QStringLiteral("CID=51, JGICODE=0001—, SNTCODE=1（JGICODE の 5 文字目: U+2014）"),
+         QStringLiteral("CID=51, JGICODE=0001―, SNTCODE=1（JGICODE の 5 文字目: U+2015）"), QStringLiteral(" (U+2014→U+2015)")},
         {"TrailingBlankBesideAStoredStatement",
          {Row{"MEISAI", {"CID", "SIKYUBI", "JGICODE", "SIKYUKBN"},
               {QStringLiteral("51"), QStringLiteral("202404 "), QStringLiteral("00001"), QStringLiteral("1")}}},
-         "MEISAI", QStringLiteral("CID=51, SIKYUBI=202404, JGICODE=00001, SIKYUKBN=1"),
-         QStringLiteral("CID=51, SIKYUBI=202404 , JGICODE=00001, SIKYUKBN=1"), {}},
+         "MEISAI", QStringLiteral("CID=51, SIKYUBI=202404, JGICODE=00001, SIKYUKBN=1（SIKYUBI の 7 文字目: なし）"),
+         QStringLiteral("CID=51, SIKYUBI=202404 , JGICODE=00001, SIKYUKBN=1（SIKYUBI の 7 文字目: U+0020）"), {}},
         {"IdeographicSpaceBesideAStoredYearEnd",
          {Row{"NENTYO", {"CID", "SIKYUYEAR", "JGICODE"}, {QStringLiteral("51"), QStringLiteral("　2024"), QStringLiteral("00002")}}},
-         "NENTYO", QStringLiteral("CID=51, SIKYUYEAR=2024, JGICODE=00002"),
-         QStringLiteral("CID=51, SIKYUYEAR=　2024, JGICODE=00002"), {}},
+         "NENTYO", QStringLiteral("CID=51, SIKYUYEAR=2024, JGICODE=00002（SIKYUYEAR の 1 文字目: U+0032）"),
+         QStringLiteral("CID=51, SIKYUYEAR=　2024, JGICODE=00002（SIKYUYEAR の 1 文字目: U+3000）"), {}},
     };
     const auto insert = [this](const Row& r) {
         QStringList marks;
@@ -990,6 +1149,7 @@ TEST_F(BackupTest, RowsWrittenWithTheSameKeyStopTheBackup)
         EXPECT_TRUE(box.endsWith(QStringLiteral("\r\n行: ") + c.first + QStringLiteral("\r\n行: ") + c.second)
                     || box.endsWith(QStringLiteral("\r\n行: ") + c.second + QStringLiteral("\r\n行: ") + c.first))
             << box.toStdString();
+        EXPECT_LT(box.size(), 250);
         EXPECT_EQ(scene.logCount(logged), loggedBefore + 1);
         EXPECT_EQ(setBytes(target.path()), earlier);
         EXPECT_EQ(QDir(target.path()).entryList(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden).size(), 0);
@@ -1007,10 +1167,10 @@ TEST_F(BackupTest, RowsWrittenWithTheSameKeyStopTheBackup)
     EXPECT_TRUE(restored.contains(QStringLiteral("51|～2|資格|1000"))) << restored.join(QLatin1Char(' ')).toStdString();
 }
 
-// The log of values the code page gives back as others names each table and column once a backup,
-// with the count of its values, the characters and the first row, and no more than ten columns;
-// one line counts the rest.
-TEST_F(BackupTest, ChangedTextIsLoggedOncePerColumnAndForTenColumnsAtMost)
+// The log of values the code page gives back as others takes one line a backup: the characters,
+// the count, the columns with their counts as far as a bounded line takes them and a count of the
+// rest, and the first place; it carries the step like every other line.
+TEST_F(BackupTest, ChangedTextIsLoggedInOneBoundedLineABackup)
 {
     scene.exec(QStringLiteral("UPDATE JYUGYOIN SET JGINAME = ? WHERE CID = '51' AND JGICODE = '00001'"), {QStringLiteral("山田〜")});
     scene.exec(QStringLiteral("UPDATE JYUGYOIN SET JGINAME = ? WHERE CID = '51' AND JGICODE = '00002'"), {QStringLiteral("−田〜")});
@@ -1025,34 +1185,51 @@ TEST_F(BackupTest, ChangedTextIsLoggedOncePerColumnAndForTenColumnsAtMost)
     const QString part = QStringLiteral("コードページ932で別の文字になる文字");
     const int before = scene.logCount(part);
     backUpTo(target.path());
-    EXPECT_EQ(scene.logCount(part), before + 11);
-    EXPECT_EQ(scene.logCount(QStringLiteral(" 0 コードページ932で別の文字になる文字 (U+301C→U+FF5E, U+2212→U+FF0D) を書き出しました。"
-                                            "テーブル: JYUGYOIN 項目: JGINAME 件数: 2 最初の行: CID=51, JGICODE=00001 "
-                                            "[publish.write_data_to_text]")),
+    EXPECT_EQ(scene.logCount(part), before + 1);
+    // The first ten columns fit the line's room for them.
+    QStringList named{QStringLiteral("JYUGYOIN.JGINAME 2 件")};
+    for (qsizetype i = 0; i < 9; ++i)
+        named << QStringLiteral("NENTYO.%1 %2 件").arg(nentyo[i]).arg(nentyo[i] == QLatin1String("TEKIYO1") ? 2 : 1);
+    EXPECT_EQ(scene.logCount(QStringLiteral(" 0 コードページ932で別の文字になる文字 (U+301C→U+FF5E, U+2212→U+FF0D, U+00A2→U+FFE0) "
+                                            "を書き出しました。件数: 16 項目: %1, ほか 3 項目 4 件 最初: テーブル: JYUGYOIN 項目: JGINAME "
+                                            "行: CID=51, JGICODE=00001 [publish.write_data_to_text] Step:6_0")
+                                 .arg(named.join(QStringLiteral(", ")))),
               1);
-    for (qsizetype i = 0; i < 9; ++i) {
-        SCOPED_TRACE(nentyo[i].toStdString());
-        EXPECT_EQ(scene.logCount(QStringLiteral(" 0 コードページ932で別の文字になる文字 (U+00A2→U+FFE0) を書き出しました。"
-                                                "テーブル: NENTYO 項目: %1 件数: %2 最初の行: CID=51, SIKYUYEAR=2024, JGICODE=00001 ")
-                                     .arg(nentyo[i])
-                                     .arg(nentyo[i] == QLatin1String("TEKIYO1") ? 2 : 1)),
-                  1);
+
+    // Every text column of both year-end rows: the line stays as short.
+    const common::TableDef& t = common::table(u"NENTYO");
+    for (const common::ColumnDef& c : t.columns) {
+        if (c.kind == common::ColumnKind::Text && std::find(t.key.begin(), t.key.end(), c.name) == t.key.end())
+            scene.exec(QStringLiteral("UPDATE NENTYO SET %1 = '¢' WHERE CID = '51'").arg(c.name));
     }
-    EXPECT_EQ(scene.logCount(QStringLiteral(" 0 ほかに 3 項目の 4 件の値で、コードページ932で別の文字になる文字を書き出しました。 "
-                                            "[publish.write_data_to_text]")),
-              1);
-    for (qsizetype i = 9; i < nentyo.size(); ++i)
-        EXPECT_EQ(scene.logCount(QStringLiteral("項目: %1 ").arg(nentyo[i])), 0) << nentyo[i].toStdString();
+    const QString log = scene.kyuyoFolder() + QStringLiteral("kyuyo.log");
+    const qint64 size = QFileInfo(log).size();
+    backUpTo(target.path());
+    EXPECT_EQ(scene.logCount(part), before + 2);
+    const QString last = scene.logLines().last();
+    EXPECT_TRUE(last.contains(part)) << last.toStdString();
+    EXPECT_TRUE(last.contains(QStringLiteral(" 項目 "))) << last.toStdString();
+    EXPECT_LT(last.size(), 500) << last.toStdString();
+    EXPECT_LT(QFileInfo(log).size() - size, 800);
 }
 
 // The automatic backup runs at every exit, and values the code page changes stay until their
-// records are saved again: ten backups of a company with 150 such values keep the ring's earlier
-// start, end and error records.
-TEST_F(BackupTest, TenBackupsKeepTheLogsEarlierRecords)
+// records are saved again: 120 exits' backups of a company with such values in 150 rows and in
+// every text column of its year-end records keep the ring's earlier start, end and error records,
+// each backup adding one line with the step of the exit.
+TEST_F(BackupTest, ManyBackupsKeepTheLogsEarlierRecords)
 {
     for (int i = 0; i < 150; ++i) {
         scene.exec(QStringLiteral("INSERT INTO SIKAKU VALUES ('51', ?, ?, 1000)"),
                    {QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("資格〜%1").arg(i)});
+    }
+    const common::TableDef& t = common::table(u"NENTYO");
+    int changed = 150;
+    for (const common::ColumnDef& c : t.columns) {
+        if (c.kind == common::ColumnKind::Text && std::find(t.key.begin(), t.key.end(), c.name) == t.key.end()) {
+            scene.exec(QStringLiteral("UPDATE NENTYO SET %1 = '¢' WHERE CID = '51'").arg(c.name));
+            changed += 2;
+        }
     }
     const QString start = QStringLiteral(" 0 プログラム起動 [From_Load]");
     const QString end = QStringLiteral(" 0 プログラム終了 [Form_Unload]");
@@ -1062,11 +1239,27 @@ TEST_F(BackupTest, TenBackupsKeepTheLogsEarlierRecords)
     common::LogErrorLine(3021, QStringLiteral("カレント レコードがありません。"), QStringLiteral("MainMenu.cmdKyuyo_Click"));
     for (const QString& record : {start, end, error})
         ASSERT_EQ(scene.logCount(record), 1) << record.toStdString();
-    for (int i = 0; i < 10; ++i)
-        backUpTo(target.path());
+    const QString folder = shell::automaticBackupFolder(QStringLiteral("山田商店"));
+    ASSERT_FALSE(folder.isEmpty());
+    for (int i = 0; i < 120; ++i) {
+        common::logState().CurrentStep = QStringLiteral("1"); // as the exit sets it
+        ASSERT_TRUE(shell::writeBackupFiles(folder, QStringLiteral("51"), shell::BackupTarget::OwnFolder));
+    }
     for (const QString& record : {start, end, error})
         EXPECT_EQ(scene.logCount(record), 1) << record.toStdString();
-    EXPECT_EQ(scene.logCount(QStringLiteral("テーブル: SIKAKU 項目: SIKANAME 件数: 150 最初の行: CID=51, SIKACODE=000 ")), 10);
+    int lines = 0;
+    for (const QString& line : scene.logLines()) {
+        if (line.contains(QStringLiteral("コードページ932で別の文字になる文字"))) {
+            ++lines;
+            EXPECT_TRUE(line.contains(QStringLiteral("件数: %1 項目: ").arg(changed))) << line.toStdString();
+            EXPECT_TRUE(line.endsWith(QStringLiteral(" 最初: テーブル: NENTYO 項目: TKMONTH1 行: CID=51, SIKYUYEAR=2024, "
+                                                     "JGICODE=00001 [publish.write_data_to_text] Step:1_0"))
+                        || line.endsWith(QStringLiteral(" 最初: テーブル: NENTYO 項目: TKMONTH1 行: CID=51, SIKYUYEAR=2024, "
+                                                        "JGICODE=00002 [publish.write_data_to_text] Step:1_0")))
+                << line.toStdString();
+        }
+    }
+    EXPECT_EQ(lines, 120);
 }
 
 // A key is named in a refusal and in the log the way a value is: its first 20 characters (a pair
@@ -1128,8 +1321,9 @@ TEST_F(BackupTest, LongKeysOfChangedValuesKeepTheLogSmall)
     const QString log = scene.kyuyoFolder() + QStringLiteral("kyuyo.log");
     const qint64 before = QFileInfo(log).size();
     backUpTo(target.path());
-    EXPECT_LT(QFileInfo(log).size() - before, 2 * 400);
-    EXPECT_EQ(scene.logCount(QStringLiteral("テーブル: SONOTA 項目: SNTCODE 件数: 30 最初の行: CID=51, JGICODE=00001, SNTCODE=")
+    EXPECT_LT(QFileInfo(log).size() - before, 400);
+    EXPECT_EQ(scene.logCount(QStringLiteral("件数: 60 項目: SONOTA.SNTCODE 30 件, SONOTA.SNTNAME 30 件 最初: テーブル: SONOTA "
+                                            "項目: SNTCODE 行: CID=51, JGICODE=00001, SNTCODE=")
                              + QString(20, QChar(u'～')) + QStringLiteral("… [")),
               1);
 }
