@@ -6,7 +6,6 @@
 #include "AppWindows.h"
 
 #include "common/SharedState.h"
-#include "platform/MessageBox.h"
 #include "platform/WindowRegistry.h"
 #include "shell/MainMenu.h"
 
@@ -19,6 +18,7 @@
 
 namespace {
 
+using shell_testing::AnswerEveryMessage;
 using shell_testing::ShellScene;
 
 // A yen sign as the code page stores it, and a "[*]", which Qt would take in a title for its mark
@@ -29,13 +29,6 @@ const QString kTitleName = QStringLiteral("有限会社[*]アルド¥工務店")
 // The windows whose caption carries no company name.
 const QStringList kWithoutCompany{QStringLiteral("MainMenu"), QStringLiteral("InpKaisyaJoho"),
                                   QStringLiteral("SetUsePrinter"), QStringLiteral("FileDialog")};
-
-// The windows' own messages (a list with nothing to show, and the like) are no concern here.
-struct AnswerEveryMessage {
-    platform::MessageHandler previous =
-        platform::setMessageHandler([](const platform::MessageRequest&) { return platform::MsgAnswer::Ok; });
-    ~AnswerEveryMessage() { platform::setMessageHandler(previous); }
-};
 
 TEST(WindowTitles, EveryWorkingWindowShowsTheStoredYenSignAsYen)
 {
