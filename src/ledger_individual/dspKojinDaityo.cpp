@@ -40,8 +40,7 @@ void dspKojinDaityo::Form_Load()
             m_chosenCodes.append(chosen.at(i).code);
         }
     }
-    setWindowTitle(kCaption + QStringLiteral(" - ") + common::shared().CompanyName + QStringLiteral(" - ") + m_year
-                   + QStringLiteral("年度"));
+    setCaptionWithCompany(kCaption, common::shared().CompanyName, QStringLiteral(" - ") + m_year + QStringLiteral("年度"));
     grid()->runGuarded(QStringLiteral("dspKojinDaityo.Form_Load"), [this] {
         set_combox();
         cmbSelect_Click();

@@ -191,7 +191,7 @@ void prtKojinDaityo::runPrint(const QString& year)
         m_source = std::make_unique<StoredLedger>(common::shared().CurrentCid, year);
         m_run = std::make_unique<YearLedgerRun>(b4 ? Paper::B4 : Paper::A4, year, *m_source);
         m_run->start();
-        printer.setDocumentName(windowTitle());
+        printer.setDocumentName(caption());
         m_run->print_employees(codes);
         printer.endDoc();
     });

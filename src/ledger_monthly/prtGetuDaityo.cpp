@@ -208,7 +208,7 @@ void prtGetuDaityo::runPrint()
     platform::PrintSurface& printer = platform::currentPrinter();
     m_run = std::make_unique<LedgerPrintRun>(b4 ? Paper::B4 : Paper::A4);
     m_run->start();
-    printer.setDocumentName(windowTitle());
+    printer.setDocumentName(caption());
     QString sikyubi = rs->current().SIKYUBI;
     // The first page's frame and headings or the end of the document failing drops the document
     // (the print run reports it); the body reports its own failure, and the pages printed up to it

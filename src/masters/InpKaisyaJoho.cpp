@@ -293,8 +293,8 @@ void InpKaisyaJoho::cmdDelete_Click()
             common::shared().CurrentCid = common::kNoCompany;
             common::shared().CompanyName.clear();
         }
-        if (QWidget* menu = platform::existingWindow(QStringLiteral("SyokiSetMenu")))
-            menu->setWindowTitle(QStringLiteral("初期設定 - ") + firstName);
+        if (auto* menu = qobject_cast<platform::FormBase*>(platform::existingWindow(QStringLiteral("SyokiSetMenu"))))
+            menu->setCaptionWithCompany(QStringLiteral("初期設定"), firstName);
     }
     close();
 }

@@ -184,9 +184,25 @@ void FormBase::resizeToContent(int width)
     resize(width, l->hasHeightForWidth() ? l->totalHeightForWidth(width) : l->totalSizeHint().height());
 }
 
-void FormBase::setCaptionWithCompany(const QString& designCaption, const QString& companyName)
+QString titleShown(const QString& caption)
 {
-    setWindowTitle(designCaption + QStringLiteral(" - ") + companyName);
+    QString shown = caption;
+    shown.replace(QChar(0x005C), QChar(0x00A5));
+    shown.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    return shown;
+}
+
+void FormBase::setCaptionWithCompany(const QString& designCaption, const QString& companyName,
+                                     const QString& trailing)
+{
+    m_caption = designCaption + QStringLiteral(" - ") + companyName + trailing;
+    setWindowTitle(titleShown(m_caption));
+}
+
+QString FormBase::caption() const
+{
+    const QString title = windowTitle();
+    return !m_caption.isEmpty() && title == titleShown(m_caption) ? m_caption : title;
 }
 
 void FormBase::moveFocus(bool forward)

@@ -22,6 +22,13 @@ inline QColor captionColour()
 void applyCaptionBackground(QWidget* widget);
 void applyFormLook(QWidget* window);
 
+// A caption as the window's title, for the desktop to show. The desktop draws titles in a face of
+// its own, which shows U+005C, the code page's yen sign, as a backslash; the title holds ¥
+// (U+00A5) in its place, as the Japanese faces show a stored U+005C in the windows and on paper.
+// Qt takes "[*]" in a title for its mark of a changed document and drops it; a "[*]" of the
+// caption is doubled, which Qt shows as one.
+QString titleShown(const QString& caption);
+
 // Base of every working window: centring in twips, the caption with the company name, function
 // keys F1 to F6 seen before the focused field, Enter / Esc moving the focus forward / back, and
 // the caption background of its labels, frames and check boxes.
@@ -41,8 +48,14 @@ public:
     // Takes the given width and the height its layout needs at that width: no empty band below
     // or between the controls.
     void resizeToContent(int width);
-    // "caption - company"; an empty company name leaves " - " as the original does.
-    void setCaptionWithCompany(const QString& designCaption, const QString& companyName);
+    // "caption - company", and after it what a window names beyond the company (a ledger its
+    // year); an empty company name leaves " - " as the original does. The title shows the text
+    // through titleShown(); the company name itself stays as stored.
+    void setCaptionWithCompany(const QString& designCaption, const QString& companyName,
+                               const QString& trailing = QString());
+    // The caption with the stored texts as they are (U+005C kept), which names a print run started
+    // from the window; the title, once the window has set one of its own, as it stands.
+    QString caption() const;
 
     // Enter and Esc move the focus; a window can switch that off.
     void setEnterMovesFocus(bool on) { m_enterMovesFocus = on; }
@@ -67,6 +80,7 @@ protected:
     virtual bool functionKeyPressed(int number);
 
 private:
+    QString m_caption;
     bool m_enterMovesFocus = true;
     bool m_enterMovesFromButtons = false;
 };

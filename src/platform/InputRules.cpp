@@ -113,6 +113,36 @@ QString toFullWidthKatakana(const QString& text)
     return out;
 }
 
+QChar voicedKana(QChar kana, QChar mark, CharClass cls)
+{
+    if (cls != CharClass::FullWidthKatakana)
+        return {};
+    char16_t combining = 0;
+    switch (mark.unicode()) {
+    case 0xFF9E: // ﾞ
+    case 0x309B: // ゛
+    case 0x3099:
+        combining = 0x3099;
+        break;
+    case 0xFF9F: // ﾟ
+    case 0x309C: // ゜
+    case 0x309A:
+        combining = 0x309A;
+        break;
+    default:
+        return {};
+    }
+    const QString base = toFullWidthKatakana(QString(kana));
+    if (base.size() != 1)
+        return {};
+    // Canonical composition joins a kana and the combining mark exactly where the half-width pair
+    // joins under compatibility composition.
+    const QString joined = (base + QChar(combining)).normalized(QString::NormalizationForm_C);
+    if (joined.size() != 1 || !isAcceptedChar(joined.at(0), cls))
+        return {};
+    return joined.at(0);
+}
+
 bool isKanaOnly(const QString& text)
 {
     if (text.isEmpty())
@@ -139,6 +169,17 @@ QString convertForClass(const QString& text, CharClass cls, CodePageForm form)
         return source;
     if (cls == CharClass::FullWidthKatakana) {
         source = toFullWidthKatakana(source);
+        // A mark the conversion left apart (after a hiragana, or full-width ゛゜) joins the kana
+        // in front of it as a half-width pair does.
+        qsizetype kept = 0;
+        for (qsizetype i = 0; i < source.size(); ++i) {
+            const QChar joined = kept > 0 ? voicedKana(source.at(kept - 1), source.at(i), cls) : QChar();
+            if (!joined.isNull())
+                source[kept - 1] = joined;
+            else
+                source[kept++] = source.at(i);
+        }
+        source.truncate(kept);
         source.replace(QChar(u' '), QChar(0x3000));
         for (QChar& c : source)
             c = toFullWidthDigitOrSign(c);
@@ -213,6 +254,18 @@ QValidator::State CharClassValidator::validate(QString& input, int& pos) const
             ++tail;
         if (characterSizeAt(old, old.size() - tail - 1) == 2 || characterSizeAt(input, input.size() - tail - 1) == 2)
             --tail;
+    }
+    // A voiced or semi-voiced mark typed right after a kana joins it, as the two join when they
+    // come together: ス, then ﾞ, make ズ. The kana is the text kept in front, which the mark
+    // changes in place; the text is one character shorter, never longer.
+    if (m_follows && head > 0 && head < input.size() - tail) {
+        const QChar joined = voicedKana(input.at(head - 1), input.at(head), m_class);
+        if (!joined.isNull()) {
+            input[head - 1] = joined;
+            input.remove(head, 1);
+            if (pos > head)
+                --pos;
+        }
     }
     const qsizetype end = input.size() - tail;
     const qsizetype cursor = qBound<qsizetype>(head, pos, end);

@@ -17,8 +17,9 @@ namespace platform {
 // codePage932Returning() names), so that a stored text comes back from a backup unchanged; the
 // class then converts that form like any other character. Half-width classes also take the
 // full-width forms of their characters and store them half-width (− thus becomes "-"); the
-// katakana class takes hiragana and half-width katakana and stores full-width katakana, and takes
-// half-width digits and signs and stores them full-width.
+// katakana class takes hiragana and half-width katakana and stores full-width katakana (a voiced
+// or semi-voiced mark joining the kana in front of it), and takes half-width digits and signs and
+// stores them full-width.
 enum class CharClass {
     Any,                // every character code page 932 holds
     Digits,             // 0-9
@@ -57,13 +58,20 @@ bool isAcceptedChar(QChar c, CharClass cls);
 
 // Hiragana and half-width katakana as full-width katakana; other characters unchanged.
 QString toFullWidthKatakana(const QString& text);
+// The one voiced or semi-voiced character that a kana and a mark right after it make in the class
+// (ス or ｽ and ﾞ make ズ; the mark typed half-width, full-width ゛゜ or combining), as the class
+// joins a half-width kana and its mark that come together. A null character when the class
+// converts no kana, the second is no such mark, the kana takes no such mark, or the class does
+// not hold the result (ワ and ﾞ make ヷ, which the code page lacks).
+QChar voicedKana(QChar kana, QChar mark, CharClass cls);
 // True when every character is kana (hiragana, katakana, the long vowel mark) and the text is not
 // empty: the shape of an input-method pre-edit before conversion.
 bool isKanaOnly(const QString& text);
 
 // Applies a CharClass, and the field's length, to what the user types or pastes into a line edit.
 // Only the inserted part is checked: text the program put there (a stored value the class would
-// not take) stays as it is when the user edits around it. Set the program's text with the
+// not take) stays as it is when the user edits around it; only a voiced mark that an edit puts
+// right after a kana joins that kana (voicedKana()). Set the program's text with the
 // validator detached. The length is applied after the class: the edit's own limit would cut a
 // paste before its refused characters were removed ("♡２０２４" into a year of four would keep
 // "202"), so an edit under this validator keeps no limit of its own.

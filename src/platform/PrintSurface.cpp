@@ -1,5 +1,7 @@
 #include "PrintSurface.h"
 
+#include "FormBase.h"
+
 #include <QApplication>
 #include <QWidget>
 #include <algorithm>
@@ -270,8 +272,13 @@ QString PrintSurface::jobName() const
 {
     if (!m_documentName.isEmpty())
         return m_documentName;
-    if (const QWidget* w = QApplication::activeWindow(); w && !w->windowTitle().isEmpty())
-        return w->windowTitle();
+    // A working window names the run with its caption as made from the stored texts: its title
+    // shows a stored U+005C as ¥ for the desktop's face alone.
+    const QWidget* w = QApplication::activeWindow();
+    const auto* form = qobject_cast<const FormBase*>(w);
+    const QString caption = form ? form->caption() : w ? w->windowTitle() : QString();
+    if (!caption.isEmpty())
+        return caption;
     return QStringLiteral("印刷");
 }
 

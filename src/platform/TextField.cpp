@@ -141,7 +141,12 @@ void TextField::keyPressEvent(QKeyEvent* event)
     const bool inserts = event->matches(QKeySequence::Paste)
         || (!event->text().isEmpty() && event->text().at(0).isPrint()
             && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)));
-    if (limit > 0 && inserts && !isReadOnly() && !hasSelectedText() && characterCount(text()) >= limit) {
+    // A voiced mark that joins the kana before the cursor makes no text longer.
+    const int at = cursorPosition();
+    const bool joinsKana = event->text().size() == 1 && at > 0
+        && !voicedKana(text().at(at - 1), event->text().at(0), charClass()).isNull();
+    if (limit > 0 && inserts && !joinsKana && !isReadOnly() && !hasSelectedText()
+        && characterCount(text()) >= limit) {
         event->accept();
         return;
     }

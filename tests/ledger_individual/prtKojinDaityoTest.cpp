@@ -197,6 +197,22 @@ private Q_SLOTS:
         QVERIFY(!busyLeftOver());
     }
 
+    // A company name with a yen sign as the code page stores it (U+005C): the title shows ¥ for
+    // the desktop's face, and the print job keeps the name as stored.
+    void printJobKeepsTheStoredCompanyName()
+    {
+        platform::destroyAllWindows();
+        common::shared().CompanyName = QStringLiteral("山田\\商店");
+        m_form = qobject_cast<prtKojinDaityo*>(platform::window(QStringLiteral("prtKojinDaityo")));
+        m_form->show();
+        m_form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form));
+        QCOMPARE(m_form->windowTitle(), QStringLiteral("個人別賃金台帳印刷 - 山田¥商店"));
+        chooseUpTo(QStringLiteral("00001"));
+        m_form->cmdPrint_Click();
+        QCOMPARE(printer().documentNames(), QStringList{QStringLiteral("個人別賃金台帳印刷 - 山田\\商店")});
+    }
+
     void printerWithoutB4PrintsOnA4()
     {
         printer().setSupportedPaperCodes({platform::paper::A4, platform::paper::B5});

@@ -178,6 +178,23 @@ private Q_SLOTS:
         QVERIFY(!busyLeftOver());
     }
 
+    // A company name with a yen sign as the code page stores it (U+005C): the title shows ¥ for
+    // the desktop's face, and the print job keeps the name as stored.
+    void printJobKeepsTheStoredCompanyName()
+    {
+        delete m_form;
+        common::shared().CompanyName = QStringLiteral("山田\\商店");
+        m_form = new prtGetuDaityo;
+        m_form->show();
+        m_form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form));
+        QCOMPARE(m_form->windowTitle(), QStringLiteral("月別賃金台帳印刷 - 山田¥商店"));
+        QVERIFY(addStatement(QStringLiteral("00001"), QStringLiteral("202006"), QStringLiteral("1"), QStringLiteral("300000")));
+        setPeriod(QStringLiteral("2020"), QStringLiteral("06"), QString(), QString());
+        m_form->cmdPrint_Click();
+        QCOMPARE(printer().documentNames(), QStringList{QStringLiteral("月別賃金台帳印刷 - 山田\\商店")});
+    }
+
     void printerWithoutB4PrintsOnA4()
     {
         printer().setSupportedPaperCodes({platform::paper::A4, platform::paper::B5});

@@ -95,6 +95,11 @@ TEST_F(ShellRoadsTest, NewCompanyJoinsTheMainMenusListWithoutBecomingCurrent)
 TEST_F(ShellRoadsTest, DeleteMakesTheFirstCompanyCurrentAndRetitlesTheMenu)
 {
     ScriptedMessages m;
+    // The first company's name holds a yen sign as the code page stores it (U+005C): the menu's
+    // title shows it as ¥, as every working window's title does.
+    const QString first = QStringLiteral("家計簿\\01");
+    scene.exec(QStringLiteral("UPDATE COMPANY SET COMPANY = ? WHERE CID = '01'"), {first});
+    common::CompanyDirectory::instance().rename(QStringLiteral("01"), first);
     common::CompanyDirectory::instance().requestSelect(QStringLiteral("51"));
     menu->findChild<QPushButton*>(QStringLiteral("cmdSyokiSet"))->click();
     QWidget* syoki = platform::existingWindow(QStringLiteral("SyokiSetMenu"));
@@ -110,7 +115,8 @@ TEST_F(ShellRoadsTest, DeleteMakesTheFirstCompanyCurrentAndRetitlesTheMenu)
     EXPECT_EQ(scene.scalar(QStringLiteral("SELECT CID FROM BASIC")).toString(), QStringLiteral("01"));
     EXPECT_EQ(scene.scalar(QStringLiteral("SELECT COUNT(*) FROM COMPANY WHERE CID = '51'")).toInt(), 0);
     EXPECT_TRUE(shown("SyokiSetMenu"));
-    EXPECT_EQ(syoki->windowTitle(), QStringLiteral("初期設定 - ") + common::CompanyDirectory::instance().entries().first().name);
+    ASSERT_EQ(common::CompanyDirectory::instance().entries().first().name, first);
+    EXPECT_EQ(syoki->windowTitle(), QStringLiteral("初期設定 - 家計簿¥01"));
     EXPECT_FALSE(shown("InpKaisyaJoho"));
 }
 

@@ -783,6 +783,42 @@ private Q_SLOTS:
         QCOMPARE(kana->text(), QStringLiteral("ヤマダ１２－タロウ３"));
     }
 
+    // A reading typed on half-width kana keys, each voiced mark a key of its own, is stored as the
+    // same reading pasted: ｽ, then ﾞ, make ズ. The mark joins the kana before the cursor in the
+    // middle of the text too, and in a field full to its 20 characters; an input method's mark
+    // committed alone joins the same way.
+    void kanaFieldJoinsAVoicedMarkTypedOnItsOwn()
+    {
+        auto* form = open();
+        typeCode(QStringLiteral("1"));
+        auto* kana = textField(form, "txtKana");
+        kana->setFocus();
+        testing_support::typeCharacters(kana, QStringLiteral("ｽｽﾞｷ ﾊﾅｺ"));
+        QCOMPARE(kana->text(), QStringLiteral("スズキ　ハナコ"));
+        kana->setCursorPosition(1);
+        testing_support::typeCharacters(kana, QStringLiteral("ﾞ"));
+        QCOMPARE(kana->text(), QStringLiteral("ズズキ　ハナコ"));
+        QCOMPARE(kana->cursorPosition(), 1);
+        kana->setCursorPosition(5);
+        QInputMethodEvent commit(QString(), {});
+        commit.setCommitString(QStringLiteral("゜"));
+        QCoreApplication::sendEvent(kana, &commit);
+        QCOMPARE(kana->text(), QStringLiteral("ズズキ　パナコ"));
+
+        const QString full = QString(19, QChar(u'ア')) + QStringLiteral("ハ");
+        kana->setText(full);
+        kana->setCursorPosition(20);
+        testing_support::typeCharacters(kana, QStringLiteral("ﾟ"));
+        QCOMPARE(kana->text(), QString(19, QChar(u'ア')) + QStringLiteral("パ"));
+        ScriptedMessages none;
+        QTest::keyClick(kana, Qt::Key_F1);
+        QVERIFY(none.shown().isEmpty());
+        QCOMPARE(readValue(QStringLiteral("SELECT JGIKANA FROM JYUGYOIN WHERE CID = ? AND JGICODE = ?"),
+                           {kCid, QStringLiteral("00001")})
+                     .toString(),
+                 QString(19, QChar(u'ア')) + QStringLiteral("パ"));
+    }
+
     // A Linux input method types the wave dash 〜, and a backup and restore gives ～ back. The
     // name is taken in the form the restore gives back, so what is stored survives a backup; a
     // name stored before shows and saves in that form too.

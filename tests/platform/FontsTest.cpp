@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -75,8 +76,13 @@ private Q_SLOTS:
     {
         QVERIFY2(windowFamily().startsWith(QLatin1String("IPAP")), qPrintable(windowFamily()));
         QCOMPARE(QFontInfo(QApplication::font()).family(), windowFamily());
-        // The size stays the desktop's: only the face changes.
-        QCOMPARE(QApplication::font().pointSizeF(), QFont().pointSizeF());
+        // The size stays the desktop's: only the face changes. The desktop's font is the one its
+        // theme gives, which installing the face leaves as it was (a default QFont() would be the
+        // application's own font, the one compared).
+        const QFont desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+        QVERIFY(desktop.pointSizeF() > 0 || desktop.pixelSize() > 0);
+        QCOMPARE(QApplication::font().pointSizeF(), desktop.pointSizeF());
+        QCOMPARE(QApplication::font().pixelSize(), desktop.pixelSize());
         // That face draws U+005C with a glyph of its own, not as a missing character.
         QVERIFY(glyphOf(QApplication::font(), kBackslash) != 0);
     }

@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -172,11 +173,32 @@ private Q_SLOTS:
         QCOMPARE(calls, 0);
     }
 
+    // The title shows the company name as the windows and the prints show it: a yen sign stored as
+    // U+005C as ¥ (the desktop's face would draw a backslash), and a "[*]" as itself (Qt would drop
+    // it as its mark of a changed document). The caption keeps the stored name.
+    void captionCarriesTheCompanyName_data()
+    {
+        QTest::addColumn<QString>("company");
+        QTest::addColumn<QString>("trailing");
+        QTest::addColumn<QString>("shown"); // what the desktop is given
+        QTest::newRow("plain") << "テスト商事" << "" << "給与明細登録 - テスト商事";
+        QTest::newRow("empty") << "" << "" << "給与明細登録 - ";
+        QTest::newRow("yen signs") << "\\アルド\\工務店\\" << "" << "給与明細登録 - ¥アルド¥工務店¥";
+        QTest::newRow("changed-document marks") << "A[*]B[*][*]" << "" << "給与明細登録 - A[*]B[*][*]";
+        QTest::newRow("after the company") << "アルド\\工務店" << " - 2020年度" << "給与明細登録 - アルド¥工務店 - 2020年度";
+    }
+
     void captionCarriesTheCompanyName()
     {
+        QFETCH(QString, company);
+        QFETCH(QString, trailing);
+        QFETCH(QString, shown);
         ProbeForm form;
-        form.setCaptionWithCompany(QStringLiteral("給与明細登録"), QStringLiteral("テスト商事"));
-        QCOMPARE(form.windowTitle(), QStringLiteral("給与明細登録 - テスト商事"));
+        form.setCaptionWithCompany(QStringLiteral("給与明細登録"), company, trailing);
+        form.winId();
+        QCOMPARE(form.windowHandle()->title(), shown);
+        QVERIFY(!form.windowTitle().contains(QChar(0x005C)));
+        QCOMPARE(form.caption(), QStringLiteral("給与明細登録 - ") + company + trailing);
     }
 
     void centringLeavesTheAllowanceBelow()

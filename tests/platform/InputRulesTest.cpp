@@ -31,6 +31,15 @@ const ClassCase kClassCases[] = {
     {"LettersDigitsFoldFullWidth", CharClass::HalfWidthLettersDigits, "ａ１－", "a1"},
     {"KatakanaFromHiragana", CharClass::FullWidthKatakana, "やまだ　たろう", "ヤマダ　タロウ"},
     {"KatakanaFromHalfWidthWithVoicedMark", CharClass::FullWidthKatakana, "ﾀﾞｲｽｹ", "ダイスケ"},
+    {"KatakanaFromHalfWidthWithSemiVoicedMark", CharClass::FullWidthKatakana, "ﾊﾟｰﾃｨｰ", "パーティー"},
+    // A mark in any of its forms joins the kana in front of it as a half-width pair joins.
+    {"KatakanaJoinsAHalfWidthMarkAfterHiragana", CharClass::FullWidthKatakana, "すﾞきﾞ", "ズギ"},
+    {"KatakanaJoinsFullWidthMarks", CharClass::FullWidthKatakana, "ス゛ハ゜ウ゛", "ズパヴ"},
+    {"KatakanaJoinsCombiningMarks", CharClass::FullWidthKatakana, "ス\u3099ハ\u309A", "ズパ"},
+    // A mark no kana in front of it takes is left out, the kana kept.
+    {"KatakanaDropsAMarkTheKanaCannotTake", CharClass::FullWidthKatakana, "ア゛ガﾞカﾟ゛ー゛", "アガカー"},
+    {"KatakanaDropsAMarkAtTheStart", CharClass::FullWidthKatakana, "ﾞス", "ス"},
+    {"KatakanaDropsAMarkWhoseJoinTheCodePageLacks", CharClass::FullWidthKatakana, "ワ゛ヲﾞ", "ワヲ"},
     {"KatakanaKeepsLongVowel", CharClass::FullWidthKatakana, "コーヒー", "コーヒー"},
     {"KatakanaDropsKanjiAndLatin", CharClass::FullWidthKatakana, "山田ヤマダabc", "ヤマダ"},
     {"KatakanaKeepsFullWidthDigitsAndSigns", CharClass::FullWidthKatakana, "ヤマダ１２－（３）", "ヤマダ１２－（３）"},
@@ -110,6 +119,40 @@ TEST(CharClassValidatorTest, KeepsTheCursorBehindTheSameCharacters)
     EXPECT_EQ(v.validate(text, pos), QValidator::Acceptable);
     EXPECT_EQ(text, QStringLiteral("1234"));
     EXPECT_EQ(pos, 2);
+}
+
+// The voiced character a kana and a mark typed after it make, or none.
+TEST(KanaTest, VoicedKanaJoinsOnlyWhatTheClassHolds)
+{
+    const struct {
+        const char* name;
+        char16_t kana;
+        char16_t mark;
+        CharClass cls;
+        char16_t joined; // 0: none
+    } cases[] = {
+        {"HalfWidthMarkAfterKatakana", u'ス', 0xFF9E, CharClass::FullWidthKatakana, u'ズ'},
+        {"HalfWidthPair", u'ｽ', 0xFF9E, CharClass::FullWidthKatakana, u'ズ'},
+        {"FullWidthMarkAfterHiragana", u'す', 0x309B, CharClass::FullWidthKatakana, u'ズ'},
+        {"CombiningMark", u'ス', 0x3099, CharClass::FullWidthKatakana, u'ズ'},
+        {"SemiVoicedHalfWidth", u'ハ', 0xFF9F, CharClass::FullWidthKatakana, u'パ'},
+        {"SemiVoicedFullWidth", u'ホ', 0x309C, CharClass::FullWidthKatakana, u'ポ'},
+        {"SemiVoicedCombining", u'ﾍ', 0x309A, CharClass::FullWidthKatakana, u'ペ'},
+        {"Vu", u'ウ', 0xFF9E, CharClass::FullWidthKatakana, u'ヴ'},
+        {"VowelTakesNone", u'ア', 0xFF9E, CharClass::FullWidthKatakana, 0},
+        {"VoicedTakesNoMore", u'ガ', 0xFF9E, CharClass::FullWidthKatakana, 0},
+        {"KaTakesNoSemiVoicedMark", u'カ', 0xFF9F, CharClass::FullWidthKatakana, 0},
+        {"LongVowelMarkTakesNone", u'ー', 0x309B, CharClass::FullWidthKatakana, 0},
+        {"CodePageLacksVa", u'ワ', 0xFF9E, CharClass::FullWidthKatakana, 0},
+        {"NoMark", u'ス', u'ス', CharClass::FullWidthKatakana, 0},
+        // A class that keeps texts as typed joins nothing: "ｽﾞ" stays two characters there.
+        {"AnyKeepsThePair", u'ｽ', 0xFF9E, CharClass::Any, 0},
+        {"DigitsJoinNothing", u'ス', 0xFF9E, CharClass::Digits, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(platform::voicedKana(QChar(c.kana), QChar(c.mark), c.cls), QChar(c.joined));
+    }
 }
 
 TEST(KanaTest, PreeditShapes)

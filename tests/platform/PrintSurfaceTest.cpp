@@ -1,9 +1,11 @@
 // The print surface's page rules, set-up refusals and paper codes, on the recording back end.
 #include "platform/CupsPrinter.h"
+#include "platform/FormBase.h"
 #include "platform/PdfPrinter.h"
 #include "platform/Printers.h"
 #include "platform/RecordingPrinter.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QFile>
 
@@ -68,6 +70,27 @@ TEST(PrintSurfacePages, NextDrawingAfterTheEndBeginsANewDocument)
     EXPECT_EQ(p.documentNames().first(), QStringLiteral("給与明細登録 - 株式会社テスト"));
     // The name served one document; the next is named after the active window (none here).
     EXPECT_EQ(p.documentNames().at(1), QStringLiteral("印刷"));
+}
+
+// A run no one names takes the caption of the working window it is printed from, made from the
+// stored texts: the title alone shows a yen sign stored as U+005C as ¥. A title the window set
+// of its own names the run as it stands.
+TEST(PrintSurfacePages, RunIsNamedAfterTheWorkingWindowsCaptionAsStored)
+{
+    platform::FormBase window;
+    window.setCaptionWithCompany(QStringLiteral("給与明細登録"), QStringLiteral("有限会社アルド\\工務店"));
+    ASSERT_EQ(window.windowTitle(), QStringLiteral("給与明細登録 - 有限会社アルド¥工務店"));
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_EQ(QApplication::activeWindow(), &window);
+    RecordingPrinter p;
+    p.drawBox(0, 0, 10, 10);
+    p.endDoc();
+    window.setWindowTitle(QStringLiteral("パスワード設定"));
+    p.drawBox(0, 0, 10, 10);
+    p.endDoc();
+    EXPECT_EQ(p.documentNames(),
+              QStringList({QStringLiteral("給与明細登録 - 有限会社アルド\\工務店"), QStringLiteral("パスワード設定")}));
 }
 
 TEST(PrintSurfacePages, SetupAppliesFromTheNextPage)

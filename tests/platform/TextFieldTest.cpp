@@ -113,6 +113,91 @@ private Q_SLOTS:
         QCOMPARE(field.text(), QStringLiteral("ヤマダ"));
     }
 
+    // A voiced or semi-voiced mark typed on its own, a key after its kana, joins that kana as a
+    // pasted pair joins: ｽ, then ﾞ, make ズ, not ス. The kana is the character before the cursor,
+    // wherever the cursor stands; a full field takes the mark, since the text only gets shorter. A
+    // mark after a kana that takes none is refused, as the paste refuses it.
+    void voicedMarkTypedOnItsOwnJoinsTheKanaBeforeIt_data()
+    {
+        QTest::addColumn<int>("road");
+        QTest::addColumn<int>("maxLength");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("entered");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("cursorAfter");
+        QTest::addColumn<int>("refusals");
+        const int typed = int(Road::Typed);
+        const int committed = int(Road::Committed);
+        const int pasted = int(Road::Pasted);
+        QTest::newRow("typed: half-width keys one by one")
+            << typed << 20 << "" << 0 << "ｽｽﾞｷ ﾀﾞｲｽｹ" << "スズキ　ダイスケ" << 8 << 0;
+        QTest::newRow("typed: semi-voiced") << typed << 20 << "" << 0 << "ﾊﾟｰﾃｨｰ" << "パーティー" << 5 << 0;
+        QTest::newRow("typed: in the middle") << typed << 20 << "アスカ" << 2 << "ﾞ" << "アズカ" << 2 << 0;
+        QTest::newRow("typed: in the middle, then more") << typed << 20 << "アスカ" << 2 << "ﾞﾀ" << "アズタカ" << 3 << 0;
+        QTest::newRow("typed: full-width mark") << typed << 20 << "ハル" << 1 << "゜" << "パル" << 1 << 0;
+        QTest::newRow("typed: combining mark") << typed << 20 << "ウ" << 1 << QString(QChar(0x3099)) << "ヴ" << 1 << 0;
+        QTest::newRow("typed: after hiragana") << typed << 20 << "" << 0 << "すﾞ" << "ズ" << 1 << 0;
+        QTest::newRow("typed: full field") << typed << 3 << "アスカ" << 2 << "ﾞ" << "アズカ" << 2 << 0;
+        QTest::newRow("typed: full field stays full") << typed << 2 << "アス" << 2 << "ﾞｶ" << "アズ" << 2 << 0;
+        QTest::newRow("typed: a vowel takes none") << typed << 20 << "ア" << 1 << "ﾞ" << "ア" << 1 << 1;
+        QTest::newRow("typed: a voiced kana takes no more") << typed << 20 << "ガ" << 1 << "ﾞ" << "ガ" << 1 << 1;
+        QTest::newRow("typed: カ takes no semi-voiced mark") << typed << 20 << "カ" << 1 << "ﾟ" << "カ" << 1 << 1;
+        QTest::newRow("typed: nothing before the cursor") << typed << 20 << "カ" << 0 << "ﾞ" << "カ" << 0 << 1;
+        QTest::newRow("typed: a join the code page lacks") << typed << 20 << "ワ" << 1 << "ﾞ" << "ワ" << 1 << 1;
+        QTest::newRow("typed: a full field takes no other mark") << typed << 1 << "ア" << 1 << "ﾞ" << "ア" << 1 << 0;
+        QTest::newRow("committed: full-width mark alone") << committed << 20 << "アス" << 2 << "゛" << "アズ" << 2 << 0;
+        QTest::newRow("committed: half-width mark alone, full field")
+            << committed << 2 << "アス" << 2 << "ﾞ" << "アズ" << 2 << 0;
+        QTest::newRow("committed: in the middle") << committed << 20 << "ホン" << 1 << "゜" << "ポン" << 1 << 0;
+        QTest::newRow("pasted: the pair") << pasted << 20 << "" << 0 << "ｽﾞ" << "ズ" << 1 << 0;
+        QTest::newRow("pasted: the mark after a kana") << pasted << 20 << "アスカ" << 2 << "ﾞﾀ" << "アズタカ" << 3 << 0;
+        QTest::newRow("pasted: the mark after a vowel") << pasted << 20 << "ア" << 1 << "ﾞ" << "ア" << 1 << 1;
+    }
+
+    void voicedMarkTypedOnItsOwnJoinsTheKanaBeforeIt()
+    {
+        QFETCH(int, road);
+        QFETCH(int, maxLength);
+        QFETCH(QString, before);
+        QFETCH(int, cursor);
+        QFETCH(QString, entered);
+        QFETCH(QString, expected);
+        QFETCH(int, cursorAfter);
+        QFETCH(int, refusals);
+        TextField field(QStringLiteral("氏名(カナ)"), CharClass::FullWidthKatakana, maxLength, ImeMode::On);
+        field.setText(before);
+        field.setCursorPosition(cursor);
+        QSignalSpy refused(&field, &TextField::inputRefused);
+        switch (Road(road)) {
+        case Road::Typed:
+            testing_support::typeCharacters(&field, entered); // one key a character
+            break;
+        case Road::Committed:
+            sendCommit(&field, entered);
+            break;
+        case Road::Pasted:
+            QApplication::clipboard()->setText(entered);
+            QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+            break;
+        case Road::Inserted:
+        case Road::Set:
+            break;
+        }
+        QCOMPARE(field.text(), expected);
+        QCOMPARE(field.cursorPosition(), cursorAfter);
+        QCOMPARE(refused.count(), refusals);
+    }
+
+    // A text field that keeps what is typed as typed joins nothing: ｽ and ﾞ stay two characters,
+    // as a paste of them does.
+    void anyTextKeepsATypedMarkApart()
+    {
+        TextField field(QStringLiteral("氏名(漢字)"), CharClass::Any, 20, ImeMode::On);
+        testing_support::typeCharacters(&field, QStringLiteral("ｽﾞ"));
+        QCOMPARE(field.text(), QStringLiteral("ｽﾞ"));
+    }
+
     void programTextIsNotFiltered()
     {
         // Stored values come back as they are, even when the user could not type them, and

@@ -4,6 +4,7 @@
 #include "ShellScene.h"
 
 #include "common/SharedState.h"
+#include "platform/MessageBox.h"
 #include "platform/WindowRegistry.h"
 #include "shell/MainMenu.h"
 
@@ -12,6 +13,14 @@
 #include <gtest/gtest.h>
 
 namespace shell_testing {
+
+// For a check over every window, whose own messages (a list with nothing to show, and the like)
+// are no concern: every message box is answered OK while it lives.
+struct AnswerEveryMessage {
+    platform::MessageHandler previous =
+        platform::setMessageHandler([](const platform::MessageRequest&) { return platform::MsgAnswer::Ok; });
+    ~AnswerEveryMessage() { platform::setMessageHandler(previous); }
+};
 
 // A company of the user's own, stored and listed in the main menu's company switch (not chosen).
 inline void addListedCompany(const QString& cid, const QString& name)

@@ -32,6 +32,7 @@
 
 namespace {
 
+using shell_testing::AnswerEveryMessage;
 using shell_testing::ShellScene;
 
 constexpr int kScreenWidth = 1024;
@@ -198,13 +199,6 @@ shell::MainMenu* startWithEmployee(ShellScene& scene, const QString& employeeNam
     QCoreApplication::processEvents();
     return menu;
 }
-
-// The windows' own messages (a list with nothing to show, and the like) are no concern here.
-struct AnswerEveryMessage {
-    platform::MessageHandler previous =
-        platform::setMessageHandler([](const platform::MessageRequest&) { return platform::MsgAnswer::Ok; });
-    ~AnswerEveryMessage() { platform::setMessageHandler(previous); }
-};
 
 TEST(WindowSizes, EveryRegisteredWindowFitsTheSmallestScreenWithItsFrame)
 {
