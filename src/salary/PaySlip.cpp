@@ -96,8 +96,8 @@ void print_frame(qint16 originX, qint16 originY)
         pen.line(x, 4480, x, 5100);
     // In each hours cell, between the whole hours and the two decimals.
     pen.style(platform::DrawStyle::Dot);
-    for (int x : {1880, 2990, 3690, 4340})
-        pen.line(x, 4590, x, 5100);
+    for (const HoursCell& cell : kHoursCells)
+        pen.line(cell.dotted, 4590, cell.dotted, 5100);
     pen.style(platform::DrawStyle::Solid);
 }
 
@@ -119,8 +119,13 @@ void SlipWriter::text(const QString& text, int dx, int dy)
 
 void SlipWriter::name(const QString& text, int dx, int dy, int rightEdge)
 {
-    common::PrintFitted(text, common::Twips16(qint64(m_x) + dx), common::Twips16(qint64(m_y) + dy), rightEdge - dx,
-                        common::FieldAlign::Left);
+    fitted(text, dx, dy, rightEdge, common::FieldAlign::Left);
+}
+
+void SlipWriter::fitted(const QString& text, int left, int dy, int right, common::FieldAlign align)
+{
+    common::PrintFitted(text, common::Twips16(qint64(m_x) + left), common::Twips16(qint64(m_y) + dy), right - left,
+                        align);
 }
 
 void SlipWriter::cellName(const QString& text, int dx, int dy)
@@ -167,10 +172,18 @@ void SlipWriter::count(const QVariant& value, int dx, int dy)
     figure(common::FormatFixed(value, QStringLiteral("##"), 2, QStringLiteral(" ")), dx, dy, 2);
 }
 
-void SlipWriter::hours(const QVariant& value, int dx, int dy)
+void SlipWriter::hours(const QVariant& value, const HoursCell& cell, int dy)
 {
     const double hundredths = common::NullToNum(value) * 100;
-    figure(common::FormatFixed(hundredths, QStringLiteral("#####"), 5, QStringLiteral(" ")), dx, dy, 5);
+    const QString formatted = common::FormatFixed(hundredths, QStringLiteral("#####"), 5, QStringLiteral(" "));
+    // The last two characters are the decimals, whatever the figure's width; a blank among them
+    // keeps its place, so 0.05 hours shows its 5 in the second decimal place.
+    const QString decimals = formatted.right(2);
+    const QString whole = formatted.left(formatted.size() - decimals.size()).trimmed();
+    if (!whole.isEmpty())
+        fitted(whole, cell.left + kHoursCellInset, dy, cell.dotted - kHoursRuleGap, common::FieldAlign::Right);
+    if (!decimals.trimmed().isEmpty())
+        fitted(decimals, cell.dotted + kHoursRuleGap, dy, cell.right - kHoursCellInset, common::FieldAlign::Left);
 }
 
 void printSlipHeader(SlipWriter& w, const SlipHeader& h)
@@ -315,11 +328,11 @@ void printSalaryFigures(SlipWriter& w, const SalarySlipFigures& f, const QString
         w.text(hoursCaption, 1660, 4230);
         w.font(11);
     }
-    w.hours(f.hours, 1540, kAttendanceY);
+    w.hours(f.hours, kHoursCells[0], kAttendanceY);
     w.count(f.nonWorkCount, 2195, kAttendanceY);
-    w.hours(f.nonWorkHours, 2660, kAttendanceY);
-    w.hours(f.overtimeHours, 3355, kAttendanceY);
-    w.hours(f.lateNightHours, 4005, kAttendanceY);
+    w.hours(f.nonWorkHours, kHoursCells[1], kAttendanceY);
+    w.hours(f.overtimeHours, kHoursCells[2], kAttendanceY);
+    w.hours(f.lateNightHours, kHoursCells[3], kAttendanceY);
     w.count(f.holidayDays, 5130, kAttendanceY);
     w.count(f.callOuts, 5875, kAttendanceY);
 }

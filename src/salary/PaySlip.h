@@ -32,6 +32,25 @@ std::optional<common::PrintFailure> printSlip(const std::function<void()>& body)
 // and leaves the line width 1 and the style solid.
 void print_frame(qint16 originX, qint16 originY);
 
+// A cell of the attendance box's value row that shows hours: its solid rules and the dotted rule
+// between the whole hours and the two decimals.
+struct HoursCell {
+    int left;
+    int dotted;
+    int right;
+};
+// Hours worked or absent, non-working hours, overtime, and its late-night part.
+inline constexpr std::array<HoursCell, 4> kHoursCells{
+    {{1530, 1880, 2100}, {2500, 2990, 3290}, {3290, 3690, 3940}, {3940, 4340, 4590}}};
+// How far each part of an hours figure stands from the dotted rule. With the digits' own side
+// bearings the ink keeps about 1 pt clear of the rule on each side: a digit's ink half a point
+// from a dotted rule reads on paper as touching it.
+inline constexpr int kHoursRuleGap = 15;
+// How near a part may come to its cell's solid rule. The first cell's sides are 350 and 220
+// twips: three whole hours of 11 pt (330) fit before the rule only with this little room, and the
+// two decimals there print in 10 pt.
+inline constexpr int kHoursCellInset = 5;
+
 // Places the slip's texts relative to the origin, in the slip's font: texts at a position,
 // figures formatted to their fixed width (zero prints blank) and printed whole, in a smaller size
 // of the font when one is wider than its field.
@@ -55,11 +74,18 @@ public:
     void stackedAmount(const QVariant& value, int dx, int dy, int points);
     // "##" in two characters.
     void count(const QVariant& value, int dx, int dy);
-    // The hours as hundredths, "#####" in five characters: 7.25 prints as "  725".
-    void hours(const QVariant& value, int dx, int dy);
+    // The hours as hundredths, "#####" in five characters, in their cell of the attendance box:
+    // the whole hours (all but the last two characters) end just before the cell's dotted rule
+    // and the two decimals start just after it, so 7.25 prints as "7" and "25" with the rule
+    // between them. Zero prints nothing; either part too wide for its side of the rule prints
+    // whole in a smaller size.
+    void hours(const QVariant& value, const HoursCell& cell, int dy);
 
 private:
     void figure(const QString& formatted, int dx, int dy, int width);
+    // The text in the room from left to right, placed by the alignment; one too wide for it
+    // prints whole in a smaller size.
+    void fitted(const QString& text, int left, int dy, int right, common::FieldAlign align);
 
     qint16 m_x;
     qint16 m_y;

@@ -284,16 +284,16 @@ private Q_SLOTS:
         QVERIFY(printedAt(first, QStringLiteral("   -3,000"), 10140, 3780));
         QVERIFY(printedAt(first, QStringLiteral("  269,000"), 12445, 3780));  // 300,000 - 28,000 - 3,000
         QVERIFY(printedAt(first, QStringLiteral("欠勤"), 1660, 4253));
-        QVERIFY(printedAt(first, QStringLiteral("  300"), 1540, 4730));
+        QCOMPARE(hoursShown(scope.printer(), 1, salary::kHoursCells[0]), (HoursShown{"3", "00"}));
         QVERIFY(printedAt(first, QStringLiteral("テスト商事"), 6500, 4793));
 
         const auto second = pageTexts(scope.printer(), 2);
         QVERIFY(printedAt(second, QStringLiteral("A0002"), 7810, 670));
         QVERIFY(printedAt(second, QStringLiteral("  300,002"), 12445, 2376)); // gross 300,001.5
         QVERIFY(printedAt(second, QStringLiteral("出勤"), 1660, 4253));
-        QVERIFY(printedAt(second, QStringLiteral("  750"), 1540, 4730));
-        QVERIFY(printedAt(second, QStringLiteral(" 1250"), 3355, 4730));
-        QVERIFY(printedAt(second, QStringLiteral("  250"), 4005, 4730));
+        QCOMPARE(hoursShown(scope.printer(), 2, salary::kHoursCells[0]), (HoursShown{"7", "50"}));
+        QCOMPARE(hoursShown(scope.printer(), 2, salary::kHoursCells[2]), (HoursShown{"12", "50"}));
+        QCOMPARE(hoursShown(scope.printer(), 2, salary::kHoursCells[3]), (HoursShown{"2", "50"}));
         QVERIFY(!form->findChild<QFrame*>(QStringLiteral("fmMsg"))->isVisible());
         QVERIFY(QApplication::overrideCursor() == nullptr);
     }
@@ -513,7 +513,8 @@ private Q_SLOTS:
     // characters, the company name of 60, every stored figure at its field's widest (the signs
     // chosen so that the totals stay within their 32-bit range, themselves as wide as they get).
     // Salary slips of monthly and hourly staff and a bonus slip from the batch, and the bonus
-    // slip from its screen: nothing runs over a rule, another text or the page.
+    // slip from its screen: nothing runs over a rule, another text or the page, and the batch
+    // slips' hours figures leave their cells' dotted rules clear.
     void longestValuesOverprintNothing()
     {
         ScriptedMessages none;
@@ -564,6 +565,8 @@ private Q_SLOTS:
             QCOMPARE(scope->pages().size(), 2);
             QCOMPARE(scope->finishedDocuments(), 1);
             verifyNoOverprints(scope.printer());
+            for (int page = 1; page <= 2; ++page)
+                verifyHoursClearOfRules(scope.printer(), page);
             QCOMPARE(scope->textsEqual(wideText(60)).size(), 2);
             QCOMPARE(scope->textsEqual(wideText(20)).size(), 2);
             QCOMPARE(scope->textsEqual(name12).size(), 2 * 14);

@@ -208,14 +208,15 @@ private Q_SLOTS:
                       {"      600", 3153, 3090, 11},
                       {"   36,900", 8980, 3780, 11},
                       {"   -3,000", 10140, 3780, 11},
-                      // attendance: counts of two, hours as hundredths in five
+                      // attendance: counts of two
                       {"21", 790, 4730, 11},
                       {" 1", 1230, 4730, 11},
-                      {"  300", 1540, 4730, 11},
-                      {"  150", 2660, 4730, 11},
-                      {" 1250", 3355, 4730, 11},
-                      {"  250", 4005, 4730, 11},
                       {" 3", 5875, 4730, 11}});
+        // Hours as hundredths, the whole hours and the decimals either side of the dotted rule.
+        QCOMPARE(hoursShown(scope.printer(), 1, salary::kHoursCells[0]), (HoursShown{"3", "00"}));
+        QCOMPARE(hoursShown(scope.printer(), 1, salary::kHoursCells[1]), (HoursShown{"1", "50"}));
+        QCOMPARE(hoursShown(scope.printer(), 1, salary::kHoursCells[2]), (HoursShown{"12", "50"}));
+        QCOMPARE(hoursShown(scope.printer(), 1, salary::kHoursCells[3]), (HoursShown{"2", "50"}));
         // Nothing printed under 差額支給, その他控除 or beside 所 属, and no zero ever shows.
         for (const auto& op : scope->texts())
             QVERIFY2(op.text.trimmed() != QStringLiteral("0"), qPrintable(op.text));
@@ -277,10 +278,61 @@ private Q_SLOTS:
         }
     }
 
+    // Every hours cell at the widest figure its field takes (999.99 hours; the six overtime fields
+    // summed, as the overtime and late-night cells show them, and those negative), at quarter hours
+    // and at hundredths alone: the whole hours left of the dotted rule, the decimals right of it
+    // with a blank kept in its place, no character's box meeting the rule and both inside the
+    // cell, on one baseline. A part too wide for its side prints whole in a smaller size; three
+    // whole hours keep the figures' 11 pt. Zero prints nothing.
+    void hoursFiguresLeaveTheDottedRulesClear_data()
+    {
+        QTest::addColumn<double>("hours");
+        QTest::addColumn<QString>("whole");
+        QTest::addColumn<QString>("decimals");
+        const double widest = 999.99;
+        QTest::newRow("widest field") << widest << "999" << "99";
+        QTest::newRow("six overtime fields") << salary::slipSum({widest, widest, widest, widest, widest, widest})
+                                             << "5999" << "94";
+        QTest::newRow("six negative fields") << salary::slipSum({-widest, -widest, -widest, -widest, -widest, -widest})
+                                             << "-5999" << "94";
+        QTest::newRow("quarter hours") << 7.25 << "7" << "25";
+        QTest::newRow("hundredths alone") << 0.05 << "" << " 5";
+        QTest::newRow("zero") << 0.0 << "" << "";
+    }
+    void hoursFiguresLeaveTheDottedRulesClear()
+    {
+        QFETCH(double, hours);
+        QFETCH(QString, whole);
+        QFETCH(QString, decimals);
+        platform::RecordingPrinterScope scope;
+        salary::print_frame(kX, kY);
+        salary::SlipWriter w(kX, kY);
+        salary::SalarySlipFigures f;
+        f.hours = f.nonWorkHours = f.overtimeHours = f.lateNightHours = hours;
+        salary::printSalaryFigures(w, f, salary::hoursCaption(false));
+        verifyNoOverprints(scope.printer());
+        verifyHoursClearOfRules(scope.printer(), 1);
+        platform::PrintSurface& ruler = platform::currentPrinter();
+        for (const salary::HoursCell& cell : salary::kHoursCells) {
+            QCOMPARE(hoursShown(scope.printer(), 1, cell), (HoursShown{whole, decimals}));
+            QList<double> baselines;
+            for (const RecordingPrinter::Op& op : hoursTexts(scope.printer(), 1, cell)) {
+                QVERIFY2(op.text.size() > 3 || op.fontSize >= 10, qPrintable(op.text));
+                if (op.text == whole && whole.size() <= 3)
+                    QCOMPARE(op.fontSize, 11);
+                ruler.setFont(op.fontName, op.fontSize);
+                baselines.append(op.y1 + ruler.textAscent());
+            }
+            if (baselines.size() == 2)
+                QVERIFY2(qAbs(baselines[0] - baselines[1]) <= 1, qPrintable(QString::number(baselines[0] - baselines[1])));
+        }
+    }
+
     // Every printed text at the longest value its field takes: the 20-character name, the twelve
     // characters of each allowance and deduction name, the company name of 60, each amount at its
-    // field's widest (negative) figure. Nothing runs over a rule, another text or the page, for
-    // monthly and hourly staff alike; names that fit stay where they stand.
+    // field's widest (negative) figure. Nothing runs over a rule, another text or the page, the
+    // hours figures leave their cells' dotted rules clear, for monthly and hourly staff alike;
+    // names that fit stay where they stand.
     void longestValuesOverprintNothing()
     {
         common::shared().CompanyName = wideText(60);
@@ -335,6 +387,7 @@ private Q_SLOTS:
             print();
             QCOMPARE(scope->finishedDocuments(), 1);
             verifyNoOverprints(scope.printer());
+            verifyHoursClearOfRules(scope.printer(), 1);
             // Printed whole, never cut.
             QCOMPARE(scope->textsEqual(wideText(60)).size(), 1);
             QCOMPARE(scope->textsEqual(wideText(20)).size(), 1);
@@ -433,7 +486,7 @@ private Q_SLOTS:
         }
     }
 
-    // Hourly staff show their worked hours under 出勤; 120.5 hours print as 12050.
+    // Hourly staff show their worked hours under 出勤; 120.5 hours print as 120 and 50.
     void hourlyStaffShowWorkedHours()
     {
         ScriptedMessages none;
@@ -442,7 +495,8 @@ private Q_SLOTS:
         set("txtBTime", 120.5);
         platform::RecordingPrinterScope scope;
         print();
-        verifyPlaced(scope.printer(), {{"出勤", 1660, 4230, 8}, {"12050", 1540, 4730, 11}, {"  120,500", 811, 1620, 11}});
+        verifyPlaced(scope.printer(), {{"出勤", 1660, 4230, 8}, {"  120,500", 811, 1620, 11}});
+        QCOMPARE(hoursShown(scope.printer(), 1, salary::kHoursCells[0]), (HoursShown{"120", "50"}));
         QVERIFY(scope->textsEqual(QStringLiteral("欠勤")).isEmpty());
     }
 
@@ -464,7 +518,9 @@ private Q_SLOTS:
         QVERIFY(common::logState().LogLines.join(u'\n').contains(QStringLiteral("InpKyuyo.cmdPrint_Click")));
     }
 
-    // The salary slip through the PDF printer: one JIS B5 landscape page with its figures.
+    // The salary slip through the PDF printer: one JIS B5 landscape page with its figures. In
+    // each hours cell the whole hours and the decimals come out as two words, their boxes (as
+    // wide as the font drew them) clear of the dotted rule between them and inside the cell.
     void salarySlipAsRealPdf()
     {
         if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
@@ -475,6 +531,7 @@ private Q_SLOTS:
         PdfPrinterScope pdf;
         choose(1);
         set("txtBTime", 120.5);
+        set("txtFusyutime", 999.99);
         set("txtGTime", 10);
         set("txtJTime", 2.5);
         set("txtHealth", 10000);
@@ -487,7 +544,33 @@ private Q_SLOTS:
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+72[89](\\.\\d+)? x 51[56](\\.\\d+)? pts"))),
                  qPrintable(info));
         const QString text = popplerOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf.files[0], QStringLiteral("-")});
-        QVERIFY2(text.contains(QStringLiteral("120,500")) && text.contains(QStringLiteral("12050")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("120,500")), qPrintable(text));
+        const QList<testing_support::PdfWord> words = testing_support::pdfWords(pdf.files[0]);
+        const double half = platform::PrintSurface::kTwipsPerInch / 600.0 / 2;
+        const QList<QStringList> expected{{"120", "50"}, {"999", "99"}, {"12", "50"}, {"2", "50"}};
+        for (std::size_t i = 0; i < salary::kHoursCells.size(); ++i) {
+            const salary::HoursCell& cell = salary::kHoursCells[i];
+            QStringList shown;
+            for (const testing_support::PdfWord& w : words) {
+                const QPointF centre = w.box.center();
+                if (centre.y() < kY + 4590 || centre.y() > kY + 5100 || centre.x() < kX + cell.left
+                    || centre.x() > kX + cell.right)
+                    continue;
+                shown << w.text;
+                const QString where = QStringLiteral("「%1」 from x %2 to %3 (cell %4 | %5 | %6)")
+                                          .arg(w.text)
+                                          .arg(w.box.left() - kX)
+                                          .arg(w.box.right() - kX)
+                                          .arg(cell.left)
+                                          .arg(cell.dotted)
+                                          .arg(cell.right);
+                QVERIFY2(w.box.right() < kX + cell.dotted - half || w.box.left() > kX + cell.dotted + half,
+                         qPrintable(where + QStringLiteral(" meets the dotted rule")));
+                QVERIFY2(w.box.left() > kX + cell.left + half && w.box.right() < kX + cell.right - half,
+                         qPrintable(where + QStringLiteral(" leaves its cell")));
+            }
+            QCOMPARE(shown, expected[qsizetype(i)]);
+        }
         if (!qEnvironmentVariableIsEmpty("ARDO_KEEP_SLIP_PDFS"))
             qInfo() << "slip PDF:" << pdf.files;
     }

@@ -2,6 +2,7 @@
 
 #include "platform/Printers.h"
 #include "platform/RecordingPrinter.h"
+#include "salary/PaySlip.h"
 #include "support/PdfTextChecks.h"
 #include "support/PrintCellChecks.h"
 
@@ -64,48 +65,93 @@ constexpr double kAmount7 = -9999999.0;      // premium and tax fields, the bonu
 constexpr double kHours = -999.99;
 constexpr double kDays = -99;
 
-// No text of the recording crosses a rule, another text or its page's edge. The dotted rule of
-// each hours cell falls between the whole hours and the two decimals of the figure by design,
-// so the check is made on the recording without the dotted rules.
+// No text of the recording crosses a rule, the dotted rules of the hours cells among them, another
+// text or its page's edge.
 inline void verifyNoOverprints(const RecordingPrinter& printer)
 {
-    // The recording drawn again on a recorder of its own, page by page, without the dotted rules.
-    RecordingPrinter solid;
-    QPair<int, int> page(0, 0);
-    for (const RecordingPrinter::Op& op : printer.ops()) {
-        if (page != qMakePair(op.document, op.page)) {
-            if (page.first != 0)
-                solid.newPage();
-            page = qMakePair(op.document, op.page);
-            for (const RecordingPrinter::Page& p : printer.pages()) {
-                if (p.document == op.document && p.page == op.page) {
-                    solid.setPaperSize(p.paperCode);
-                    solid.setOrientation(p.orientation);
-                }
-            }
-        }
-        switch (op.kind) {
-        case RecordingPrinter::Kind::Text:
-            solid.setFont(op.fontName, op.fontSize);
-            solid.drawText(op.x1, op.y1, op.text);
-            break;
-        case RecordingPrinter::Kind::Line:
-            if (op.drawStyle != platform::DrawStyle::Dot)
-                solid.drawLine(op.x1, op.y1, op.x2, op.y2);
-            break;
-        case RecordingPrinter::Kind::Box:
-            solid.drawBox(op.x1, op.y1, op.x2, op.y2);
-            break;
-        case RecordingPrinter::Kind::Circle:
-            solid.drawCircle(op.x1, op.y1, op.x2);
-            break;
-        }
-    }
-    QCOMPARE(solid.texts().size(), printer.texts().size());
-    const QStringList found = testing_support::overprints(solid, {});
+    const QStringList found = testing_support::overprints(printer, {});
     for (const QString& f : found)
         qWarning().noquote() << f;
     QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("%1 overprints, listed above").arg(found.size())));
+}
+
+// The texts a page of the recording prints in an hours cell of the attendance box's value row
+// (their top between the caption rule at 4590 and the box's foot at 5100, their left edge between
+// the cell's solid rules).
+inline QList<RecordingPrinter::Op> hoursTexts(const RecordingPrinter& printer, int page, const salary::HoursCell& cell)
+{
+    QList<RecordingPrinter::Op> found;
+    for (const RecordingPrinter::Op& op : printer.texts()) {
+        if (op.page == page && op.y1 > kY + 4590 && op.y1 < kY + 5100 && op.x1 > kX + cell.left
+            && op.x1 < kX + cell.right)
+            found.append(op);
+    }
+    return found;
+}
+
+// What an hours cell shows: the texts left of its dotted rule (the whole hours) and right of it
+// (the two decimals, a blank kept where it stands), each joined in the order printed.
+struct HoursShown {
+    QString whole;
+    QString decimals;
+    bool operator==(const HoursShown&) const = default;
+};
+
+inline HoursShown hoursShown(const RecordingPrinter& printer, int page, const salary::HoursCell& cell)
+{
+    HoursShown shown;
+    for (const RecordingPrinter::Op& op : hoursTexts(printer, page, cell))
+        (op.x1 < kX + cell.dotted ? shown.whole : shown.decimals) += op.text;
+    return shown;
+}
+
+// The least room (twips) between a digit's ink and the ink of an hours cell's dotted rule: ink
+// half a point from a dotted rule reads on paper as touching it.
+constexpr double kLeastInkRoomBesideDottedRule = 10;
+
+// Every text of an hours cell whose box (the advance of its characters) meets the ink of the
+// cell's dotted rule or reaches past the ink of its solid rules (each rule 1 pixel of a 600-dpi
+// printer wide), or whose ink comes nearer the dotted rule's than kLeastInkRoomBesideDottedRule,
+// as a readable line; empty when the dotted rule falls in clear space between the whole hours and
+// the decimals and both stay inside the cell.
+inline QStringList hoursOverRules(const RecordingPrinter& printer, int page, const salary::HoursCell& cell)
+{
+    const double half = platform::PrintSurface::kTwipsPerInch / 600.0 / 2;
+    const double dotted = kX + cell.dotted;
+    QStringList found;
+    for (const RecordingPrinter::Op& op : hoursTexts(printer, page, cell)) {
+        if (op.text.trimmed().isEmpty())
+            continue;
+        const testing_support::DrawnText box = testing_support::measureDrawnText(op);
+        const QRectF ink = testing_support::inkOf(op);
+        const QString where = QStringLiteral("「%1」 in %2 pt from x %3 to %4, ink %5 to %6 (cell %7 | %8 | %9)")
+                                  .arg(op.text)
+                                  .arg(op.fontSize)
+                                  .arg(box.left - kX)
+                                  .arg(box.right - kX)
+                                  .arg(ink.left() - kX)
+                                  .arg(ink.right() - kX)
+                                  .arg(cell.left)
+                                  .arg(cell.dotted)
+                                  .arg(cell.right);
+        if (box.left < dotted + half && box.right > dotted - half)
+            found << where + QStringLiteral(" meets the dotted rule");
+        const double room = half + kLeastInkRoomBesideDottedRule;
+        if (ink.left() < dotted + room && ink.right() > dotted - room)
+            found << where + QStringLiteral(" puts its ink too near the dotted rule");
+        if (box.left < kX + cell.left + half || box.right > kX + cell.right - half)
+            found << where + QStringLiteral(" leaves its cell");
+    }
+    return found;
+}
+
+// hoursOverRules finds nothing in any of the four hours cells of the page.
+inline void verifyHoursClearOfRules(const RecordingPrinter& printer, int page)
+{
+    QStringList found;
+    for (const salary::HoursCell& cell : salary::kHoursCells)
+        found << hoursOverRules(printer, page, cell);
+    QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("page %1: ").arg(page) + found.join(u'\n')));
 }
 
 // What a poppler tool says about the file.
