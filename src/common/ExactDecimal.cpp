@@ -76,10 +76,11 @@ std::optional<ShortDecimal> shortDecimal(double value)
     return std::nullopt;
 }
 
-SignificantDigits significantDigits(double value)
+namespace {
+
+// The digits of a text "d.ddd...e±XX" as one whole number, and the power of ten of its first digit.
+SignificantDigits readScientific(const char* text)
 {
-    char text[40];
-    std::snprintf(text, sizeof text, "%.14e", std::fabs(value)); // "d.dddddddddddddde±XX"
     SignificantDigits d{0, 0};
     const char* p = text;
     for (; *p && *p != 'e'; ++p) {
@@ -88,6 +89,15 @@ SignificantDigits significantDigits(double value)
     }
     d.exponent = *p == 'e' ? std::atoi(p + 1) : 0;
     return d;
+}
+
+} // namespace
+
+SignificantDigits significantDigits(double value)
+{
+    char text[40];
+    std::snprintf(text, sizeof text, "%.14e", std::fabs(value)); // "d.dddddddddddddde±XX"
+    return readScientific(text);
 }
 
 namespace {
@@ -100,20 +110,6 @@ ScaledDecimal trimmed(Int128 digits, int exponent, bool negative)
         ++exponent;
     }
     return ScaledDecimal{negative ? -digits : digits, digits == 0 ? 0 : exponent};
-}
-
-// The significant digits of a text "d.ddd...e±XX" as one whole number and the power of ten of the
-// last digit.
-ScaledDecimal scientificDecimal(const char* text, int fractionDigits, bool negative)
-{
-    Int128 digits = 0;
-    const char* p = text;
-    for (; *p && *p != 'e'; ++p) {
-        if (*p >= '0' && *p <= '9')
-            digits = digits * 10 + (*p - '0');
-    }
-    const int exponent = *p == 'e' ? std::atoi(p + 1) : 0;
-    return trimmed(digits, exponent - fractionDigits, negative);
 }
 
 } // namespace
@@ -140,7 +136,8 @@ std::optional<ScaledDecimal> singleDecimal(float value)
                                                    std::fabs(static_cast<double>(value)),
                                                    std::chars_format::scientific, 6);
     *end.ptr = '\0';
-    return scientificDecimal(text, 6, value < 0);
+    const SignificantDigits d = readScientific(text); // "d.dddddde±XX": six digits after the point
+    return trimmed(d.digits, d.exponent - 6, value < 0);
 }
 
 std::optional<qint64> wholeProduct(std::initializer_list<ScaledDecimal> factors, Rounding mode)
