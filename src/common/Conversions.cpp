@@ -121,8 +121,13 @@ std::optional<double> TryNullToNum(const QVariant& value)
     case QMetaType::ULongLong:
     case QMetaType::Long:
     case QMetaType::Short:
-    case QMetaType::Bool:
-        return value.toDouble();
+    case QMetaType::Bool: {
+        // An infinite stored number is as unreadable as its text form ("inf" reads as no number).
+        const double v = value.toDouble();
+        if (!std::isfinite(v))
+            return std::nullopt;
+        return v;
+    }
     default:
         break;
     }

@@ -11,7 +11,8 @@ namespace common {
 
 // A missing value or an empty text reads as 0; a number as itself; a text through the
 // locale-aware conversion (blanks around it and thousands separators accepted).
-// Throws RuntimeError::typeMismatch() for a text that is not a number.
+// Throws RuntimeError::typeMismatch() for a text that is not a number, and for a number that is
+// not finite (a stored infinity reads as no number, as its text does).
 double NullToNum(const QVariant& value);
 // The same, without the exception: empty when the text is not a number.
 std::optional<double> TryNullToNum(const QVariant& value);

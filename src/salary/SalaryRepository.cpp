@@ -6,6 +6,8 @@
 #include "common/SharedState.h"
 #include "platform/Database.h"
 
+#include <cmath>
+
 namespace salary::SalaryRepository {
 
 using namespace StatementStore;
@@ -218,9 +220,13 @@ CompanyPrices get_kaisya_kihon(const QString& cid, std::array<float, kTimeKinds>
         prices.holidayUnitPrice = wholeNumber(number(*rs, QStringLiteral("KYUJITUTANKA")));
         prices.callOutUnitPrice = wholeNumber(number(*rs, QStringLiteral("KINKYUTANKA")));
         std::array<float, kTimeKinds> read{};
-        for (int k = 0; k < kTimeKinds; ++k)
+        for (int k = 0; k < kTimeKinds; ++k) {
             read[k] = toSingle(common::NullToNum(rs->value(2 + k)));
+            if (!std::isfinite(read[k]))
+                throw common::RuntimeError::overflow();
+        }
         rates = read;
+        prices.read = true;
         return prices;
     } catch (const common::RuntimeError& e) {
         report(e, where);

@@ -33,11 +33,14 @@ float get_koyohokenritu(const QString& cid);
 struct CompanyPrices {
     qint32 holidayUnitPrice = 0; // KYUJITUTANKA
     qint32 callOutUnitPrice = 0; // KINKYUTANKA
+    // Whether the prices and the six coefficients were all read.
+    bool read = false;
 };
 
 // Reads the unit prices (whole yen, halves to even) and the coefficients (single precision) into
 // `rates`. After a reported failure, a missing row included ("InpKyuyo.get_kaisya_kihon"), the
-// prices are 0 and `rates` keeps what it held.
+// prices are 0, `read` is false and `rates` keeps what it held. A coefficient beyond a single's
+// range is such a failure.
 CompanyPrices get_kaisya_kihon(const QString& cid, std::array<float, kTimeKinds>& rates);
 
 using EmployeeEntry = StatementStore::EmployeeEntry;

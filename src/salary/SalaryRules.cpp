@@ -25,9 +25,14 @@ std::optional<qint32> wholeTiesToEven(double value)
 
 QString premiumCaption(float coefficient)
 {
-    // A single-precision value written with the seven digits it holds: 1.35f is "1.35".
-    return QStringLiteral("×") + QString::number(static_cast<double>(coefficient), 'g', 7)
-        + QStringLiteral("×時間数");
+    // The coefficient as the time pay reads it (singleDecimal): its seven significant digits, so
+    // the caption shows the figure that is paid (1.35f is "1.35"; 1.0078125f, a tie, is "1.007812").
+    double shown = static_cast<double>(coefficient); // not finite: nothing to read
+    if (const std::optional<common::ScaledDecimal> d = common::singleDecimal(coefficient)) {
+        // At most seven digits: the nearest double writes them back at seven digits.
+        shown = QStringLiteral("%1e%2").arg(static_cast<qint64>(d->digits)).arg(d->exponent).toDouble();
+    }
+    return QStringLiteral("×") + QString::number(shown, 'g', 7) + QStringLiteral("×時間数");
 }
 
 bool isHourlyKind(const QString& employeeKind)

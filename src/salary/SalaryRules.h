@@ -34,7 +34,7 @@ float toSingle(double value);
 std::optional<qint32> wholeTiesToEven(double value);
 
 // The caption beside an hours field: "×" & the coefficient (up to seven significant digits, no
-// trailing zeros) & "×時間数".
+// trailing zeros, as the time pay reads it) & "×時間数".
 QString premiumCaption(float coefficient);
 
 // Employee kinds above "2" by text comparison ("3" to "6") are paid by the hour.

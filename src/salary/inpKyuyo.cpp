@@ -133,6 +133,7 @@ void inpKyuyo::clear_data(int mode)
         c.txtQ->setValue(prices.holidayUnitPrice);
         c.txtY->setValue(prices.callOutUnitPrice);
         setPremiumCaptions();
+        m_companyRead = prices.read;
         m_loadSucceeded = true;
     }
     for (platform::NumberField* f : statementFields(c))
@@ -217,18 +218,15 @@ void inpKyuyo::txtMonth_LostFocus()
 
 void inpKyuyo::txtBTime_Change()
 {
-    const std::optional<double> pay = hourlyBasicPay(c.txtBTime->value(), c.txtJiq[0]->value());
-    if (!pay) {
-        // Only a stored wage far beyond any the master takes gets here: nothing is shown or saved
-        // as if calculated.
-        if (!m_quiet) {
-            m_calculationFailed = true;
-            common::ShowRefusal(common::kCannotCalculate);
-        }
-        return;
-    }
-    c.txtKihonQ->setValue(*pay);
+    // Hours whose pay cannot be computed leave the basic pay as it was; the chain says so.
+    if (const std::optional<double> pay = hourlyBasicPay(c.txtBTime->value(), c.txtJiq[0]->value()))
+        c.txtKihonQ->setValue(*pay);
     calculate_data();
+}
+
+bool inpKyuyo::hourlyBasicPayComputable() const
+{
+    return !isHourlyKind(m_employeeKind) || hourlyBasicPay(c.txtBTime->value(), c.txtJiq[0]->value()).has_value();
 }
 
 bool inpKyuyo::read_meisai_data()
@@ -367,6 +365,14 @@ void inpKyuyo::calculate_data()
         return;
     const QScopedValueRollback guard(m_calculating, true);
     ++m_calculations;
+    // Only a wage far beyond any the master takes gets here, typed hours or stored ones alike:
+    // while hours x wage cannot be computed, the basic pay shown is not theirs, and nothing is
+    // shown or saved as if calculated.
+    if (!hourlyBasicPayComputable()) {
+        m_calculationFailed = true;
+        common::ShowRefusal(common::kCannotCalculate);
+        return;
+    }
     const StatementResult result = salary::calculate_data(gatherInput(code));
     showStatementResult(c, result);
     m_calculationFailed = !result.complete();
@@ -410,8 +416,9 @@ void inpKyuyo::cmdWrite_Click()
         return;
     if (!check_input(QStringLiteral("登録")))
         return;
-    // A statement that failed to load is not stored over the one on file.
-    if (!m_loadSucceeded) {
+    // A statement that failed to load, or one shown without the company's prices and coefficients,
+    // is not stored over the one on file.
+    if (!m_loadSucceeded || !m_companyRead) {
         common::ShowRefusal(kLoadFailed);
         return;
     }

@@ -70,6 +70,8 @@ private:
     void txtYear_LostFocus();
     void txtMonth_LostFocus();
     void txtBTime_Change();
+    // Whether an hourly employee's hours x wage can be computed (always so for other kinds).
+    bool hourlyBasicPayComputable() const;
     // Chooses the first employee of the list, as the screen does when it opens.
     void selectFirstEmployee();
     // Runs the leave step of the field with the focus, as leaving it would (the year and month
@@ -99,6 +101,9 @@ private:
     // A save is allowed only over a statement that was loaded (or cleared for a new one) without
     // a reported error, and whose last recalculation went through.
     bool m_loadSucceeded = false;
+    // Whether the last full clear read the company's unit prices and coefficients in full: the
+    // time, holiday and call-out pay are worked out from them.
+    bool m_companyRead = false;
     bool m_loadFailed = false;
     bool m_calculationFailed = false;
     // The pay month and employee of the statement last loaded.

@@ -54,6 +54,28 @@ TEST(NullToNum, ReadsMissingEmptyNumbersAndGroupedTexts)
     EXPECT_TRUE(std::signbit(common::TextToNum(u"-0")));
 }
 
+// An infinite number, stored as a REAL or in any number type, is unreadable as "inf" is, so no
+// reader takes it for a figure; the largest finite numbers still read as themselves.
+TEST(NullToNum, InfiniteNumberIsATypeMismatchAsItsTextIs)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const QVariant& v : {QVariant(inf), QVariant(-inf), QVariant(std::numeric_limits<float>::infinity()),
+                              QVariant(std::numeric_limits<double>::quiet_NaN()), QVariant(QStringLiteral("inf")),
+                              QVariant(QStringLiteral("-Infinity"))}) {
+        SCOPED_TRACE(v.toString().toStdString());
+        EXPECT_FALSE(common::TryNullToNum(v).has_value());
+        try {
+            common::NullToNum(v);
+            ADD_FAILURE() << "no error raised";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.number(), RuntimeError::typeMismatch().number());
+        }
+    }
+    const double largest = std::numeric_limits<double>::max();
+    EXPECT_EQ(common::NullToNum(QVariant(largest)), largest);
+    EXPECT_EQ(common::NullToNum(QVariant(-largest)), -largest);
+}
+
 TEST(NullToNum, TextThatIsNoNumberIsATypeMismatch)
 {
     for (const char* text : {"abc", "12a", "1.2.3", ",5", "-", "--5", "1-2"}) {

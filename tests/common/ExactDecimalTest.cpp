@@ -267,6 +267,14 @@ TEST(WholeProduct, MultipliesTheDecimalsTheValuesStandFor)
     // Not below 10^15, or beyond what the digits hold: no whole number.
     EXPECT_FALSE(wholeProduct({d(1e300), d(1e300)}, Rounding::HalfEven));
     EXPECT_FALSE(wholeProduct({d(1e14), d(10)}, Rounding::HalfEven));
+    // A product of few digits at a small power of ten reaches 10^15 in the last step alone:
+    // 2 x 10^14 x 5 is 10 x 10^14, and a half rounded up to 10^15 is past it too.
+    EXPECT_FALSE(wholeProduct({d(2e14), d(5)}, Rounding::HalfEven));
+    EXPECT_FALSE(wholeProduct({d(-2e14), d(5)}, Rounding::HalfEven));
+    EXPECT_EQ(wholeProduct({d(2e14), d(4.99999999999999)}, Rounding::HalfEven), 999999999999998);
+    const common::ScaledDecimal largestOdd{Int128(1999999999999999), 0};
+    EXPECT_FALSE(wholeProduct({largestOdd, d(0.5)}, Rounding::HalfAwayFromZero)); // 999,999,999,999,999.5
+    EXPECT_EQ(wholeProduct({largestOdd, d(0.5)}, Rounding::TowardZero), 999999999999999);
     EXPECT_EQ(wholeProduct({d(99999999999999.9), d(1)}, Rounding::HalfAwayFromZero), 100000000000000);
     EXPECT_FALSE(doubleDecimal(std::numeric_limits<double>::infinity()));
     EXPECT_FALSE(singleDecimal(std::numeric_limits<float>::quiet_NaN()));

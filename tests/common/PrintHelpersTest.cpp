@@ -286,24 +286,25 @@ TEST_F(PrintHelpers, TextThatFitsAtNoSizeIsCutToItsFieldAtSizeOne)
         QString text;
         qint64 field;
         qsizetype mostMeasured; // characters, all sizes and tries together
+        double room;            // what the cut may fill, in twips: the field less its room
         qint64 cutRoom = 0;
     } cases[] = {
-        {"Huge", repeatedTo(QStringLiteral("長谷川左衛門次郎兵衛"), 100000), 880, 2000},
-        {"LongerThanMeasuredWhole", repeatedTo(QStringLiteral("長谷川左衛門次郎兵衛"), 2000), 20000, 20000},
-        {"ShortInANarrowField", QStringLiteral("長谷川左衛門次郎兵衛"), 120, 200},
+        {"Huge", repeatedTo(QStringLiteral("長谷川左衛門次郎兵衛"), 100000), 880, 2000, 880},
+        {"LongerThanMeasuredWhole", repeatedTo(QStringLiteral("長谷川左衛門次郎兵衛"), 2000), 20000, 20000, 20000},
+        {"ShortInANarrowField", QStringLiteral("長谷川左衛門次郎兵衛"), 120, 200, 120},
         // Each pair begins at an odd position, so that every cut the search tries by code units
         // (16, 32, 256, the halves between) falls inside a pair.
-        {"PairsAtEveryCut", QStringLiteral("a") + repeatedTo(QStringLiteral("𠮷"), 3000), 880, 2000},
-        {"HalfWidth", QString(5000, u'1'), 880, 2000},
-        {"HugeBeforeARule", repeatedTo(QStringLiteral("長谷川左衛門次郎兵衛"), 100000), 880, 2000,
+        {"PairsAtEveryCut", QStringLiteral("a") + repeatedTo(QStringLiteral("𠮷"), 3000), 880, 2000, 880},
+        {"HalfWidth", QString(5000, u'1'), 880, 2000, 880},
+        // Ten twips short of the rule that closes the field.
+        {"HugeBeforeARule", repeatedTo(QStringLiteral("長谷川左衛門次郎兵衛"), 100000), 880, 2000, 870,
          common::kCutRoomBeforeRule},
-        {"HalfWidthBeforeARule", QString(5000, u'1'), 885, 2000, common::kCutRoomBeforeRule},
+        {"HalfWidthBeforeARule", QString(5000, u'1'), 885, 2000, 875, common::kCutRoomBeforeRule},
     };
     Ruler ruler;
     for (const auto& c : cases) {
         ASSERT_GT(ruler.width(c.text.left(20000), 1), c.field) << c.name;
-        // What the cut may fill: the field less its room.
-        const double room = c.field - c.cutRoom;
+        const double room = c.room;
         for (const FieldAlign align : {FieldAlign::Left, FieldAlign::Centre, FieldAlign::Right}) {
             SCOPED_TRACE(std::string(c.name) + " " + std::to_string(int(align)));
             m_printer->clear();

@@ -148,26 +148,28 @@ struct WholeYenCase {
     float coefficient;
     double pay;       // the time pay at the coefficient
     double deduction; // hours x price as the absence deduction
+    double countPay;  // days or a count x price as holiday or call-out pay
 };
 
 TEST(SalaryChain, TimePayIsWholeYenWhereItIsComputed)
 {
     const WholeYenCase cases[] = {
-        {"OvertimeHalfGoesUp", 10, 1313, 1.25f, 16413, 13130},          // 16,412.5
-        {"QuarterBelowHalfDropped", 3, 1313, 1.25f, 4924, 3939},        // 4,923.75
-        {"LateNightQuarterDropped", 1, 1313, 0.25f, 328, 1313},         // 328.25
-        {"SixtyHoursHalfGoesUp", 1, 1313, 1.5f, 1970, 1313},            // 1,969.5
-        {"HalfAnHourAbsent", 0.5, 1313, 1.0f, 657, 656},                // 656.5: deducted 656
-        {"NegativeHalfAwayFromZero", -1, 1, 0.5f, -1, -1},              // -0.5; -1 x 1 deducted whole
-        {"NegativeAbsenceTowardZero", -0.5, 1313, 1.0f, -657, -656},    // -656.5
+        {"OvertimeHalfGoesUp", 10, 1313, 1.25f, 16413, 13130, 13130},          // 16,412.5
+        {"QuarterBelowHalfDropped", 3, 1313, 1.25f, 4924, 3939, 3939},         // 4,923.75
+        {"LateNightQuarterDropped", 1, 1313, 0.25f, 328, 1313, 1313},          // 328.25
+        {"SixtyHoursHalfGoesUp", 1, 1313, 1.5f, 1970, 1313, 1313},             // 1,969.5
+        // 656.5: deducted 656, paid 657 as half a day or half a call-out.
+        {"HalfAnHourAbsent", 0.5, 1313, 1.0f, 657, 656, 657},
+        {"NegativeHalfAwayFromZero", -1, 1, 0.5f, -1, -1, -1},                 // -0.5; -1 x 1 whole
+        {"NegativeAbsenceTowardZero", -0.5, 1313, 1.0f, -657, -656, -657},     // -656.5
         // 0.57 x 1,250 is 712.5, which the double product holds as 712.4999999999999.
-        {"BinaryNoiseBelowTheHalf", 0.57, 1250, 1.0f, 713, 712},
+        {"BinaryNoiseBelowTheHalf", 0.57, 1250, 1.0f, 713, 712, 713},
         // 1.14 x 1,250 is 1,425, held as 1,424.9999999999998: nothing to drop.
-        {"BinaryNoiseBelowAWholeYen", 1.14, 1250, 1.0f, 1425, 1425},
+        {"BinaryNoiseBelowAWholeYen", 1.14, 1250, 1.0f, 1425, 1425, 1425},
         // The coefficient 1.15 as its single shows it: 15,099.5 to 15,100, where the single's
         // binary value (1.1499999762) would give 15,099.49969.
-        {"CoefficientAsItsCaptionShows", 10, 1313, 1.15f, 15100, 13130},
-        {"ZeroHours", 0, 1313, 1.25f, 0, 0},
+        {"CoefficientAsItsCaptionShows", 10, 1313, 1.15f, 15100, 13130, 13130},
+        {"ZeroHours", 0, 1313, 1.25f, 0, 0, 0},
     };
     for (const WholeYenCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -188,11 +190,11 @@ TEST(SalaryChain, TimePayIsWholeYenWhereItIsComputed)
         for (double pay : r.timePay)
             EXPECT_EQ(pay, c.pay);
         EXPECT_EQ(r.absenceDeduction, c.deduction);
-        const double plain = *salary::wholeYenPay(c.hours, c.price);
-        EXPECT_EQ(r.holidayPay, plain);
-        EXPECT_EQ(r.callOutPay, plain);
+        EXPECT_EQ(salary::wholeYenPay(c.hours, c.price), c.countPay);
+        EXPECT_EQ(r.holidayPay, c.countPay);
+        EXPECT_EQ(r.callOutPay, c.countPay);
         // The gross pay is the sum of the amounts as shown.
-        EXPECT_EQ(r.grossPay, 6 * c.pay + 2 * plain - c.deduction);
+        EXPECT_EQ(r.grossPay, 6 * c.pay + 2 * c.countPay - c.deduction);
     }
 }
 
@@ -378,6 +380,24 @@ TEST(SalaryHelpers, CaptionsKindsAndWholeYen)
     EXPECT_EQ(salary::premiumCaption(1.5f), QStringLiteral("×1.5×時間数"));
     EXPECT_EQ(salary::premiumCaption(salary::toSingle(1.35)), QStringLiteral("×1.35×時間数"));
     EXPECT_EQ(salary::premiumCaption(1.0f), QStringLiteral("×1×時間数"));
+    // The caption and the time pay read a coefficient alike, as its seven significant digits:
+    // 1.0078125 lies exactly half-way between 1.007812 and 1.007813 and goes to the even one.
+    const struct {
+        float coefficient;
+        const char* caption;
+        double pay; // 1,000 h x 1,000 yen x the coefficient as the caption shows it
+    } readings[] = {
+        {1.0078125f, "×1.007812×時間数", 1007812},
+        {1.0234375f, "×1.023438×時間数", 1023438}, // a tie that goes up to the even digit
+        {0.0078125f, "×0.0078125×時間数", 7813},   // 7,812.5: half a yen up
+        {2.0f / 3.0f, "×0.6666667×時間数", 666667}, // 666,666.7
+        {1.15f, "×1.15×時間数", 1150000},
+    };
+    for (const auto& r : readings) {
+        SCOPED_TRACE(r.caption);
+        EXPECT_EQ(salary::premiumCaption(r.coefficient), QString::fromUtf8(r.caption));
+        EXPECT_EQ(salary::wholeYenPay(1000, 1000, r.coefficient), r.pay);
+    }
 
     for (const char* k : {"3", "4", "5", "6"})
         EXPECT_TRUE(salary::isHourlyKind(QString::fromLatin1(k))) << k;

@@ -706,6 +706,115 @@ private Q_SLOTS:
         QCOMPARE(m_scene->count(QStringLiteral("MEISAI")), 2);
     }
 
+    // Every row of MEISAI, each value with its type, in key order.
+    QList<QVariantList> storedStatements()
+    {
+        QList<QVariantList> rows;
+        auto rs = common::db().query(QStringLiteral("SELECT * FROM MEISAI ORDER BY SIKYUBI, JGICODE, SIKYUKBN"));
+        while (rs && rs->next()) {
+            QVariantList row;
+            for (int i = 0; i < rs->fieldCount(); ++i)
+                row.append(rs->value(i));
+            rows.append(row);
+        }
+        return rows;
+    }
+
+    // The screen never saves a statement it could not read in full or could not compute: a
+    // company row whose prices or coefficients the read cannot take, a stored infinite number
+    // (as unreadable as its text), and an hourly basic pay beyond reach, loaded or typed. Each
+    // says so, refuses the register key with its message, and leaves every stored row as it was.
+    void unreadOrUncomputedStatementIsNeverSaved()
+    {
+        const QString loadFailed = QStringLiteral("給与データを正しく読み込めなかったため、登録できません。");
+        // April 2024 of the first employee, with time pay at the company's coefficients.
+        const QString timePay = QStringLiteral(
+            "INSERT INTO MEISAI (CID, SIKYUBI, JGICODE, SIKYUKBN, JGIKBN, KIHONKYU, TIMEMONEY, TIMEOUT1, "
+            "TIMETEATE1, TIMEOUT2, TIMETEATE2, SINYATIME, SINYATEATE) VALUES ('51', '202404', '00001', '1', '1', "
+            "200000, 1000, 2, 2500, 1, 1350, 10, 2500)");
+        // April 2024 of the hourly employee (no computed premium or tax).
+        const auto hourly = [](const char* hours, const char* wage) {
+            return QStringLiteral("INSERT INTO MEISAI (CID, SIKYUBI, JGICODE, SIKYUKBN, JGIKBN, BATIME, KIHONKYU, "
+                                  "TIMEMONEY) VALUES ('51', '202404', '00003', '1', '3', %1, 100, %2)")
+                .arg(QString::fromLatin1(hours), QString::fromLatin1(wage));
+        };
+        const struct {
+            const char* name;
+            QStringList setup;
+            QStringList onOpen;   // boxes as the screen opens
+            int employee;         // then April 2024 of this employee
+            QStringList onLoad;   // boxes as that statement comes up
+            double typedHours;    // hours then typed (0: none), and the commuting allowance after them
+            QStringList onTyping; // boxes while typing
+            QString onRegister;   // the one box of the register key
+        } roads[] = {
+            {"CompanyCoefficientNaN", {timePay, QStringLiteral("UPDATE COMPANY SET JKGNOMAL = 'NaN'")}, {kErrorReport},
+             0, {}, 0, {}, loadFailed},
+            {"CompanyHolidayPriceTooLarge", {timePay, QStringLiteral("UPDATE COMPANY SET KYUJITUTANKA = 1e14")},
+             {kErrorReport}, 0, {}, 0, {}, loadFailed},
+            {"CompanyCallOutPriceText", {timePay, QStringLiteral("UPDATE COMPANY SET KINKYUTANKA = 'abc'")},
+             {kErrorReport}, 0, {}, 0, {}, loadFailed},
+            {"CompanyCoefficientBeyondASingle", {timePay, QStringLiteral("UPDATE COMPANY SET JKGSINYA60 = 1e300")},
+             {kErrorReport}, 0, {}, 0, {}, loadFailed},
+            {"StoredHoursInfinite", {timePay, QStringLiteral("UPDATE MEISAI SET TIMEOUT1 = 9e999")}, {}, 0,
+             {kErrorReport}, 0, {}, loadFailed},
+            {"StoredWageMinusInfinite", {timePay, QStringLiteral("UPDATE MEISAI SET TIMEMONEY = -9e999")}, {}, 0,
+             {kErrorReport}, 0, {}, loadFailed},
+            {"StoredHourlyWageInfinite", {hourly("10", "9e999")}, {}, 2, {kErrorReport}, 0, {}, loadFailed},
+            {"MasterHourlyWageInfinite", {QStringLiteral("UPDATE JYUGYOIN SET TIMEMONEY = 9e999 WHERE JGICODE = '00003'")},
+             {}, 2, {kErrorReport}, 0, {}, loadFailed},
+            // 10^12 hours x 10,000 yen, as stored: loaded as if typed.
+            {"StoredHourlyPayBeyondReach", {hourly("1e12", "1e4")}, {}, 2, {kCannotCalculate}, 0, {}, kCannotCalculate},
+            // 5 hours typed at 2 x 10^14 yen, over a statement of no hours and a basic pay of 100:
+            // the hours say so, and so does every later run of the chain (the field after the
+            // hours left for the commuting allowance, and that allowance left in turn).
+            {"TypedHourlyPayBeyondReach", {hourly("0", "2e14")}, {}, 2, {}, 5,
+             {kCannotCalculate, kCannotCalculate, kCannotCalculate}, kCannotCalculate},
+        };
+        for (const auto& road : roads) {
+            const QByteArray name(road.name);
+            cleanup();
+            init();
+            for (const QString& sql : road.setup)
+                QVERIFY2(common::db().execute(sql), name.constData());
+            const QList<QVariantList> before = storedStatements();
+            ScriptedMessages m;
+            // The boxes a step shows, in order, and no other.
+            QStringList expected;
+            const auto expectBoxes = [&](const QStringList& texts) {
+                for (const QString& t : texts)
+                    m.expect(t);
+                expected += texts;
+            };
+            const auto checkBoxes = [&] {
+                QVERIFY2(m.allShown() && m.shownTexts() == expected,
+                         qPrintable(name + ": " + m.shownTexts().join(u'|')));
+            };
+            expectBoxes(road.onOpen);
+            auto* form = open();
+            checkBoxes();
+            if (!road.onOpen.isEmpty())
+                QVERIFY(common::logState().LogLines.join(u'\n').contains(QStringLiteral("InpKyuyo.get_kaisya_kihon")));
+            expectBoxes(road.onLoad);
+            april2024();
+            if (road.employee != 0)
+                choose(road.employee);
+            checkBoxes();
+            if (road.typedHours != 0) {
+                expectBoxes(road.onTyping);
+                enter("txtBTime", road.typedHours);
+                enter("txtTukin", 0);
+                checkBoxes();
+            }
+            // The key and the button alike.
+            expectBoxes({road.onRegister, road.onRegister});
+            form->handleFunctionKey(1);
+            control<QPushButton>(form, "cmdWrite")->click();
+            checkBoxes();
+            QVERIFY2(storedStatements() == before, name.constData());
+        }
+    }
+
     // Every failed save is reported once and leaves the stored statement as it was; the button
     // is disabled while the save runs.
     void failedSavesAreReportedOnceAndRollBack()
