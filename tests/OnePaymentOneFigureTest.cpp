@@ -383,7 +383,8 @@ struct Spot {
 };
 using Spots = QList<Spot>;
 
-// The salary and bonus slips, from the slip's origin (100, 2000).
+// The salary and bonus slips, from the slip's origin.
+const double kSlipX = 100, kSlipY = 2000;
 const Spots kSlipSpots{{kGross, 12445, 2376, 0}, {kAllDeductions, 8980, 3780, 0}, {kNet, 12445, 3780, 0}};
 // A row of the monthly ledger on A4, from 800 right of the row's name and its line.
 const Spots kMonthlyLedgerSpots{{kGross, 5824},           {kTaxable, 7144},     {kInsurance, 9472},
@@ -396,7 +397,8 @@ const Spots kIndividualRowSpots{{kGross, 5680 + 32},           {kTaxable, 7000 +
 const Spots kIndividualTotalSpots{{kGross, 6256, 0, 0},           {kTaxable, 7576, 0, 0},     {kInsurance, 9640, 0, 0},
                                   {kAfterInsurance, 10460, 0, 0}, {kDeductions, 12940, 0, 0}, {kNet, 14355, 0, 0}};
 const double kA4X = 540, kA4Y = 1500;
-// The columns of a row of the display grid both wage ledgers share: the figures A, C, D, E, F, H.
+// The columns of a row of the display grid both wage ledgers share: the ledgers' figures A, C, D,
+// E, F and H.
 const QList<QPair<QString, int>> kLedgerGridColumns{{kGross, 24},          {kTaxable, 26},    {kInsurance, 30},
                                                     {kAfterInsurance, 31}, {kDeductions, 39}, {kNet, 41}};
 
@@ -515,7 +517,7 @@ class OnePaymentOneFigureTest : public QObject {
             platform::RecordingPrinterScope slip;
             pressKey(Qt::Key_F5);
             QCOMPARE(slip->finishedDocuments(), 1);
-            m_screenSlips[name] = printedFigures(testing_support::pageTexts(slip.printer(), 1), kSlipSpots, 100, 2000);
+            m_screenSlips[name] = printedFigures(testing_support::pageTexts(slip.printer(), 1), kSlipSpots, kSlipX, kSlipY);
         }
     }
 
@@ -648,7 +650,7 @@ private Q_SLOTS:
         }
         verifyNone(read({{QStringLiteral("給与・賞与明細票印刷"),
                           [&pages](const Entry& e) {
-                              return printedFigures(pages[e.month][e.code == kMonthly ? 0 : 1], kSlipSpots, 100, 2000);
+                              return printedFigures(pages[e.month][e.code == kMonthly ? 0 : 1], kSlipSpots, kSlipX, kSlipY);
                           },
                           {}}}));
     }
