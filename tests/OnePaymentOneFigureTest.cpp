@@ -1,10 +1,13 @@
-// One payment shows one figure everywhere it is read. Statements whose pay from hours came to a
-// fraction of a yen are typed on the real salary screen and saved; then every place that shows
-// them reads them from the same database: the slip printed from the screen, the batch slip, the
-// monthly ledger printed and shown, the individual ledger printed and shown, the year-end
-// screen's year totals, the withholding slip's 支払金額 from the stored year-end record and the
-// previous month's pay that picks the bonus tax rate. Each must show the gross pay, the
-// deductions and the net pay the salary screen showed, in whole yen, and the same year totals.
+// One payment shows one figure everywhere it is read. Statements are typed on the real salary
+// screen, or stored as an earlier version left them and then loaded and saved again there; then
+// every place that shows them reads them from the same database: the salary screen and the stored
+// statement, the slip printed from the screen, the batch slip, the monthly ledger printed and
+// shown, the individual ledger printed and shown, the year-end screen's year totals, the
+// withholding slip's 支払金額 from the stored year-end record and the previous month's pay that
+// picks the bonus tax rate. Each must show the figures worked out by hand below from what was
+// typed, in whole yen: the salary screen is one of the places, not the yardstick, so a wrong rule
+// there (a half yen of a negative amount toward zero, an absence deduction rounded up, a
+// coefficient read as its binary value, a stored fraction saved again) fails here.
 //
 // ARDO_SHOW_FIGURES=1 prints every figure each place read (it is printed anyway on a mismatch).
 #include "AppWindows.h"
@@ -40,12 +43,15 @@
 #include <QRadioButton>
 
 #include <cmath>
+#include <functional>
 #include <optional>
+#include <set>
 
 using platform::RecordingPrinter;
 using testing_support::addRow;
 using testing_support::control;
 using testing_support::numberField;
+using testing_support::PrintedOp;
 using testing_support::ScriptedMessages;
 using testing_support::TestDatabase;
 
@@ -77,42 +83,205 @@ const QString kPaid = QStringLiteral("支払金額");
 
 // What a place shows, in whole yen; empty where the text shown is no whole amount.
 using Figures = QMap<QString, std::optional<qint64>>;
-// What a screen holds, each amount as its field holds it.
-using Held = QMap<QString, double>;
+// What a place must show, worked out by hand.
+using Expected = QMap<QString, qint64>;
+// Stored amounts by column.
+using Amounts = QList<QPair<const char*, qint64>>;
 
-// One statement typed on the salary screen: the hours, as the user types them, whose pay came
-// to a fraction of a yen before each amount was rounded where it is computed.
+// A statement's figures worked out by hand, in whole yen.
+struct Pay {
+    qint64 gross;          // 給与総額
+    qint64 taxable;        // 課税分給与額: the gross pay less the commuting allowance
+    qint64 insurance;      // 社会保険料計: health, pension and employment insurance
+    qint64 afterInsurance; // 差引控除後の給与額
+    qint64 incomeTax;
+    qint64 deductions;     // 控除計: income tax, resident tax and the other deductions
+    qint64 net;            // 差引支給額: after insurance less the deductions, plus the commuting allowance
+};
+
+// One salary statement: typed on the salary screen, or a row an earlier version stored that the
+// screen loads and saves again; what it must come to; and the amounts it must store beyond the
+// employee's own (kMonthlyColumns, kHourlyColumns).
 struct Entry {
     const char* name;
     QString code;
     int month;
     QList<QPair<const char*, const char*>> typed;
+    testing_support::Columns stored;
+    Pay pay;
+    Amounts columns;
 };
 
-// The coefficients 1.25 (overtime), 0.25 (late night) and 1.5 (beyond 60 hours), the wage 1,313.
+// The company: the wage 1,313 an hour; the coefficients 1.25 (overtime), 1.15 (overtime on a legal
+// holiday; the single 1.15f holds 1.1499999762), 0.25 (late night) and 1.5 (beyond 60 hours); a
+// holiday 8,750 and a call-out 2,500; employment insurance 0.4 % of the gross pay, half a yen up.
+// The monthly employee (one dependant): basic pay 220,000, commuting 10,000 (not taxed), 役職手当
+// 5,000, so 235,000 before time pay; health 11,000 and pension 20,130 (31,130); resident tax 8,000
+// and 互助会 1,000. The hourly employee (no dependants): health 3,881 and pension 6,700 (10,581).
+// Income tax: nothing up to 87,000 after insurance; above, that pay less the employment income
+// deduction (54,167 below 135,416; the pay x 0.3 + 15,000 rounded up below 299,999) and 31,667 for
+// the employee and each dependant, x 5.105 % to whole yen, then to tens with 5 yen up.
+const Amounts kMonthlyColumns{{"KIHONKYU", 220000}, {"TUKINTEATE", 10000}, {"STEATE1", 5000}, {"HEALTH", 11000},
+                              {"NENKIN", 20130},    {"SIMIZEI", 8000},     {"SKOJYO1", 1000}};
+const Amounts kHourlyColumns{{"HEALTH", 3881}, {"NENKIN", 6700}};
+
 const Entry kEntries[] = {
-    // 10 h x 1,313 x 1.25 = 16,412.5.
-    {"A", kMonthly, 1, {{"txtGTime", "10"}}},
-    // 3 h overtime 4,923.75, 0.5 h absent 656.5.
-    {"B", kMonthly, 2, {{"txtGTime", "3"}, {"txtKTSTime", "0.5"}}},
-    // 80.5 h worked 105,696.5, 2 h overtime 3,282.5.
-    {"C", kHourly, 1, {{"txtBTime", "80.5"}, {"txtGTime", "2"}}},
-    // 90.5 h worked 118,826.5.
-    {"D", kHourly, 2, {{"txtBTime", "90.5"}}},
-    // 66 h worked 86,658 and 2 h overtime 3,282.5: gross 89,940.5 and pay after social
-    // insurance 78,999.5, half a yen under the bonus tax band that starts at 79,000.
-    {"E", kHourly, 3, {{"txtBTime", "66"}, {"txtGTime", "2"}}},
-    // 1.5 h late at night 492.375, 2.5 h beyond 60 hours 4,923.75.
-    {"F", kMonthly, 3, {{"txtJTime", "1.5"}, {"txtGTime60", "2.5"}}},
+    // Overtime 10 h x 1,313 x 1.25 = 16,412.5 -> 16,413. Gross 235,000 + 16,413 = 251,413;
+    // insurance 31,130 + 1,006 (1,005.65) = 32,136; after 241,413 - 32,136 = 209,277; tax
+    // (209,277 - 77,784 - 63,334) x 5.105 % = 3,479.52 -> 3,480; deductions 3,480 + 9,000 = 12,480;
+    // net 209,277 - 12,480 + 10,000 = 206,797.
+    {"A", kMonthly, 1, {{"txtGTime", "10"}}, {}, {251413, 241413, 32136, 209277, 3480, 12480, 206797},
+     {{"TIMETEATE1", 16413}, {"KOYOHOKEN", 1006}, {"TAX", 3480}}},
+    // Overtime 3 h: 4,923.75 -> 4,924; absent 0.5 h x 1,313 = 656.5, its fraction dropped: 656.
+    // Gross 235,000 + 4,924 - 656 = 239,268; insurance 31,130 + 957 (957.07) = 32,087; after
+    // 197,181; tax (197,181 - 74,155 - 63,334) x 5.105 % = 3,047.28 -> 3,050; deductions 12,050;
+    // net 197,181 - 12,050 + 10,000 = 195,131.
+    {"B", kMonthly, 2, {{"txtGTime", "3"}, {"txtKTSTime", "0.5"}}, {},
+     {239268, 229268, 32087, 197181, 3050, 12050, 195131},
+     {{"TIMETEATE1", 4924}, {"KEKINMONEY", 656}, {"KOYOHOKEN", 957}, {"TAX", 3050}}},
+    // 80.5 h x 1,313 = 105,696.5 -> 105,697; overtime 2 h: 3,282.5 -> 3,283. Gross 108,980;
+    // insurance 10,581 + 436 (435.92) = 11,017; after 97,963; tax (97,963 - 54,167 - 31,667) x
+    // 5.105 % = 619.19 -> 620; net 97,343.
+    {"C", kHourly, 1, {{"txtBTime", "80.5"}, {"txtGTime", "2"}}, {}, {108980, 108980, 11017, 97963, 620, 620, 97343},
+     {{"KIHONKYU", 105697}, {"TIMETEATE1", 3283}, {"KOYOHOKEN", 436}, {"TAX", 620}}},
+    // 90.5 h x 1,313 = 118,826.5 -> 118,827. Insurance 10,581 + 475 (475.31) = 11,056; after
+    // 107,771; tax (107,771 - 85,834) x 5.105 % = 1,119.88 -> 1,120; net 106,651.
+    {"D", kHourly, 2, {{"txtBTime", "90.5"}}, {}, {118827, 118827, 11056, 107771, 1120, 1120, 106651},
+     {{"KIHONKYU", 118827}, {"KOYOHOKEN", 475}, {"TAX", 1120}}},
+    // 66 h x 1,313 = 86,658 and overtime 2 h 3,283: gross 89,941; insurance 10,581 + 360 (359.76)
+    // = 10,941; after 79,000 (no tax), the first yen of the bonus tax band that starts there. Had
+    // the overtime kept its fraction, 78,999.5 would have been half a yen under it.
+    {"E", kHourly, 3, {{"txtBTime", "66"}, {"txtGTime", "2"}}, {}, {89941, 89941, 10941, 79000, 0, 0, 79000},
+     {{"KIHONKYU", 86658}, {"TIMETEATE1", 3283}, {"KOYOHOKEN", 360}}},
+    // Late night 1.5 h x 1,313 x 0.25 = 492.375 -> 492; beyond 60 hours 2.5 h x 1,313 x 1.5 =
+    // 4,923.75 -> 4,924. Gross 240,416; insurance 31,130 + 962 (961.66) = 32,092; after 198,324;
+    // tax (198,324 - 74,498 - 63,334) x 5.105 % = 3,088.12 -> 3,090; deductions 12,090; net
+    // 198,324 - 12,090 + 10,000 = 196,234.
+    {"F", kMonthly, 3, {{"txtJTime", "1.5"}, {"txtGTime60", "2.5"}}, {},
+     {240416, 230416, 32092, 198324, 3090, 12090, 196234},
+     {{"SINYATEATE", 492}, {"TIMETEATE60", 4924}, {"KOYOHOKEN", 962}, {"TAX", 3090}}},
+    // Overtime taken back, -0.4 h x 1,313 x 1.25 = -656.5 -> -657 (away from zero, not -656);
+    // overtime on a legal holiday 10 h x 1,313 x 1.15 = 15,099.5 -> 15,100 (the binary single gives
+    // 15,099.4997 -> 15,099); holidays 2 x 8,750 = 17,500; call-outs 3 x 2,500 = 7,500; absent 0.3 h
+    // x 1,313 = 393.9 -> 393. Gross 235,000 - 657 + 15,100 + 17,500 + 7,500 - 393 = 274,050;
+    // insurance 31,130 + 1,096 (1,096.2) = 32,226; after 264,050 - 32,226 = 231,824; tax
+    // (231,824 - 84,548 - 63,334) x 5.105 % = 4,285.24 -> 4,285 -> 4,290; deductions 13,290; net
+    // 231,824 - 13,290 + 10,000 = 228,534.
+    {"G",
+     kMonthly,
+     4,
+     {{"txtGTime", "-0.4"}, {"txtHTime", "10"}, {"txtQjituDay", "2"}, {"txtYobidasiKai", "3"}, {"txtKTSTime", "0.3"}},
+     {},
+     {274050, 264050, 32226, 231824, 4290, 13290, 228534},
+     {{"TIMETEATE1", -657},
+      {"TIMETEATE2", 15100},
+      {"KYUJITUTEATE", 17500},
+      {"KINKYUTEATE", 7500},
+      {"KEKINMONEY", 393},
+      {"KOYOHOKEN", 1096},
+      {"TAX", 4290}}},
+    // Stored by an earlier version with the fractions it kept: 90.5 h at 118,826.5 and 1 h of
+    // overtime at 1,641.25. Loaded and saved again: 118,827 and 1,641. Gross 120,468; insurance
+    // 10,581 + 482 (481.87) = 11,063; after 109,405; tax (109,405 - 85,834) x 5.105 % = 1,203.30
+    // -> 1,200; net 108,205.
+    {"H",
+     kHourly,
+     4,
+     {},
+     {{QStringLiteral("JGIKBN"), QStringLiteral("3")},
+      {QStringLiteral("TIMEMONEY"), QStringLiteral("1313")},
+      {QStringLiteral("BATIME"), QStringLiteral("90.5")},
+      {QStringLiteral("KIHONKYU"), QStringLiteral("118826.5")},
+      {QStringLiteral("TIMEOUT1"), QStringLiteral("1")},
+      {QStringLiteral("TIMETEATE1"), QStringLiteral("1641.25")},
+      {QStringLiteral("HEALTH"), QStringLiteral("3881")},
+      {QStringLiteral("NENKIN"), QStringLiteral("6700")},
+      {QStringLiteral("FAMINUM"), QStringLiteral("0")}},
+     {120468, 120468, 11063, 109405, 1200, 1200, 108205},
+     {{"KIHONKYU", 118827}, {"TIMETEATE1", 1641}, {"KOYOHOKEN", 482}, {"TAX", 1200}}},
 };
 
+// The stored columns of a statement that hold amounts: each must store what was paid.
+const char* const kStoredColumns[] = {"KIHONKYU",   "TUKINTEATE",   "STEATE1",      "TIMETEATE1", "TIMETEATE2",
+                                      "SINYATEATE", "TIMETEATE60",  "KYUJITUTEATE", "KINKYUTEATE", "KEKINMONEY",
+                                      "HEALTH",     "NENKIN",       "KOYOHOKEN",    "TAX",         "SIMIZEI",
+                                      "SKOJYO1"};
+
+// The hourly employee's bonus of 100,000 in April: health 10 % x 100,000 / 2 - 0.01 = 4,999.99
+// -> 5,000; pension 18.3 % (18.2999992 as a single) x 100,000 / 2 - 0.01 = 9,149.99 -> 9,150;
+// employment insurance 400; insurance 14,550; after 85,450; tax at 4.084 % (March's pay after
+// insurance 79,000, no dependants) 3,489.78 -> 3,490; deductions with the insurance 18,040; net
+// 81,960.
 const QString kBonusMonth = QStringLiteral("04");
 const QString kBonusTotal = QStringLiteral("100000");
+const QString kBonus = QStringLiteral("賞与");
+const Expected kBonusFigures{{kGross, 100000},   {kInsurance, 14550},  {kAfterInsurance, 85450},
+                             {kIncomeTax, 3490}, {kDeductions, 18040}, {kNet, 81960}};
 
-// The stored columns of a statement that must hold whole yen (and that the figures list).
-const char* const kStoredColumns[] = {"KIHONKYU",  "TUKINTEATE", "STEATE1", "TIMETEATE1", "SINYATEATE",
-                                      "TIMETEATE60", "KEKINMONEY", "HEALTH",  "NENKIN",     "KOYOHOKEN",
-                                      "TAX",       "SIMIZEI",    "SKOJYO1"};
+// An employee's year worked out by hand: the wage ledgers' totals of the salaries and the bonus
+// (whose deductions there are its tax alone), and the adjustment's salaries (their taxable pay),
+// bonuses, their taxes and the social insurance of both; 支払金額 is the taxable pay of both.
+struct Year {
+    QString code;
+    qint64 gross, taxable, insurance, afterInsurance, deductions, net;
+    qint64 salaryPay, salaryTax, bonusPay, bonusTax, yearInsurance, paid;
+};
+
+const Year kYears[] = {
+    // A + B + F + G: gross 251,413 + 239,268 + 240,416 + 274,050; tax 3,480 + 3,050 + 3,090 + 4,290.
+    {kMonthly, 1005147, 965147, 128541, 836606, 49910, 826696, 965147, 13910, 0, 0, 128541, 965147},
+    // C + D + E + H (gross 438,216, insurance 44,077, after 394,139, tax 2,940, net 391,199) and the
+    // bonus (100,000, 14,550, 85,450, 3,490, 81,960).
+    {kHourly, 538216, 538216, 58627, 479589, 6430, 473159, 438216, 2940, 100000, 3490, 58627, 538216},
+};
+
+QString yearOf(const QString& code)
+{
+    return code + QStringLiteral(" 年計");
+}
+
+// What a place must show of a statement, the bonus or a year.
+Expected expectedOf(const QString& subject)
+{
+    for (const Entry& e : kEntries) {
+        if (subject != QLatin1String(e.name))
+            continue;
+        const Pay& p = e.pay;
+        Expected x{{kGross, p.gross},
+                   {kTaxable, p.taxable},
+                   {kInsurance, p.insurance},
+                   {kAfterInsurance, p.afterInsurance},
+                   {kIncomeTax, p.incomeTax},
+                   {kDeductions, p.deductions},
+                   {kAllDeductions, p.insurance + p.deductions},
+                   {kNet, p.net}};
+        for (const char* column : kStoredColumns)
+            x[QString::fromLatin1(column)] = 0;
+        for (const Amounts& amounts : {e.code == kMonthly ? kMonthlyColumns : kHourlyColumns, e.columns})
+            for (const auto& [column, yen] : amounts)
+                x[QString::fromLatin1(column)] = yen;
+        return x;
+    }
+    for (const Year& y : kYears) {
+        if (subject == yearOf(y.code))
+            return {{kGross, y.gross},         {kTaxable, y.taxable},     {kInsurance, y.insurance},
+                    {kAfterInsurance, y.afterInsurance}, {kDeductions, y.deductions}, {kNet, y.net},
+                    {kSalaryPay, y.salaryPay}, {kSalaryTax, y.salaryTax}, {kBonusPay, y.bonusPay},
+                    {kBonusTax, y.bonusTax},   {kYearInsurance, y.yearInsurance}, {kPaid, y.paid}};
+    }
+    if (subject == kBonus)
+        return kBonusFigures;
+    qFatal("nothing worked out for %s", qPrintable(subject));
+}
+
+// The months with salary statements, in order.
+QList<int> salaryMonths()
+{
+    std::set<int> months;
+    for (const Entry& e : kEntries)
+        months.insert(e.month);
+    return QList<int>(months.begin(), months.end());
+}
 
 // A shown amount ("#,###": separators, a leading minus, blank for 0) as yen.
 std::optional<qint64> shownYen(QString text)
@@ -126,7 +295,7 @@ std::optional<qint64> shownYen(QString text)
     return ok ? std::optional<qint64>(yen) : std::nullopt;
 }
 
-// An amount a field holds, as yen when it is whole.
+// An amount a field or column holds, as yen when it is whole.
 std::optional<qint64> wholeYen(double amount)
 {
     if (!std::isfinite(amount) || std::trunc(amount) != amount)
@@ -137,11 +306,6 @@ std::optional<qint64> wholeYen(double amount)
 QString shown(const std::optional<qint64>& yen)
 {
     return yen ? QLocale(QLocale::English).toString(*yen) : QStringLiteral("(no whole yen)");
-}
-
-QString shown(double amount)
-{
-    return QLocale(QLocale::English).toString(amount, 'f', QLocale::FloatingPointShortest);
 }
 
 QString monthText(int month)
@@ -186,7 +350,7 @@ W* open(const char* name)
     return testing_support::showActive(platform::windowAs<W>(QString::fromLatin1(name)));
 }
 
-// A place's differences from the screens, one a line.
+// A place's differences from the figures worked out by hand, one a line.
 void verifyNone(const QStringList& differences)
 {
     QVERIFY2(differences.isEmpty(), qPrintable(differences.join(QLatin1Char('\n'))));
@@ -208,29 +372,70 @@ struct A4Printer {
     RecordingPrinter& printer() { return scope.printer(); }
 };
 
-// A figure printed on a line of a page, right-aligned in its field: the text that starts within
-// `slack` twips left of x (a smaller size of the size rule starts a little further left).
-std::optional<qint64> printedAt(const QList<testing_support::PrintedOp>& page, double x, double y, double slack = 40)
+// Where a print shows a term, from an origin: the figure right-aligned in its field, so its text
+// starts within `slack` twips left of x (a smaller size of the size rule starts a little further
+// left), on the line whose top is at y.
+struct Spot {
+    QString term;
+    double x;
+    double y = 0;
+    double slack = 40;
+};
+using Spots = QList<Spot>;
+
+// The salary and bonus slips, from the slip's origin.
+const double kSlipX = 100, kSlipY = 2000;
+const Spots kSlipSpots{{kGross, 12445, 2376, 0}, {kAllDeductions, 8980, 3780, 0}, {kNet, 12445, 3780, 0}};
+// A row of the monthly ledger on A4, from 800 right of the row's name and its line.
+const Spots kMonthlyLedgerSpots{{kGross, 5824},           {kTaxable, 7144},     {kInsurance, 9472},
+                                {kAfterInsurance, 10024}, {kDeductions, 12408}, {kNet, 13728}};
+// A month's row of the individual ledger on A4, from 800 right of the page's origin (540, 1500)
+// and the row's line, 1416 + 400 (month - 1) below it.
+const Spots kIndividualRowSpots{{kGross, 5680 + 32},           {kTaxable, 7000 + 32},    {kInsurance, 9360 - 8},
+                                {kAfterInsurance, 9880 + 32}, {kDeductions, 12240 - 8}, {kNet, 13600 + 194}};
+// The individual ledger's year totals on A4, from the page's origin and 8870 below it.
+const Spots kIndividualTotalSpots{{kGross, 6256, 0, 0},           {kTaxable, 7576, 0, 0},     {kInsurance, 9640, 0, 0},
+                                  {kAfterInsurance, 10460, 0, 0}, {kDeductions, 12940, 0, 0}, {kNet, 14355, 0, 0}};
+const double kA4X = 540, kA4Y = 1500;
+// The columns of a row of the display grid both wage ledgers share: the ledgers' figures A, C, D,
+// E, F and H.
+const QList<QPair<QString, int>> kLedgerGridColumns{{kGross, 24},          {kTaxable, 26},    {kInsurance, 30},
+                                                    {kAfterInsurance, 31}, {kDeductions, 39}, {kNet, 41}};
+
+// The figures a page prints at the spots from the origin (x, y).
+Figures printedFigures(const QList<PrintedOp>& page, const Spots& spots, double x, double y)
 {
-    return shownYen(testing_support::joined(testing_support::row(page, y), x - slack, x));
+    Figures figures;
+    for (const Spot& s : spots)
+        figures[s.term] = shownYen(testing_support::joined(testing_support::row(page, y + s.y), x + s.x - s.slack, x + s.x));
+    return figures;
 }
 
-// The salary and bonus slips: where their figures stand from the slip's origin (100, 2000).
-Figures slipFigures(const QList<testing_support::PrintedOp>& page)
+// A row of a ledger's display grid; a row not found reads nothing.
+Figures gridFigures(const platform::ListGrid& grid, int row)
 {
-    const double x = 100, y = 2000;
-    return {{kGross, printedAt(page, x + 12445, y + 2376, 0)},
-            {kAllDeductions, printedAt(page, x + 8980, y + 3780, 0)},
-            {kNet, printedAt(page, x + 12445, y + 3780, 0)}};
+    Figures figures;
+    for (const auto& [term, column] : kLedgerGridColumns)
+        figures[term] = row >= 0 ? shownYen(grid.text(row, column)) : std::nullopt;
+    return figures;
 }
 
-// A row of a display grid of the wage ledgers: the figures A, C, D, E, F and H.
-Figures ledgerGridFigures(const platform::ListGrid* grid, int row)
+// The terms of a place that found nothing to read.
+Figures nothingAt(const Spots& spots)
 {
-    return {{kGross, shownYen(grid->text(row, 24))},         {kTaxable, shownYen(grid->text(row, 26))},
-            {kInsurance, shownYen(grid->text(row, 30))},     {kAfterInsurance, shownYen(grid->text(row, 31))},
-            {kDeductions, shownYen(grid->text(row, 39))},    {kNet, shownYen(grid->text(row, 41))}};
+    Figures figures;
+    for (const Spot& s : spots)
+        figures[s.term] = std::nullopt;
+    return figures;
 }
+
+// A place where statements or years are shown, and how to read what it shows of a statement and
+// of an employee's year (empty when it shows none).
+struct Place {
+    QString name;
+    std::function<Figures(const Entry&)> statement;
+    std::function<Figures(const QString& code)> year;
+};
 
 } // namespace
 
@@ -238,89 +443,57 @@ class OnePaymentOneFigureTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TestDatabase> m_scene;
-    // What the salary screen held of each statement (A to F) when it was saved: the figures the
-    // places compare with, the amounts it computed, the stored columns and the slip it printed.
-    QMap<QString, Held> m_screen;
-    QMap<QString, Held> m_computed;
-    QMap<QString, Held> m_stored;
+    // What the salary screen showed of each statement when it was saved, and the slip it printed.
+    QMap<QString, Figures> m_screen;
     QMap<QString, Figures> m_screenSlips;
-    // The bonus screen's statement of the hourly employee.
-    Held m_bonus;
-    // What each place read, in the order read: place, statement, figures.
+    // What the bonus screen showed of the hourly employee's bonus when it was saved.
+    Figures m_bonus;
+    // What each place read, in the order read: place, statement (or year), figures.
     struct Reading {
         QString place;
-        QString statement;
+        QString subject;
         Figures figures;
     };
     QList<Reading> m_readings;
     bool m_mismatch = false;
 
-    static QString statementOf(const QString& code, int month)
+    // Records what a place read of a statement, the bonus or a year, and lists where it differs
+    // from the figures worked out by hand.
+    QStringList compare(const QString& place, const QString& subject, const Figures& figures)
     {
-        for (const Entry& e : kEntries)
-            if (e.code == code && e.month == month)
-                return QString::fromLatin1(e.name);
-        return QString();
-    }
-    static QString yearOf(const QString& code) { return code + QStringLiteral(" 年計"); }
-
-    // A year's figures summed from the screens: the ledgers' totals of the salaries and the
-    // bonus, and the adjustment's pay and tax of each kind.
-    Held yearExpected(const QString& code) const
-    {
-        Held year{{kBonusPay, 0}, {kBonusTax, 0}};
-        for (const Entry& e : kEntries) {
-            if (e.code != code)
-                continue;
-            const Held& s = m_screen.value(QString::fromLatin1(e.name));
-            for (const QString& term : {kGross, kTaxable, kInsurance, kAfterInsurance, kDeductions, kNet})
-                year[term] += s.value(term);
-            year[kSalaryPay] += s.value(kTaxable);
-            year[kSalaryTax] += s.value(kIncomeTax);
-            year[kYearInsurance] += s.value(kInsurance);
-            year[kPaid] += s.value(kTaxable);
-        }
-        if (code == kHourly) {
-            // A bonus has no non-taxable part; its deductions in the ledgers' sense are the tax
-            // and the other deductions, without the premiums.
-            const Held& b = m_bonus;
-            year[kGross] += b.value(kGross);
-            year[kTaxable] += b.value(kGross);
-            year[kInsurance] += b.value(kInsurance);
-            year[kAfterInsurance] += b.value(kAfterInsurance);
-            year[kDeductions] += b.value(kIncomeTax);
-            year[kNet] += b.value(kNet);
-            year[kBonusPay] += b.value(kGross);
-            year[kBonusTax] += b.value(kIncomeTax);
-            year[kYearInsurance] += b.value(kInsurance);
-            year[kPaid] += b.value(kGross);
-        }
-        return year;
-    }
-
-    // Records what a place read of a statement (or a year) and lists where it differs from what
-    // the screens held.
-    QStringList compare(const QString& place, const QString& statement, const Figures& figures)
-    {
-        m_readings.append({place, statement, figures});
-        const Held expected = statement.endsWith(QStringLiteral("年計")) ? yearExpected(statement.left(5))
-                                                                          : m_screen.value(statement);
+        m_readings.append({place, subject, figures});
+        const Expected expected = expectedOf(subject);
         QStringList differences;
         for (auto it = figures.cbegin(); it != figures.cend(); ++it) {
             if (!expected.contains(it.key()))
-                qFatal("no expected %s", qPrintable(it.key()));
-            const double held = expected.value(it.key());
-            if (!it.value() || double(*it.value()) != held)
-                differences.append(QStringLiteral("%1 %2 %3: shows %4, the screen held %5")
-                                       .arg(place, statement, it.key(), shown(it.value()), shown(held)));
+                qFatal("nothing worked out for %s", qPrintable(it.key()));
+            const qint64 yen = expected.value(it.key());
+            if (it.value() != yen)
+                differences.append(QStringLiteral("%1 %2 %3: shows %4, worked out by hand %5")
+                                       .arg(place, subject, it.key(), shown(it.value()), shown(yen)));
         }
         if (!differences.isEmpty())
             m_mismatch = true;
         return differences;
     }
 
-    // The salary screen on the year: each statement typed and saved with F1, then its slip
-    // printed with F5.
+    // Each place read for every statement it shows and every employee's year it shows.
+    QStringList read(const QList<Place>& places)
+    {
+        QStringList differences;
+        for (const Place& place : places) {
+            if (place.statement)
+                for (const Entry& e : kEntries)
+                    differences += compare(place.name, QString::fromLatin1(e.name), place.statement(e));
+            if (place.year)
+                for (const Year& y : kYears)
+                    differences += compare(place.name, yearOf(y.code), place.year(y.code));
+        }
+        return differences;
+    }
+
+    // The salary screen on the year: each statement typed (or the stored one loaded) and saved
+    // with F1, then its slip printed with F5.
     void enterSalaries()
     {
         auto* form = open<salary::inpKyuyo>("inpKyuyo");
@@ -329,32 +502,22 @@ class OnePaymentOneFigureTest : public QObject {
             const QString name = QString::fromLatin1(e.name);
             typeAndLeave(form, "txtMonth", QString::number(e.month));
             chooseEntry(control<QComboBox>(form, "cmbJyugyoin"), e.code);
-            for (const auto& [field, hours] : e.typed)
-                typeAndLeave(form, field, QString::fromLatin1(hours));
+            for (const auto& [field, text] : e.typed)
+                typeAndLeave(form, field, QString::fromLatin1(text));
             pressKey(Qt::Key_F1);
             QCOMPARE(form->payMonth(), kYear + monthText(e.month));
             QCOMPARE(form->employeeCode(), e.code);
 
-            const auto field = [form](const char* n) { return numberField(form, n)->value(); };
-            m_screen[name] = {{kGross, field("txtQyoSogaku")},      {kTaxable, field("txtKazeiQyo")},
-                              {kInsurance, field("txtSyakaiKei")},   {kAfterInsurance, field("txtSasiQyoKojo")},
-                              {kDeductions, field("txtKojoKei")},    {kNet, field("txtSasiSiq")},
-                              {kIncomeTax, field("txtSyotoku")},
-                              {kAllDeductions, field("txtSyakaiKei") + field("txtKojoKei")}};
-            for (const char* amount : {"txtKihonQ", "txtGTMoney", "txtJTMoney", "txtGTMoney60", "txtKTSTMoney"})
-                m_computed[name][QString::fromLatin1(amount)] = field(amount);
-
-            auto rs = common::db().query(QStringLiteral("SELECT * FROM MEISAI WHERE CID = ? AND SIKYUBI = ? AND JGICODE = ? "
-                                                        "AND SIKYUKBN = '1'"),
-                                         {kCid, kYear + monthText(e.month), e.code});
-            QVERIFY2(rs && rs->next(), qPrintable(name));
-            for (const char* column : kStoredColumns)
-                m_stored[name][QString::fromLatin1(column)] = rs->value(QString::fromLatin1(column)).toDouble();
+            const auto field = [form](const char* n) { return wholeYen(numberField(form, n)->value()); };
+            m_screen[name] = {{kGross, field("txtQyoSogaku")},       {kTaxable, field("txtKazeiQyo")},
+                              {kInsurance, field("txtSyakaiKei")},    {kAfterInsurance, field("txtSasiQyoKojo")},
+                              {kIncomeTax, field("txtSyotoku")},      {kDeductions, field("txtKojoKei")},
+                              {kNet, field("txtSasiSiq")}};
 
             platform::RecordingPrinterScope slip;
             pressKey(Qt::Key_F5);
             QCOMPARE(slip->finishedDocuments(), 1);
-            m_screenSlips[name] = slipFigures(testing_support::pageTexts(slip.printer(), 1));
+            m_screenSlips[name] = printedFigures(testing_support::pageTexts(slip.printer(), 1), kSlipSpots, kSlipX, kSlipY);
         }
     }
 
@@ -369,10 +532,10 @@ class OnePaymentOneFigureTest : public QObject {
         pressKey(Qt::Key_F1);
         QCOMPARE(testing_support::readValue(QStringLiteral("SELECT KIHONKYU FROM MEISAI WHERE SIKYUKBN = '2'")).toDouble(),
                  kBonusTotal.toDouble());
-        const auto field = [form](const char* n) { return numberField(form, n)->value(); };
-        m_bonus = {{kGross, field("txtQyoSogaku")},          {kInsurance, field("txtSyakaiKei")},
+        const auto field = [form](const char* n) { return wholeYen(numberField(form, n)->value()); };
+        m_bonus = {{kGross, field("txtQyoSogaku")},           {kInsurance, field("txtSyakaiKei")},
                    {kAfterInsurance, field("txtSasiQyoKojo")}, {kIncomeTax, field("txtSyotoku")},
-                   {kDeductions, field("txtKojoKei")},        {kNet, field("txtSasiSiq")}};
+                   {kDeductions, field("txtKojoKei")},         {kNet, field("txtSasiSiq")}};
     }
 
 private Q_SLOTS:
@@ -381,8 +544,9 @@ private Q_SLOTS:
         m_scene = std::make_unique<TestDatabase>();
         m_scene->addCurrentCompany(kCid, QStringLiteral("テスト商事"));
         QVERIFY(common::db().execute(
-            QStringLiteral("UPDATE COMPANY SET JKGNOMAL = 1.25, JKGNOMALSINYA = 0.25, JKGNOMAL60 = 1.5, "
-                           "KOYOHOKENRITU = 0.004, KEKOHOKEN = 10, KONEHOKEN = 18.3 WHERE CID = ?"),
+            QStringLiteral("UPDATE COMPANY SET JKGNOMAL = 1.25, JKGHOTEQ = 1.15, JKGNOMALSINYA = 0.25, JKGNOMAL60 = 1.5, "
+                           "KYUJITUTANKA = 8750, KINKYUTANKA = 2500, KOYOHOKENRITU = 0.004, KEKOHOKEN = 10, "
+                           "KONEHOKEN = 18.3 WHERE CID = ?"),
             {kCid}));
         common::shared().CallerForm = QStringLiteral("InOutMenu");
         // Both paid 1,313 an hour, both premiums and the tax computed.
@@ -405,10 +569,14 @@ private Q_SLOTS:
                        {{QStringLiteral("SNTCODE"), QStringLiteral("1")}, {QStringLiteral("SNTNAME"), QStringLiteral("互助会")},
                         {QStringLiteral("SNTMONEY"), QStringLiteral("1000")}}));
         // An hourly employee (kind "3") without dependants or a commuting allowance, whose
-        // premiums make statement E's pay after social insurance end on half a yen.
+        // premiums bring statement E's pay after social insurance to the start of a bonus tax band.
         QVERIFY(employee(kHourly, kHourlyName,
                          {{QStringLiteral("JGIKBN"), QStringLiteral("3")}, {QStringLiteral("HEALTH"), QStringLiteral("3881")},
                           {QStringLiteral("NENKIN"), QStringLiteral("6700")}, {QStringLiteral("FAMINUM"), QStringLiteral("0")}}));
+        // The statements an earlier version stored, waiting for the salary screen.
+        for (const Entry& e : kEntries)
+            if (!e.stored.isEmpty())
+                QVERIFY(testing_support::addStatement(kCid, e.code, kYear + monthText(e.month), QStringLiteral("1"), e.stored));
         registerEveryWindow();
 
         ScriptedMessages none;
@@ -424,64 +592,51 @@ private Q_SLOTS:
     void cleanupTestCase()
     {
         if (m_mismatch || !qEnvironmentVariableIsEmpty("ARDO_SHOW_FIGURES")) {
-            const auto line = [](const Held& held) {
-                QStringList items;
-                for (auto it = held.cbegin(); it != held.cend(); ++it)
-                    items.append(it.key() + QLatin1Char(' ') + shown(it.value()));
-                return items.join(QStringLiteral(", "));
-            };
-            for (auto it = m_screen.cbegin(); it != m_screen.cend(); ++it) {
-                qInfo().noquote() << it.key() << "stored:" << line(m_stored.value(it.key()));
-                qInfo().noquote() << it.key() << "給与明細登録" << line(it.value());
-            }
-            qInfo().noquote() << kHourly << "賞与 賞与明細登録" << line(m_bonus);
             for (const Reading& r : m_readings) {
                 QStringList figures;
                 for (auto f = r.figures.cbegin(); f != r.figures.cend(); ++f)
                     figures.append(f.key() + QLatin1Char(' ') + shown(f.value()));
-                qInfo().noquote() << r.statement << r.place << figures.join(QStringLiteral(", "));
+                qInfo().noquote() << r.subject << r.place << figures.join(QStringLiteral(", "));
             }
         }
         platform::destroyAllWindows();
         m_scene.reset();
     }
 
-    // Every amount the screens computed and showed is whole yen, and so is every amount stored.
-    void everyAmountIsWholeYen()
+    // The salary screen as each statement was saved, the statement it stored (every amount
+    // column, whole yen as paid), the slip it printed, and the bonus screen.
+    void salaryScreenStoresAndPrintsTheFiguresWorkedOut()
     {
-        QStringList fractions;
-        const auto check = [&fractions](const QString& where, const Held& held) {
-            for (auto it = held.cbegin(); it != held.cend(); ++it)
-                if (!wholeYen(it.value()))
-                    fractions.append(QStringLiteral("%1 %2 %3").arg(where, it.key(), shown(it.value())));
-        };
-        for (const QString& name : m_screen.keys()) {
-            check(name + QStringLiteral(" on the screen"), m_screen.value(name));
-            check(name + QStringLiteral(" on the screen"), m_computed.value(name));
-            check(name + QStringLiteral(" stored"), m_stored.value(name));
-        }
-        check(QStringLiteral("the bonus on the screen"), m_bonus);
         QCOMPARE(m_screen.size(), qsizetype(std::size(kEntries)));
-        QVERIFY2(fractions.isEmpty(), qPrintable(fractions.join(QLatin1Char('\n'))));
-    }
-
-    // The slip printed from the salary screen as each statement was saved.
-    void salarySlipShowsTheScreensFigures()
-    {
-        QStringList differences;
-        for (auto it = m_screenSlips.cbegin(); it != m_screenSlips.cend(); ++it)
-            differences += compare(QStringLiteral("給与明細書（画面から）"), it.key(), it.value());
         QCOMPARE(m_screenSlips.size(), qsizetype(std::size(kEntries)));
+        const auto stored = [](const Entry& e) {
+            Figures figures;
+            auto rs = common::db().query(QStringLiteral("SELECT * FROM MEISAI WHERE CID = ? AND SIKYUBI = ? AND JGICODE = ? "
+                                                        "AND SIKYUKBN = '1'"),
+                                         {kCid, kYear + monthText(e.month), e.code});
+            const bool found = rs && rs->next();
+            for (const char* column : kStoredColumns)
+                figures[QString::fromLatin1(column)] =
+                    found ? wholeYen(rs->value(QString::fromLatin1(column)).toDouble()) : std::nullopt;
+            return figures;
+        };
+        QStringList differences = read({
+            {QStringLiteral("給与明細登録"), [this](const Entry& e) { return m_screen.value(QString::fromLatin1(e.name)); }, {}},
+            {QStringLiteral("保存された給与明細"), stored, {}},
+            {QStringLiteral("給与明細書（画面から）"),
+             [this](const Entry& e) { return m_screenSlips.value(QString::fromLatin1(e.name)); }, {}},
+        });
+        differences += compare(QStringLiteral("賞与明細登録"), kBonus, m_bonus);
         verifyNone(differences);
     }
 
     // The batch slips of each month, one page per chosen employee in code order.
-    void batchSlipShowsTheScreensFigures()
+    void batchSlipShowsTheFiguresWorkedOut()
     {
         ScriptedMessages none;
         auto* form = open<bonus::prtKyuyoSyoyo>("prtKyuyoSyoyo");
-        QStringList differences;
-        for (int month = 1; month <= 3; ++month) {
+        QMap<int, QList<QList<PrintedOp>>> pages;
+        for (int month : salaryMonths()) {
             typeAndLeave(form, "txtYear", kYear);
             typeAndLeave(form, "txtMonth", monthText(month));
             chooseEveryCandidate(form->picker());
@@ -489,75 +644,70 @@ private Q_SLOTS:
             platform::RecordingPrinterScope printer;
             form->handleFunctionKey(5);
             QCOMPARE(printer->finishedDocuments(), 1);
-            for (int page = 1; page <= 2; ++page) {
-                const QString code = page == 1 ? kMonthly : kHourly;
-                differences += compare(QStringLiteral("給与・賞与明細票印刷"), statementOf(code, month),
-                                       slipFigures(testing_support::pageTexts(printer.printer(), page)));
-            }
+            QCOMPARE(printer->pages().size(), 2);
+            for (int page = 1; page <= 2; ++page)
+                pages[month].append(testing_support::pageTexts(printer.printer(), page));
         }
-        verifyNone(differences);
+        verifyNone(read({{QStringLiteral("給与・賞与明細票印刷"),
+                          [&pages](const Entry& e) {
+                              return printedFigures(pages[e.month][e.code == kMonthly ? 0 : 1], kSlipSpots, kSlipX, kSlipY);
+                          },
+                          {}}}));
     }
 
-    // The monthly ledger printed on A4: a page for each month, a row for each statement, and
-    // the display of each month from the print screen's display key.
-    void monthlyLedgerShowsTheScreensFigures()
+    // The monthly ledger printed on A4 from the first month to the last: a page for each month, a
+    // row for each statement (April's page goes on with the bonus after the salaries); and the
+    // display of each month's salaries from the print screen's display key.
+    void monthlyLedgerShowsTheFiguresWorkedOut()
     {
         ScriptedMessages none;
+        const QList<int> months = salaryMonths();
         auto* form = open<ledger_monthly::prtGetuDaityo>("prtGetuDaityo");
         typeAndLeave(form, "txtYear1", kYear);
-        typeAndLeave(form, "txtMonth1", QStringLiteral("01"));
+        typeAndLeave(form, "txtMonth1", monthText(months.first()));
         typeAndLeave(form, "txtYear2", kYear);
-        typeAndLeave(form, "txtMonth2", QStringLiteral("03"));
+        typeAndLeave(form, "txtMonth2", monthText(months.last()));
         A4Printer a4;
         form->handleFunctionKey(5);
         QCOMPARE(a4.printer().finishedDocuments(), 1);
-        QCOMPARE(a4.printer().pages().size(), 3);
+        QCOMPARE(a4.printer().pages().size(), months.size());
         QCOMPARE(a4.printer().pages()[0].paperCode, 9);
-
-        // A4: origin (1400, 500); a row's name at -800 and its figures on its base line.
-        const double x = 1400;
-        QStringList differences;
-        for (int month = 1; month <= 3; ++month) {
-            const QList<testing_support::PrintedOp> page = testing_support::pageTexts(a4.printer(), month);
-            for (const QString& name : {kMonthlyName, kHourlyName}) {
-                const QString code = name == kMonthlyName ? kMonthly : kHourly;
-                double y = -1;
-                for (const auto& op : page)
-                    if (op.text == name && op.x1 == x - 800)
-                        y = op.y1;
-                QVERIFY2(y >= 0, qPrintable(QStringLiteral("%1 on page %2").arg(name).arg(month)));
-                differences += compare(QStringLiteral("月別賃金台帳印刷"), statementOf(code, month),
-                                       {{kGross, printedAt(page, x + 5824, y)},
-                                        {kTaxable, printedAt(page, x + 7144, y)},
-                                        {kInsurance, printedAt(page, x + 9472, y)},
-                                        {kAfterInsurance, printedAt(page, x + 10024, y)},
-                                        {kDeductions, printedAt(page, x + 12408, y)},
-                                        {kNet, printedAt(page, x + 13728, y)}});
-            }
-        }
 
         form->handleFunctionKey(2);
         auto* display = qobject_cast<ledger_monthly::dspGetuDaityo*>(
             platform::existingWindow(QStringLiteral("dspGetuDaityo")));
         QVERIFY(display);
         auto* grid = control<platform::ListGrid>(display, "grdDisplay");
-        for (int month = 1; month <= 3; ++month) {
-            chooseEntry(control<QComboBox>(display, "cmbSelect"),
-                        QStringLiteral("%1年%2月分給料台帳---給与").arg(kYear, monthText(month)));
-            for (const QString& name : {kMonthlyName, kHourlyName}) {
-                const int row = ledger_grid_checks::rowCaptioned(*grid, name);
-                QVERIFY2(row > 0, qPrintable(name));
-                const QString code = name == kMonthlyName ? kMonthly : kHourly;
-                differences += compare(QStringLiteral("月別賃金台帳表示"), statementOf(code, month),
-                                       ledgerGridFigures(grid, row));
-            }
-        }
-        verifyNone(differences);
+
+        // A row's name stands 800 left of the figures' origin (1400) on the row's line, its kind
+        // 120 right of the origin and 240 above the line.
+        const double x = 1400;
+        const auto nameOf = [](const Entry& e) { return e.code == kMonthly ? kMonthlyName : kHourlyName; };
+        verifyNone(read({
+            {QStringLiteral("月別賃金台帳印刷"),
+             [&](const Entry& e) {
+                 const QList<PrintedOp> page = testing_support::pageTexts(a4.printer(), int(months.indexOf(e.month)) + 1);
+                 for (const PrintedOp& op : page)
+                     if (op.text == nameOf(e) && op.x1 == x - 800
+                         && !testing_support::textsAt(page, x + 120, op.y1 - 240).isEmpty()
+                         && testing_support::textsAt(page, x + 120, op.y1 - 240).first().text == QStringLiteral("給与"))
+                         return printedFigures(page, kMonthlyLedgerSpots, x, op.y1);
+                 return nothingAt(kMonthlyLedgerSpots);
+             },
+             {}},
+            {QStringLiteral("月別賃金台帳表示"),
+             [&](const Entry& e) {
+                 chooseEntry(control<QComboBox>(display, "cmbSelect"),
+                             QStringLiteral("%1年%2月分給料台帳---給与").arg(kYear, monthText(e.month)));
+                 return gridFigures(*grid, ledger_grid_checks::rowCaptioned(*grid, nameOf(e)));
+             },
+             {}},
+        }));
     }
 
     // The individual ledger of the year on A4, a page for each employee: a row in each month's
     // place, the bonus row, and the year's totals; then its display, whose "小計" is the year's.
-    void individualLedgerShowsTheScreensFiguresAndYearTotals()
+    void individualLedgerShowsTheFiguresWorkedOut()
     {
         ScriptedMessages none;
         auto* form = open<ledger_individual::prtKojinDaityo>("prtKojinDaityo");
@@ -569,89 +719,61 @@ private Q_SLOTS:
         QCOMPARE(a4.printer().finishedDocuments(), 1);
         QCOMPARE(a4.printer().pages().size(), 2);
 
-        // A4: origin (540, 1500); the rows from x + 800, month m's at y + 1416 + 400 (m - 1);
-        // the year's totals at y + 8870.
-        const double x = 540 + 800, y = 1500;
-        QStringList differences;
-        for (int page = 1; page <= 2; ++page) {
-            const QString code = page == 1 ? kMonthly : kHourly;
-            const QList<testing_support::PrintedOp> ops = testing_support::pageTexts(a4.printer(), page);
-            for (const Entry& e : kEntries) {
-                if (e.code != code)
-                    continue;
-                const double r = y + 1416 + 400 * (e.month - 1);
-                differences += compare(QStringLiteral("個人別賃金台帳印刷"), QString::fromLatin1(e.name),
-                                       {{kGross, printedAt(ops, x + 5680 + 32, r)},
-                                        {kTaxable, printedAt(ops, x + 7000 + 32, r)},
-                                        {kInsurance, printedAt(ops, x + 9360 - 8, r)},
-                                        {kAfterInsurance, printedAt(ops, x + 9880 + 32, r)},
-                                        {kDeductions, printedAt(ops, x + 12240 - 8, r)},
-                                        {kNet, printedAt(ops, x + 13600 + 194, r)}});
-            }
-            const double totals = y + 8870;
-            differences += compare(QStringLiteral("個人別賃金台帳印刷（年計）"), yearOf(code),
-                                   {{kGross, printedAt(ops, 540 + 6256, totals, 0)},
-                                    {kTaxable, printedAt(ops, 540 + 7576, totals, 0)},
-                                    {kInsurance, printedAt(ops, 540 + 9640, totals, 0)},
-                                    {kAfterInsurance, printedAt(ops, 540 + 10460, totals, 0)},
-                                    {kDeductions, printedAt(ops, 540 + 12940, totals, 0)},
-                                    {kNet, printedAt(ops, 540 + 14355, totals, 0)}});
-        }
-
         form->handleFunctionKey(2);
         auto* display = qobject_cast<ledger_individual::dspKojinDaityo*>(
             platform::existingWindow(QStringLiteral("dspKojinDaityo")));
         QVERIFY(display);
         auto* grid = control<platform::ListGrid>(display, "grdDisplay");
-        for (const QString& code : {kMonthly, kHourly}) {
+
+        const auto page = [&a4](const QString& code) {
+            return testing_support::pageTexts(a4.printer(), code == kMonthly ? 1 : 2);
+        };
+        const auto shownFor = [&](const QString& code, const QString& caption) {
             chooseEntry(control<QComboBox>(display, "cmbSelect"), code);
-            for (const Entry& e : kEntries) {
-                if (e.code != code)
-                    continue;
-                const int row = ledger_grid_checks::rowCaptioned(*grid, monthText(e.month));
-                QVERIFY2(row > 0, qPrintable(QString::fromLatin1(e.name)));
-                differences += compare(QStringLiteral("個人別賃金台帳表示"), QString::fromLatin1(e.name),
-                                       ledgerGridFigures(grid, row));
-            }
-            const int subtotal = ledger_grid_checks::rowCaptioned(*grid, QStringLiteral("小計"));
-            QVERIFY(subtotal > 0);
-            differences += compare(QStringLiteral("個人別賃金台帳表示（小計）"), yearOf(code),
-                                   ledgerGridFigures(grid, subtotal));
-        }
-        verifyNone(differences);
+            return gridFigures(*grid, ledger_grid_checks::rowCaptioned(*grid, caption));
+        };
+        verifyNone(read({
+            {QStringLiteral("個人別賃金台帳印刷"),
+             [&](const Entry& e) {
+                 return printedFigures(page(e.code), kIndividualRowSpots, kA4X + 800, kA4Y + 1416 + 400 * (e.month - 1));
+             },
+             [&](const QString& code) { return printedFigures(page(code), kIndividualTotalSpots, kA4X, kA4Y + 8870); }},
+            {QStringLiteral("個人別賃金台帳表示"), [&](const Entry& e) { return shownFor(e.code, monthText(e.month)); },
+             [&](const QString& code) { return shownFor(code, QStringLiteral("小計")); }},
+        }));
     }
 
     // The year-end screen sums each employee's statements of the year: salaries, bonuses and
     // the social insurance withheld from both.
-    void yearEndScreenSumsTheScreensFigures()
+    void yearEndScreenSumsTheFiguresWorkedOut()
     {
         ScriptedMessages none;
         auto* form = open<year_end::inpNentyo>("inpNentyo");
         typeAndLeave(form, "txtYear", kYear);
         auto* totals = control<platform::ListGrid>(form, "flxNentyo");
-        QStringList differences;
-        for (const QString& code : {kMonthly, kHourly}) {
-            chooseEntry(control<QComboBox>(form, "cmbJyugyoin"), code);
-            QCOMPARE(form->ShownCode(), code);
-            differences += compare(QStringLiteral("年末調整"), yearOf(code),
-                                   {{kSalaryPay, shownYen(totals->text(1, 1))},
-                                    {kSalaryTax, shownYen(totals->text(1, 2))},
-                                    {kBonusPay, shownYen(totals->text(2, 1))},
-                                    {kBonusTax, shownYen(totals->text(2, 2))},
-                                    {kYearInsurance, wholeYen(numberField(form, "txtKojyo(6)")->value())}});
-        }
-        verifyNone(differences);
+        verifyNone(read({{QStringLiteral("年末調整"),
+                          {},
+                          [&](const QString& code) -> Figures {
+                              chooseEntry(control<QComboBox>(form, "cmbJyugyoin"), code);
+                              if (form->ShownCode() != code)
+                                  return {{kSalaryPay, std::nullopt}};
+                              return {{kSalaryPay, shownYen(totals->text(1, 1))},
+                                      {kSalaryTax, shownYen(totals->text(1, 2))},
+                                      {kBonusPay, shownYen(totals->text(2, 1))},
+                                      {kBonusTax, shownYen(totals->text(2, 2))},
+                                      {kYearInsurance, wholeYen(numberField(form, "txtKojyo(6)")->value())}};
+                          }}}));
     }
 
     // Each employee's year-end record saved from the screen, then the withholding slips printed
     // from the stored records on plain paper: 支払金額 on each of the four copies.
-    void withholdingSlipPaysTheScreensYear()
+    void withholdingSlipPaysTheYearWorkedOut()
     {
         ScriptedMessages none;
         auto* yearEnd = open<year_end::inpNentyo>("inpNentyo");
         typeAndLeave(yearEnd, "txtYear", kYear);
-        for (const QString& code : {kMonthly, kHourly}) {
-            chooseEntry(control<QComboBox>(yearEnd, "cmbJyugyoin"), code);
+        for (const Year& y : kYears) {
+            chooseEntry(control<QComboBox>(yearEnd, "cmbJyugyoin"), y.code);
             // The record is saved; with no December statement yet there is nothing to write back.
             ScriptedMessages december;
             december.expect(QStringLiteral("12月分の給与明細が登録されていないため"));
@@ -670,39 +792,35 @@ private Q_SLOTS:
         form->handleFunctionKey(5);
         QCOMPARE(printer->finishedDocuments(), 1);
         QCOMPARE(printer->pages().size(), 8);
+        // Four copies for each employee in code order; 支払金額 a digit a cell, the last at
+        // x + 2710, across its box from x + 1310.
         const double x = withholding_slip::GensenValues::kPlainX, y = withholding_slip::GensenValues::kPlainY;
-        QStringList differences;
-        for (int page = 1; page <= 8; ++page) {
-            // 支払金額 a digit a cell, the last at x + 2710, across its box from x + 1310.
-            const QString digits = testing_support::joined(
-                testing_support::row(testing_support::pageTexts(printer.printer(), page), y + 2040), x + 1310, x + 2900);
-            const QString copy = QStringLiteral("源泉徴収票（写%1）").arg((page - 1) % 4 + 1);
-            differences += compare(copy, yearOf(page <= 4 ? kMonthly : kHourly), {{kPaid, shownYen(digits)}});
-        }
-        verifyNone(differences);
+        QList<Place> copies;
+        for (int copy = 1; copy <= 4; ++copy)
+            copies.append({QStringLiteral("源泉徴収票（写%1）").arg(copy),
+                           {},
+                           [&printer, copy, x, y](const QString& code) -> Figures {
+                               const int page = (code == kMonthly ? 0 : 4) + copy;
+                               const QString digits = testing_support::joined(
+                                   testing_support::row(testing_support::pageTexts(printer.printer(), page), y + 2040),
+                                   x + 1310, x + 2900);
+                               return {{kPaid, shownYen(digits)}};
+                           }});
+        verifyNone(read(copies));
     }
 
-    // The bonus rate comes from the previous month's pay after social insurance as the salary
-    // screen showed it: in March 79,000, the first yen of the 4.084 % band (78,999.5 before each
-    // amount was rounded where it is computed, which the bonus read as 78,999 and taxed at
-    // 2.042 %).
-    void bonusRateTakesThePreviousMonthAsShown()
+    // The bonus rate comes from the previous month's pay after social insurance as statement E
+    // worked it out: 79,000, the first yen of the 4.084 % band (78,999.5 had the overtime kept its
+    // fraction, which the bonus read as 78,999 and taxed at 2.042 %); the bonus's tax at that rate
+    // is checked with the bonus screen.
+    void bonusRateTakesThePreviousMonthWorkedOut()
     {
         const std::optional<qint32> previous =
             bonus::BonusRepository::get_zengetu_kyuyo(kCid, kYear + QStringLiteral("03"), kHourly);
-        QStringList differences = compare(QStringLiteral("賞与明細登録（前月の給与）"), QStringLiteral("E"),
-                                          {{kAfterInsurance, previous ? std::optional<qint64>(*previous) : std::nullopt}});
-        const double rate = bonus::bonusTaxRate(bonus::bonusTaxRateTableFor(kYear + kBonusMonth), 0, 79000);
-        QCOMPARE(rate, 0.04084);
-        // The tax is the bonus after its premiums at that rate, to whole yen (no half yen here).
-        const std::optional<qint64> after = wholeYen(m_bonus.value(kAfterInsurance));
-        QVERIFY(after && *after > 0 && *after * 4084 % 100000 != 50000);
-        const double tax = double((*after * 4084 + 50000) / 100000);
-        if (m_bonus.value(kIncomeTax) != tax)
-            differences.append(QStringLiteral("賞与明細登録 所得税: shows %1, 4.084 % of %2 is %3")
-                                   .arg(shown(m_bonus.value(kIncomeTax)), shown(*after), shown(tax)));
-        verifyNone(differences);
-        QCOMPARE(m_screen.value(QStringLiteral("E")).value(kAfterInsurance), 79000.0);
+        verifyNone(compare(QStringLiteral("賞与明細登録（前月の給与）"), QStringLiteral("E"),
+                           {{kAfterInsurance, previous ? std::optional<qint64>(*previous) : std::nullopt}}));
+        QCOMPARE(bonus::bonusTaxRate(bonus::bonusTaxRateTableFor(kYear + kBonusMonth), 0, 79000), 0.04084);
+        QCOMPARE(bonus::bonusTaxRate(bonus::bonusTaxRateTableFor(kYear + kBonusMonth), 0, 78999), 0.02042);
     }
 };
 
