@@ -114,7 +114,7 @@ struct Entry {
 
 // The company: the wage 1,313 an hour; the coefficients 1.25 (overtime), 1.15 (overtime on a legal
 // holiday; the single 1.15f holds 1.1499999762), 0.25 (late night) and 1.5 (beyond 60 hours); a
-// holiday 8,750 and a call-out 2,500; employment insurance 0.4 % of the gross pay, half a yen up.
+// holiday 8,751 and a call-out 2,501; employment insurance 0.4 % of the gross pay, half a yen up.
 // The monthly employee (one dependant): basic pay 220,000, commuting 10,000 (not taxed), 役職手当
 // 5,000, so 235,000 before time pay; health 11,000 and pension 20,130 (31,130); resident tax 8,000
 // and 互助会 1,000. The hourly employee (no dependants): health 3,881 and pension 6,700 (10,581).
@@ -162,28 +162,31 @@ const Entry kEntries[] = {
      {{"SINYATEATE", 492}, {"TIMETEATE60", 4924}, {"KOYOHOKEN", 962}, {"TAX", 3090}}},
     // Overtime taken back, -0.4 h x 1,313 x 1.25 = -656.5 -> -657 (away from zero, not -656);
     // overtime on a legal holiday 10 h x 1,313 x 1.15 = 15,099.5 -> 15,100 (the binary single gives
-    // 15,099.4997 -> 15,099); holidays 2 x 8,750 = 17,500; call-outs 3 x 2,500 = 7,500; absent 0.3 h
-    // x 1,313 = 393.9 -> 393. Gross 235,000 - 657 + 15,100 + 17,500 + 7,500 - 393 = 274,050;
-    // insurance 31,130 + 1,096 (1,096.2) = 32,226; after 264,050 - 32,226 = 231,824; tax
-    // (231,824 - 84,548 - 63,334) x 5.105 % = 4,285.24 -> 4,285 -> 4,290; deductions 13,290; net
-    // 231,824 - 13,290 + 10,000 = 228,534.
+    // 15,099.4997 -> 15,099); holidays 2 x 8,751 = 17,502; call-outs 3 x 2,501 = 7,503; absent 0.3 h
+    // x 1,313 = 393.9 -> 393. Gross 235,000 - 657 + 15,100 + 17,502 + 7,503 - 393 = 274,055;
+    // insurance 31,130 + 1,096 (1,096.22) = 32,226; after 264,055 - 32,226 = 231,829; tax
+    // (231,829 - 84,549 (84,548.7 up) - 63,334) x 5.105 % = 4,285.44 -> 4,285 -> 4,290; deductions
+    // 13,290; net 231,829 - 13,290 + 10,000 = 228,539.
     {"G",
      kMonthly,
      4,
      {{"txtGTime", "-0.4"}, {"txtHTime", "10"}, {"txtQjituDay", "2"}, {"txtYobidasiKai", "3"}, {"txtKTSTime", "0.3"}},
      {},
-     {274050, 264050, 32226, 231824, 4290, 13290, 228534},
+     {274055, 264055, 32226, 231829, 4290, 13290, 228539},
      {{"TIMETEATE1", -657},
       {"TIMETEATE2", 15100},
-      {"KYUJITUTEATE", 17500},
-      {"KINKYUTEATE", 7500},
+      {"KYUJITUTEATE", 17502},
+      {"KINKYUTEATE", 7503},
       {"KEKINMONEY", 393},
       {"KOYOHOKEN", 1096},
       {"TAX", 4290}}},
-    // Stored by an earlier version with the fractions it kept: 90.5 h at 118,826.5 and 1 h of
-    // overtime at 1,641.25. Loaded and saved again: 118,827 and 1,641. Gross 120,468; insurance
-    // 10,581 + 482 (481.87) = 11,063; after 109,405; tax (109,405 - 85,834) x 5.105 % = 1,203.30
-    // -> 1,200; net 108,205.
+    // Stored by an earlier version with the fractions it kept: 90.5 h at 118,826.5, 1 h of
+    // overtime at 1,641.25, and half a day of holiday work and half a call-out, which the screens
+    // never take but another writer may store. Loaded and saved again: 118,827 and 1,641; 0.5 x
+    // 8,751 = 4,375.5 -> 4,376 and 0.5 x 2,501 = 1,250.5 -> 1,251 (left unrounded, the two halves
+    // would add up to a gross pay a yen short). Gross 126,095; insurance 10,581 + 504 (504.38) =
+    // 11,085; after 115,010; tax (115,010 - 85,834) x 5.105 % = 1,489.43 -> 1,489 -> 1,490; net
+    // 113,520.
     {"H",
      kHourly,
      4,
@@ -194,11 +197,20 @@ const Entry kEntries[] = {
       {QStringLiteral("KIHONKYU"), QStringLiteral("118826.5")},
       {QStringLiteral("TIMEOUT1"), QStringLiteral("1")},
       {QStringLiteral("TIMETEATE1"), QStringLiteral("1641.25")},
+      {QStringLiteral("KYUJITUNUM"), QStringLiteral("0.5")},
+      {QStringLiteral("KYUJITUTEATE"), QStringLiteral("4375.5")},
+      {QStringLiteral("KINKYUNUM"), QStringLiteral("0.5")},
+      {QStringLiteral("KINKYUTEATE"), QStringLiteral("1250.5")},
       {QStringLiteral("HEALTH"), QStringLiteral("3881")},
       {QStringLiteral("NENKIN"), QStringLiteral("6700")},
       {QStringLiteral("FAMINUM"), QStringLiteral("0")}},
-     {120468, 120468, 11063, 109405, 1200, 1200, 108205},
-     {{"KIHONKYU", 118827}, {"TIMETEATE1", 1641}, {"KOYOHOKEN", 482}, {"TAX", 1200}}},
+     {126095, 126095, 11085, 115010, 1490, 1490, 113520},
+     {{"KIHONKYU", 118827},
+      {"TIMETEATE1", 1641},
+      {"KYUJITUTEATE", 4376},
+      {"KINKYUTEATE", 1251},
+      {"KOYOHOKEN", 504},
+      {"TAX", 1490}}},
 };
 
 // The stored columns of a statement that hold amounts: each must store what was paid.
@@ -228,11 +240,11 @@ struct Year {
 };
 
 const Year kYears[] = {
-    // A + B + F + G: gross 251,413 + 239,268 + 240,416 + 274,050; tax 3,480 + 3,050 + 3,090 + 4,290.
-    {kMonthly, 1005147, 965147, 128541, 836606, 49910, 826696, 965147, 13910, 0, 0, 128541, 965147},
-    // C + D + E + H (gross 438,216, insurance 44,077, after 394,139, tax 2,940, net 391,199) and the
+    // A + B + F + G: gross 251,413 + 239,268 + 240,416 + 274,055; tax 3,480 + 3,050 + 3,090 + 4,290.
+    {kMonthly, 1005152, 965152, 128541, 836611, 49910, 826701, 965152, 13910, 0, 0, 128541, 965152},
+    // C + D + E + H (gross 443,843, insurance 44,099, after 399,744, tax 3,230, net 396,514) and the
     // bonus (100,000, 14,550, 85,450, 3,490, 81,960).
-    {kHourly, 538216, 538216, 58627, 479589, 6430, 473159, 438216, 2940, 100000, 3490, 58627, 538216},
+    {kHourly, 543843, 543843, 58649, 485194, 6720, 478474, 443843, 3230, 100000, 3490, 58649, 543843},
 };
 
 QString yearOf(const QString& code)
@@ -545,7 +557,7 @@ private Q_SLOTS:
         m_scene->addCurrentCompany(kCid, QStringLiteral("テスト商事"));
         QVERIFY(common::db().execute(
             QStringLiteral("UPDATE COMPANY SET JKGNOMAL = 1.25, JKGHOTEQ = 1.15, JKGNOMALSINYA = 0.25, JKGNOMAL60 = 1.5, "
-                           "KYUJITUTANKA = 8750, KINKYUTANKA = 2500, KOYOHOKENRITU = 0.004, KEKOHOKEN = 10, "
+                           "KYUJITUTANKA = 8751, KINKYUTANKA = 2501, KOYOHOKENRITU = 0.004, KEKOHOKEN = 10, "
                            "KONEHOKEN = 18.3 WHERE CID = ?"),
             {kCid}));
         common::shared().CallerForm = QStringLiteral("InOutMenu");
