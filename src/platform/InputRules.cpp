@@ -99,13 +99,19 @@ QString toFullWidthKatakana(const QString& text)
             out.append(QChar(char16_t(u + 0x60)));
         } else if (u >= 0xFF61 && u <= 0xFF9F) {
             // Half-width katakana; compatibility decomposition gives the full-width letter, and a
-            // following half-width (semi-)voiced mark combines with it under NFKC.
-            QString piece = QString(QChar(u));
+            // following half-width (semi-)voiced mark combines with it under NFKC. A pair whose
+            // joined letter code page 932 lacks (ﾜﾞ gives ヷ, ｦﾞ gives ヺ) stays the letter and the
+            // mark apart, as ワ and ﾞ typed one by one do: the kana is kept, and the class drops
+            // only the mark.
+            const QString letter = QString(QChar(u)).normalized(QString::NormalizationForm_KC);
             if (i + 1 < text.size() && (text.at(i + 1).unicode() == 0xFF9E || text.at(i + 1).unicode() == 0xFF9F)) {
-                piece.append(text.at(i + 1));
+                const QString mark = QString(text.at(i + 1)).normalized(QString::NormalizationForm_KC);
+                const QString joined = (letter + mark).normalized(QString::NormalizationForm_C);
+                out.append(joined.size() == 1 && !fitsCodePage932(joined.at(0)) ? letter + mark : joined);
                 ++i;
+            } else {
+                out.append(letter);
             }
-            out.append(piece.normalized(QString::NormalizationForm_KC));
         } else {
             out.append(QChar(u));
         }

@@ -56,7 +56,10 @@ bool dropsCharacters(const QString& text, CharClass cls, CodePageForm form = Cod
 // Whether the class holds the character as it stands (after its conversion).
 bool isAcceptedChar(QChar c, CharClass cls);
 
-// Hiragana and half-width katakana as full-width katakana; other characters unchanged.
+// Hiragana and half-width katakana as full-width katakana; other characters unchanged. A
+// half-width voiced or semi-voiced mark joins the half-width kana in front of it, unless code page
+// 932 lacks the joined letter (ﾜﾞ, ｦﾞ): the kana and the mark then stay apart, the mark as the
+// combining one, which no class takes.
 QString toFullWidthKatakana(const QString& text);
 // The one voiced or semi-voiced character that a kana and a mark right after it make in the class
 // (ス or ｽ and ﾞ make ズ; the mark typed half-width, full-width ゛゜ or combining), as the class

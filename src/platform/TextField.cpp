@@ -188,7 +188,9 @@ void TextField::finishComposition()
     // A composition the user cancelled commits nothing and has no reading.
     if (!committed || reading.isEmpty())
         return;
-    Q_EMIT readingReported(toFullWidthKatakana(reading));
+    // The reading goes to a katakana field as the program's text, which the class does not
+    // filter: it is reported as that class stores it, a mark joining its kana or left out.
+    Q_EMIT readingReported(normalizeForClass(reading, CharClass::FullWidthKatakana));
 }
 
 } // namespace platform

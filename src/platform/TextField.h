@@ -12,8 +12,8 @@ namespace platform {
 //
 // Notifications: textChanged (every change, also the program's setText), textEdited (the user's
 // own), entered / left (focus), readingReported (the kana the user typed before converting, once
-// per finished conversion, in full-width katakana). Enter and Esc are left to the window, which
-// moves the focus.
+// per finished conversion, in full-width katakana as the katakana class stores it). Enter and Esc
+// are left to the window, which moves the focus.
 class TextField : public LabelledLineEdit {
     Q_OBJECT
 public:

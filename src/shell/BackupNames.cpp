@@ -52,6 +52,13 @@ std::pair<QString, QString> whereTextsPart(const QString& column, QStringView a,
     }
 }
 
+// A blank, or a control character (U+0000..U+001F, U+007F..U+009F), which a file may hold beside a
+// code where no one sees it.
+bool isUnseen(QChar c)
+{
+    return c.isSpace() || c.category() == QChar::Other_Control;
+}
+
 // How many of the items fit in maxChars, joined by ", ".
 qsizetype itemsFitting(const QStringList& items, qsizetype maxChars)
 {
@@ -104,7 +111,18 @@ std::pair<QString, QString> whereKeysPart(const QStringList& columns, const QVar
     return {};
 }
 
-QStringList blanksKeptAround(QStringView text)
+QStringView codeWithoutUnseenAround(QStringView text)
+{
+    qsizetype begin = 0;
+    while (begin < text.size() && isUnseen(text[begin]))
+        ++begin;
+    qsizetype end = text.size();
+    while (end > begin && isUnseen(text[end - 1]))
+        --end;
+    return text.sliced(begin, end - begin);
+}
+
+QStringList unseenKeptAround(QStringView text)
 {
     QStringList kept;
     const auto note = [&kept](QChar c) {
@@ -114,13 +132,11 @@ QStringList blanksKeptAround(QStringView text)
         if (!kept.contains(name))
             kept << name;
     };
-    qsizetype begin = 0;
-    while (begin < text.size() && text[begin].isSpace())
-        note(text[begin++]);
-    qsizetype end = text.size();
-    while (end > begin && text[end - 1].isSpace())
-        --end;
-    for (qsizetype i = end; i < text.size(); ++i)
+    const QStringView code = codeWithoutUnseenAround(text);
+    const qsizetype begin = code.data() - text.data();
+    for (qsizetype i = 0; i < begin; ++i)
+        note(text[i]);
+    for (qsizetype i = begin + code.size(); i < text.size(); ++i)
         note(text[i]);
     return kept;
 }

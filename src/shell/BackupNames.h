@@ -26,10 +26,14 @@ QString codePointName(char32_t c);
 // "SIKACODE: 数値"). Both empty when the keys are the same.
 std::pair<QString, QString> whereKeysPart(const QStringList& columns, const QVariantList& a, const QVariantList& b);
 
-// The blanks around a code that the writers keep: they trim only ' ' and U+3000, so a code "51"
-// followed by a tab, a line end or another blank is stored with it. Each named once by its code
-// point ("U+0009"), in the order met; empty when there are none.
-QStringList blanksKeptAround(QStringView text);
+// The code without the blanks and control characters around it, which the eye does not see
+// beside it in a file: "51" of "51\t", "\u000051" or " 51 \u001F".
+QStringView codeWithoutUnseenAround(QStringView text);
+
+// The blanks and control characters around a code that the writers keep: they trim only ' ' and
+// U+3000, so a code "51" followed by a tab, a line end, a NUL or another blank is stored with it.
+// Each named once by its code point ("U+0009"), in the order met; empty when there are none.
+QStringList unseenKeptAround(QStringView text);
 
 // One table column's count of values a backup wrote in the form the code page gives back.
 struct ChangedColumn {

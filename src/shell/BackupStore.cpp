@@ -637,20 +637,23 @@ bool write_data_to_table(const QString& path, const BackupItem& item, const QStr
                 shiftLine = rowLine;
             // Every row must be the current company's: a file of another company's data never
             // enters under this company's code. The code is compared as the writer stores it,
-            // trimmed of ' ' and U+3000 only: a code "51" followed by a tab or a line end would
-            // be stored so, in rows no screen shows and no later restore of the company removes.
+            // trimmed of ' ' and U+3000 only: a code "51" followed by a tab, a line end or a NUL
+            // would be stored so, in rows no screen shows and no later restore of the company
+            // removes. Such a code is the company's own with something unseen beside it, and the
+            // box names that by code point; any other code is another company's, and a control
+            // character in it shows by its code point too, never as a blank the eye passes over.
             if (common::TrimmedSpaces(values[1]) != cid) {
                 if (shiftLine != 0) {
                     refuseFieldCount(fileName, shiftLine, n);
-                } else if (values[1].trimmed() == cid) {
+                } else if (codeWithoutUnseenAround(values[1]) == cid) {
                     common::ShowRefusal(QStringLiteral("%1 の %2 行目の会社コードの前後に余分な文字（%3）がありますので、復旧処理を中止します。")
                                             .arg(fileName, QString::number(rowLine),
-                                                 blanksKeptAround(values[1]).join(QStringLiteral(", "))));
+                                                 unseenKeptAround(values[1]).join(QStringLiteral(", "))));
                 } else {
                     common::ShowRefusal(QStringLiteral("%1 の %2 行目は他の会社（会社コード %3）のデータですので、復旧処理を中止します。")
                                .arg(fileName)
                                .arg(rowLine)
-                               .arg(shownText(values[1].trimmed())));
+                               .arg(shownCode(values[1].trimmed())));
                 }
                 return false;
             }

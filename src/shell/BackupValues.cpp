@@ -16,15 +16,35 @@
 
 namespace shell {
 
+namespace {
+
+// The whole characters a message shows of a value or a code, before its "…".
+constexpr qsizetype kShownChars = 20;
+
+} // namespace
+
 QString shownText(const QString& value)
 {
-    constexpr qsizetype kShown = 20;
-    QString text = platform::shortenedText(value, kShown);
+    QString text = platform::shortenedText(value, kShownChars);
     for (QChar& c : text) {
         if (c.unicode() < 0x20 || c.unicode() == 0x7F)
             c = QLatin1Char(' ');
     }
     return text;
+}
+
+QString shownCode(const QString& code)
+{
+    const QString text = platform::shortenedText(code, kShownChars);
+    QString shown;
+    shown.reserve(text.size());
+    for (QChar c : text) {
+        if (c.category() == QChar::Other_Control)
+            shown += QLatin1Char('<') + codePointName(c.unicode()) + QLatin1Char('>');
+        else
+            shown += c;
+    }
+    return shown;
 }
 
 QString shownValue(const QVariant& value)

@@ -29,6 +29,11 @@ namespace shell {
 // other control characters as blanks.
 QString shownText(const QString& value);
 
+// A code as a message names it: as shownText() shows a value, but each control character by its
+// code point ("5<U+0000>1", "52<U+001F>"). Shown as a blank, or not at all, "5", NUL, "1" would
+// read as a code with a space in it, and "51", NUL as the current company's own code.
+QString shownCode(const QString& code);
+
 // A stored value as a message or the log names it; a blob by its size.
 QString shownValue(const QVariant& value);
 

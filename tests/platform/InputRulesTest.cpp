@@ -40,6 +40,10 @@ const ClassCase kClassCases[] = {
     {"KatakanaDropsAMarkTheKanaCannotTake", CharClass::FullWidthKatakana, "ア゛ガﾞカﾟ゛ー゛", "アガカー"},
     {"KatakanaDropsAMarkAtTheStart", CharClass::FullWidthKatakana, "ﾞス", "ス"},
     {"KatakanaDropsAMarkWhoseJoinTheCodePageLacks", CharClass::FullWidthKatakana, "ワ゛ヲﾞ", "ワヲ"},
+    // A half-width pair as well: ﾜﾞ would join to ヷ, which the code page lacks, and lose its ワ.
+    {"KatakanaKeepsTheKanaOfAHalfWidthPairTheCodePageCannotJoin", CharClass::FullWidthKatakana, "ｽｽﾞｷﾜﾞﾀﾞｦﾞ", "スズキワダヲ"},
+    {"KatakanaKeepsWiAndWeBesideAMarkInAnyForm", CharClass::FullWidthKatakana, "ヰ゛ゑﾞヱ\u3099", "ヰヱヱ"},
+    {"KatakanaJoinsAHalfWidthVuTheCodePageHolds", CharClass::FullWidthKatakana, "ｳﾞｧ", "ヴァ"},
     {"KatakanaKeepsLongVowel", CharClass::FullWidthKatakana, "コーヒー", "コーヒー"},
     {"KatakanaDropsKanjiAndLatin", CharClass::FullWidthKatakana, "山田ヤマダabc", "ヤマダ"},
     {"KatakanaKeepsFullWidthDigitsAndSigns", CharClass::FullWidthKatakana, "ヤマダ１２－（３）", "ヤマダ１２－（３）"},
@@ -153,6 +157,15 @@ TEST(KanaTest, VoicedKanaJoinsOnlyWhatTheClassHolds)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(platform::voicedKana(QChar(c.kana), QChar(c.mark), c.cls), QChar(c.joined));
     }
+}
+
+// A half-width pair whose joined letter the code page lacks stays the kana and the mark, which the
+// class then leaves out as a refused character (the field beeps, as for ﾞ typed after ワ).
+TEST(KanaTest, AHalfWidthPairTheCodePageCannotJoinStaysApart)
+{
+    EXPECT_EQ(platform::toFullWidthKatakana(QStringLiteral("ﾜﾞｽﾞｦﾞｳﾞﾊﾟ")), QStringLiteral("ワ\u3099ズヲ\u3099ヴパ"));
+    EXPECT_TRUE(platform::dropsCharacters(QStringLiteral("ﾜﾞ"), CharClass::FullWidthKatakana));
+    EXPECT_FALSE(platform::dropsCharacters(QStringLiteral("ｳﾞ"), CharClass::FullWidthKatakana));
 }
 
 TEST(KanaTest, PreeditShapes)

@@ -11,6 +11,8 @@
 #include <QSignalSpy>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using platform::CharClass;
 using platform::ImeMode;
 using platform::TextField;
@@ -186,6 +188,74 @@ private Q_SLOTS:
         }
         QCOMPARE(field.text(), expected);
         QCOMPARE(field.cursorPosition(), cursorAfter);
+        QCOMPARE(refused.count(), refusals);
+    }
+
+    // A mark whose joined letter code page 932 lacks (ワ ヲ ヰ ヱ with a voiced mark make ヷ ヺ ヸ
+    // ヹ) is left out and its kana kept, on every road and in every form of the mark: a pasted
+    // ｽｽﾞｷﾜﾞﾀﾞ lost its ワ as a whole ヷ and was stored as スズキダ, while ﾜ and ﾞ typed one by one
+    // kept ワ. A join the code page holds (ｳﾞ, ヴ) is kept whole.
+    void markTheCodePageCannotJoinLeavesItsKana_data()
+    {
+        QTest::addColumn<int>("road");
+        QTest::addColumn<QString>("entered");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("refusals");
+        const struct {
+            const char* name;
+            QString entered;
+            QString expected;
+            int marksLeftOut;
+        } cases[] = {
+            {"half-width name", QStringLiteral("ｽｽﾞｷﾜﾞﾀﾞ"), QStringLiteral("スズキワダ"), 1},
+            {"half-width wa", QStringLiteral("ﾜﾞ"), QStringLiteral("ワ"), 1},
+            {"half-width wo", QStringLiteral("ｦﾞ"), QStringLiteral("ヲ"), 1},
+            {"half-width semi-voiced wa", QStringLiteral("ﾜﾟ"), QStringLiteral("ワ"), 1},
+            {"full-width mark after wa", QStringLiteral("ワ゛"), QStringLiteral("ワ"), 1},
+            {"combining mark after wa", QStringLiteral("ワ\u3099"), QStringLiteral("ワ"), 1},
+            {"combining mark after wo", QStringLiteral("ヲ\u3099"), QStringLiteral("ヲ"), 1},
+            {"half-width mark after wa", QStringLiteral("ワﾞ"), QStringLiteral("ワ"), 1},
+            {"marks after wi and we", QStringLiteral("ヰ゛ヱﾞヰ\u3099"), QStringLiteral("ヰヱヰ"), 3},
+            {"marks after hiragana", QStringLiteral("わ゛ゐﾞゑ\u3099を゛"), QStringLiteral("ワヰヱヲ"), 4},
+            {"half-width vu fits", QStringLiteral("ｳﾞｨ"), QStringLiteral("ヴィ"), 0},
+            {"combining vu fits", QStringLiteral("ウ\u3099"), QStringLiteral("ヴ"), 0},
+        };
+        for (const int road : {int(Road::Typed), int(Road::Inserted), int(Road::Pasted), int(Road::Committed)}) {
+            for (const auto& c : cases) {
+                // A key is refused on its own; a paste or a commit once for all it leaves out.
+                const int refusals = road == int(Road::Typed) ? c.marksLeftOut : std::min(c.marksLeftOut, 1);
+                QTest::addRow("%s %s", c.name, kRoads[road]) << road << c.entered << c.expected << refusals;
+            }
+        }
+    }
+
+    void markTheCodePageCannotJoinLeavesItsKana()
+    {
+        QFETCH(int, road);
+        QFETCH(QString, entered);
+        QFETCH(QString, expected);
+        QFETCH(int, refusals);
+        TextField field(QStringLiteral("氏名(カナ)"), CharClass::FullWidthKatakana, 30, ImeMode::On);
+        QSignalSpy refused(&field, &TextField::inputRefused);
+        switch (Road(road)) {
+        case Road::Typed:
+            testing_support::typeCharacters(&field, entered);
+            break;
+        case Road::Inserted:
+            field.insert(entered);
+            break;
+        case Road::Pasted:
+            QApplication::clipboard()->setText(entered);
+            QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+            break;
+        case Road::Committed:
+            sendCommit(&field, entered);
+            break;
+        case Road::Set:
+            break;
+        }
+        QCOMPARE(field.text(), expected);
+        QCOMPARE(field.cursorPosition(), int(expected.size()));
         QCOMPARE(refused.count(), refusals);
     }
 
@@ -736,6 +806,31 @@ private Q_SLOTS:
         QCOMPARE(field.text(), QStringLiteral("山田太郎"));
         QCOMPARE(reading.count(), 1);
         QCOMPARE(reading.at(0).at(0).toString(), QStringLiteral("ヤマダタロウ"));
+    }
+
+    // The reading goes to the katakana field as the program's text, past the class: it comes as
+    // the class stores it, a mark joining its kana, or left out where the code page lacks the
+    // joined letter (ﾜﾞ would otherwise put ヷ, which no backup can write, into the field).
+    void readingIsInTheFormTheKatakanaClassStores()
+    {
+        const struct {
+            const char* typed;
+            const char* reading;
+        } cases[] = {
+            {"ｽｽﾞｷﾜﾞﾀﾞ", "スズキワダ"},
+            {"ﾜﾞｶﾞ", "ワガ"},
+            {"わ゛た゛", "ワダ"},
+            {"ｳﾞｨｰﾅｽ", "ヴィーナス"},
+        };
+        for (const auto& c : cases) {
+            TextField field(QStringLiteral("氏名(漢字)"), CharClass::Any, 30, ImeMode::On);
+            QSignalSpy reading(&field, &TextField::readingReported);
+            sendPreedit(&field, QString::fromUtf8(c.typed));
+            sendPreedit(&field, QStringLiteral("和田"));
+            sendCommit(&field, QStringLiteral("和田"));
+            QCOMPARE(reading.count(), 1);
+            QCOMPARE(reading.at(0).at(0).toString(), QString::fromUtf8(c.reading));
+        }
     }
 
     void cancelledCompositionReportsNothing()

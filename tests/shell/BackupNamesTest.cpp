@@ -65,28 +65,39 @@ TEST(KeysPart, LongKeysAreNamedAsShortly)
     EXPECT_EQ(b, QStringLiteral("SIKACODE の 1000002 文字目: U+0020"));
 }
 
-// The writers trim ' ' and U+3000; any other blank around a code is kept with it, and named.
-TEST(CompanyCode, BlanksTheWritersKeepAreNamedOnce)
+// The writers trim ' ' and U+3000; any other blank or control character around a code is kept
+// with it, and named.
+TEST(CompanyCode, BlanksAndControlCharactersTheWritersKeepAreNamedOnce)
 {
     struct Case {
         const char* name;
         QString code;
         QStringList named;
+        QString seen; // the code without them
     };
+    const QChar nul(0);
     const Case cases[] = {
-        {"TrailingTab", QStringLiteral("51\t"), {QStringLiteral("U+0009")}},
-        {"LeadingTab", QStringLiteral("\t51"), {QStringLiteral("U+0009")}},
-        {"CrLfInTheirOrder", QStringLiteral("51\r\n"), {QStringLiteral("U+000D"), QStringLiteral("U+000A")}},
-        {"LeadingBeforeTrailing", QStringLiteral("\v51\f"), {QStringLiteral("U+000B"), QStringLiteral("U+000C")}},
-        {"SpacesAroundATab", QStringLiteral(" 51 \t "), {QStringLiteral("U+0009")}},
-        {"NoBreakSpace", QStringLiteral("51\u00A0"), {QStringLiteral("U+00A0")}},
-        {"ATabInside", QStringLiteral("5\t1"), {}},
-        {"SpaceAndIdeographicSpace", QStringLiteral(" 51　"), {}},
-        {"LongRunNamedOnce", QStringLiteral("51") + QString(100'000, QLatin1Char('\t')), {QStringLiteral("U+0009")}},
+        {"TrailingTab", QStringLiteral("51\t"), {QStringLiteral("U+0009")}, QStringLiteral("51")},
+        {"LeadingTab", QStringLiteral("\t51"), {QStringLiteral("U+0009")}, QStringLiteral("51")},
+        {"CrLfInTheirOrder", QStringLiteral("51\r\n"), {QStringLiteral("U+000D"), QStringLiteral("U+000A")}, QStringLiteral("51")},
+        {"LeadingBeforeTrailing", QStringLiteral("\v51\f"), {QStringLiteral("U+000B"), QStringLiteral("U+000C")}, QStringLiteral("51")},
+        {"SpacesAroundATab", QStringLiteral(" 51 \t "), {QStringLiteral("U+0009")}, QStringLiteral("51")},
+        {"NoBreakSpace", QStringLiteral("51\u00A0"), {QStringLiteral("U+00A0")}, QStringLiteral("51")},
+        {"TrailingNul", QStringLiteral("51") + nul, {QStringLiteral("U+0000")}, QStringLiteral("51")},
+        {"LeadingUnitSeparator", QStringLiteral("\u001F51"), {QStringLiteral("U+001F")}, QStringLiteral("51")},
+        {"ControlsAmongBlanks", QStringLiteral(" \u007F\t51　") + nul + QStringLiteral(" \u0085"),
+         {QStringLiteral("U+007F"), QStringLiteral("U+0009"), QStringLiteral("U+0000"), QStringLiteral("U+0085")},
+         QStringLiteral("51")},
+        {"OnlyControls", QStringLiteral("\u0001\u0002\u0001"), {QStringLiteral("U+0001"), QStringLiteral("U+0002")}, QString()},
+        {"ATabInside", QStringLiteral("5\t1"), {}, QStringLiteral("5\t1")},
+        {"ANulInside", QStringLiteral("5") + nul + QStringLiteral("1"), {}, QStringLiteral("5") + nul + QStringLiteral("1")},
+        {"SpaceAndIdeographicSpace", QStringLiteral(" 51　"), {}, QStringLiteral("51")},
+        {"LongRunNamedOnce", QStringLiteral("51") + QString(100'000, QLatin1Char('\t')), {QStringLiteral("U+0009")}, QStringLiteral("51")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(shell::blanksKeptAround(c.code), c.named);
+        EXPECT_EQ(shell::unseenKeptAround(c.code), c.named);
+        EXPECT_EQ(shell::codeWithoutUnseenAround(c.code), c.seen);
     }
 }
 

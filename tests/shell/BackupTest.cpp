@@ -349,6 +349,9 @@ TEST_F(BackupTest, ForeignCompanyCodeInsideAFileRollsTheRestoreBack)
     const Case cases[] = {
         {"AnotherCompany", "52", QStringLiteral("52")},
         {"CodeAsLongAsAField", QByteArray(100'000, '5'), QString(20, QLatin1Char('5')) + QStringLiteral("…")},
+        // Each control character is named by its code point, after the cut: the box stays short.
+        {"ControlCharactersAsLongAsAField", QByteArray(100'000, '\x1F'),
+         QStringLiteral("<U+001F>").repeated(20) + QStringLiteral("…")},
     };
     backUpWithoutManifest(target.path());
     scene.exec(QStringLiteral("DELETE FROM SONOTA WHERE CID = '51'"));
@@ -375,29 +378,43 @@ TEST_F(BackupTest, ForeignCompanyCodeInsideAFileRollsTheRestoreBack)
     }
 }
 
-// A set edited by hand may hold the company code with a blank beside it. The writers trim only
-// ' ' and U+3000, so such a row would be stored under a code of its own, which no screen shows and
-// no later restore of the company removes (a second restore would then fail on its key). The code
-// is compared in the form the writer stores, in every file: a tab, a line end or another blank the
-// writer keeps is refused, naming the file, the line and the characters by their code points, and
-// nothing changes; a space or an ideographic space restores under the company's code. (T_001.txt
-// is first read as the company's own, by its exact first field.)
+// A set edited by hand may hold the company code with a blank or a control character beside it.
+// The writers trim only ' ' and U+3000, so such a row would be stored under a code of its own,
+// which no screen shows and no later restore of the company removes (a second restore would then
+// fail on its key). The code is compared in the form the writer stores, in every file: a tab, a
+// line end, a NUL or another character the writer keeps is refused, naming the file, the line and
+// the characters by their code points, and nothing changes; a space or an ideographic space
+// restores under the company's code. A control character that is not beside the company's code
+// belongs to another company's code and is named there by its code point: shown as a blank, "51"
+// and a NUL read as the company's own code. (T_001.txt is first read as the company's own, by its
+// exact first field.)
 TEST_F(BackupTest, CompanyCodeWithABlankTheWriterKeepsIsRefusedInEveryFile)
 {
     struct Blank {
         const char* name;
         QByteArray code; // in the file, within the quotes
-        QString named;   // the characters the refusal names; empty for a code that restores
+        QString named;   // the characters the refusal names
+        QString other;   // the code the refusal names as another company's
+        // Both empty: a code that restores.
     };
     const Blank blanks[] = {
-        {"TrailingTab", "51\t", QStringLiteral("U+0009")},
-        {"TrailingLineFeed", "51\n", QStringLiteral("U+000A")},
-        {"TrailingCrLf", "51\r\n", QStringLiteral("U+000D, U+000A")},
-        {"TrailingVerticalTab", "51\v", QStringLiteral("U+000B")},
-        {"LeadingTab", "\t51", QStringLiteral("U+0009")},
-        {"SpaceThenTab", "51 \t", QStringLiteral("U+0009")},
-        {"TrailingSpace", "51 ", {}},
-        {"LeadingIdeographicSpace", "\x81\x40" "51", {}},
+        {"TrailingTab", "51\t", QStringLiteral("U+0009"), {}},
+        {"TrailingLineFeed", "51\n", QStringLiteral("U+000A"), {}},
+        {"TrailingCrLf", "51\r\n", QStringLiteral("U+000D, U+000A"), {}},
+        {"TrailingVerticalTab", "51\v", QStringLiteral("U+000B"), {}},
+        {"LeadingTab", "\t51", QStringLiteral("U+0009"), {}},
+        {"SpaceThenTab", "51 \t", QStringLiteral("U+0009"), {}},
+        {"TrailingNul", QByteArray("51\0", 3), QStringLiteral("U+0000"), {}},
+        {"LeadingNul", QByteArray("\0" "51", 3), QStringLiteral("U+0000"), {}},
+        {"TrailingUnitSeparator", "51\x1F", QStringLiteral("U+001F"), {}},
+        {"LeadingUnitSeparator", "\x1F" "51", QStringLiteral("U+001F"), {}},
+        {"NulAndTabAmongSpaces", QByteArray(" 51 \0\t ", 7), QStringLiteral("U+0000, U+0009"), {}},
+        {"NulInside", QByteArray("5\0" "1", 3), {}, QStringLiteral("5<U+0000>1")},
+        {"UnitSeparatorInside", "5\x1F" "1", {}, QStringLiteral("5<U+001F>1")},
+        {"UnitSeparatorAfterAnotherCode", "52\x1F", {}, QStringLiteral("52<U+001F>")},
+        {"NulBeforeAnotherCode", QByteArray("\0" "52", 3), {}, QStringLiteral("<U+0000>52")},
+        {"TrailingSpace", "51 ", {}, {}},
+        {"LeadingIdeographicSpace", "\x81\x40" "51", {}, {}},
     };
     backUpWithoutManifest(target.path());
     const auto before = snapshot(QStringLiteral("51"));
@@ -405,13 +422,15 @@ TEST_F(BackupTest, CompanyCodeWithABlankTheWriterKeepsIsRefusedInEveryFile)
     QMap<int, QByteArray> intact;
     for (int seq = 1; seq <= 8; ++seq)
         intact.insert(seq, readBytes(target.path() + QLatin1Char('/') + fileName(seq)));
-    // Rows stored under the company's code with something beside it.
-    const auto strayRows = [this] {
+    // Rows stored under a code of neither company, such as the company's code with something
+    // beside it (LIKE would not see past a NUL).
+    const auto rowsOfOtherCodes = [this] {
         int n = 0;
         for (const QString& t : kTables)
-            n += scene.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE CID <> '51' AND CID LIKE '%51%'").arg(t)).toInt();
+            n += scene.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE CID <> '51' AND CID <> '52'").arg(t)).toInt();
         return n;
     };
+    const int otherCodes = rowsOfOtherCodes();
     for (int seq = 1; seq <= 8; ++seq) {
         for (const Blank& b : blanks) {
             SCOPED_TRACE(QStringLiteral("%1 %2").arg(fileName(seq), QLatin1String(b.name)).toStdString());
@@ -424,6 +443,7 @@ TEST_F(BackupTest, CompanyCodeWithABlankTheWriterKeepsIsRefusedInEveryFile)
             writeBytes(target.path() + QLatin1Char('/') + fileName(seq), bytes);
             scene.exec(QStringLiteral("DELETE FROM MEISAI WHERE CID = '51'"));
             const auto changed = snapshot(QStringLiteral("51"));
+            const QByteArray database = readBytes(scene.databasePath());
 
             QString message;
             if (seq == 1)
@@ -433,14 +453,20 @@ TEST_F(BackupTest, CompanyCodeWithABlankTheWriterKeepsIsRefusedInEveryFile)
                               .arg(fileName(seq))
                               .arg(lines)
                               .arg(b.named);
+            else if (!b.other.isEmpty())
+                message = QStringLiteral("%1 の %2 行目は他の会社（会社コード %3）のデータですので、復旧処理を中止します。")
+                              .arg(fileName(seq))
+                              .arg(lines)
+                              .arg(b.other);
             if (!message.isEmpty()) {
                 restoreFrom(target.path(), message);
                 EXPECT_EQ(snapshot(QStringLiteral("51")), changed) << "nothing of the restore stays";
+                EXPECT_EQ(readBytes(scene.databasePath()), database) << "the database file as it was";
             } else {
                 restoreFrom(target.path());
                 EXPECT_EQ(snapshot(QStringLiteral("51")), before);
             }
-            EXPECT_EQ(strayRows(), 0);
+            EXPECT_EQ(rowsOfOtherCodes(), otherCodes);
             EXPECT_EQ(snapshot(QStringLiteral("52")), before52);
             writeBytes(target.path() + QLatin1Char('/') + fileName(seq), intact.value(seq));
         }
