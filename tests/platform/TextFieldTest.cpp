@@ -61,6 +61,31 @@ void sendCommit(QWidget* w, const QString& commit, const QString& remainingPreed
     QCoreApplication::sendEvent(w, &e);
 }
 
+// Enters a text by one road: typed a key a character, inserted as a paste is, pasted with Ctrl+V,
+// committed by the input method after showing it as its pre-edit, or set by the program.
+void enterBy(platform::TextField& field, Road road, const QString& text)
+{
+    switch (road) {
+    case Road::Typed:
+        testing_support::typeCharacters(&field, text);
+        break;
+    case Road::Inserted:
+        field.insert(text);
+        break;
+    case Road::Pasted:
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+        break;
+    case Road::Committed:
+        sendPreedit(&field, text);
+        sendCommit(&field, text);
+        break;
+    case Road::Set:
+        field.setText(text);
+        break;
+    }
+}
+
 } // namespace
 
 class TextFieldTest : public QObject {
@@ -237,23 +262,7 @@ private Q_SLOTS:
         QFETCH(int, refusals);
         TextField field(QStringLiteral("氏名(カナ)"), CharClass::FullWidthKatakana, 30, ImeMode::On);
         QSignalSpy refused(&field, &TextField::inputRefused);
-        switch (Road(road)) {
-        case Road::Typed:
-            testing_support::typeCharacters(&field, entered);
-            break;
-        case Road::Inserted:
-            field.insert(entered);
-            break;
-        case Road::Pasted:
-            QApplication::clipboard()->setText(entered);
-            QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
-            break;
-        case Road::Committed:
-            sendCommit(&field, entered);
-            break;
-        case Road::Set:
-            break;
-        }
+        enterBy(field, Road(road), entered);
         QCOMPARE(field.text(), expected);
         QCOMPARE(field.cursorPosition(), int(expected.size()));
         QCOMPARE(refused.count(), refusals);
@@ -544,25 +553,7 @@ private Q_SLOTS:
         QFETCH(int, refusals);
         TextField field(QStringLiteral("氏名(漢字)"), CharClass(cls), 20, ImeMode::NoControl);
         QSignalSpy refused(&field, &TextField::inputRefused);
-        switch (Road(road)) {
-        case Road::Typed:
-            testing_support::typeCharacters(&field, entered);
-            break;
-        case Road::Inserted:
-            field.insert(entered);
-            break;
-        case Road::Pasted:
-            QApplication::clipboard()->setText(entered);
-            QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
-            break;
-        case Road::Committed:
-            sendPreedit(&field, entered);
-            sendCommit(&field, entered);
-            break;
-        case Road::Set:
-            field.setText(entered);
-            break;
-        }
+        enterBy(field, Road(road), entered);
         QCOMPARE(field.text(), held);
         QCOMPARE(refused.count(), refusals);
     }
