@@ -1,0 +1,88 @@
+#include "ReadState.h"
+
+#include <QStringList>
+
+namespace common {
+
+void ReadState::markUnread(const UnreadValue& value)
+{
+    if (!m_unread.contains(value))
+        m_unread.append(value);
+}
+
+void ReadState::markMended(const QString& source, const QString& item)
+{
+    m_unread.removeIf([&](const UnreadValue& v) { return v.source == source && v.item == item; });
+}
+
+bool ReadState::isUnread(const QString& source, const QString& item) const
+{
+    for (const UnreadValue& v : m_unread) {
+        if (v.source == source && v.item == item)
+            return true;
+    }
+    return false;
+}
+
+QString ReadState::describe() const
+{
+    // Sources in the order first met, each with its items; past the named limit only a count.
+    QStringList sources;
+    QList<QStringList> items;
+    int named = 0;
+    int left = 0;
+    for (const UnreadValue& v : m_unread) {
+        if (named >= kNamedAtMost) {
+            ++left;
+            continue;
+        }
+        ++named;
+        qsizetype at = sources.indexOf(v.source);
+        if (at < 0) {
+            sources.append(v.source);
+            items.append(QStringList());
+            at = sources.size() - 1;
+        }
+        if (!v.item.isEmpty())
+            items[at].append(QStringLiteral("「") + v.item + QStringLiteral("」"));
+    }
+    QStringList parts;
+    for (qsizetype i = 0; i < sources.size(); ++i)
+        parts.append(items[i].isEmpty() ? sources[i] : sources[i] + QStringLiteral("の") + items[i].join(QString()));
+    QString text = parts.join(QStringLiteral("、"));
+    if (left > 0)
+        text += QStringLiteral("（ほか%1項目）").arg(left);
+    return text;
+}
+
+QString ReadState::sentence(const QString& outcome) const
+{
+    if (m_unread.isEmpty())
+        return QString();
+    QString text = describe() + QStringLiteral("を読み込めなかったため、") + outcome;
+    QStringList mends;
+    for (const UnreadValue& v : m_unread) {
+        if (!v.mend.isEmpty() && !mends.contains(v.mend))
+            mends.append(v.mend);
+    }
+    for (const QString& m : mends)
+        text += QStringLiteral("\n") + m;
+    return text;
+}
+
+QString ReadState::refusalToStore() const
+{
+    return sentence(QStringLiteral("登録できません。"));
+}
+
+QString ReadState::refusalToPrint() const
+{
+    return sentence(QStringLiteral("印刷できません。"));
+}
+
+QString ReadState::shownEmptyNotice() const
+{
+    return sentence(QStringLiteral("空欄で表示しています。"));
+}
+
+} // namespace common
