@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QProxyStyle>
 
+#include <utility>
+
 namespace platform {
 namespace {
 
@@ -54,9 +56,12 @@ TextField::TextField(QWidget* parent)
 {
     setValidator(m_validator);
     connect(m_validator, &CharClassValidator::refused, this, [this] {
+        m_refusedInKey = true;
         QApplication::beep();
         Q_EMIT inputRefused();
     });
+    // Only the key right after a refused one belongs to it: a move of the cursor ends that.
+    connect(this, &QLineEdit::cursorPositionChanged, this, [this] { m_lastKeyRefused = false; });
 }
 
 TextField::TextField(const QString& label, CharClass cls, int maxLength, ImeMode ime, QWidget* parent)
@@ -130,6 +135,7 @@ void TextField::setImeMode(ImeMode mode)
 void TextField::focusInEvent(QFocusEvent* event)
 {
     applyImeMode(this, m_ime);
+    m_lastKeyRefused = false;
     LabelledLineEdit::focusInEvent(event);
 }
 
@@ -145,12 +151,23 @@ void TextField::keyPressEvent(QKeyEvent* event)
     const int at = cursorPosition();
     const bool joinsKana = event->text().size() == 1 && at > 0
         && !voicedKana(text().at(at - 1), event->text().at(0), charClass()).isNull();
+    const bool refusedBefore = std::exchange(m_lastKeyRefused, false);
+    // The mark typed after a kana the field refused (ｶ then ﾞ into a full field) goes with it:
+    // joined to the kana before, it would change a letter the user never meant to change.
+    if (joinsKana && refusedBefore) {
+        event->accept();
+        m_lastKeyRefused = true;
+        return;
+    }
     if (limit > 0 && inserts && !joinsKana && !isReadOnly() && !hasSelectedText()
         && characterCount(text()) >= limit) {
         event->accept();
+        m_lastKeyRefused = true;
         return;
     }
+    m_refusedInKey = false;
     LabelledLineEdit::keyPressEvent(event);
+    m_lastKeyRefused = inserts && m_refusedInKey;
 }
 
 void TextField::inputMethodEvent(QInputMethodEvent* event)

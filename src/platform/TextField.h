@@ -64,6 +64,10 @@ private:
     bool m_converted = false;
     bool m_composing = false;
     bool m_committed = false;
+    // Whether the field refused the character of the last key typed: a voiced mark typed next
+    // belongs to that character, not to the kana before it.
+    bool m_lastKeyRefused = false;
+    bool m_refusedInKey = false;
 };
 
 } // namespace platform

@@ -173,6 +173,15 @@ private Q_SLOTS:
         QTest::newRow("typed: nothing before the cursor") << typed << 20 << "カ" << 0 << "ﾞ" << "カ" << 0 << 1;
         QTest::newRow("typed: a join the code page lacks") << typed << 20 << "ワ" << 1 << "ﾞ" << "ワ" << 1 << 1;
         QTest::newRow("typed: a full field takes no other mark") << typed << 1 << "ア" << 1 << "ﾞ" << "ア" << 1 << 0;
+        // The mark of a kana the full field refused goes with it; it never voices the kana before.
+        QTest::newRow("typed: a mark after a kana the full field refused")
+            << typed << 3 << "アスト" << 3 << "ｶﾞ" << "アスト" << 3 << 0;
+        QTest::newRow("typed: a mark after a letter the class refused")
+            << typed << 20 << "アスト" << 3 << "aﾞ" << "アスト" << 3 << 1;
+        QTest::newRow("typed: the mark of the kana that filled the field joins it")
+            << typed << 4 << "アスト" << 3 << "ｶﾞ" << "アストガ" << 4 << 0;
+        QTest::newRow("typed: the kana that filled the field keeps its letter after a refused one")
+            << typed << 4 << "アスト" << 3 << "ｶﾊﾞ" << "アストカ" << 4 << 0;
         QTest::newRow("committed: full-width mark alone") << committed << 20 << "アス" << 2 << "゛" << "アズ" << 2 << 0;
         QTest::newRow("committed: half-width mark alone, full field")
             << committed << 2 << "アス" << 2 << "ﾞ" << "アズ" << 2 << 0;
