@@ -34,9 +34,18 @@ const std::array<QString, 13>& companyNumberColumns()
     return columns;
 }
 
+bool LoadedCompany::readInFull() const
+{
+    for (bool unread : unreadNumbers) {
+        if (unread)
+            return false;
+    }
+    return true;
+}
+
 namespace CompanyRepository {
 
-bool load(const QString& cid, std::optional<CompanyRecord>& out, const QString& place)
+bool load(const QString& cid, std::optional<LoadedCompany>& out, const QString& place)
 {
     out.reset();
     auto rs = common::db().query(QStringLiteral("SELECT * FROM ") + companyTable() + QStringLiteral(" WHERE CID = ?"),
@@ -50,7 +59,8 @@ bool load(const QString& cid, std::optional<CompanyRecord>& out, const QString& 
     const auto text = [&](const char* column) {
         return common::NullToStr(rs->value(QString::fromLatin1(column))).trimmed();
     };
-    CompanyRecord r;
+    LoadedCompany loaded;
+    CompanyRecord& r = loaded.record;
     r.name = text("COMPANY");
     r.furigana = text("CFKN");
     r.zip = text("ZIP");
@@ -66,13 +76,13 @@ bool load(const QString& cid, std::optional<CompanyRecord>& out, const QString& 
     r.registeredOn = text("TOROKUBI");
     for (size_t i = 0; i < r.numbers.size(); ++i) {
         const std::optional<double> v = common::TryNullToNum(rs->value(companyNumberColumns()[i]));
-        if (!v) {
-            reportStorageError(common::RuntimeError::typeMismatch(), place);
-            return false;
-        }
-        r.numbers[i] = *v;
+        loaded.unreadNumbers[i] = !v;
+        r.numbers[i] = v.value_or(0.0);
     }
-    out = r;
+    // One report for the row, however many of its values could not be read.
+    if (!loaded.readInFull())
+        reportStorageError(common::RuntimeError::typeMismatch(), place);
+    out = loaded;
     return true;
 }
 

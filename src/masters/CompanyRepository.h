@@ -33,11 +33,23 @@ struct CompanyRecord {
 // The names of the thirteen number columns, in the order of CompanyRecord::numbers.
 const std::array<QString, 13>& companyNumberColumns();
 
+// The stored row as the company form reads it. A number column that holds no number (an infinite
+// one included) is left 0 in the record and marked here, so the form can show what it read and
+// leave that value for the user to type; the other values are read as ever.
+struct LoadedCompany {
+    CompanyRecord record;
+    std::array<bool, 13> unreadNumbers{};
+
+    bool readInFull() const;
+};
+
 namespace CompanyRepository {
 
 // The stored row of the company, texts trimmed and missing numbers as 0; an empty optional when
-// there is none. False after a reported error.
-bool load(const QString& cid, std::optional<CompanyRecord>& out, const QString& place);
+// there is none. Numbers that cannot be read are reported once (an error report for the whole
+// row) and marked in the result, which still holds everything else. False after a reported error
+// of the query itself, when nothing of the row was read.
+bool load(const QString& cid, std::optional<LoadedCompany>& out, const QString& place);
 
 // The number of companies, or an empty optional after a reported error.
 std::optional<int> count(const QString& place);

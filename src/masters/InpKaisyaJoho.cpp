@@ -27,6 +27,8 @@ namespace masters {
 namespace {
 
 const QString kCaption = QStringLiteral("会社情報設定");
+// The COMPANY row as the other screens name it to the user.
+const QString kCompanySource = QStringLiteral("会社情報");
 const QString kLimitMessage = QStringLiteral("会社情報の登録数は99個までです。これ以上は登録できません。");
 
 QString todayText()
@@ -54,8 +56,10 @@ void InpKaisyaJoho::connectControls()
     // Any change of a field's content enables save and cancel.
     for (auto* field : m_ui.textFields())
         connect(field, &QLineEdit::textChanged, this, &InpKaisyaJoho::markChanged);
-    for (auto* field : m_ui.numbers)
+    for (auto* field : m_ui.numbers) {
         connect(field, &platform::NumberField::valueChanged, this, &InpKaisyaJoho::markChanged);
+        connect(field, &platform::NumberField::valueEdited, this, [this, field] { numberEdited(field); });
+    }
 
     m_companyReading = new ReadingCollector(m_ui.txtKaisyaName, m_ui.txtKaisyaFurigana, this);
     m_representativeReading = new ReadingCollector(m_ui.txtDaihyoName, m_ui.txtDaihyoFurigana, this);
@@ -108,15 +112,21 @@ void InpKaisyaJoho::Form_Load()
     }
     setEditButtons(false);
     m_loaded = true;
+    showShownEmptyNotice();
 }
 
 bool InpKaisyaJoho::set_data_to_form()
 {
-    std::optional<CompanyRecord> record;
-    if (!CompanyRepository::load(common::shared().CurrentCid, record, QStringLiteral("InpKaisyaJoho.set_data_to_form")))
+    m_readState.reset();
+    std::optional<LoadedCompany> loaded;
+    if (!CompanyRepository::load(common::shared().CurrentCid, loaded, QStringLiteral("InpKaisyaJoho.set_data_to_form"))) {
+        // Nothing of the row was read: what the fields hold now is not the stored row.
+        m_readState.markUnread({kCompanySource, QString(), common::kMendByReopening});
         return false;
-    if (!record)
+    }
+    if (!loaded)
         return true;
+    const CompanyRecord* record = &loaded->record;
     m_ui.txtKaisyaName->setText(record->name);
     m_ui.txtKaisyaFurigana->setText(record->furigana);
     m_ui.txtYubin->setText(record->zip);
@@ -129,8 +139,19 @@ bool InpKaisyaJoho::set_data_to_form()
     m_ui.txtDaihyoYakusyoku->setText(record->title);
     m_ui.txtDaihyoName->setText(record->representative);
     m_ui.txtDaihyoFurigana->setText(record->representativeFurigana);
-    for (size_t i = 0; i < m_ui.numbers.size(); ++i)
-        m_ui.numbers[i]->setValue(record->numbers[i]);
+    for (size_t i = 0; i < m_ui.numbers.size(); ++i) {
+        platform::NumberField* field = m_ui.numbers[i];
+        // A value that could not be read is shown empty, for the user to type; it may stand
+        // empty only while it is unread.
+        const bool unread = loaded->unreadNumbers[i];
+        field->setAllowEmpty(unread);
+        if (unread) {
+            field->clearValue();
+            m_readState.markUnread({kCompanySource, field->caption(), common::kMendByTyping});
+        } else {
+            field->setValue(record->numbers[i]);
+        }
+    }
     return true;
 }
 
@@ -220,6 +241,11 @@ QString InpKaisyaJoho::get_new_cid() const
 
 void InpKaisyaJoho::cmdTouroku_Click()
 {
+    // Never over a row the window did not read in full.
+    if (!m_readState.readInFull()) {
+        common::ShowRefusal(m_readState.refusalToStore());
+        return;
+    }
     if (check_input())
         return;
     if (isEditMode()) {
@@ -253,6 +279,7 @@ void InpKaisyaJoho::cmdCancel_Click()
         lock_input();
     }
     setEditButtons(false);
+    showShownEmptyNotice();
 }
 
 void InpKaisyaJoho::cmdDelete_Click()
@@ -317,6 +344,29 @@ void InpKaisyaJoho::relabel(bool corporation)
 void InpKaisyaJoho::markChanged()
 {
     setEditButtons(true);
+}
+
+void InpKaisyaJoho::numberEdited(platform::NumberField* field)
+{
+    // Only a field that was shown empty for want of its value may stand empty; emptied again, it
+    // is as unread as before it was typed.
+    if (!field->allowEmpty())
+        return;
+    if (field->isEmptyValue())
+        m_readState.markUnread({kCompanySource, field->caption(), common::kMendByTyping});
+    else
+        m_readState.markMended(kCompanySource, field->caption());
+}
+
+void InpKaisyaJoho::showShownEmptyNotice()
+{
+    // Once after each load that showed values empty, after its error report.
+    for (const common::UnreadValue& v : m_readState.unread()) {
+        if (v.mend == common::kMendByTyping) {
+            common::ShowRefusal(m_readState.shownEmptyNotice());
+            return;
+        }
+    }
 }
 
 void InpKaisyaJoho::setEditButtons(bool enabled)

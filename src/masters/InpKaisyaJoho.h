@@ -2,9 +2,14 @@
 
 #include "InpKaisyaJohoUi.h"
 
+#include "common/ReadState.h"
 #include "platform/FormBase.h"
 
 #include <QString>
+
+namespace platform {
+class NumberField;
+}
 
 namespace masters {
 
@@ -45,6 +50,8 @@ private:
     void connectControls();
     void relabel(bool corporation);
     void markChanged();
+    void numberEdited(platform::NumberField* field);
+    void showShownEmptyNotice();
     void setEditButtons(bool enabled);
     CompanyRecord gatherRecord() const;
     bool isEditMode() const;
@@ -53,6 +60,10 @@ private:
 
     ReadingCollector* m_companyReading = nullptr;
     ReadingCollector* m_representativeReading = nullptr;
+
+    // What the shown row holds that could not be read: shown empty until the user types it, and
+    // the row is not saved before.
+    common::ReadState m_readState;
 
     bool m_loaded = false;
     bool m_loadRun = false;

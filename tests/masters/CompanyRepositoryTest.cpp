@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 using namespace masters_test;
 using testing_support::ScriptedMessages;
 using testing_support::TestDatabase;
@@ -60,15 +63,16 @@ TEST(CompanyRepository, InsertedCompanyReadsBackWithEveryColumn)
 {
     TestDatabase scene;
     ASSERT_TRUE(masters::CompanyRepository::insert(QStringLiteral("51"), sampleCompany()));
-    std::optional<masters::CompanyRecord> loaded;
+    std::optional<masters::LoadedCompany> loaded;
     ASSERT_TRUE(masters::CompanyRepository::load(QStringLiteral("51"), loaded, kPlace));
     ASSERT_TRUE(loaded);
+    EXPECT_TRUE(loaded->readInFull());
     const masters::CompanyRecord expected = sampleCompany();
-    EXPECT_EQ(loaded->name, expected.name);
-    EXPECT_EQ(loaded->corporateNumber, expected.corporateNumber);
-    EXPECT_EQ(loaded->representativeFurigana, expected.representativeFurigana);
-    EXPECT_EQ(loaded->numbers, expected.numbers);
-    EXPECT_EQ(loaded->registeredOn, expected.registeredOn);
+    EXPECT_EQ(loaded->record.name, expected.name);
+    EXPECT_EQ(loaded->record.corporateNumber, expected.corporateNumber);
+    EXPECT_EQ(loaded->record.representativeFurigana, expected.representativeFurigana);
+    EXPECT_EQ(loaded->record.numbers, expected.numbers);
+    EXPECT_EQ(loaded->record.registeredOn, expected.registeredOn);
     // Columns in their stored places: the corporate number is the last column.
     EXPECT_EQ(readValue(QStringLiteral("SELECT HOJINNUM FROM COMPANY WHERE CID = '51'")).toString(),
               QStringLiteral("1234567890123"));
@@ -77,9 +81,63 @@ TEST(CompanyRepository, InsertedCompanyReadsBackWithEveryColumn)
 TEST(CompanyRepository, MissingCompanyIsNoRowAndNoError)
 {
     TestDatabase scene;
-    std::optional<masters::CompanyRecord> loaded;
+    std::optional<masters::LoadedCompany> loaded;
     EXPECT_TRUE(masters::CompanyRepository::load(QStringLiteral("77"), loaded, kPlace));
     EXPECT_FALSE(loaded);
+}
+
+// A number column that holds no number (an infinite one included, as a hand-edited database may
+// hold it) costs the row nothing else: every other value is read, the unreadable ones are marked,
+// and the row is reported once. An empty or missing number still reads as 0, unmarked.
+TEST(CompanyRepository, UnreadableNumbersAreMarkedAndTheRestIsRead)
+{
+    const int rate = 3;         // KOYOHOKENRITU
+    const int holidayPrice = 5; // KYUJITUTANKA
+    const int overtime = 7;     // JKGNOMAL
+    const int lateNight60 = 12; // JKGSINYA60
+    const struct {
+        const char* name;
+        const char* set; // the SET clause of the hand edit
+        std::vector<int> unread;
+    } cases[] = {
+        {"PlusInfinity", "KOYOHOKENRITU = 9e999", {rate}},
+        {"MinusInfinity", "KOYOHOKENRITU = -9e999", {rate}},
+        {"Text", "KYUJITUTANKA = 'abc'", {holidayPrice}},
+        {"NaNText", "JKGNOMAL = 'NaN'", {overtime}},
+        {"TwoAtOnce", "KOYOHOKENRITU = 9e999, JKGSINYA60 = 'abc'", {rate, lateNight60}},
+        {"EmptyAndMissingReadAsZero", "KYUJITUTANKA = '', JKGNOMAL = NULL", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDatabase scene;
+        ASSERT_TRUE(masters::CompanyRepository::insert(QStringLiteral("51"), sampleCompany()));
+        ASSERT_TRUE(common::db().execute(QStringLiteral("UPDATE COMPANY SET ") + QString::fromLatin1(c.set)
+                                         + QStringLiteral(" WHERE CID = '51'")));
+        std::optional<masters::LoadedCompany> loaded;
+        {
+            ScriptedMessages m;
+            if (!c.unread.empty())
+                m.expect(kErrorReport);
+            ASSERT_TRUE(masters::CompanyRepository::load(QStringLiteral("51"), loaded, kPlace));
+            EXPECT_TRUE(m.allShown());
+            EXPECT_EQ(m.shown().size(), c.unread.empty() ? 0 : 1);
+        }
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(loaded->readInFull(), c.unread.empty());
+        EXPECT_EQ(common::logState().LogLines.join(u'\n').contains(kPlace), !c.unread.empty());
+        const masters::CompanyRecord expected = sampleCompany();
+        EXPECT_EQ(loaded->record.name, expected.name);
+        EXPECT_EQ(loaded->record.corporateNumber, expected.corporateNumber);
+        EXPECT_EQ(loaded->record.registeredOn, expected.registeredOn);
+        const QString set = QString::fromLatin1(c.set);
+        for (int i = 0; i < 13; ++i) {
+            const bool unread = std::find(c.unread.begin(), c.unread.end(), i) != c.unread.end();
+            EXPECT_EQ(loaded->unreadNumbers[i], unread) << i;
+            // Unread values stand as 0, as do the empty ones; the others as stored.
+            const bool edited = set.contains(masters::companyNumberColumns()[i] + QStringLiteral(" ="));
+            EXPECT_EQ(loaded->record.numbers[i], edited ? 0.0 : expected.numbers[i]) << i;
+        }
+    }
 }
 
 TEST(CompanyRepository, UpdateRewritesInPlaceWithTextsAsTyped)

@@ -4,6 +4,8 @@
 #include "support/TestDatabase.h"
 
 #include "common/Log.h"
+#include "common/Schema.h"
+#include "masters/CompanyRepository.h"
 #include "masters/InpKaisyaJoho.h"
 
 #include <QApplication>
@@ -14,6 +16,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+
+#include <algorithm>
 
 using namespace masters_test;
 using platform::MsgAnswer;
@@ -44,6 +48,49 @@ QString code(int n)
 {
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
+
+// A company as the program stores it, every field filled, so that a save that loses or alters
+// any value shows in the row.
+masters::CompanyRecord fullCompany()
+{
+    masters::CompanyRecord r;
+    r.name = QStringLiteral("株式会社アルド");
+    r.furigana = QStringLiteral("アルド");
+    r.zip = QStringLiteral("100-0001");
+    r.prefecture = QStringLiteral("東京都");
+    r.address1 = QStringLiteral("千代田区千代田1-1");
+    r.address2 = QStringLiteral("アルドビル3F");
+    r.tel = QStringLiteral("03-1111-2222");
+    r.fax = QStringLiteral("03-1111-3333");
+    r.title = QStringLiteral("代表取締役");
+    r.representative = QStringLiteral("山田太郎");
+    r.representativeFurigana = QStringLiteral("ヤマダタロウ");
+    r.corporateNumber = QStringLiteral("1234567890123");
+    r.numbers = {9.98, 11.58, 18.3, 0.0055, 173.8, 12000, 5000, 1.25, 1.35, 1.5, 1.6, 1.5, 1.75};
+    r.registeredOn = QStringLiteral("2024/04/01");
+    return r;
+}
+
+// Every column of the company's row as SQLite quotes it: its stored type and value, byte for byte.
+QStringList storedCompany(const QString& cid)
+{
+    QStringList quoted;
+    for (const common::ColumnDef& c : common::table(u"COMPANY").columns)
+        quoted.append(QStringLiteral("quote(%1)").arg(c.name));
+    return testing_support::readRow(QStringLiteral("SELECT ") + quoted.join(QStringLiteral(", "))
+                                        + QStringLiteral(" FROM COMPANY WHERE CID = ?"),
+                                    {cid});
+}
+
+int companyColumn(const char* name)
+{
+    return common::table(u"COMPANY").indexOf(QString::fromLatin1(name));
+}
+
+const QString kNotShownInFull = QStringLiteral("を読み込めなかったため、空欄で表示しています。\n"
+                                               "空欄で表示した項目を入力してから、登録して下さい。");
+const QString kNotStored = QStringLiteral("を読み込めなかったため、登録できません。\n"
+                                          "空欄で表示した項目を入力してから、登録して下さい。");
 
 } // namespace
 
@@ -368,6 +415,200 @@ private Q_SLOTS:
         common::shared().CurrentCid = QStringLiteral("02");
         form->handleFunctionKey(3); // an unexpected box would fail the test
         QCOMPARE(m_scene->count(QStringLiteral("COMPANY"), QStringLiteral("02")), 1);
+    }
+
+    // The current company 51 with every field filled, edited by hand with the SET clause.
+    void openUnreadableCompany(const QString& set)
+    {
+        QVERIFY(masters::CompanyRepository::insert(QStringLiteral("51"), fullCompany()));
+        if (!set.isEmpty())
+            QVERIFY(common::db().execute(QStringLiteral("UPDATE COMPANY SET ") + set + QStringLiteral(" WHERE CID = '51'")));
+        fillDirectoryFromTable();
+        common::shared().CurrentCid = QStringLiteral("51");
+    }
+
+    // A company row holding a value that is no number (an infinite one included) opens anyway:
+    // the error report, then the window shows what it read with that value empty and says so.
+    // The save is refused, naming the value, until the user has typed it; then the row is saved
+    // with every other value as it was read. Ordinary data opens and saves as ever.
+    void unreadableCompanyValueIsShownEmptyUntilTyped()
+    {
+        struct Typed {
+            const char* field;
+            const char* column;
+            const char* text;   // typed
+            const char* stored; // as SQLite then quotes it
+        };
+        const struct {
+            const char* name;
+            const char* set;
+            QString items; // as the boxes name them
+            QList<Typed> typed;
+            QString leftAfterFirst; // the refusal after the first is typed, where more are left
+        } cases[] = {
+            {"OrdinaryRowOpensAndSavesAsEver", "", QString(), {}, QString()},
+            {"RateInfinite", "KOYOHOKENRITU = 9e999", QStringLiteral("会社情報の「雇用保険料率」"),
+             {{"txtKoyohokenRitu", "KOYOHOKENRITU", "0.006", "0.006"}}, QString()},
+            {"UnitPriceText", "KYUJITUTANKA = 'abc'", QStringLiteral("会社情報の「休日出勤単価」"),
+             {{"txtKyujituTanka", "KYUJITUTANKA", "8000", "8000.0"}}, QString()},
+            {"CoefficientNaN", "JKGNOMAL = 'NaN'", QStringLiteral("会社情報の「時間外手当係数(法定休日以外)」"),
+             {{"txtJKGKesu_0", "JKGNOMAL", "1.3", "1.3"}}, QString()},
+            {"TwoValues", "KEKOHOKEN2 = -9e999, JKGSINYA60 = 'abc'",
+             QStringLiteral("会社情報の「健康保険料率(介護２号該当)」「月60時間超割増手当係数（深夜）」"),
+             {{"txtKekohokenRitu2", "KEKOHOKEN2", "10.1", "10.1"}, {"txtJKGKesu_5", "JKGSINYA60", "1.8", "1.8"}},
+             QStringLiteral("会社情報の「月60時間超割増手当係数（深夜）」") + kNotStored},
+        };
+        for (const auto& c : cases) {
+            const QByteArray name(c.name);
+            cleanup();
+            init();
+            openUnreadableCompany(QString::fromLatin1(c.set));
+            const QStringList before = storedCompany(QStringLiteral("51"));
+            QCOMPARE(before.size(), 27);
+
+            const bool unread = !c.typed.isEmpty();
+            QStringList onOpen;
+            if (unread)
+                onOpen = {kErrorReport, c.items + kNotShownInFull};
+            ScriptedMessages m;
+            for (const QString& t : onOpen)
+                m.expect(t);
+            auto* form = open(QStringLiteral("SyokiSetMenu"));
+            QVERIFY2(m.allShown() && m.shownTexts() == onOpen, qPrintable(name + ": " + m.shownTexts().join(u'|')));
+            QCOMPARE(common::logState().LogLines.join(u'\n').contains(QStringLiteral("InpKaisyaJoho.set_data_to_form")),
+                     unread);
+            QVERIFY2(form->isLoaded(), name.constData());
+            form->activateWindow();
+            QCoreApplication::processEvents();
+            QVERIFY2(!m_form.isNull() && form->isVisible(), name.constData()); // open, not closed
+
+            // What was read is shown; each unread value is empty.
+            const masters::CompanyRecord shown = fullCompany();
+            QCOMPARE(textField(form, "txtKaisyaName")->text(), shown.name);
+            QCOMPARE(textField(form, "txtHojinNum")->text(), shown.corporateNumber);
+            const auto numbers = control<QGroupBox>(form, "Frame4")->findChildren<platform::NumberField*>();
+            QCOMPARE(numbers.size(), 13);
+            for (int i = 0; i < 13; ++i) {
+                const QString column = masters::companyNumberColumns()[i];
+                const auto typed = std::find_if(c.typed.begin(), c.typed.end(),
+                                                 [&](const Typed& t) { return column == QLatin1String(t.column); });
+                if (typed == c.typed.end()) {
+                    QVERIFY2(numbers[i]->value() == shown.numbers[i], qPrintable(name + " " + column));
+                    continue;
+                }
+                QCOMPARE(numbers[i]->objectName(), QString::fromLatin1(typed->field));
+                QVERIFY2(numbers[i]->isEmptyValue() && numbers[i]->text().isEmpty(), qPrintable(name + " " + column));
+            }
+
+            if (unread) {
+                // Refused by the key, and again after a cancel reads the row anew; the row stays.
+                const QString refusal = c.items + kNotStored;
+                m.expect(refusal);
+                form->handleFunctionKey(1);
+                QVERIFY2(m.allShown() && m.shown().last().text == refusal, name.constData());
+                QCOMPARE(m.shown().last().icon, platform::MsgIcon::Exclamation);
+                m.expect(kErrorReport).expect(c.items + kNotShownInFull);
+                form->handleFunctionKey(2);
+                QVERIFY2(m.allShown(), name.constData());
+                m.expect(refusal);
+                form->cmdTouroku_Click();
+                QVERIFY2(m.allShown(), name.constData());
+                QVERIFY2(storedCompany(QStringLiteral("51")) == before, name.constData());
+            }
+
+            // The repair: each unread value typed; until the last, the save names what is left.
+            QVERIFY(QTest::qWaitForWindowActive(form));
+            QStringList expected = before;
+            for (qsizetype i = 0; i < c.typed.size(); ++i) {
+                const Typed& t = c.typed[i];
+                testing_support::typeOver(numberField(form, t.field), QString::fromLatin1(t.text));
+                expected[companyColumn(t.column)] = QString::fromLatin1(t.stored);
+                if (i + 1 < c.typed.size()) {
+                    m.expect(c.leftAfterFirst);
+                    form->handleFunctionKey(1);
+                    QVERIFY2(m.allShown() && m.shown().last().text == c.leftAfterFirst, name.constData());
+                    QVERIFY2(storedCompany(QStringLiteral("51")) == before, name.constData());
+                }
+            }
+            const qsizetype boxes = m.shown().size();
+            form->handleFunctionKey(1);
+            QCOMPARE(m.shown().size(), boxes); // saved without a box
+            // Every other value as it was read; the registration date is today's, as every save.
+            expected[companyColumn("TOROKUBI")] = QStringLiteral("'%1'").arg(today());
+            const QStringList after = storedCompany(QStringLiteral("51"));
+            QVERIFY2(after == expected, qPrintable(name + ": " + after.join(u'|') + " / " + expected.join(u'|')));
+
+            // Read in full again: it opens without a box and saves as ever.
+            delete form;
+            form = open(QStringLiteral("SyokiSetMenu"));
+            QCOMPARE(m.shown().size(), boxes);
+            for (const Typed& t : c.typed)
+                QVERIFY(!numberField(form, t.field)->isEmptyValue());
+            form->handleFunctionKey(1);
+            QCOMPARE(m.shown().size(), boxes);
+            QVERIFY2(storedCompany(QStringLiteral("51")) == expected, name.constData());
+        }
+    }
+
+    // A typed value emptied again is as unread as before; a cancel reads the row anew, so what
+    // was typed is gone and the value stands unread again.
+    void unreadValueEmptiedOrCancelledStandsUnread()
+    {
+        openUnreadableCompany(QStringLiteral("KOYOHOKENRITU = 9e999"));
+        const QStringList before = storedCompany(QStringLiteral("51"));
+        const QString items = QStringLiteral("会社情報の「雇用保険料率」");
+        ScriptedMessages m;
+        m.expect(kErrorReport).expect(items + kNotShownInFull);
+        auto* form = open(QStringLiteral("SyokiSetMenu"));
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        auto* rate = numberField(form, "txtKoyohokenRitu");
+
+        testing_support::typeOver(rate, QStringLiteral("0.006"));
+        testing_support::typeOver(rate, QString()); // emptied again
+        QVERIFY(rate->isEmptyValue());
+        m.expect(items + kNotStored);
+        form->handleFunctionKey(1);
+        QVERIFY(m.allShown());
+
+        testing_support::typeOver(rate, QStringLiteral("0.006"));
+        m.expect(kErrorReport).expect(items + kNotShownInFull);
+        form->handleFunctionKey(2);
+        QVERIFY(m.allShown());
+        QVERIFY(rate->isEmptyValue());
+        m.expect(items + kNotStored);
+        form->handleFunctionKey(1);
+        QVERIFY(m.allShown());
+        QCOMPARE(storedCompany(QStringLiteral("51")), before);
+    }
+
+    // A cancel whose read fails as a whole leaves the fields as they were, not the stored row:
+    // the save is refused until a read succeeds again.
+    void failedRereadRefusesTheSave()
+    {
+        openUnreadableCompany(QString());
+        const QStringList before = storedCompany(QStringLiteral("51"));
+        auto* form = open(QStringLiteral("SyokiSetMenu"));
+        textField(form, "txtKaisyaName")->setText(QStringLiteral("取り消す名"));
+        QVERIFY(common::db().execute(QStringLiteral("ALTER TABLE COMPANY RENAME TO COMPANY_AWAY")));
+        ScriptedMessages m;
+        m.expect(kErrorReport);
+        form->handleFunctionKey(2);
+        QVERIFY(m.allShown());
+        QVERIFY(common::db().execute(QStringLiteral("ALTER TABLE COMPANY_AWAY RENAME TO COMPANY")));
+        const QString refusal = QStringLiteral("会社情報を読み込めなかったため、登録できません。\nこの画面を開き直して下さい。");
+        m.expect(refusal);
+        form->handleFunctionKey(1);
+        QVERIFY(m.allShown());
+        QCOMPARE(m.shownTexts(), QStringList({kErrorReport, refusal}));
+        QCOMPARE(storedCompany(QStringLiteral("51")), before);
+
+        // Read again, it saves the stored values.
+        form->handleFunctionKey(2);
+        QCOMPARE(textField(form, "txtKaisyaName")->text(), fullCompany().name);
+        form->handleFunctionKey(1);
+        QCOMPARE(m.shown().size(), 2);
+        QCOMPARE(readValue(QStringLiteral("SELECT TOROKUBI FROM COMPANY WHERE CID = '51'")).toString(), today());
     }
 
     void readingsCollectFromTheNameConversions()
