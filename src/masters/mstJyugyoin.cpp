@@ -70,19 +70,45 @@ QString itemByCode(const QComboBox* combo, const QString& code)
 }
 
 // The company's codes of one list as "code name ¥amount" items, the first one chosen. A list
-// whose read failed with nothing read keeps what it showed.
-void fillCodeList(QComboBox* combo, CodeListKind kind, const QString& place)
+// whose read failed with nothing read keeps what it showed. False when the read failed.
+bool fillCodeList(QComboBox* combo, CodeListKind kind, const QString& place)
 {
     QList<CodeEntry> entries;
     const bool ok = CodeListRepository::load(kind, common::shared().CurrentCid, entries, place);
     if (!ok && entries.isEmpty())
-        return;
+        return false;
     combo->clear();
     for (const CodeEntry& e : entries)
         combo->addItem(codeListItemText(e.code, e.name, toWholeYen(e.amount)), e.code);
     if (combo->count() > 0 && !combo->itemText(0).isEmpty())
         setListText(combo, combo->itemText(0).trimmed());
+    return ok;
 }
+
+// A code list that could not be read in full: an employee's code beyond the rows read would
+// show, and be stored, as no code at all.
+common::UnreadValue unreadCodeList(const QString& master)
+{
+    return {master, QString(), master + QStringLiteral("で入力し直してから、この画面を開き直して下さい。")};
+}
+
+// The amount fields in the order the screen shows them, each with the column it is read from.
+struct AmountColumn {
+    const char* column;
+    platform::NumberField* mstJyugyoinUi::*field;
+};
+constexpr AmountColumn kAmountColumns[] = {
+    {"KIHONKYU", &mstJyugyoinUi::txtKihonQ},  {"YHOSYU", &mstJyugyoinUi::txtYHosyu},
+    {"TUKINTEATE", &mstJyugyoinUi::txtTukin}, {"FOODTEATE", &mstJyugyoinUi::txtFood},
+    {"HOMETEATE", &mstJyugyoinUi::txtHome},   {"FAMITEATE", &mstJyugyoinUi::txtFamily},
+    {"FAMINUM", &mstJyugyoinUi::txtFuyoman},  {"TIMEMONEY", &mstJyugyoinUi::txtTimeMoney},
+    {"HEALTH", &mstJyugyoinUi::txtHealth},    {"NENKIN", &mstJyugyoinUi::txtNenkin},
+    {"SIMIZEI", &mstJyugyoinUi::txtSiminTax},
+};
+
+const QString kCompanySource = QStringLiteral("会社情報");
+// The caption of KIJYUNTIME on the company screen.
+const QString kStandardHoursItem = QStringLiteral("月間基準労働時間数");
 
 } // namespace
 
@@ -115,6 +141,10 @@ void mstJyugyoin::connectControls()
     for (NumberField* n : {m_ui.txtKihonQ, m_ui.txtTukin, m_ui.txtFood, m_ui.txtHome, m_ui.txtFamily, m_ui.txtFuyoman,
                            m_ui.txtTimeMoney, m_ui.txtHealth, m_ui.txtNenkin, m_ui.txtSiminTax})
         connect(n, &NumberField::valueChanged, this, &mstJyugyoin::markChanged);
+    for (const AmountColumn& a : kAmountColumns) {
+        NumberField* n = m_ui.*a.field;
+        connect(n, &NumberField::valueEdited, this, [this, n] { amountTyped(n); });
+    }
 
     m_nameReading = new ReadingCollector(m_ui.txtName, m_ui.txtKana, this);
 
@@ -136,7 +166,7 @@ void mstJyugyoin::connectControls()
     // empties reads 0 and shows it once the field is left, as every amount field does.
     m_ui.txtTimeMoney->setAllowEmpty(true);
     connect(m_ui.txtTimeMoney, &NumberField::left, this, [this] {
-        if (!m_wageTooLarge && m_ui.txtTimeMoney->isEmptyValue())
+        if (!m_wageTooLarge && m_ui.txtTimeMoney->isEmptyValue() && !isUnread(m_ui.txtTimeMoney))
             m_ui.txtTimeMoney->setValue(0);
     });
 
@@ -164,6 +194,7 @@ void mstJyugyoin::Form_Load()
 {
     centreOnScreen(kCentreAllowance);
     setCaptionWithCompany(kCaption, common::shared().CompanyName);
+    m_listsUnread.clear();
     set_sikaku_combo();
     set_fukakyu_combo();
     clear_data(false);
@@ -224,7 +255,8 @@ void mstJyugyoin::birthDayLeft()
 
 void mstJyugyoin::kubunClicked()
 {
-    m_ui.txtYHosyu->setEnabled(listCode(m_ui.cmbKubun) == QStringLiteral("0"));
+    // Officer pay that could not be read stays open to be typed, whatever the kind.
+    m_ui.txtYHosyu->setEnabled(listCode(m_ui.cmbKubun) == QStringLiteral("0") || isUnread(m_ui.txtYHosyu));
 }
 
 void mstJyugyoin::settleFocusedField()
@@ -263,11 +295,8 @@ bool mstJyugyoin::mayReplaceStoredRecord()
     const QString code = m_ui.txtCode->text();
     if (code == m_loadedCode)
         return true;
-    // After a read of this code that failed (and was reported) the screen does not hold what may
-    // be stored under it: the code counts as stored, and is not read again.
-    const std::optional<bool> stored = code == m_failedReadCode
-        ? std::optional<bool>(true)
-        : EmployeeRepository::exists(common::shared().CurrentCid, code, QStringLiteral("mstJyugyoin.cmdWrite_Click"));
+    const std::optional<bool> stored =
+        EmployeeRepository::exists(common::shared().CurrentCid, code, QStringLiteral("mstJyugyoin.cmdWrite_Click"));
     if (!stored)
         return false;
     if (!*stored)
@@ -286,6 +315,11 @@ void mstJyugyoin::clear_data(bool keepCode)
         m_loadedCode.clear();
         m_failedReadCode.clear();
     }
+    // The screen shows a record afresh: only the code lists it opened with may stand unread.
+    m_readState.reset();
+    for (const common::UnreadValue& v : m_listsUnread)
+        m_readState.markUnread(v);
+    m_shownSource.clear();
     for (platform::TextField* t :
          {m_ui.txtName, m_ui.txtKana, m_ui.txtTel, m_ui.txtYubin, m_ui.txtAdd1, m_ui.txtAdd2, m_ui.txtSyokumu,
           m_ui.txtMyNumber, m_ui.txtsYear, m_ui.txtsMonth, m_ui.txtsDay, m_ui.txtYear, m_ui.txtMonth, m_ui.txtDay,
@@ -302,8 +336,13 @@ void mstJyugyoin::clear_data(bool keepCode)
         m_ui.cmbFukaq->setEditText(QString());
     for (platform::NumberField* n :
          {m_ui.txtKihonQ, m_ui.txtYHosyu, m_ui.txtFood, m_ui.txtTukin, m_ui.txtHome, m_ui.txtFamily, m_ui.txtFuyoman,
-          m_ui.txtTimeMoney, m_ui.txtHealth, m_ui.txtNenkin, m_ui.txtSiminTax})
+          m_ui.txtTimeMoney, m_ui.txtHealth, m_ui.txtNenkin, m_ui.txtSiminTax}) {
+        // A field shown empty for an unread amount reads as every amount field again (the wage
+        // field stands empty for a wage that could not be computed as well).
+        if (n != m_ui.txtTimeMoney)
+            n->setAllowEmpty(false);
         n->setValue(0);
+    }
     for (QCheckBox* c : {m_ui.chkFamily1, m_ui.chkFamily2, m_ui.chkFamily3, m_ui.chkGaijin, m_ui.chkKaigoHoken})
         c->setChecked(false);
     m_ui.chkKoyohoken->setChecked(true);
@@ -318,18 +357,70 @@ void mstJyugyoin::read_data()
 {
     clear_data(true);
     const QString code = m_ui.txtCode->text();
+    m_shownSource = QStringLiteral("従業員マスタ（") + code + QStringLiteral("）");
     std::optional<EmployeeRecord> record;
-    if (!EmployeeRepository::load(common::shared().CurrentCid, code, record, QStringLiteral("mstJyugyoin.read_data"))) {
+    QStringList unreadable;
+    if (!EmployeeRepository::load(common::shared().CurrentCid, code, record, unreadable,
+                                  QStringLiteral("mstJyugyoin.read_data"))) {
         m_failedReadCode = code;
+        // Nothing of the employee was read: the screen holds nothing that may be stored over it.
+        m_readState.markUnread({m_shownSource, QString(), common::kMendByReopening});
         return;
     }
     m_failedReadCode.clear();
-    if (record)
+    QString notice;
+    if (record) {
         fillRecord(*record);
+        notice = showUnreadEmpty(unreadable);
+    }
     // Found or not, the screen now holds this code: a save can only replace the record shown,
     // and coming back to an earlier code loads it again.
     m_loadedCode = m_ui.txtCode->text();
     m_dataChanged = false;
+    if (!notice.isEmpty())
+        common::ShowRefusal(notice);
+}
+
+QString mstJyugyoin::showUnreadEmpty(const QStringList& columns)
+{
+    common::ReadState shownEmpty;
+    for (const AmountColumn& a : kAmountColumns) {
+        if (!columns.contains(QLatin1String(a.column)))
+            continue;
+        platform::NumberField* field = m_ui.*a.field;
+        field->setAllowEmpty(true);
+        field->clearValue();
+        const common::UnreadValue value{m_shownSource, field->caption(), common::kMendByTyping};
+        m_readState.markUnread(value);
+        shownEmpty.markUnread(value);
+    }
+    kubunClicked();
+    return shownEmpty.shownEmptyNotice();
+}
+
+bool mstJyugyoin::isUnread(const platform::NumberField* field) const
+{
+    return !m_shownSource.isEmpty() && m_readState.isUnread(m_shownSource, field->caption());
+}
+
+void mstJyugyoin::amountTyped(platform::NumberField* field)
+{
+    // An amount shown empty because it could not be read is the user's once a value is typed;
+    // from then on the field reads as every amount field.
+    if (field->isEmptyValue() || !isUnread(field))
+        return;
+    m_readState.markMended(m_shownSource, field->caption());
+    if (field != m_ui.txtTimeMoney)
+        field->setAllowEmpty(false);
+}
+
+void mstJyugyoin::forgetUnread(const QString& source)
+{
+    const QList<common::UnreadValue> unread = m_readState.unread();
+    for (const common::UnreadValue& v : unread) {
+        if (v.source == source)
+            m_readState.markMended(v.source, v.item);
+    }
 }
 
 void mstJyugyoin::fillRecord(const EmployeeRecord& r)
@@ -420,12 +511,14 @@ EmployeeRecord mstJyugyoin::gatherRecord() const
 
 void mstJyugyoin::set_sikaku_combo()
 {
-    fillCodeList(m_ui.cmbSikaku, CodeListKind::Qualification, QStringLiteral("mstJyugyoin.set_sikaku_combo"));
+    if (!fillCodeList(m_ui.cmbSikaku, CodeListKind::Qualification, QStringLiteral("mstJyugyoin.set_sikaku_combo")))
+        m_listsUnread.append(unreadCodeList(QStringLiteral("資格マスタ")));
 }
 
 void mstJyugyoin::set_fukakyu_combo()
 {
-    fillCodeList(m_ui.cmbFukaq, CodeListKind::ExtraPay, QStringLiteral("mstJyugyoin.set_fukakyu_combo"));
+    if (!fillCodeList(m_ui.cmbFukaq, CodeListKind::ExtraPay, QStringLiteral("mstJyugyoin.set_fukakyu_combo")))
+        m_listsUnread.append(unreadCodeList(QStringLiteral("付加給マスタ")));
 }
 
 QString mstJyugyoin::get_sikaku_item(const QString& code) const
@@ -443,16 +536,32 @@ QString mstJyugyoin::get_fukakyu_item(const QString& code) const
     return itemByCode(m_ui.cmbFukaq, code);
 }
 
-qint64 mstJyugyoin::get_sonota_teate() const
+std::optional<qint64> mstJyugyoin::get_sonota_teate()
 {
-    return EmployeeRepository::flaggedOtherAllowances(common::shared().CurrentCid, m_ui.txtCode->text(),
-                                                      QStringLiteral("mstJyugyoin.get_sonota_teate"));
+    const QString source = QStringLiteral("その他手当（") + m_ui.txtCode->text() + QStringLiteral("）");
+    forgetUnread(source);
+    qint64 total = 0;
+    int unreadLine = 0;
+    if (EmployeeRepository::flaggedOtherAllowances(common::shared().CurrentCid, m_ui.txtCode->text(), total, unreadLine,
+                                                   QStringLiteral("mstJyugyoin.get_sonota_teate")))
+        return total;
+    if (unreadLine > 0)
+        m_readState.markUnread({source, QStringLiteral("%1行目の金額").arg(unreadLine),
+                                QStringLiteral("その他手当設定で入力し直してから、登録して下さい。")});
+    else
+        m_readState.markUnread({source, QString(), common::kMendByReopening});
+    return std::nullopt;
 }
 
-double mstJyugyoin::get_month_time() const
+std::optional<double> mstJyugyoin::get_month_time()
 {
-    return EmployeeRepository::standardMonthlyHours(common::shared().CurrentCid,
-                                                    QStringLiteral("mstJyugyoin.get_month_time"));
+    m_readState.markMended(kCompanySource, kStandardHoursItem);
+    double hours = 0;
+    if (EmployeeRepository::standardMonthlyHours(common::shared().CurrentCid, hours,
+                                                 QStringLiteral("mstJyugyoin.get_month_time")))
+        return hours;
+    m_readState.markUnread({kCompanySource, kStandardHoursItem, common::kMendInCompanyInformation});
+    return std::nullopt;
 }
 
 void mstJyugyoin::calculate_timemoney()
@@ -460,17 +569,28 @@ void mstJyugyoin::calculate_timemoney()
     // Closing the window moves the focus out of the pay fields; that is no edit to calculate.
     if (m_closing)
         return;
+    // A wage is worked out only from what was read or typed: a part shown empty because it could
+    // not be read, or a read of the database that fails, leaves the wage shown as it is.
+    if (isUnread(m_ui.txtKihonQ) || isUnread(m_ui.txtFood))
+        return;
     HourlyWageBase base;
     base.basicPay = toWholeYen(m_ui.txtKihonQ->value());
     base.mealAllowance = toWholeYen(m_ui.txtFood->value());
     base.extraPay = amountAfterYenSign(m_ui.cmbFukaq->currentText());
-    base.otherAllowances = get_sonota_teate();
-    const HourlyWageResult result = hourlyWage(base, get_month_time());
+    const std::optional<qint64> other = get_sonota_teate();
+    const std::optional<double> hours = get_month_time();
+    if (!other || !hours)
+        return;
+    base.otherAllowances = *other;
+    const HourlyWageResult result = hourlyWage(base, *hours);
     ++m_wageCalculations;
     m_wageTooLarge = result.outcome == HourlyWageResult::Outcome::TooLarge;
     switch (result.outcome) {
     case HourlyWageResult::Outcome::Wage:
         m_ui.txtTimeMoney->setValue(static_cast<double>(result.wage));
+        // Worked out from what was read, it stands for a stored wage that could not be read.
+        if (isUnread(m_ui.txtTimeMoney))
+            m_readState.markMended(m_shownSource, m_ui.txtTimeMoney->caption());
         break;
     case HourlyWageResult::Outcome::NoHours:
         break;
@@ -502,6 +622,11 @@ void mstJyugyoin::cmdWrite_Click()
         // The recalculation of the field just left has said so already.
         if (runs == m_wageCalculations)
             common::ShowRefusal(common::kCannotCalculate);
+        return;
+    }
+    // Nothing is stored over the employee from a screen that did not read it in full.
+    if (!m_readState.readInFull()) {
+        common::ShowRefusal(m_readState.refusalToStore());
         return;
     }
     m_ui.txtCode->setText(normalizeEmployeeCode(m_ui.txtCode->text()));
