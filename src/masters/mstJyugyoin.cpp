@@ -1,16 +1,15 @@
 #include "mstJyugyoin.h"
 
-#include "CodeListRepository.h"
 #include "EmployeeRepository.h"
 #include "ReadingCollector.h"
 #include "WindowSize.h"
+#include "mstJyugyoinLists.h"
 
 #include "common/Conversions.h"
 #include "common/SharedState.h"
 #include "platform/FormBase.h"
 #include "platform/MessageBox.h"
 #include "platform/NumberField.h"
-#include "platform/TextCharacters.h"
 #include "platform/TextField.h"
 #include "platform/WindowRegistry.h"
 
@@ -25,65 +24,14 @@
 namespace masters {
 namespace {
 
+using employee_lists::fillCodeList;
+using employee_lists::itemByCode;
+using employee_lists::listCode;
+using employee_lists::setListText;
+
 const QString kCaption = QStringLiteral("従業員マスタ保守");
 const SavePlaces kSavePlaces{QStringLiteral("mstJyugyoin.cmdWrite_Click"), QStringLiteral("mstJyugyoin.delete_data")};
 const SavePlaces kDeletePlaces{QStringLiteral("mstJyugyoin.cmdDelete_Click"), QStringLiteral("mstJyugyoin.delete_data")};
-
-// The code an item of a list stands for: the code a code list's item keeps, or the first
-// character of a fixed item ("1.正社員"). A code list's item is never read by the start of its
-// text, which for a code an earlier version stored longer than one character holds the name too.
-QString itemCode(const QComboBox* combo, int index)
-{
-    const QVariant code = combo->itemData(index);
-    return code.isValid() ? code.toString() : platform::firstCharacters(combo->itemText(index), 1);
-}
-
-// What the record keeps of the kind and code lists: the code of the item shown, or the first
-// character of a text the user typed.
-QString listCode(const QComboBox* combo)
-{
-    const int i = combo->currentIndex();
-    if (i >= 0 && combo->itemText(i) == combo->currentText())
-        return itemCode(combo, i);
-    return platform::firstCharacters(combo->currentText(), 1);
-}
-
-void setListText(QComboBox* combo, const QString& text)
-{
-    const int i = text.isEmpty() ? -1 : combo->findText(text);
-    combo->setCurrentIndex(i);
-    combo->setEditText(text);
-    // An item wider than its list shows from its start, where its code stands.
-    if (combo->lineEdit())
-        combo->lineEdit()->setCursorPosition(0);
-}
-
-QString itemByCode(const QComboBox* combo, const QString& code)
-{
-    if (code.isEmpty())
-        return QString();
-    for (int i = 0; i < combo->count(); ++i) {
-        if (itemCode(combo, i) == code)
-            return combo->itemText(i).trimmed();
-    }
-    return QString();
-}
-
-// The company's codes of one list as "code name ¥amount" items, the first one chosen. A list
-// whose read failed with nothing read keeps what it showed. False when the read failed.
-bool fillCodeList(QComboBox* combo, CodeListKind kind, const QString& place)
-{
-    QList<CodeEntry> entries;
-    const bool ok = CodeListRepository::load(kind, common::shared().CurrentCid, entries, place);
-    if (!ok && entries.isEmpty())
-        return false;
-    combo->clear();
-    for (const CodeEntry& e : entries)
-        combo->addItem(codeListItemText(e.code, e.name, toWholeYen(e.amount)), e.code);
-    if (combo->count() > 0 && !combo->itemText(0).isEmpty())
-        setListText(combo, combo->itemText(0).trimmed());
-    return ok;
-}
 
 // A code list that could not be read in full: an employee's code beyond the rows read would
 // show, and be stored, as no code at all.
@@ -91,20 +39,6 @@ common::UnreadValue unreadCodeList(const QString& master)
 {
     return {master, QString(), master + QStringLiteral("で入力し直してから、この画面を開き直して下さい。")};
 }
-
-// The amount fields in the order the screen shows them, each with the column it is read from.
-struct AmountColumn {
-    const char* column;
-    platform::NumberField* mstJyugyoinUi::*field;
-};
-constexpr AmountColumn kAmountColumns[] = {
-    {"KIHONKYU", &mstJyugyoinUi::txtKihonQ},  {"YHOSYU", &mstJyugyoinUi::txtYHosyu},
-    {"TUKINTEATE", &mstJyugyoinUi::txtTukin}, {"FOODTEATE", &mstJyugyoinUi::txtFood},
-    {"HOMETEATE", &mstJyugyoinUi::txtHome},   {"FAMITEATE", &mstJyugyoinUi::txtFamily},
-    {"FAMINUM", &mstJyugyoinUi::txtFuyoman},  {"TIMEMONEY", &mstJyugyoinUi::txtTimeMoney},
-    {"HEALTH", &mstJyugyoinUi::txtHealth},    {"NENKIN", &mstJyugyoinUi::txtNenkin},
-    {"SIMIZEI", &mstJyugyoinUi::txtSiminTax},
-};
 
 const QString kCompanySource = QStringLiteral("会社情報");
 // The caption of KIJYUNTIME on the company screen.
@@ -114,6 +48,7 @@ const QString kStandardHoursItem = QStringLiteral("月間基準労働時間数")
 
 mstJyugyoin::mstJyugyoin(QWidget* parent)
     : FormBase(parent)
+    , m_unreadAmounts(m_ui, m_readState)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(kCaption);
@@ -141,10 +76,7 @@ void mstJyugyoin::connectControls()
     for (NumberField* n : {m_ui.txtKihonQ, m_ui.txtTukin, m_ui.txtFood, m_ui.txtHome, m_ui.txtFamily, m_ui.txtFuyoman,
                            m_ui.txtTimeMoney, m_ui.txtHealth, m_ui.txtNenkin, m_ui.txtSiminTax})
         connect(n, &NumberField::valueChanged, this, &mstJyugyoin::markChanged);
-    for (const AmountColumn& a : kAmountColumns) {
-        NumberField* n = m_ui.*a.field;
-        connect(n, &NumberField::valueEdited, this, [this, n] { amountTyped(n); });
-    }
+    m_unreadAmounts.connectFields();
 
     m_nameReading = new ReadingCollector(m_ui.txtName, m_ui.txtKana, this);
 
@@ -166,7 +98,8 @@ void mstJyugyoin::connectControls()
     // empties reads 0 and shows it once the field is left, as every amount field does.
     m_ui.txtTimeMoney->setAllowEmpty(true);
     connect(m_ui.txtTimeMoney, &NumberField::left, this, [this] {
-        if (!m_wageTooLarge && m_ui.txtTimeMoney->isEmptyValue() && !isUnread(m_ui.txtTimeMoney))
+        if (!m_wageTooLarge && m_ui.txtTimeMoney->isEmptyValue()
+            && !m_unreadAmounts.isUnread(m_ui.txtTimeMoney))
             m_ui.txtTimeMoney->setValue(0);
     });
 
@@ -256,7 +189,8 @@ void mstJyugyoin::birthDayLeft()
 void mstJyugyoin::kubunClicked()
 {
     // Officer pay that could not be read stays open to be typed, whatever the kind.
-    m_ui.txtYHosyu->setEnabled(listCode(m_ui.cmbKubun) == QStringLiteral("0") || isUnread(m_ui.txtYHosyu));
+    m_ui.txtYHosyu->setEnabled(listCode(m_ui.cmbKubun) == QStringLiteral("0")
+                               || m_unreadAmounts.isUnread(m_ui.txtYHosyu));
 }
 
 void mstJyugyoin::settleFocusedField()
@@ -319,7 +253,7 @@ void mstJyugyoin::clear_data(bool keepCode)
     m_readState.reset();
     for (const common::UnreadValue& v : m_listsUnread)
         m_readState.markUnread(v);
-    m_shownSource.clear();
+    m_unreadAmounts.clear();
     for (platform::TextField* t :
          {m_ui.txtName, m_ui.txtKana, m_ui.txtTel, m_ui.txtYubin, m_ui.txtAdd1, m_ui.txtAdd2, m_ui.txtSyokumu,
           m_ui.txtMyNumber, m_ui.txtsYear, m_ui.txtsMonth, m_ui.txtsDay, m_ui.txtYear, m_ui.txtMonth, m_ui.txtDay,
@@ -336,13 +270,8 @@ void mstJyugyoin::clear_data(bool keepCode)
         m_ui.cmbFukaq->setEditText(QString());
     for (platform::NumberField* n :
          {m_ui.txtKihonQ, m_ui.txtYHosyu, m_ui.txtFood, m_ui.txtTukin, m_ui.txtHome, m_ui.txtFamily, m_ui.txtFuyoman,
-          m_ui.txtTimeMoney, m_ui.txtHealth, m_ui.txtNenkin, m_ui.txtSiminTax}) {
-        // A field shown empty for an unread amount reads as every amount field again (the wage
-        // field stands empty for a wage that could not be computed as well).
-        if (n != m_ui.txtTimeMoney)
-            n->setAllowEmpty(false);
+          m_ui.txtTimeMoney, m_ui.txtHealth, m_ui.txtNenkin, m_ui.txtSiminTax})
         n->setValue(0);
-    }
     for (QCheckBox* c : {m_ui.chkFamily1, m_ui.chkFamily2, m_ui.chkFamily3, m_ui.chkGaijin, m_ui.chkKaigoHoken})
         c->setChecked(false);
     m_ui.chkKoyohoken->setChecked(true);
@@ -357,21 +286,23 @@ void mstJyugyoin::read_data()
 {
     clear_data(true);
     const QString code = m_ui.txtCode->text();
-    m_shownSource = QStringLiteral("従業員マスタ（") + code + QStringLiteral("）");
+    m_unreadAmounts.setEmployee(code);
     std::optional<EmployeeRecord> record;
     QStringList unreadable;
     if (!EmployeeRepository::load(common::shared().CurrentCid, code, record, unreadable,
                                   QStringLiteral("mstJyugyoin.read_data"))) {
         m_failedReadCode = code;
         // Nothing of the employee was read: the screen holds nothing that may be stored over it.
-        m_readState.markUnread({m_shownSource, QString(), common::kMendByReopening});
+        m_readState.markUnread({m_unreadAmounts.source(), QString(), common::kMendByReopening});
         return;
     }
     m_failedReadCode.clear();
     QString notice;
     if (record) {
         fillRecord(*record);
-        notice = showUnreadEmpty(unreadable);
+        notice = m_unreadAmounts.showEmpty(unreadable);
+        // Officer pay that could not be read is open to be typed.
+        kubunClicked();
     }
     // Found or not, the screen now holds this code: a save can only replace the record shown,
     // and coming back to an earlier code loads it again.
@@ -379,39 +310,6 @@ void mstJyugyoin::read_data()
     m_dataChanged = false;
     if (!notice.isEmpty())
         common::ShowRefusal(notice);
-}
-
-QString mstJyugyoin::showUnreadEmpty(const QStringList& columns)
-{
-    common::ReadState shownEmpty;
-    for (const AmountColumn& a : kAmountColumns) {
-        if (!columns.contains(QLatin1String(a.column)))
-            continue;
-        platform::NumberField* field = m_ui.*a.field;
-        field->setAllowEmpty(true);
-        field->clearValue();
-        const common::UnreadValue value{m_shownSource, field->caption(), common::kMendByTyping};
-        m_readState.markUnread(value);
-        shownEmpty.markUnread(value);
-    }
-    kubunClicked();
-    return shownEmpty.shownEmptyNotice();
-}
-
-bool mstJyugyoin::isUnread(const platform::NumberField* field) const
-{
-    return !m_shownSource.isEmpty() && m_readState.isUnread(m_shownSource, field->caption());
-}
-
-void mstJyugyoin::amountTyped(platform::NumberField* field)
-{
-    // An amount shown empty because it could not be read is the user's once a value is typed;
-    // from then on the field reads as every amount field.
-    if (field->isEmptyValue() || !isUnread(field))
-        return;
-    m_readState.markMended(m_shownSource, field->caption());
-    if (field != m_ui.txtTimeMoney)
-        field->setAllowEmpty(false);
 }
 
 void mstJyugyoin::forgetUnread(const QString& source)
@@ -571,7 +469,7 @@ void mstJyugyoin::calculate_timemoney()
         return;
     // A wage is worked out only from what was read or typed: a part shown empty because it could
     // not be read, or a read of the database that fails, leaves the wage shown as it is.
-    if (isUnread(m_ui.txtKihonQ) || isUnread(m_ui.txtFood))
+    if (m_unreadAmounts.isUnread(m_ui.txtKihonQ) || m_unreadAmounts.isUnread(m_ui.txtFood))
         return;
     HourlyWageBase base;
     base.basicPay = toWholeYen(m_ui.txtKihonQ->value());
@@ -589,8 +487,7 @@ void mstJyugyoin::calculate_timemoney()
     case HourlyWageResult::Outcome::Wage:
         m_ui.txtTimeMoney->setValue(static_cast<double>(result.wage));
         // Worked out from what was read, it stands for a stored wage that could not be read.
-        if (isUnread(m_ui.txtTimeMoney))
-            m_readState.markMended(m_shownSource, m_ui.txtTimeMoney->caption());
+        m_unreadAmounts.filled(m_ui.txtTimeMoney);
         break;
     case HourlyWageResult::Outcome::NoHours:
         break;

@@ -2,6 +2,7 @@
 
 #include "EmployeeRules.h"
 #include "mstJyugyoinUi.h"
+#include "mstJyugyoinUnread.h"
 
 #include "common/ReadState.h"
 #include "platform/FormBase.h"
@@ -11,7 +12,6 @@
 #include <optional>
 
 namespace platform {
-class NumberField;
 class TextField;
 } // namespace platform
 
@@ -81,11 +81,6 @@ private:
     // the stored employee of that code with what the screen shows.
     bool mayReplaceStoredRecord();
     void fillRecord(const EmployeeRecord& record);
-    // Shows the amounts of the unreadable columns empty and names them in the read state; gives
-    // the notice that says so (empty when every amount was read).
-    QString showUnreadEmpty(const QStringList& columns);
-    bool isUnread(const platform::NumberField* field) const;
-    void amountTyped(platform::NumberField* field);
     // Lifts what an earlier read of this source left in the read state, before it is read again.
     void forgetUnread(const QString& source);
     EmployeeRecord gatherRecord() const;
@@ -101,8 +96,8 @@ private:
     common::ReadState m_readState;
     // The code lists that could not be read when the window opened; they stand for every record.
     QList<common::UnreadValue> m_listsUnread;
-    // The employee as the read state names it: "従業員マスタ（00001）".
-    QString m_shownSource;
+    // The employee's amounts that could not be read, shown empty until typed.
+    UnreadAmounts m_unreadAmounts;
 
     QString m_loadedCode;
     // The code whose last read failed, until a read succeeds or the record is cleared.

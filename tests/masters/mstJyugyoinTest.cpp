@@ -459,6 +459,9 @@ private Q_SLOTS:
             QVERIFY2(field->isEmptyValue() && field->displayText().isEmpty(), qPrintable(name));
         }
         QCOMPARE(value("txtNenkin"), 18300.0);
+        // No wage is worked out from a basic pay shown empty.
+        if (!shownEmpty.contains(QStringLiteral("txtTimeMoney")))
+            QCOMPARE(value("txtTimeMoney"), 1250.5);
         // Officer pay that was not read can be typed whatever the kind.
         QCOMPARE(numberField(form, "txtYHosyu")->isEnabled(), shownEmpty.contains(QStringLiteral("txtYHosyu")));
 
@@ -505,6 +508,9 @@ private Q_SLOTS:
         QTest::newRow("hourly wage")
             << "UPDATE JYUGYOIN SET TIMEMONEY = 9e999" << QStringList{"txtTimeMoney"} << QStringList{"1400"} << QString()
             << QStringList{"TIMEMONEY"} << QStringList{"1400"};
+        QTest::newRow("hourly wage worked out from the basic pay")
+            << "UPDATE JYUGYOIN SET TIMEMONEY = 9e999" << QStringList{"txtKihonQ"} << QStringList{"225000"} << QString()
+            << QStringList{"KIHONKYU", "TIMEMONEY"} << QStringList{"225000", "1500"};
     }
 
     void typingWhatCouldNotBeReadLetsTheEmployeeBeStored()
