@@ -91,8 +91,8 @@ private:
 
     ReadingCollector* m_nameReading = nullptr;
 
-    // What the screen shows was read in full, or what of it was not (Form_Load's code lists, the
-    // employee's amounts, the wage's inputs). Begun afresh with every record shown.
+    // What the screen shows was read in full, or what of it was not (the code lists read at
+    // opening, the employee's amounts, the wage's inputs). Begun afresh with every record shown.
     common::ReadState m_readState;
     // The code lists that could not be read when the window opened; they stand for every record.
     QList<common::UnreadValue> m_listsUnread;
