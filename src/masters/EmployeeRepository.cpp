@@ -27,9 +27,11 @@ bool deleteRow(const QString& cid, const QString& code, const QString& place)
 
 } // namespace
 
-bool load(const QString& cid, const QString& code, std::optional<EmployeeRecord>& out, const QString& place)
+bool load(const QString& cid, const QString& code, std::optional<EmployeeRecord>& out, QStringList& unreadable,
+          const QString& place)
 {
     out.reset();
+    unreadable.clear();
     auto rs = common::db().query(QStringLiteral("SELECT * FROM ") + tableName("JYUGYOIN")
                                      + QStringLiteral(" WHERE CID = ? AND JGICODE = ?"),
                                  {cid, code});
@@ -39,57 +41,60 @@ bool load(const QString& cid, const QString& code, std::optional<EmployeeRecord>
     }
     if (!rs->next())
         return true;
-    try {
-        const auto text = [&](const char* column) {
-            return common::NullToStr(rs->value(QString::fromLatin1(column))).trimmed();
-        };
-        // Numbers as stored, fractions and all: a save with no edit writes them back unchanged.
-        const auto yen = [&](const char* column) {
-            return common::NullToNum(rs->value(QString::fromLatin1(column)));
-        };
-        // Flags read as the integers 1 (ticked) or 0; any other text counts as not ticked.
-        const auto tick = [&](const char* column) { return text(column) == QStringLiteral("1"); };
-        EmployeeRecord r;
-        r.code = text("JGICODE");
-        r.name = text("JGINAME");
-        r.kana = text("JGIKANA");
-        r.sex = text("SEX");
-        r.birthday = splitStoredDate(common::NullToStr(rs->value(QStringLiteral("BIRTHDAY"))));
-        r.zip = text("ZIP");
-        r.address1 = text("ADD1");
-        r.address2 = text("ADD2");
-        r.tel = text("TELNO");
-        r.kind = text("JGIKBN");
-        r.duties = text("SYOKUMU");
-        r.joined = splitStoredDate(common::NullToStr(rs->value(QStringLiteral("NYUSYABI"))));
-        r.left = splitStoredDate(common::NullToStr(rs->value(QStringLiteral("TAISYABI"))));
-        r.basicPay = yen("KIHONKYU");
-        r.officerPay = yen("YHOSYU");
-        r.mealAllowance = yen("FOODTEATE");
-        r.commuting = yen("TUKINTEATE");
-        r.qualificationCode = text("SIKACODE");
-        r.housing = yen("HOMETEATE");
-        r.familyAllowance = yen("FAMITEATE");
-        r.extraPayCode = text("FUKACODE");
-        r.health = yen("HEALTH");
-        r.pension = yen("NENKIN");
-        r.residentTax = yen("SIMIZEI");
-        r.hourlyWage = yen("TIMEMONEY");
-        r.dependants = yen("FAMINUM");
-        r.spouse = tick("HAIGUKBN");
-        r.child1 = tick("CHILD1");
-        r.child2 = tick("CHILD2");
-        r.foreigner = tick("GAIJINKBN");
-        r.careInsured = tick("KEHOKBN");
-        r.employmentInsuranceCalculated = tick("KOYOKBN");
-        r.incomeTaxCalculated = tick("CALCUTAX");
-        r.myNumber = text("MYNUMBER");
-        out = r;
-        return true;
-    } catch (const common::RuntimeError& e) {
-        reportStorageError(e, place);
-        return false;
-    }
+    const auto text = [&](const char* column) {
+        return common::NullToStr(rs->value(QString::fromLatin1(column))).trimmed();
+    };
+    // Numbers as stored, fractions and all: a save with no edit writes them back unchanged. One
+    // that is no number is named, and the rest of the row is read all the same.
+    const auto yen = [&](const char* column) {
+        const QString name = QString::fromLatin1(column);
+        const std::optional<double> v = common::TryNullToNum(rs->value(name));
+        if (!v)
+            unreadable.append(name);
+        return v.value_or(0.0);
+    };
+    // Flags read as the integers 1 (ticked) or 0; any other text counts as not ticked.
+    const auto tick = [&](const char* column) { return text(column) == QStringLiteral("1"); };
+    EmployeeRecord r;
+    r.code = text("JGICODE");
+    r.name = text("JGINAME");
+    r.kana = text("JGIKANA");
+    r.sex = text("SEX");
+    r.birthday = splitStoredDate(common::NullToStr(rs->value(QStringLiteral("BIRTHDAY"))));
+    r.zip = text("ZIP");
+    r.address1 = text("ADD1");
+    r.address2 = text("ADD2");
+    r.tel = text("TELNO");
+    r.kind = text("JGIKBN");
+    r.duties = text("SYOKUMU");
+    r.joined = splitStoredDate(common::NullToStr(rs->value(QStringLiteral("NYUSYABI"))));
+    r.left = splitStoredDate(common::NullToStr(rs->value(QStringLiteral("TAISYABI"))));
+    r.basicPay = yen("KIHONKYU");
+    r.officerPay = yen("YHOSYU");
+    r.mealAllowance = yen("FOODTEATE");
+    r.commuting = yen("TUKINTEATE");
+    r.qualificationCode = text("SIKACODE");
+    r.housing = yen("HOMETEATE");
+    r.familyAllowance = yen("FAMITEATE");
+    r.extraPayCode = text("FUKACODE");
+    r.health = yen("HEALTH");
+    r.pension = yen("NENKIN");
+    r.residentTax = yen("SIMIZEI");
+    r.hourlyWage = yen("TIMEMONEY");
+    r.dependants = yen("FAMINUM");
+    r.spouse = tick("HAIGUKBN");
+    r.child1 = tick("CHILD1");
+    r.child2 = tick("CHILD2");
+    r.foreigner = tick("GAIJINKBN");
+    r.careInsured = tick("KEHOKBN");
+    r.employmentInsuranceCalculated = tick("KOYOKBN");
+    r.incomeTaxCalculated = tick("CALCUTAX");
+    r.myNumber = text("MYNUMBER");
+    // One report for the load, as the conversion of the first such value gives it.
+    if (!unreadable.isEmpty())
+        reportStorageError(common::RuntimeError::typeMismatch(), place);
+    out = r;
+    return true;
 }
 
 std::optional<bool> exists(const QString& cid, const QString& code, const QString& place)
@@ -137,44 +142,52 @@ bool remove(const QString& cid, const QString& code, const SavePlaces& places)
     return true;
 }
 
-qint64 flaggedOtherAllowances(const QString& cid, const QString& code, const QString& place)
+bool flaggedOtherAllowances(const QString& cid, const QString& code, qint64& total, int& unreadLine,
+                            const QString& place)
 {
-    qint64 total = 0;
-    auto rs = common::db().query(QStringLiteral("SELECT SNTMONEY, KEISANKBN FROM ") + tableName("SONOTA")
+    total = 0;
+    unreadLine = 0;
+    auto rs = common::db().query(QStringLiteral("SELECT SNTCODE, SNTMONEY, KEISANKBN FROM ") + tableName("SONOTA")
                                      + QStringLiteral(" WHERE CID = ? AND JGICODE = ?"),
                                  {cid, code});
     if (!rs) {
         reportStorageError(common::db().lastError(), place);
-        return total;
+        return false;
     }
-    try {
-        while (rs->next()) {
-            if (common::NullToStr(rs->value(QStringLiteral("KEISANKBN"))).trimmed() == QStringLiteral("1"))
-                // The running sum is taken to a whole yen (ties to even) after each amount.
-                total = toWholeYen(static_cast<double>(total)
-                                   + common::NullToNum(rs->value(QStringLiteral("SNTMONEY"))));
+    while (rs->next()) {
+        if (common::NullToStr(rs->value(QStringLiteral("KEISANKBN"))).trimmed() != QStringLiteral("1"))
+            continue;
+        const std::optional<double> amount = common::TryNullToNum(rs->value(QStringLiteral("SNTMONEY")));
+        if (!amount) {
+            unreadLine = common::NullToStr(rs->value(QStringLiteral("SNTCODE"))).trimmed().toInt();
+            reportStorageError(common::RuntimeError::typeMismatch(), place);
+            return false;
         }
-    } catch (const common::RuntimeError& e) {
-        reportStorageError(e, place);
+        // The running sum is taken to a whole yen (ties to even) after each amount.
+        total = toWholeYen(static_cast<double>(total) + *amount);
     }
-    return total;
+    return true;
 }
 
-double standardMonthlyHours(const QString& cid, const QString& place)
+bool standardMonthlyHours(const QString& cid, double& hours, const QString& place)
 {
+    hours = 0;
     auto rs = common::db().query(QStringLiteral("SELECT KIJYUNTIME FROM ") + tableName("COMPANY")
                                      + QStringLiteral(" WHERE CID = ?"),
                                  {cid});
     if (!rs) {
         reportStorageError(common::db().lastError(), place);
-        return 0;
+        return false;
     }
-    try {
-        return rs->next() ? common::NullToNum(rs->value(QStringLiteral("KIJYUNTIME"))) : 0.0;
-    } catch (const common::RuntimeError& e) {
-        reportStorageError(e, place);
-        return 0;
+    if (!rs->next())
+        return true;
+    const std::optional<double> stored = common::TryNullToNum(rs->value(QStringLiteral("KIJYUNTIME")));
+    if (!stored) {
+        reportStorageError(common::RuntimeError::typeMismatch(), place);
+        return false;
     }
+    hours = *stored;
+    return true;
 }
 
 } // namespace masters::EmployeeRepository

@@ -4,6 +4,7 @@
 #include "StorageSteps.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // The JYUGYOIN row of one employee and what the employee master reads beside it. Failures are
@@ -13,8 +14,12 @@
 namespace masters::EmployeeRepository {
 
 // The stored record of the code, texts trimmed, missing values as "" or 0; an empty optional
-// when there is none. False after a reported error.
-bool load(const QString& cid, const QString& code, std::optional<EmployeeRecord>& out, const QString& place);
+// when there is none. An amount that does not read as a number (a text that is none, an infinite
+// one) is given as 0 and its column named in `unreadable`, in the table's order; the first of
+// them is reported once, and every other value is still read. False when the row could not be
+// read at all (reported, `out` empty).
+bool load(const QString& cid, const QString& code, std::optional<EmployeeRecord>& out, QStringList& unreadable,
+          const QString& place);
 
 // Whether the company holds an employee of this code; empty after a reported error (`place`).
 std::optional<bool> exists(const QString& cid, const QString& code, const QString& place);
@@ -29,11 +34,14 @@ bool save(const QString& cid, const EmployeeRecord& record, const SavePlaces& pl
 // records stay.
 bool remove(const QString& cid, const QString& code, const SavePlaces& places);
 
-// The employee's other allowances flagged KEISANKBN "1", summed in whole yen; after a reported
-// error the total reached so far.
-qint64 flaggedOtherAllowances(const QString& cid, const QString& code, const QString& place);
+// The employee's other allowances flagged KEISANKBN "1", summed in whole yen into `total`. False
+// after a reported error, with the total reached so far; when a flagged amount could not be read,
+// `unreadLine` is that row's line (SNTCODE), else 0.
+bool flaggedOtherAllowances(const QString& cid, const QString& code, qint64& total, int& unreadLine,
+                            const QString& place);
 
-// The company's standard monthly hours; 0 when there is no row or after a reported error.
-double standardMonthlyHours(const QString& cid, const QString& place);
+// The company's standard monthly hours into `hours` (0 when there is no row). False after a
+// reported error, with `hours` 0.
+bool standardMonthlyHours(const QString& cid, double& hours, const QString& place);
 
 } // namespace masters::EmployeeRepository

@@ -1,16 +1,15 @@
 #include "mstJyugyoin.h"
 
-#include "CodeListRepository.h"
 #include "EmployeeRepository.h"
 #include "ReadingCollector.h"
 #include "WindowSize.h"
+#include "mstJyugyoinLists.h"
 
 #include "common/Conversions.h"
 #include "common/SharedState.h"
 #include "platform/FormBase.h"
 #include "platform/MessageBox.h"
 #include "platform/NumberField.h"
-#include "platform/TextCharacters.h"
 #include "platform/TextField.h"
 #include "platform/WindowRegistry.h"
 
@@ -25,69 +24,31 @@
 namespace masters {
 namespace {
 
+using employee_lists::fillCodeList;
+using employee_lists::itemByCode;
+using employee_lists::listCode;
+using employee_lists::setListText;
+
 const QString kCaption = QStringLiteral("従業員マスタ保守");
 const SavePlaces kSavePlaces{QStringLiteral("mstJyugyoin.cmdWrite_Click"), QStringLiteral("mstJyugyoin.delete_data")};
 const SavePlaces kDeletePlaces{QStringLiteral("mstJyugyoin.cmdDelete_Click"), QStringLiteral("mstJyugyoin.delete_data")};
 
-// The code an item of a list stands for: the code a code list's item keeps, or the first
-// character of a fixed item ("1.正社員"). A code list's item is never read by the start of its
-// text, which for a code an earlier version stored longer than one character holds the name too.
-QString itemCode(const QComboBox* combo, int index)
+// A code list that could not be read in full: an employee's code beyond the rows read would
+// show, and be stored, as no code at all.
+common::UnreadValue unreadCodeList(const QString& master)
 {
-    const QVariant code = combo->itemData(index);
-    return code.isValid() ? code.toString() : platform::firstCharacters(combo->itemText(index), 1);
+    return {master, QString(), master + QStringLiteral("で入力し直してから、この画面を開き直して下さい。")};
 }
 
-// What the record keeps of the kind and code lists: the code of the item shown, or the first
-// character of a text the user typed.
-QString listCode(const QComboBox* combo)
-{
-    const int i = combo->currentIndex();
-    if (i >= 0 && combo->itemText(i) == combo->currentText())
-        return itemCode(combo, i);
-    return platform::firstCharacters(combo->currentText(), 1);
-}
-
-void setListText(QComboBox* combo, const QString& text)
-{
-    const int i = text.isEmpty() ? -1 : combo->findText(text);
-    combo->setCurrentIndex(i);
-    combo->setEditText(text);
-    // An item wider than its list shows from its start, where its code stands.
-    if (combo->lineEdit())
-        combo->lineEdit()->setCursorPosition(0);
-}
-
-QString itemByCode(const QComboBox* combo, const QString& code)
-{
-    if (code.isEmpty())
-        return QString();
-    for (int i = 0; i < combo->count(); ++i) {
-        if (itemCode(combo, i) == code)
-            return combo->itemText(i).trimmed();
-    }
-    return QString();
-}
-
-// The company's codes of one list as "code name ¥amount" items, the first one chosen. A list
-// whose read failed with nothing read keeps what it showed.
-void fillCodeList(QComboBox* combo, CodeListKind kind, const QString& place)
-{
-    QList<CodeEntry> entries;
-    const bool ok = CodeListRepository::load(kind, common::shared().CurrentCid, entries, place);
-    if (!ok && entries.isEmpty())
-        return;
-    combo->clear();
-    for (const CodeEntry& e : entries)
-        combo->addItem(codeListItemText(e.code, e.name, toWholeYen(e.amount)), e.code);
-    if (combo->count() > 0 && !combo->itemText(0).isEmpty())
-        setListText(combo, combo->itemText(0).trimmed());
-}
+const QString kCompanySource = QStringLiteral("会社情報");
+// The caption of KIJYUNTIME on the company screen.
+const QString kStandardHoursItem = QStringLiteral("月間基準労働時間数");
 
 } // namespace
 
 mstJyugyoin::mstJyugyoin(QWidget* parent)
     : FormBase(parent)
+    , m_unreadAmounts(m_ui, m_readState)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(kCaption);
@@ -115,6 +76,7 @@ void mstJyugyoin::connectControls()
     for (NumberField* n : {m_ui.txtKihonQ, m_ui.txtTukin, m_ui.txtFood, m_ui.txtHome, m_ui.txtFamily, m_ui.txtFuyoman,
                            m_ui.txtTimeMoney, m_ui.txtHealth, m_ui.txtNenkin, m_ui.txtSiminTax})
         connect(n, &NumberField::valueChanged, this, &mstJyugyoin::markChanged);
+    m_unreadAmounts.connectFields();
 
     m_nameReading = new ReadingCollector(m_ui.txtName, m_ui.txtKana, this);
 
@@ -136,7 +98,8 @@ void mstJyugyoin::connectControls()
     // empties reads 0 and shows it once the field is left, as every amount field does.
     m_ui.txtTimeMoney->setAllowEmpty(true);
     connect(m_ui.txtTimeMoney, &NumberField::left, this, [this] {
-        if (!m_wageTooLarge && m_ui.txtTimeMoney->isEmptyValue())
+        if (!m_wageTooLarge && m_ui.txtTimeMoney->isEmptyValue()
+            && !m_unreadAmounts.isUnread(m_ui.txtTimeMoney))
             m_ui.txtTimeMoney->setValue(0);
     });
 
@@ -164,6 +127,7 @@ void mstJyugyoin::Form_Load()
 {
     centreOnScreen(kCentreAllowance);
     setCaptionWithCompany(kCaption, common::shared().CompanyName);
+    m_listsUnread.clear();
     set_sikaku_combo();
     set_fukakyu_combo();
     clear_data(false);
@@ -224,7 +188,9 @@ void mstJyugyoin::birthDayLeft()
 
 void mstJyugyoin::kubunClicked()
 {
-    m_ui.txtYHosyu->setEnabled(listCode(m_ui.cmbKubun) == QStringLiteral("0"));
+    // Officer pay that could not be read stays open to be typed, whatever the kind.
+    m_ui.txtYHosyu->setEnabled(listCode(m_ui.cmbKubun) == QStringLiteral("0")
+                               || m_unreadAmounts.isUnread(m_ui.txtYHosyu));
 }
 
 void mstJyugyoin::settleFocusedField()
@@ -263,11 +229,8 @@ bool mstJyugyoin::mayReplaceStoredRecord()
     const QString code = m_ui.txtCode->text();
     if (code == m_loadedCode)
         return true;
-    // After a read of this code that failed (and was reported) the screen does not hold what may
-    // be stored under it: the code counts as stored, and is not read again.
-    const std::optional<bool> stored = code == m_failedReadCode
-        ? std::optional<bool>(true)
-        : EmployeeRepository::exists(common::shared().CurrentCid, code, QStringLiteral("mstJyugyoin.cmdWrite_Click"));
+    const std::optional<bool> stored =
+        EmployeeRepository::exists(common::shared().CurrentCid, code, QStringLiteral("mstJyugyoin.cmdWrite_Click"));
     if (!stored)
         return false;
     if (!*stored)
@@ -286,6 +249,11 @@ void mstJyugyoin::clear_data(bool keepCode)
         m_loadedCode.clear();
         m_failedReadCode.clear();
     }
+    // The screen shows a record afresh: only the code lists it opened with may stand unread.
+    m_readState.reset();
+    for (const common::UnreadValue& v : m_listsUnread)
+        m_readState.markUnread(v);
+    m_unreadAmounts.clear();
     for (platform::TextField* t :
          {m_ui.txtName, m_ui.txtKana, m_ui.txtTel, m_ui.txtYubin, m_ui.txtAdd1, m_ui.txtAdd2, m_ui.txtSyokumu,
           m_ui.txtMyNumber, m_ui.txtsYear, m_ui.txtsMonth, m_ui.txtsDay, m_ui.txtYear, m_ui.txtMonth, m_ui.txtDay,
@@ -318,18 +286,39 @@ void mstJyugyoin::read_data()
 {
     clear_data(true);
     const QString code = m_ui.txtCode->text();
+    m_unreadAmounts.setEmployee(code);
     std::optional<EmployeeRecord> record;
-    if (!EmployeeRepository::load(common::shared().CurrentCid, code, record, QStringLiteral("mstJyugyoin.read_data"))) {
+    QStringList unreadable;
+    if (!EmployeeRepository::load(common::shared().CurrentCid, code, record, unreadable,
+                                  QStringLiteral("mstJyugyoin.read_data"))) {
         m_failedReadCode = code;
+        // Nothing of the employee was read: the screen holds nothing that may be stored over it.
+        m_readState.markUnread({m_unreadAmounts.source(), QString(), common::kMendByReopening});
         return;
     }
     m_failedReadCode.clear();
-    if (record)
+    QString notice;
+    if (record) {
         fillRecord(*record);
+        notice = m_unreadAmounts.showEmpty(unreadable);
+        // Officer pay that could not be read is open to be typed.
+        kubunClicked();
+    }
     // Found or not, the screen now holds this code: a save can only replace the record shown,
     // and coming back to an earlier code loads it again.
     m_loadedCode = m_ui.txtCode->text();
     m_dataChanged = false;
+    if (!notice.isEmpty())
+        common::ShowRefusal(notice);
+}
+
+void mstJyugyoin::forgetUnread(const QString& source)
+{
+    const QList<common::UnreadValue> unread = m_readState.unread();
+    for (const common::UnreadValue& v : unread) {
+        if (v.source == source)
+            m_readState.markMended(v.source, v.item);
+    }
 }
 
 void mstJyugyoin::fillRecord(const EmployeeRecord& r)
@@ -420,12 +409,14 @@ EmployeeRecord mstJyugyoin::gatherRecord() const
 
 void mstJyugyoin::set_sikaku_combo()
 {
-    fillCodeList(m_ui.cmbSikaku, CodeListKind::Qualification, QStringLiteral("mstJyugyoin.set_sikaku_combo"));
+    if (!fillCodeList(m_ui.cmbSikaku, CodeListKind::Qualification, QStringLiteral("mstJyugyoin.set_sikaku_combo")))
+        m_listsUnread.append(unreadCodeList(QStringLiteral("資格マスタ")));
 }
 
 void mstJyugyoin::set_fukakyu_combo()
 {
-    fillCodeList(m_ui.cmbFukaq, CodeListKind::ExtraPay, QStringLiteral("mstJyugyoin.set_fukakyu_combo"));
+    if (!fillCodeList(m_ui.cmbFukaq, CodeListKind::ExtraPay, QStringLiteral("mstJyugyoin.set_fukakyu_combo")))
+        m_listsUnread.append(unreadCodeList(QStringLiteral("付加給マスタ")));
 }
 
 QString mstJyugyoin::get_sikaku_item(const QString& code) const
@@ -443,16 +434,32 @@ QString mstJyugyoin::get_fukakyu_item(const QString& code) const
     return itemByCode(m_ui.cmbFukaq, code);
 }
 
-qint64 mstJyugyoin::get_sonota_teate() const
+std::optional<qint64> mstJyugyoin::get_sonota_teate()
 {
-    return EmployeeRepository::flaggedOtherAllowances(common::shared().CurrentCid, m_ui.txtCode->text(),
-                                                      QStringLiteral("mstJyugyoin.get_sonota_teate"));
+    const QString source = QStringLiteral("その他手当（") + m_ui.txtCode->text() + QStringLiteral("）");
+    forgetUnread(source);
+    qint64 total = 0;
+    int unreadLine = 0;
+    if (EmployeeRepository::flaggedOtherAllowances(common::shared().CurrentCid, m_ui.txtCode->text(), total, unreadLine,
+                                                   QStringLiteral("mstJyugyoin.get_sonota_teate")))
+        return total;
+    if (unreadLine > 0)
+        m_readState.markUnread({source, QStringLiteral("%1行目の金額").arg(unreadLine),
+                                QStringLiteral("その他手当設定で入力し直してから、登録して下さい。")});
+    else
+        m_readState.markUnread({source, QString(), common::kMendByReopening});
+    return std::nullopt;
 }
 
-double mstJyugyoin::get_month_time() const
+std::optional<double> mstJyugyoin::get_month_time()
 {
-    return EmployeeRepository::standardMonthlyHours(common::shared().CurrentCid,
-                                                    QStringLiteral("mstJyugyoin.get_month_time"));
+    m_readState.markMended(kCompanySource, kStandardHoursItem);
+    double hours = 0;
+    if (EmployeeRepository::standardMonthlyHours(common::shared().CurrentCid, hours,
+                                                 QStringLiteral("mstJyugyoin.get_month_time")))
+        return hours;
+    m_readState.markUnread({kCompanySource, kStandardHoursItem, common::kMendInCompanyInformation});
+    return std::nullopt;
 }
 
 void mstJyugyoin::calculate_timemoney()
@@ -460,17 +467,27 @@ void mstJyugyoin::calculate_timemoney()
     // Closing the window moves the focus out of the pay fields; that is no edit to calculate.
     if (m_closing)
         return;
+    // A wage is worked out only from what was read or typed: a part shown empty because it could
+    // not be read, or a read of the database that fails, leaves the wage shown as it is.
+    if (m_unreadAmounts.isUnread(m_ui.txtKihonQ) || m_unreadAmounts.isUnread(m_ui.txtFood))
+        return;
     HourlyWageBase base;
     base.basicPay = toWholeYen(m_ui.txtKihonQ->value());
     base.mealAllowance = toWholeYen(m_ui.txtFood->value());
     base.extraPay = amountAfterYenSign(m_ui.cmbFukaq->currentText());
-    base.otherAllowances = get_sonota_teate();
-    const HourlyWageResult result = hourlyWage(base, get_month_time());
+    const std::optional<qint64> other = get_sonota_teate();
+    const std::optional<double> hours = get_month_time();
+    if (!other || !hours)
+        return;
+    base.otherAllowances = *other;
+    const HourlyWageResult result = hourlyWage(base, *hours);
     ++m_wageCalculations;
     m_wageTooLarge = result.outcome == HourlyWageResult::Outcome::TooLarge;
     switch (result.outcome) {
     case HourlyWageResult::Outcome::Wage:
         m_ui.txtTimeMoney->setValue(static_cast<double>(result.wage));
+        // Worked out from what was read, it stands for a stored wage that could not be read.
+        m_unreadAmounts.filled(m_ui.txtTimeMoney);
         break;
     case HourlyWageResult::Outcome::NoHours:
         break;
@@ -502,6 +519,11 @@ void mstJyugyoin::cmdWrite_Click()
         // The recalculation of the field just left has said so already.
         if (runs == m_wageCalculations)
             common::ShowRefusal(common::kCannotCalculate);
+        return;
+    }
+    // Nothing is stored over the employee from a screen that did not read it in full.
+    if (!m_readState.readInFull()) {
+        common::ShowRefusal(m_readState.refusalToStore());
         return;
     }
     m_ui.txtCode->setText(normalizeEmployeeCode(m_ui.txtCode->text()));

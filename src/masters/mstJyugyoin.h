@@ -2,10 +2,14 @@
 
 #include "EmployeeRules.h"
 #include "mstJyugyoinUi.h"
+#include "mstJyugyoinUnread.h"
 
+#include "common/ReadState.h"
 #include "platform/FormBase.h"
 
+#include <QList>
 #include <QString>
+#include <optional>
 
 namespace platform {
 class TextField;
@@ -16,7 +20,9 @@ namespace masters {
 class ReadingCollector;
 
 // The employee master: one employee of the current company at a time, loaded by its code,
-// edited, saved (the stored row replaced in one transaction) or deleted.
+// edited, saved (the stored row replaced in one transaction) or deleted. An employee is stored
+// only from what the screen read in full: an amount that could not be read shows empty until the
+// user types it, and a read that failed otherwise refuses the save.
 class mstJyugyoin : public platform::FormBase {
     Q_OBJECT
 public:
@@ -40,8 +46,10 @@ public:
     QString get_sikaku_item(const QString& code) const;
     QString get_kubun_item(const QString& code) const;
     QString get_fukakyu_item(const QString& code) const;
-    qint64 get_sonota_teate() const;
-    double get_month_time() const;
+    // The hourly wage's inputs from the database; empty when they could not be read (the read
+    // state then names them).
+    std::optional<qint64> get_sonota_teate();
+    std::optional<double> get_month_time();
 
     void cmdWrite_Click();
     void cmdDelete_Click();
@@ -73,6 +81,8 @@ private:
     // the stored employee of that code with what the screen shows.
     bool mayReplaceStoredRecord();
     void fillRecord(const EmployeeRecord& record);
+    // Lifts what an earlier read of this source left in the read state, before it is read again.
+    void forgetUnread(const QString& source);
     EmployeeRecord gatherRecord() const;
     void markChanged();
     void openOtherWindow(const QString& windowName, const QString& refusal);
@@ -80,6 +90,14 @@ private:
     mstJyugyoinUi m_ui;
 
     ReadingCollector* m_nameReading = nullptr;
+
+    // What the screen shows was read in full, or what of it was not (the code lists read at
+    // opening, the employee's amounts, the wage's inputs). Begun afresh with every record shown.
+    common::ReadState m_readState;
+    // The code lists that could not be read when the window opened; they stand for every record.
+    QList<common::UnreadValue> m_listsUnread;
+    // The employee's amounts that could not be read, shown empty until typed.
+    UnreadAmounts m_unreadAmounts;
 
     QString m_loadedCode;
     // The code whose last read failed, until a read succeeds or the record is cleared.

@@ -6,6 +6,8 @@ add_library(masters STATIC
     ${CMAKE_CURRENT_LIST_DIR}/InpKaisyaJohoUi.cpp ${CMAKE_CURRENT_LIST_DIR}/InpKaisyaJohoUi.h
     ${CMAKE_CURRENT_LIST_DIR}/mstJyugyoin.cpp ${CMAKE_CURRENT_LIST_DIR}/mstJyugyoin.h
     ${CMAKE_CURRENT_LIST_DIR}/mstJyugyoinUi.cpp ${CMAKE_CURRENT_LIST_DIR}/mstJyugyoinUi.h
+    ${CMAKE_CURRENT_LIST_DIR}/mstJyugyoinLists.cpp ${CMAKE_CURRENT_LIST_DIR}/mstJyugyoinLists.h
+    ${CMAKE_CURRENT_LIST_DIR}/mstJyugyoinUnread.cpp ${CMAKE_CURRENT_LIST_DIR}/mstJyugyoinUnread.h
     ${CMAKE_CURRENT_LIST_DIR}/GridListForm.cpp ${CMAKE_CURRENT_LIST_DIR}/GridListForm.h
     ${CMAKE_CURRENT_LIST_DIR}/CodeMasterForm.cpp ${CMAKE_CURRENT_LIST_DIR}/CodeMasterForm.h
     ${CMAKE_CURRENT_LIST_DIR}/GridFormSteps.h

@@ -66,9 +66,52 @@ TEST(EmployeeRepository, SavedRecordLoadsBackFieldForField)
     scene.addCompany(kCid, QStringLiteral("会社"));
     ASSERT_TRUE(masters::EmployeeRepository::save(kCid, sampleEmployee(), kSave));
     std::optional<masters::EmployeeRecord> loaded;
-    ASSERT_TRUE(masters::EmployeeRepository::load(kCid, QStringLiteral("A0001"), loaded, kRead));
+    QStringList unreadable{QStringLiteral("left over")};
+    ASSERT_TRUE(masters::EmployeeRepository::load(kCid, QStringLiteral("A0001"), loaded, unreadable, kRead));
     ASSERT_TRUE(loaded);
     EXPECT_EQ(*loaded, sampleEmployee());
+    EXPECT_TRUE(unreadable.isEmpty());
+}
+
+// A row edited outside the program may hold amounts that are no number. Each is named, reads 0,
+// and is reported once for the row; every other value comes back as stored.
+TEST(EmployeeRepository, AmountsThatAreNoNumberAreNamedAndTheRestIsRead)
+{
+    TestDatabase scene;
+    ASSERT_TRUE(masters::EmployeeRepository::save(kCid, sampleEmployee(), kSave));
+    ASSERT_TRUE(common::db().execute(
+        QStringLiteral("UPDATE JYUGYOIN SET KIHONKYU = 9e999, SIMIZEI = 'NaN', TIMEMONEY = -9e999, FAMINUM = 'abc'")));
+    std::optional<masters::EmployeeRecord> loaded;
+    QStringList unreadable;
+    ScriptedMessages messages;
+    messages.expect(kErrorReport);
+    ASSERT_TRUE(masters::EmployeeRepository::load(kCid, QStringLiteral("A0001"), loaded, unreadable, kRead));
+    EXPECT_TRUE(messages.allShown());
+    EXPECT_EQ(messages.shown().size(), 1);
+    EXPECT_TRUE(common::logState().LogLines.join(QLatin1Char('\n')).contains(kRead));
+    EXPECT_EQ(unreadable, QStringList({QStringLiteral("KIHONKYU"), QStringLiteral("SIMIZEI"), QStringLiteral("TIMEMONEY"),
+                                       QStringLiteral("FAMINUM")}));
+    ASSERT_TRUE(loaded);
+    masters::EmployeeRecord expected = sampleEmployee();
+    expected.basicPay = 0;
+    expected.residentTax = 0;
+    expected.hourlyWage = 0;
+    expected.dependants = 0;
+    EXPECT_EQ(*loaded, expected);
+}
+
+TEST(EmployeeRepository, ARowThatCannotBeReachedIsNoRecord)
+{
+    TestDatabase scene;
+    ASSERT_TRUE(masters::EmployeeRepository::save(kCid, sampleEmployee(), kSave));
+    ASSERT_TRUE(common::db().execute(QStringLiteral("ALTER TABLE JYUGYOIN RENAME TO JYUGYOIN_GONE")));
+    std::optional<masters::EmployeeRecord> loaded = sampleEmployee();
+    QStringList unreadable;
+    ScriptedMessages messages;
+    messages.expect(kErrorReport);
+    EXPECT_FALSE(masters::EmployeeRepository::load(kCid, QStringLiteral("A0001"), loaded, unreadable, kRead));
+    EXPECT_TRUE(messages.allShown());
+    EXPECT_FALSE(loaded);
 }
 
 TEST(EmployeeRepository, SavingTheSameCodeAgainReplacesTheRow)
@@ -153,7 +196,54 @@ TEST(EmployeeRepository, FlaggedAllowancesAndStandardHours)
     ASSERT_TRUE(addRow(QStringLiteral("SONOTA"), kCid, QStringLiteral("B0001"),
                        {{QStringLiteral("SNTCODE"), QStringLiteral("1")}, {QStringLiteral("SNTMONEY"), QStringLiteral("7000")},
                         {QStringLiteral("KEISANKBN"), QStringLiteral("1")}}));
-    EXPECT_EQ(masters::EmployeeRepository::flaggedOtherAllowances(kCid, code, kRead), 3000);
-    EXPECT_EQ(masters::EmployeeRepository::standardMonthlyHours(kCid, kRead), 160.0);
-    EXPECT_EQ(masters::EmployeeRepository::standardMonthlyHours(QStringLiteral("98"), kRead), 0.0);
+    qint64 total = -1;
+    int unreadLine = -1;
+    EXPECT_TRUE(masters::EmployeeRepository::flaggedOtherAllowances(kCid, code, total, unreadLine, kRead));
+    EXPECT_EQ(total, 3000);
+    EXPECT_EQ(unreadLine, 0);
+    double hours = -1;
+    EXPECT_TRUE(masters::EmployeeRepository::standardMonthlyHours(kCid, hours, kRead));
+    EXPECT_EQ(hours, 160.0);
+    hours = -1;
+    EXPECT_TRUE(masters::EmployeeRepository::standardMonthlyHours(QStringLiteral("98"), hours, kRead));
+    EXPECT_EQ(hours, 0.0);
+}
+
+// The hourly wage's inputs say when they could not be read, so that no wage is worked out from
+// them: a flagged amount that is no number names its line (an unflagged one does not count), and
+// standard hours that are no number read as a failure, never as 0 hours.
+TEST(EmployeeRepository, WageInputsThatAreNoNumberAreFailures)
+{
+    TestDatabase scene;
+    scene.addCompany(kCid, QStringLiteral("会社"));
+    const QString code = QStringLiteral("A0001");
+    const auto allowance = [&](const char* line, const char* amount, const char* flag) {
+        return addRow(QStringLiteral("SONOTA"), kCid, code,
+                      {{QStringLiteral("SNTCODE"), QString::fromLatin1(line)},
+                       {QStringLiteral("SNTMONEY"), QString::fromLatin1(amount)},
+                       {QStringLiteral("KEISANKBN"), QString::fromLatin1(flag)}});
+    };
+    ASSERT_TRUE(allowance("1", "3000", "1"));
+    ASSERT_TRUE(allowance("2", "2000", "0"));
+    ASSERT_TRUE(allowance("3", "1000", "1"));
+    ASSERT_TRUE(common::db().execute(QStringLiteral("UPDATE SONOTA SET SNTMONEY = 'x' WHERE SNTCODE = '2'")));
+    qint64 total = 0;
+    int unreadLine = 0;
+    ScriptedMessages none;
+    EXPECT_TRUE(masters::EmployeeRepository::flaggedOtherAllowances(kCid, code, total, unreadLine, kRead));
+    EXPECT_EQ(total, 4000);
+    EXPECT_TRUE(none.shown().isEmpty());
+
+    ASSERT_TRUE(common::db().execute(QStringLiteral("UPDATE SONOTA SET SNTMONEY = 9e999 WHERE SNTCODE = '3'")));
+    ScriptedMessages messages;
+    messages.expect(kErrorReport);
+    messages.expect(kErrorReport);
+    EXPECT_FALSE(masters::EmployeeRepository::flaggedOtherAllowances(kCid, code, total, unreadLine, kRead));
+    EXPECT_EQ(unreadLine, 3);
+
+    ASSERT_TRUE(common::db().execute(QStringLiteral("UPDATE COMPANY SET KIJYUNTIME = 'NaN'")));
+    double hours = -1;
+    EXPECT_FALSE(masters::EmployeeRepository::standardMonthlyHours(kCid, hours, kRead));
+    EXPECT_EQ(hours, 0.0);
+    EXPECT_TRUE(messages.allShown());
 }

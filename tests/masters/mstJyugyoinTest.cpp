@@ -31,6 +31,48 @@ QStringList storedRow(const QString& code)
     return testing_support::readRow(QStringLiteral("SELECT * FROM JYUGYOIN WHERE CID = ? AND JGICODE = ?"), {kCid, code});
 }
 
+// Every JYUGYOIN row as SQLite holds it, each column's type and quoted value, so that a refused
+// save is seen to leave the table byte for byte (an infinity and the text 'NaN' included).
+QString storedTable()
+{
+    QStringList columns;
+    for (const common::ColumnDef& c : common::table(u"JYUGYOIN").columns)
+        columns.append(QStringLiteral("typeof(%1) || ':' || quote(%1)").arg(c.name));
+    QStringList rows;
+    auto rs = common::db().query(QStringLiteral("SELECT ") + columns.join(QStringLiteral(" || '|' || "))
+                                 + QStringLiteral(" FROM JYUGYOIN ORDER BY CID, JGICODE"));
+    while (rs && rs->next())
+        rows.append(rs->value(0).toString());
+    return rows.join(QLatin1Char('\n'));
+}
+
+// An employee with a value in every column, as the program stores one: a refused save that
+// stored the screen would show in any of them.
+void addFullEmployee(const QString& code, const QString& name)
+{
+    QVERIFY(addRow(QStringLiteral("JYUGYOIN"), kCid, code,
+                   {{QStringLiteral("JGINAME"), name}, {QStringLiteral("JGIKANA"), QStringLiteral("ヤマダ")},
+                    {QStringLiteral("SEX"), QStringLiteral("女")}, {QStringLiteral("BIRTHDAY"), QStringLiteral("19800401")},
+                    {QStringLiteral("ZIP"), QStringLiteral("100-0001")}, {QStringLiteral("ADD1"), QStringLiteral("東京都")},
+                    {QStringLiteral("ADD2"), QStringLiteral("1-1")}, {QStringLiteral("TELNO"), QStringLiteral("03-1234-5678")},
+                    {QStringLiteral("JGIKBN"), QStringLiteral("1")}, {QStringLiteral("SYOKUMU"), QStringLiteral("経理")},
+                    {QStringLiteral("NYUSYABI"), QStringLiteral("20011015")}, {QStringLiteral("TAISYABI"), QString()},
+                    {QStringLiteral("KIHONKYU"), QStringLiteral("200000")}, {QStringLiteral("YHOSYU"), QStringLiteral("50000")},
+                    {QStringLiteral("FOODTEATE"), QStringLiteral("5000")}, {QStringLiteral("TUKINTEATE"), QStringLiteral("12000")},
+                    {QStringLiteral("SIKACODE"), QStringLiteral("2")}, {QStringLiteral("HOMETEATE"), QStringLiteral("20000")},
+                    {QStringLiteral("FAMITEATE"), QStringLiteral("8000")}, {QStringLiteral("FUKACODE"), QStringLiteral("1")},
+                    {QStringLiteral("HEALTH"), QStringLiteral("9800")}, {QStringLiteral("NENKIN"), QStringLiteral("18300")},
+                    {QStringLiteral("SIMIZEI"), QStringLiteral("7000")}, {QStringLiteral("TIMEMONEY"), QStringLiteral("1250.5")},
+                    {QStringLiteral("FAMINUM"), QStringLiteral("2")}, {QStringLiteral("HAIGUKBN"), QStringLiteral("1")},
+                    {QStringLiteral("CHILD1"), QStringLiteral("1")},
+                    {QStringLiteral("CHILD2"), QStringLiteral("0")}, {QStringLiteral("GAIJINKBN"), QStringLiteral("1")},
+                    {QStringLiteral("KEHOKBN"), QStringLiteral("1")}, {QStringLiteral("KOYOKBN"), QStringLiteral("0")},
+                    {QStringLiteral("CALCUTAX"), QStringLiteral("1")}, {QStringLiteral("MYNUMBER"), QStringLiteral("123456789012")}}));
+}
+
+const QString kShownEmpty = QStringLiteral("を読み込めなかったため、空欄で表示しています。\n空欄で表示した項目を入力してから、登録して下さい。");
+const QString kRefusedUntilTyped = QStringLiteral("を読み込めなかったため、登録できません。\n空欄で表示した項目を入力してから、登録して下さい。");
+
 } // namespace
 
 class mstJyugyoinTest : public QObject {
@@ -359,38 +401,300 @@ private Q_SLOTS:
         QCOMPARE(stored("00001"), first);
     }
 
-    void aFailedReadIsReportedOnceWhateverKeyFollows_data()
+    // An employee row edited outside the program may hold amounts that are no number. The
+    // screen shows everything it read, each such amount empty and named in a notice after the
+    // error box; F1 and the button refuse to store the screen over the row until each is typed,
+    // and the row stays byte for byte. The next employee, read in full, saves as ever.
+    void anEmployeeNotReadInFullIsNeverStoredOver_data()
     {
         QTest::addColumn<QString>("breakage");
-        QTest::newRow("value the read cannot take") << "UPDATE JYUGYOIN SET KIHONKYU = 'x' WHERE JGICODE = '00001'";
-        QTest::newRow("table the read cannot reach") << "ALTER TABLE JYUGYOIN RENAME TO JYUGYOIN_GONE";
+        QTest::addColumn<QStringList>("shownEmpty");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("basic pay infinite") << "UPDATE JYUGYOIN SET KIHONKYU = 9e999 WHERE JGICODE = '00001'"
+                                            << QStringList{"txtKihonQ"} << "「基本給」";
+        QTest::newRow("the text NaN in an amount") << "UPDATE JYUGYOIN SET SIMIZEI = 'NaN' WHERE JGICODE = '00001'"
+                                                   << QStringList{"txtSiminTax"} << "「市町村民税」";
+        QTest::newRow("wage minus infinite") << "UPDATE JYUGYOIN SET TIMEMONEY = -9e999 WHERE JGICODE = '00001'"
+                                             << QStringList{"txtTimeMoney"} << "「時間割賃金」";
+        QTest::newRow("two values at once")
+            << "UPDATE JYUGYOIN SET YHOSYU = 'NaN', KIHONKYU = 9e999 WHERE JGICODE = '00001'"
+            << QStringList{"txtKihonQ", "txtYHosyu"} << "「基本給」「役員報酬」";
     }
 
-    void aFailedReadIsReportedOnceWhateverKeyFollows()
+    void anEmployeeNotReadInFullIsNeverStoredOver()
     {
-        // F1 or F3 after a read that failed does not read the code again: the error box shows
-        // once.
         QFETCH(QString, breakage);
-        QVERIFY(addRow(QStringLiteral("JYUGYOIN"), kCid, QStringLiteral("00001"),
-                       {{QStringLiteral("JGINAME"), QStringLiteral("一郎")}}));
+        QFETCH(QStringList, shownEmpty);
+        QFETCH(QString, named);
+        addFullEmployee(QStringLiteral("00001"), QStringLiteral("山田 花子"));
+        addFullEmployee(QStringLiteral("00002"), QStringLiteral("鈴木 一郎"));
         QVERIFY(common::db().execute(breakage));
+        const QString before = storedTable();
+        const QString source = QStringLiteral("従業員マスタ（00001）の") + named;
+        auto* form = open();
+        ScriptedMessages m;
+        m.expect(kErrorReport);
+        m.expect(source + kShownEmpty);
+        typeCode(QStringLiteral("1"));
+        QVERIFY(m.allShown());
+        QCOMPARE(m.shown().size(), 2);
+        QCOMPARE(m.shown().at(1).text, source + kShownEmpty);
+        QCOMPARE(m.shown().at(1).icon, platform::MsgIcon::Exclamation);
+
+        // What was read is shown; what was not stands empty, and stays so when passed through.
+        QCOMPARE(form->loadedCode(), QStringLiteral("00001"));
+        QCOMPARE(text("txtName"), QStringLiteral("山田 花子"));
+        QCOMPARE(text("txtMyNumber"), QStringLiteral("123456789012"));
+        QCOMPARE(list("cmbSikaku")->currentText(), QStringLiteral("2 宅建 ¥10,000"));
+        QVERIFY(!check("chkKoyohoken")->isChecked());
+        for (const char* name : {"txtKihonQ", "txtYHosyu", "txtTukin", "txtFood", "txtHome", "txtFamily", "txtFuyoman",
+                                 "txtTimeMoney", "txtHealth", "txtNenkin", "txtSiminTax"}) {
+            auto* field = numberField(form, name);
+            const bool empty = shownEmpty.contains(QLatin1String(name));
+            QVERIFY2(field->isEmptyValue() == empty && field->displayText().isEmpty() == empty, name);
+        }
+        for (const QString& name : shownEmpty) {
+            auto* field = numberField(form, name.toLatin1().constData());
+            enterAndLeave(field, textField(form, "txtName"));
+            QVERIFY2(field->isEmptyValue() && field->displayText().isEmpty(), qPrintable(name));
+        }
+        QCOMPARE(value("txtNenkin"), 18300.0);
+        // No wage is worked out from a basic pay shown empty.
+        if (!shownEmpty.contains(QStringLiteral("txtTimeMoney")))
+            QCOMPARE(value("txtTimeMoney"), 1250.5);
+        // Officer pay that was not read can be typed whatever the kind.
+        QCOMPARE(numberField(form, "txtYHosyu")->isEnabled(), shownEmpty.contains(QStringLiteral("txtYHosyu")));
+
+        const QString refusal = source + kRefusedUntilTyped;
+        m.expect(refusal);
+        form->handleFunctionKey(1);
+        m.expect(refusal);
+        QTest::mouseClick(control<QPushButton>(form, "cmdWrite"), Qt::LeftButton);
+        QVERIFY(m.allShown());
+        QCOMPARE(m.shown().size(), 4);
+        QCOMPARE(m.shown().at(2).text, refusal);
+        QCOMPARE(m.shown().at(3).text, refusal);
+        QCOMPARE(storedTable(), before);
+        QCOMPARE(text("txtName"), QStringLiteral("山田 花子"));
+
+        // Another employee, read in full, is stored as before.
+        typeCode(QStringLiteral("2"));
+        textField(form, "txtName")->setText(QStringLiteral("鈴木 次郎"));
+        form->handleFunctionKey(1);
+        QCOMPARE(m.shown().size(), 4);
+        QCOMPARE(storedRow(QStringLiteral("00002")).at(2), QStringLiteral("鈴木 次郎"));
+    }
+
+    // The road to mend it in the program: each amount shown empty is typed, and 登録 then stores
+    // the employee with the typed values and every other value as it was read. While one is still
+    // untyped the refusal names it alone. Typing the basic pay works out the hourly wage again,
+    // as leaving that field always does.
+    void typingWhatCouldNotBeReadLetsTheEmployeeBeStored_data()
+    {
+        QTest::addColumn<QString>("breakage");
+        QTest::addColumn<QStringList>("typedFields");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("stillNamed");
+        // The columns that differ from the row as first stored, and how.
+        QTest::addColumn<QStringList>("changedColumns");
+        QTest::addColumn<QStringList>("changedValues");
+        QTest::newRow("officer pay and resident tax")
+            << "UPDATE JYUGYOIN SET YHOSYU = 9e999, SIMIZEI = 'NaN'" << QStringList{"txtYHosyu", "txtSiminTax"}
+            << QStringList{"300000", "8000"} << "「市町村民税」" << QStringList{"YHOSYU", "SIMIZEI"}
+            << QStringList{"300000", "8000"};
+        QTest::newRow("basic pay, with the wage worked out again")
+            << "UPDATE JYUGYOIN SET KIHONKYU = 9e999" << QStringList{"txtKihonQ"} << QStringList{"225000"} << QString()
+            << QStringList{"KIHONKYU", "TIMEMONEY"} << QStringList{"225000", "1500"}; // (225,000 + 5,000 + 10,000) / 160
+        QTest::newRow("hourly wage")
+            << "UPDATE JYUGYOIN SET TIMEMONEY = 9e999" << QStringList{"txtTimeMoney"} << QStringList{"1400"} << QString()
+            << QStringList{"TIMEMONEY"} << QStringList{"1400"};
+        QTest::newRow("hourly wage worked out from the basic pay")
+            << "UPDATE JYUGYOIN SET TIMEMONEY = 9e999" << QStringList{"txtKihonQ"} << QStringList{"225000"} << QString()
+            << QStringList{"KIHONKYU", "TIMEMONEY"} << QStringList{"225000", "1500"};
+    }
+
+    void typingWhatCouldNotBeReadLetsTheEmployeeBeStored()
+    {
+        QFETCH(QString, breakage);
+        QFETCH(QStringList, typedFields);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, stillNamed);
+        QFETCH(QStringList, changedColumns);
+        QFETCH(QStringList, changedValues);
+        addFullEmployee(QStringLiteral("00001"), QStringLiteral("山田 花子"));
+        QStringList expected = storedRow(QStringLiteral("00001"));
+        for (qsizetype i = 0; i < changedColumns.size(); ++i)
+            expected[common::table(u"JYUGYOIN").indexOf(changedColumns.at(i))] = changedValues.at(i);
+        QVERIFY(common::db().execute(breakage));
+        auto* form = open();
+        ScriptedMessages m;
+        m.expect(kErrorReport);
+        m.expect(kShownEmpty);
+        typeCode(QStringLiteral("1"));
+        QVERIFY(m.allShown());
+        const auto typeInto = [&](qsizetype i) {
+            auto* field = numberField(form, typedFields.at(i).toLatin1().constData());
+            testing_support::typeOver(field, typed.at(i));
+            textField(form, "txtName")->setFocus();
+            QCoreApplication::processEvents();
+        };
+        typeInto(0);
+        if (!stillNamed.isEmpty()) {
+            const QString refusal = QStringLiteral("従業員マスタ（00001）の") + stillNamed + kRefusedUntilTyped;
+            m.expect(refusal);
+            form->handleFunctionKey(1);
+            QVERIFY(m.allShown());
+            QCOMPARE(m.shown().last().text, refusal);
+            for (qsizetype i = 1; i < typedFields.size(); ++i)
+                typeInto(i);
+        }
+        const int shown = m.shown().size();
+        form->handleFunctionKey(1);
+        QCOMPARE(m.shown().size(), shown);
+        QCOMPARE(text("txtCode"), QString());
+        QCOMPARE(storedRow(QStringLiteral("00001")), expected);
+        QCOMPARE(m_scene->count(QStringLiteral("JYUGYOIN")), 1);
+    }
+
+    // A read that fails as a whole shows the error box and leaves nothing on the screen that may
+    // be stored over the employee: F1 and the button refuse and say to open the screen again,
+    // even once the table is back; F3 still asks over the code. Leaving the code field again reads
+    // it afresh, and the employee read in full saves as ever.
+    void anEmployeeThatCouldNotBeReadAtAllIsNeverStoredOver()
+    {
+        addFullEmployee(QStringLiteral("00001"), QStringLiteral("山田 花子"));
+        const QString before = storedTable();
+        QVERIFY(common::db().execute(QStringLiteral("ALTER TABLE JYUGYOIN RENAME TO JYUGYOIN_GONE")));
         auto* form = open();
         ScriptedMessages m;
         m.expect(kErrorReport);
         typeCode(QStringLiteral("1"));
         QVERIFY(m.allShown());
-        m.expect(QStringLiteral("従業員番号[ 00001 ]は登録済みです。置き換えてもよろしいですか？"), MsgAnswer::No);
+        QCOMPARE(m.shown().size(), 1);
+        QCOMPARE(text("txtName"), QString());
+        QVERIFY(common::db().execute(QStringLiteral("ALTER TABLE JYUGYOIN_GONE RENAME TO JYUGYOIN")));
+
+        const QString refusal = QStringLiteral("従業員マスタ（00001）を読み込めなかったため、登録できません。\nこの画面を開き直して下さい。");
+        m.expect(refusal);
         form->handleFunctionKey(1);
+        m.expect(refusal);
+        QTest::mouseClick(control<QPushButton>(form, "cmdWrite"), Qt::LeftButton);
         m.expect(QStringLiteral("選択されたデータを削除してもよろしいですか？"), MsgAnswer::No);
         form->handleFunctionKey(3);
         QVERIFY(m.allShown());
-        QCOMPARE(m.shown().size(), 3);
-        // Leaving the code field again is how the read is tried once more.
+        QCOMPARE(m.shown().size(), 4);
+        QCOMPARE(m.shown().at(1).text, refusal);
+        QCOMPARE(m.shown().at(2).text, refusal);
+        QCOMPARE(storedTable(), before);
+
         auto* code = textField(form, "txtCode");
         code->setFocus();
-        m.expect(kErrorReport);
         textField(form, "txtName")->setFocus();
+        QCoreApplication::processEvents();
+        QCOMPARE(text("txtName"), QStringLiteral("山田 花子"));
+        form->handleFunctionKey(1);
+        QCOMPARE(m.shown().size(), 4);
+        QCOMPARE(storedTable(), before);
+    }
+
+    // The wage is worked out from the company's standard hours and the employee's flagged other
+    // allowances. When one of them cannot be read, the error box shows, the wage stays as shown,
+    // and 登録 is refused naming it, until a calculation reads it again.
+    void aWageIsNeverWorkedOutFromInputsThatCannotBeRead_data()
+    {
+        QTest::addColumn<QString>("breakage");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("mend");
+        QTest::newRow("standard hours") << "UPDATE COMPANY SET KIJYUNTIME = 9e999"
+                                        << "会社情報の「月間基準労働時間数」を読み込めなかったため、登録できません。\n"
+                                           "会社情報で入力し直してから、この画面を開き直して下さい。"
+                                        << "UPDATE COMPANY SET KIJYUNTIME = 160";
+        QTest::newRow("flagged other allowance") << "UPDATE SONOTA SET SNTMONEY = 'abc' WHERE SNTCODE = '3'"
+                                                 << "その他手当（00001）の「3行目の金額」を読み込めなかったため、登録できません。\n"
+                                                    "その他手当設定で入力し直してから、登録して下さい。"
+                                                 << "UPDATE SONOTA SET SNTMONEY = 6000 WHERE SNTCODE = '3'";
+    }
+
+    void aWageIsNeverWorkedOutFromInputsThatCannotBeRead()
+    {
+        QFETCH(QString, breakage);
+        QFETCH(QString, refusal);
+        QFETCH(QString, mend);
+        addFullEmployee(QStringLiteral("00001"), QStringLiteral("山田 花子"));
+        QVERIFY(addRow(QStringLiteral("SONOTA"), kCid, QStringLiteral("00001"),
+                       {{QStringLiteral("SNTCODE"), QStringLiteral("3")}, {QStringLiteral("SNTMONEY"), QStringLiteral("6000")},
+                        {QStringLiteral("KEISANKBN"), QStringLiteral("1")}}));
+        QVERIFY(common::db().execute(breakage));
+        const QString before = storedTable();
+        auto* form = open();
+        typeCode(QStringLiteral("1"));
+        auto* pay = numberField(form, "txtKihonQ");
+        ScriptedMessages m;
+        m.expect(kErrorReport);
+        testing_support::typeOver(pay, QStringLiteral("300000"));
+        textField(form, "txtName")->setFocus();
+        QCoreApplication::processEvents();
         QVERIFY(m.allShown());
+        QCOMPARE(value("txtTimeMoney"), 1250.5); // as stored
+        m.expect(kErrorReport);
+        m.expect(refusal);
+        pay->setFocus(); // F1 in the basic pay works the wage out again first
+        QCoreApplication::processEvents();
+        form->handleFunctionKey(1);
+        QVERIFY(m.allShown());
+        QCOMPARE(m.shown().last().text, refusal);
+        QCOMPARE(storedTable(), before);
+        QCOMPARE(value("txtTimeMoney"), 1250.5);
+
+        // Read again (the other allowances' window works the wage out after its save), it counts.
+        QVERIFY(common::db().execute(mend));
+        form->calculate_timemoney();
+        QCOMPARE(value("txtTimeMoney"), 2006.0); // (300,000 + 5,000 + 10,000 + 6,000) / 160 = 2,006.25
+        const int shown = m.shown().size();
+        form->handleFunctionKey(1);
+        QCOMPARE(m.shown().size(), shown);
+        QCOMPARE(readValue(QStringLiteral("SELECT KIHONKYU || '|' || TIMEMONEY FROM JYUGYOIN")).toString(),
+                 QStringLiteral("300000.0|2006.0"));
+    }
+
+    // A code list that cannot be read in full when the window opens leaves an employee's code
+    // beyond the rows read shown as no code: no employee is stored until the window is opened
+    // again over a list that reads.
+    void noEmployeeIsStoredWhileACodeListCouldNotBeRead()
+    {
+        addFullEmployee(QStringLiteral("00001"), QStringLiteral("山田 花子"));
+        QVERIFY(common::db().execute(QStringLiteral("UPDATE SIKAKU SET SIKAMONEY = 9e999 WHERE SIKACODE = '2'")));
+        const QString before = storedTable();
+        ScriptedMessages m;
+        m.expect(kErrorReport);
+        auto* form = open();
+        QVERIFY(m.allShown());
+        typeCode(QStringLiteral("1"));
+        QCOMPARE(list("cmbSikaku")->currentText(), QString());
+        const QString refusal =
+            QStringLiteral("資格マスタを読み込めなかったため、登録できません。\n資格マスタで入力し直してから、この画面を開き直して下さい。");
+        m.expect(refusal);
+        form->handleFunctionKey(1);
+        QVERIFY(m.allShown());
+        QCOMPARE(m.shown().last().text, refusal);
+        QCOMPARE(storedTable(), before);
+        // A new employee as well.
+        typeCode(QStringLiteral("9"));
+        m.expect(refusal);
+        form->handleFunctionKey(1);
+        QVERIFY(m.allShown());
+        QCOMPARE(m_scene->count(QStringLiteral("JYUGYOIN")), 1);
+
+        // Opened again over a list that reads, the employee saves with its code.
+        QVERIFY(common::db().execute(QStringLiteral("UPDATE SIKAKU SET SIKAMONEY = 10000 WHERE SIKACODE = '2'")));
+        delete m_form;
+        open();
+        typeCode(QStringLiteral("1"));
+        QCOMPARE(list("cmbSikaku")->currentText(), QStringLiteral("2 宅建 ¥10,000"));
+        const int shown = m.shown().size();
+        m_form->handleFunctionKey(1);
+        QCOMPARE(m.shown().size(), shown);
+        QCOMPARE(storedTable(), before);
     }
 
     void saveAndDeleteRefuseAnEmptyCode()
