@@ -6,6 +6,7 @@
 #include "support/WindowScene.h"
 
 #include "common/Log.h"
+#include "common/Schema.h"
 #include "platform/Ime.h"
 #include "platform/ListGrid.h"
 #include "platform/NumberField.h"
@@ -20,6 +21,7 @@
 #include <QDirIterator>
 #include <QFont>
 #include <QLabel>
+#include <QMap>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -950,6 +952,52 @@ private Q_SLOTS:
         QCOMPARE(decemberAmount(kYear, kFirst), QVariant(difference));
         pressKey(Qt::Key_F5);
         QCOMPARE(pdf.files.size(), 1);
+    }
+
+    // Every stored number of the record that cannot be read is named by the caption of the field it
+    // is shown in, and mended by deleting the record: one caption per field, the previous
+    // employer's social insurance within the one from pay. The choice of the adjustment is read
+    // as a text ("1" chooses する) and never stops a load.
+    void everyUnreadableStoredNumberIsNamedByItsField()
+    {
+        const QString head = kYear + QStringLiteral("年の年末調整データ（00001）の「");
+        const QString tail = QStringLiteral("」を読み込めなかったため、登録できません。\n") + kMendRecord;
+        QMap<QString, QStringList> columnsOf;
+        for (const common::ColumnDef& c : common::table(u"NENTYO").columns) {
+            if (c.kind != common::ColumnKind::Number || c.name == QStringLiteral("NETYOKBN"))
+                continue;
+            QVERIFY(common::db().execute(QStringLiteral("DELETE FROM NENTYO")));
+            QVERIFY(addRow(QStringLiteral("NENTYO"), {{QStringLiteral("CID"), kCid},
+                                                      {QStringLiteral("SIKYUYEAR"), kYear},
+                                                      {QStringLiteral("JGICODE"), kFirst},
+                                                      {QStringLiteral("NETYOKBN"), QStringLiteral("1")}}));
+            QVERIFY(common::db().execute(QStringLiteral("UPDATE NENTYO SET %1 = 9e999").arg(c.name)));
+            {
+                ScriptedMessages messages;
+                messages.expect(kErrorReport);
+                open();
+                QVERIFY2(messages.allShown(), qPrintable(c.name));
+            }
+            ScriptedMessages messages;
+            messages.expect(QString());
+            pressKey(Qt::Key_F1);
+            QCOMPARE(messages.shown().size(), 1);
+            const QString text = messages.shown().first().text;
+            QVERIFY2(text.startsWith(head) && text.endsWith(tail), qPrintable(c.name + QLatin1Char(' ') + text));
+            const QString caption = text.mid(head.size(), text.size() - head.size() - tail.size());
+            QVERIFY2(!caption.isEmpty() && !caption.contains(QStringLiteral("「")), qPrintable(c.name));
+            columnsOf[caption].append(c.name);
+            QCOMPARE(nentyoRows(kYear, kFirst), 1);
+            delete m_form;
+        }
+        for (auto it = columnsOf.cbegin(); it != columnsOf.cend(); ++it) {
+            if (it.value().size() > 1)
+                QCOMPARE(it.value(), (QStringList{QStringLiteral("MAEHOKEN"), QStringLiteral("HOKEN1")}));
+        }
+        QCOMPARE(columnsOf.value(QStringLiteral("老人のその他")), QStringList{QStringLiteral("FAMINUM3")});
+        QCOMPARE(columnsOf.value(QStringLiteral("給料・手当等の金額")), QStringList{QStringLiteral("kyuryo")});
+        QCOMPARE(columnsOf.value(QStringLiteral("配偶者")), QStringList{QStringLiteral("HAIGUKBN")});
+        QCOMPARE(columnsOf.value(QStringLiteral("所得金額調整控除適用")), QStringList{QStringLiteral("TYOUSEISW")});
     }
 
     // On ordinary data nothing is refused: the year is stored with December's amount, the slip
