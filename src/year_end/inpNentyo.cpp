@@ -226,7 +226,8 @@ void inpNentyo::txtYear_LostFocus()
 
 bool inpNentyo::check_input(const QString& buttonName)
 {
-    // The screen must hold the employee the list shows (not so after a load that failed).
+    // The screen must hold an employee. One whose data could not be read in full is held all the
+    // same: the buttons that store or print then say what could not be read.
     return common::CheckKeyParts(
         {{m_c.txtYear->text().trimmed().isEmpty(), QStringLiteral("支給年を入力した後"), m_c.txtYear},
          {listedCode().trimmed().isEmpty() || m_shownCode.isEmpty(), QStringLiteral("従業員を決めた後"), m_c.cmbJyugyoin}},
