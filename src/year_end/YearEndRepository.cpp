@@ -78,7 +78,7 @@ QString totalsQuery()
     QString sql = QStringLiteral("SELECT SIKYUKBN");
     for (const char* c : kPayColumns)
         sql += QStringLiteral(", ") + QString::fromLatin1(c);
-    sql += QStringLiteral(", KEKINMONEY, HEALTH, NENKIN, KOYOHOKEN, TAX FROM ") + tableName("MEISAI")
+    sql += QStringLiteral(", KEKINMONEY, HEALTH, NENKIN, KOYOHOKEN, TAX, SIKYUBI FROM ") + tableName("MEISAI")
         + QStringLiteral(" WHERE CID = ? AND JGICODE = ? AND SIKYUKBN IN (?, ?) AND SIKYUBI IN ")
         + monthPlaceholders();
     return sql;
@@ -118,7 +118,8 @@ QString flag(bool on)
     return on ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-// Reads the named columns of the current row.
+// Reads the named columns of the current row. Numbers are read through number(), which keeps the
+// column it converts: when a stored value cannot be read, the load names that column.
 class Row {
 public:
     explicit Row(const platform::DbRecordset& rs)
@@ -129,59 +130,81 @@ public:
     QVariant operator()(const QString& column) const { return m_rs.value(column); }
     QString text(const QString& column) const { return common::NullToStr((*this)(column)).trimmed(); }
     QString text(const char* column) const { return text(QString::fromLatin1(column)); }
+    // The column's value through a conversion that may raise the conversion error.
+    template <typename Convert>
+    auto number(const QString& column, Convert convert) const
+    {
+        m_converting = column;
+        return convert((*this)(column));
+    }
+    template <typename Convert>
+    auto number(const char* column, Convert convert) const
+    {
+        return number(QString::fromLatin1(column), convert);
+    }
+    // The column last converted: after a conversion error, the one that could not be read.
+    const QString& converting() const { return m_converting; }
 
 private:
     const platform::DbRecordset& m_rs;
+    mutable QString m_converting;
 };
+
+// Whether the stored number is exactly 1 (a spouse to deduct, the adjustment deduction applies).
+bool isOne(const QVariant& value)
+{
+    return common::NullToNum(value) == 1.0;
+}
 
 YearEndRecord recordFrom(const Row& row)
 {
     YearEndRecord r;
     Figures& f = r.figures;
-    r.carriedTax = amountOf(row("MAETEX"));
+    r.carriedTax = row.number("MAETEX", amountOf);
     r.refundMonths = {common::NullToStr(row("TKMONTH1")), common::NullToStr(row("TKMONTH2"))};
-    r.refundAmounts = {amountOf(row("TKMONEY1")), amountOf(row("TKMONEY2"))};
+    r.refundAmounts = {row.number("TKMONEY1", amountOf), row.number("TKMONEY2", amountOf)};
     r.balances[0] = r.carriedTax - r.refundAmounts[0];
     r.balances[1] = r.balances[0] - r.refundAmounts[1];
-    f.previous = {shownYen(row("MAEKEI")), shownYen(row("MAETAXKEI"))};
+    f.previous = {row.number("MAEKEI", shownYen), row.number("MAETAXKEI", shownYen)};
     const char* const dependants[] = {"FAMINUM", "FAMINUM1", "FAMINUM2", "FAMINUM3", "FAMINUM4", "FAMINUM5"};
     for (size_t i = 0; i < 6; ++i)
-        f.dependants[i] = countOf(row(dependants[i]));
+        f.dependants[i] = row.number(dependants[i], countOf);
     // Only a stored 1 means a spouse to deduct; the names of any other row stay unloaded.
-    f.spousePresent = common::NullToNum(row("HAIGUKBN")) == 1.0;
+    f.spousePresent = row.number("HAIGUKBN", isOne);
     if (f.spousePresent)
         r.spouse = {row.text("HAIGUSYANAME"), row.text("HAIGUSYANAMEKN"), row.text("HAIGUSYAMYNUM")};
-    f.elderlySpouse = ticked(row("OLDHAIGU"));
+    f.elderlySpouse = row.number("OLDHAIGU", ticked);
     const char* const disabled[] = {"SYUGAISYA", "SYUGAISYA1", "SYUGAISYA2"};
     for (size_t i = 0; i < 3; ++i)
-        f.disabled[i] = countOf(row(disabled[i]));
-    r.agedPerson = ticked(row("OLDNAM"));
-    f.singleParent = ticked(row("TKWOMAN"));
-    f.widow = ticked(row("SINGNAM"));
-    f.workingStudent = ticked(row("GAKUSEI"));
-    f.salary = {shownYen(row("kyuryo")), shownYen(row("KYURYOTAX"))};
-    f.bonus = {shownYen(row("syoyo")), shownYen(row("SYOYOTAX"))};
+        f.disabled[i] = row.number(disabled[i], countOf);
+    r.agedPerson = row.number("OLDNAM", ticked);
+    f.singleParent = row.number("TKWOMAN", ticked);
+    f.widow = row.number("SINGNAM", ticked);
+    f.workingStudent = row.number("GAKUSEI", ticked);
+    f.salary = {row.number("kyuryo", shownYen), row.number("KYURYOTAX", shownYen)};
+    f.bonus = {row.number("syoyo", shownYen), row.number("SYOYOTAX", shownYen)};
 
     const common::TableDef& t = common::table(u"NENTYO");
     const int firstAmount = t.indexOf(u"HAIGUMONEY");
     const int firstNew = t.indexOf(u"SEMEHOKEN_NEW");
     for (int k = 0; k < KojyoCount; ++k) {
         const int column = k < NewLife ? firstAmount + k : firstNew + (k - NewLife);
-        f.kojyo[static_cast<size_t>(k)] = amountOf(row(t.columns[static_cast<size_t>(column)].name));
+        f.kojyo[static_cast<size_t>(k)] = row.number(t.columns[static_cast<size_t>(column)].name, amountOf);
     }
     // The screen keeps no field of its own for the previous employer's social insurance.
-    f.kojyo[SocialFromPay] = amountOf(row("HOKEN1")) + amountOf(row("MAEHOKEN"));
+    const Amount fromPay = row.number("HOKEN1", amountOf);
+    f.kojyo[SocialFromPay] = fromPay + row.number("MAEHOKEN", amountOf);
 
     r.remarks = {row.text("TEKIYO1"), row.text("TEKIYO2"), row.text("TEKIYO3")};
     // Only the text "1" chooses "する".
     f.adjust = common::NullToStr(row("NETYOKBN")).trimmed() == QStringLiteral("1");
-    r.nationalPension = amountOf(row("KKMNENKIN"));
+    r.nationalPension = row.number("KKMNENKIN", amountOf);
     r.residenceStart = {splitDate(common::NullToStr(row("RESTARTDATE"))),
                         splitDate(common::NullToStr(row("RESTARTDATE2")))};
-    r.loanCount = countOf(row("JYUTAKUKARINUM"));
-    r.loanCreditable = amountOf(row("JYUTAKUKARIKIN"));
+    r.loanCount = row.number("JYUTAKUKARINUM", countOf);
+    r.loanCreditable = row.number("JYUTAKUKARIKIN", amountOf);
     r.loanCategories = {row.text("JYUTAKUKARIFLAG1"), row.text("JYUTAKUKARIFLAG2")};
-    r.loanBalances = {amountOf(row("JYUTAKUKARIZAN1")), amountOf(row("JYUTAKUKARIZAN2"))};
+    r.loanBalances = {row.number("JYUTAKUKARIZAN1", amountOf), row.number("JYUTAKUKARIZAN2", amountOf)};
     for (int i = 0; i < 4; ++i) {
         const QString n = QString::number(i + 1);
         r.dependantPersons[static_cast<size_t>(i)] = {row.text(QStringLiteral("FAMINAME") + n),
@@ -193,7 +216,7 @@ YearEndRecord recordFrom(const Row& row)
     }
     r.furtherDependants = row.text("FAMI5");
     r.furtherUnder16 = row.text("NESYO5");
-    f.incomeAdjustmentApplies = common::NullToNum(row("TYOUSEISW")) == 1.0;
+    f.incomeAdjustmentApplies = row.number("TYOUSEISW", isOne);
     return r;
 }
 
@@ -236,10 +259,12 @@ bool employeesWithStatements(const QString& cid, const QString& year, QList<Empl
     return true;
 }
 
-bool statementTotals(const Key& key, StatementTotals& out)
+bool statementTotals(const Key& key, StatementTotals& out, UnreadStatement* unread)
 {
     static const QString place = QStringLiteral("InpNentyo.read_meisai_data");
     static const QString sql = totalsQuery();
+    if (unread)
+        *unread = {};
     QVariantList params{key.cid, key.code, QStringLiteral("1"), QStringLiteral("2")};
     params.append(months(key.year));
     auto rs = common::db().query(sql, params);
@@ -247,11 +272,14 @@ bool statementTotals(const Key& key, StatementTotals& out)
         report(common::db().lastError(), place);
         return false;
     }
+    // The statement being read, named when one of its values cannot be.
+    UnreadStatement reading;
     try {
         std::vector<StatementAmounts> statements;
         while (rs->next()) {
             StatementAmounts s;
             s.bonus = common::NullToStr(rs->value(0)) == QStringLiteral("2");
+            reading = {common::NullToStr(rs->value(kPayColumnCount + 6)), s.bonus};
             s.payItems.reserve(kPayColumnCount);
             int c = 1;
             for (; c <= kPayColumnCount; ++c)
@@ -263,17 +291,22 @@ bool statementTotals(const Key& key, StatementTotals& out)
             s.tax = exactOf(rs->value(c));
             statements.push_back(std::move(s));
         }
+        reading = {};
         out = sumStatements(statements);
         return true;
     } catch (const common::RuntimeError& e) {
         report(e, place);
+        if (unread)
+            *unread = reading;
         return false;
     }
 }
 
-bool load(const Key& key, std::optional<YearEndRecord>& out, const QString& place)
+bool load(const Key& key, std::optional<YearEndRecord>& out, const QString& place, QString* unreadColumn)
 {
     out.reset();
+    if (unreadColumn)
+        unreadColumn->clear();
     auto rs = common::db().query(QStringLiteral("SELECT * FROM ") + tableName("NENTYO")
                                      + QStringLiteral(" WHERE CID = ? AND SIKYUYEAR = ? AND JGICODE = ?"),
                                  {key.cid, key.year, key.code});
@@ -283,11 +316,14 @@ bool load(const Key& key, std::optional<YearEndRecord>& out, const QString& plac
     }
     if (!rs->next())
         return true;
+    const Row row(*rs);
     try {
-        out = recordFrom(Row(*rs));
+        out = recordFrom(row);
         return true;
     } catch (const common::RuntimeError& e) {
         report(e, place);
+        if (unreadColumn)
+            *unreadColumn = row.converting();
         return false;
     }
 }

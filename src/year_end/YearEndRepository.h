@@ -28,14 +28,24 @@ struct EmployeeItem {
 // was read so far and the result is false.
 bool employeesWithStatements(const QString& cid, const QString& year, QList<EmployeeItem>& out);
 
+// The statement whose value could not be read: its pay month (yyyymm) and kind. The month is
+// empty when the statements could not be read at all.
+struct UnreadStatement {
+    QString month;
+    bool bonus = false;
+};
+
 // The year totals of the employee's salary and bonus statements ("InpNentyo.read_meisai_data").
-bool statementTotals(const Key& key, StatementTotals& out);
+// After a reported error the result is false and unread, when given, names the statement whose
+// value could not be read.
+bool statementTotals(const Key& key, StatementTotals& out, UnreadStatement* unread = nullptr);
 
 // The stored record of the key, as the screen shows it after a load: a spouse's names only with
 // a spouse to deduct, the social insurance from pay with the previous employer's added, the
 // remaining balances of the carried-over tax. An empty optional when there is none. False after
-// a reported error under the given place.
-bool load(const Key& key, std::optional<YearEndRecord>& out, const QString& place);
+// a reported error under the given place; unreadColumn, when given, then names the column whose
+// value could not be read (empty when the record could not be read at all).
+bool load(const Key& key, std::optional<YearEndRecord>& out, const QString& place, QString* unreadColumn = nullptr);
 
 // Deletes the record of the key ("InpNentyo.delete_data").
 bool deleteRecord(const Key& key);

@@ -1,5 +1,6 @@
 #include "inpNentyo.h"
 #include "inpNentyoFields.h"
+#include "YearEndUnread.h"
 
 #include "common/Conversions.h"
 #include "common/Log.h"
@@ -167,6 +168,9 @@ QString inpNentyo::listedCode() const
 
 void inpNentyo::set_jyugyoin_combo()
 {
+    // The list of a new year: what was unread of the last one no longer stands (after a failed
+    // list the list is empty, and every button asks for an employee).
+    m_readState.reset();
     QList<repo::EmployeeItem> employees;
     const bool ok = repo::employeesWithStatements(common::shared().CurrentCid, m_c.txtYear->text(), employees);
     m_c.cmbJyugyoin->clear();
@@ -194,9 +198,11 @@ void inpNentyo::set_jyutaku_combo(QComboBox* combo)
 
 void inpNentyo::cmbJyugyoin_Click()
 {
-    if (listedCode() == m_shownCode)
+    // Choosing the shown employee again reads them again when something could not be read.
+    if (listedCode() == m_shownCode && m_readState.readInFull())
         return;
     m_settle.shownChanged();
+    m_readState.reset();
     bool found = false;
     read_nentyo_data(found);
     if (!found) {
@@ -220,7 +226,8 @@ void inpNentyo::txtYear_LostFocus()
 
 bool inpNentyo::check_input(const QString& buttonName)
 {
-    // The screen must hold the employee the list shows (not so after a load that failed).
+    // The screen must hold an employee. One whose data could not be read in full is held all the
+    // same: the buttons that store or print then say what could not be read.
     return common::CheckKeyParts(
         {{m_c.txtYear->text().trimmed().isEmpty(), QStringLiteral("支給年を入力した後"), m_c.txtYear},
          {listedCode().trimmed().isEmpty() || m_shownCode.isEmpty(), QStringLiteral("従業員を決めた後"), m_c.cmbJyugyoin}},
@@ -353,8 +360,14 @@ void inpNentyo::read_meisai_data()
 {
     const QString code = listedCode();
     StatementTotals totals;
-    if (!repo::statementTotals({common::shared().CurrentCid, m_shownYear, code}, totals))
+    repo::UnreadStatement unread;
+    if (!repo::statementTotals({common::shared().CurrentCid, m_shownYear, code}, totals, &unread)) {
+        // The screen stands for this employee, so that F1 and F5 say what could not be read.
+        m_shownCode = code;
+        m_readState.markUnread(unread.month.isEmpty() ? unreadStatementsOfYear(m_shownYear)
+                                                      : unreadStatement(unread.month, unread.bonus));
         return;
+    }
     m_shownCode = code;
     m_fields.setTotalsRow(1, totals.salary);
     m_fields.setTotalsRow(2, totals.bonus);
@@ -397,9 +410,13 @@ bool inpNentyo::read_nentyo_data(bool& found)
     found = false;
     const QString code = listedCode();
     std::optional<YearEndRecord> record;
+    QString unreadColumn;
     if (!repo::load({common::shared().CurrentCid, m_shownYear, code}, record,
-                    QStringLiteral("InpNentyo.read_nentyo_data")))
+                    QStringLiteral("InpNentyo.read_nentyo_data"), &unreadColumn)) {
+        // The callers show the statements' totals; the stored record must not be replaced by them.
+        m_readState.markUnread(unreadRecord(m_shownYear, code, m_fields.columnCaption(unreadColumn)));
         return false;
+    }
     if (!record)
         return false;
     m_shownCode = code;
@@ -444,6 +461,10 @@ void inpNentyo::cmdWrite_Click()
         return;
     if (!check_input(QStringLiteral("登録")))
         return;
+    if (!m_readState.readInFull()) {
+        common::ShowRefusal(m_readState.refusalToStore());
+        return;
+    }
     // Amounts too large to compute leave no result to store or to write into December.
     if (!calculationComputes()) {
         // The recalculation of the field just left has said so already.
@@ -508,6 +529,10 @@ void inpNentyo::cmdPrint_Click()
         return;
     if (!check_input(QStringLiteral("印刷")))
         return;
+    if (!m_readState.readInFull()) {
+        common::ShowRefusal(m_readState.refusalToPrint());
+        return;
+    }
     // The slip shows the screen as it stands, saved or not; the remarks keep the blanks typed.
     const std::optional<YearEndRecord> record = m_fields.record();
     const QString place = QStringLiteral("inpNentyo.cmdPrint_Click");

@@ -5,6 +5,7 @@
 #include "inpNentyoFields.h"
 #include "inpNentyoForm.h"
 
+#include "common/ReadState.h"
 #include "platform/FormBase.h"
 #include "platform/SettleGuard.h"
 
@@ -82,6 +83,9 @@ private:
     // Whether the figures on the screen can be calculated (not too large), without showing.
     bool calculationComputes() const;
     YearEndRepository::Key key() const;
+    // Whether the screen read in full what it shows: the employee list, the stored record or the
+    // statements it summed. While not, F1 stores nothing and F5 prints nothing.
+    common::ReadState m_readState;
 
     NentyoControls m_c;
     NentyoFields m_fields{m_c};

@@ -49,6 +49,12 @@ void readPersons(const platform::SheetGrid* grid, std::array<Person, 4>& persons
     further = trimmedCell(grid, 5, 1);
 }
 
+// A caption of the totals grid without the blanks that space it out ("賞　与　等" reads "賞与等").
+QString unspaced(QString text)
+{
+    return text.remove(QChar(0x3000)).remove(QLatin1Char(' '));
+}
+
 } // namespace
 
 QString totalsText(qint64 amount)
@@ -175,6 +181,67 @@ void NentyoFields::showRecord(const YearEndRecord& r)
     m_c.opNentyo[f.adjust ? 0 : 1]->setChecked(true);
     m_c.txtKKMNenkin->setValue(r.nationalPension.toDouble());
     m_c.chkTyouseiOn->setChecked(f.incomeAdjustmentApplies);
+}
+
+QString NentyoFields::columnCaption(const QString& column) const
+{
+    const auto totalsCell = [this](int row, int col) {
+        return unspaced(m_c.flxNentyo->text(row, 0)) + QStringLiteral("の") + unspaced(m_c.flxNentyo->text(0, col));
+    };
+    const auto refundRow = [this](int row) {
+        return QStringLiteral("%1行目の").arg(row) + m_c.spLastYear->text(0, 2);
+    };
+    const auto caption = [](const platform::NumberField* f) { return f->caption(); };
+    const auto inColumns = [&column](std::initializer_list<const char*> names) {
+        int i = 0;
+        for (const char* n : names) {
+            if (column.compare(QLatin1String(n), Qt::CaseInsensitive) == 0)
+                return i;
+            ++i;
+        }
+        return -1;
+    };
+
+    if (int i = inColumns({"MAETEX", "MAEKEI", "MAETAXKEI"}); i >= 0)
+        return caption(m_c.txtKurikosi[static_cast<size_t>(i)]);
+    if (int i = inColumns({"TKMONEY1", "TKMONEY2"}); i >= 0)
+        return refundRow(i + 1);
+    if (int i = inColumns({"FAMINUM", "FAMINUM1", "FAMINUM2", "FAMINUM3", "FAMINUM4", "FAMINUM5"}); i >= 0) {
+        // "その他" stands under the frame "老人": named with it.
+        if (i == 3)
+            return QStringLiteral("老人のその他");
+        return caption(m_c.txtFuyo[static_cast<size_t>(i)]);
+    }
+    if (inColumns({"HAIGUKBN"}) == 0)
+        return QStringLiteral("配偶者");
+    if (inColumns({"OLDHAIGU"}) == 0)
+        return m_c.chkOldHaigusya->text();
+    if (int i = inColumns({"SYUGAISYA", "SYUGAISYA1", "SYUGAISYA2"}); i >= 0)
+        return caption(m_c.txtSyogaisya[static_cast<size_t>(i)]);
+    if (int i = inColumns({"OLDNAM", "TKWOMAN", "SINGNAM", "GAKUSEI"}); i >= 0)
+        return m_c.chkSyogaisya[static_cast<size_t>(i)]->text();
+    if (int i = inColumns({"kyuryo", "KYURYOTAX", "syoyo", "SYOYOTAX"}); i >= 0)
+        return totalsCell(1 + i / 2, 1 + i % 2);
+    // The amount fields in the order of their columns; the previous employer's social insurance is
+    // shown within the one from pay.
+    if (int k = inColumns({"HAIGUMONEY", "NENKINHOKEN", "SONGAIHOKEN", "SEMEHOKEN", "SONGAIHOKEN1", "KOJYOGO", "HOKEN1",
+                           "HOKEN2", "KAKEKIN", "SEMEKOJYO", "SONGAKOJYO", "HAIGUKOJYO", "HFKSKOJYO", "KOJYOKEI",
+                           "SASIMONEY", "YEARTAX", "TOKUKOJYO", "CALYEARTAX", "KAKUTETAX", "SASIHIKI",
+                           "SEMEHOKEN_NEW", "NENKINHOKEN_NEW", "KAIGOIRYOHOKEN"});
+        k >= 0)
+        return caption(m_c.txtKojyo[static_cast<size_t>(k)]);
+    if (inColumns({"MAEHOKEN"}) == 0)
+        return caption(m_c.txtKojyo[SocialFromPay]);
+    if (inColumns({"KKMNENKIN"}) == 0)
+        return caption(m_c.txtKKMNenkin);
+    if (int i = inColumns({"JYUTAKUKARINUM", "JYUTAKUKARIKIN", "JYUTAKUKARIZAN1", "JYUTAKUKARIZAN2"}); i >= 0) {
+        const platform::NumberField* const loan[] = {m_c.txtJutakuKariNum, m_c.txtJyutakuKariKin,
+                                                     m_c.txtJyutakuKariZan1, m_c.txtJyutakuKariZan2};
+        return caption(loan[i]);
+    }
+    if (inColumns({"TYOUSEISW"}) == 0)
+        return m_c.chkTyouseiOn->text();
+    return QString();
 }
 
 std::optional<YearEndRecord> NentyoFields::record() const

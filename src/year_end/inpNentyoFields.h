@@ -34,6 +34,11 @@ public:
     // What choosing a spouse option does to the spouse inputs: "無し" empties and locks them.
     void applySpouseOption();
 
+    // The caption on the screen of the field a stored column of the record is shown in
+    // ("前年の年末調整に基づき繰り越した過不足税額", "1行目の還付又は徴収した税額", "給料・手当等の金額");
+    // empty for a column the screen names no field for.
+    QString columnCaption(const QString& column) const;
+
 private:
     NentyoControls& m_c;
 };

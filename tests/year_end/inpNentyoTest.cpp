@@ -1,10 +1,12 @@
 #include "YearEndScene.h"
 #include "support/GridChecks.h"
+#include "support/PdfTextChecks.h"
 #include "support/QTestMain.h"
 #include "support/TestDatabase.h"
 #include "support/WindowScene.h"
 
 #include "common/Log.h"
+#include "common/Schema.h"
 #include "platform/Ime.h"
 #include "platform/ListGrid.h"
 #include "platform/NumberField.h"
@@ -16,8 +18,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QDirIterator>
 #include <QFont>
 #include <QLabel>
+#include <QMap>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -57,6 +61,23 @@ void addSalaryYear(const QString& code, const QString& year)
 const QString kYearMessage = QStringLiteral("支給年を入力した後、「登録」ボタンを押して下さい。");
 const QString kEmployeeMessage = QStringLiteral("従業員を決めた後、「登録」ボタンを押して下さい。");
 const QString kCannotCalculate = QStringLiteral("金額が大きすぎるため、計算できません。入力内容を確認して下さい。");
+
+// How the refusals of a screen that could not read everything end, after what they name.
+const QString kMendRecord = QStringLiteral("この年末調整データを削除して、入力し直して下さい。");
+const QString kMendSalaryStatement =
+    QStringLiteral("給与明細登録でその明細を削除して入力し直してから、この画面を開き直して下さい。");
+const QString kMendBonusStatement =
+    QStringLiteral("賞与明細登録でその明細を削除して入力し直してから、この画面を開き直して下さい。");
+
+// The files a print left in the PDF printer's folder.
+QStringList filesUnder(const QString& folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files.append(it.next());
+    return files;
+}
 
 } // namespace
 
@@ -777,6 +798,260 @@ private Q_SLOTS:
         pressKey(Qt::Key_F1);
         QCOMPARE(nentyo(QStringLiteral("HFKSKOJYO"), kYear, kFirst), QVariant(2420000.0));
         QCOMPARE(decemberAmount(kYear, kFirst), QVariant(difference));
+    }
+
+    // A value the screen cannot read (an infinite number, a text in a number column) in the stored
+    // year-end record or in a statement it sums: the load reports it in its error box; F1 and F5,
+    // by key and by button, then name what could not be read and how to mend it. Neither the
+    // record nor any statement (December's year-end amount among them) changes in any column, and
+    // no slip is begun. Mended (the record deleted and entered again, the statement entered
+    // again and the employee chosen again), the year is stored with its December write-back and
+    // printed as before.
+    void unreadDataIsNeitherStoredNorPrinted_data()
+    {
+        QTest::addColumn<bool>("withRecord");
+        QTest::addColumn<QStringList>("breaks");
+        QTest::addColumn<QStringList>("mends");
+        QTest::addColumn<QString>("unread");
+        QTest::addColumn<QStringList>("howToMend");
+
+        const QString record = kYear + QStringLiteral("年の年末調整データ（00001）");
+        const auto nentyoSet = [](const QString& assignment) {
+            return QStringLiteral("UPDATE NENTYO SET ") + assignment + QStringLiteral(" WHERE JGICODE = '00001'");
+        };
+        const auto statementSet = [](const QString& assignment, int m, const QString& kind) {
+            return QStringLiteral("UPDATE MEISAI SET %1 WHERE JGICODE = '00001' AND SIKYUBI = '%2' AND SIKYUKBN = '%3'")
+                .arg(assignment, month(kYear, m), kind);
+        };
+        QTest::newRow("carried-over tax infinite")
+            << true << QStringList{nentyoSet(QStringLiteral("MAETEX = 9e999"))} << QStringList()
+            << record + QStringLiteral("の「前年の年末調整に基づき繰り越した過不足税額」") << QStringList{kMendRecord};
+        QTest::newRow("dependants a text")
+            << true << QStringList{nentyoSet(QStringLiteral("FAMINUM = 'abc'"))} << QStringList()
+            << record + QStringLiteral("の「一般扶養親族」") << QStringList{kMendRecord};
+        QTest::newRow("second refund infinite")
+            << true << QStringList{nentyoSet(QStringLiteral("TKMONEY2 = -9e999"))} << QStringList()
+            << record + QStringLiteral("の「2行目の還付又は徴収した税額」") << QStringList{kMendRecord};
+        QTest::newRow("bonus tax of the year a text")
+            << true << QStringList{nentyoSet(QStringLiteral("SYOYOTAX = 'abc'"))} << QStringList()
+            << record + QStringLiteral("の「賞与等の税額」") << QStringList{kMendRecord};
+        QTest::newRow("aged person a text")
+            << true << QStringList{nentyoSet(QStringLiteral("OLDNAM = 'x'"))} << QStringList()
+            << record + QStringLiteral("の「老年者」") << QStringList{kMendRecord};
+        QTest::newRow("new life premium infinite")
+            << true << QStringList{nentyoSet(QStringLiteral("SEMEHOKEN_NEW = 9e999"))} << QStringList()
+            << record + QStringLiteral("の「新生命保険料」") << QStringList{kMendRecord};
+        QTest::newRow("March salary's health insurance infinite")
+            << false << QStringList{statementSet(QStringLiteral("HEALTH = 9e999"), 3, QStringLiteral("1"))}
+            << QStringList{statementSet(QStringLiteral("HEALTH = 15000"), 3, QStringLiteral("1"))}
+            << kYear + QStringLiteral("年3月の給与明細") << QStringList{kMendSalaryStatement};
+        QTest::newRow("July bonus's tax a text")
+            << false << QStringList{statementSet(QStringLiteral("TAX = 'abc'"), 7, QStringLiteral("2"))}
+            << QStringList{statementSet(QStringLiteral("TAX = 20000"), 7, QStringLiteral("2"))}
+            << kYear + QStringLiteral("年7月の賞与明細") << QStringList{kMendBonusStatement};
+        QTest::newRow("record and a statement")
+            << true
+            << QStringList{nentyoSet(QStringLiteral("MAETEX = 9e999")),
+                           statementSet(QStringLiteral("KIHONKYU = 9e999"), 12, QStringLiteral("1"))}
+            << QStringList{statementSet(QStringLiteral("KIHONKYU = 300000"), 12, QStringLiteral("1"))}
+            << record + QStringLiteral("の「前年の年末調整に基づき繰り越した過不足税額」、") + kYear
+                   + QStringLiteral("年12月の給与明細")
+            << QStringList{kMendRecord, kMendSalaryStatement};
+    }
+
+    void unreadDataIsNeitherStoredNorPrinted()
+    {
+        QFETCH(bool, withRecord);
+        QFETCH(QStringList, breaks);
+        QFETCH(QStringList, mends);
+        QFETCH(QString, unread);
+        QFETCH(QStringList, howToMend);
+
+        // The first employee's year as stored: one dependant, a spouse and a December amount of
+        // -33,470 written back; and a bonus of their own in July.
+        QVERIFY(addStatement(kFirst, month(kYear, 7), QStringLiteral("2"),
+                             {{QStringLiteral("KIHONKYU"), QStringLiteral("400000")},
+                              {QStringLiteral("TAX"), QStringLiteral("20000")}}));
+        if (withRecord)
+            QVERIFY(addRow(QStringLiteral("NENTYO"), {{QStringLiteral("CID"), kCid},
+                                                      {QStringLiteral("SIKYUYEAR"), kYear},
+                                                      {QStringLiteral("JGICODE"), kFirst},
+                                                      {QStringLiteral("MAETEX"), QStringLiteral("500")},
+                                                      {QStringLiteral("TKMONEY1"), QStringLiteral("100")},
+                                                      {QStringLiteral("FAMINUM"), QStringLiteral("1")},
+                                                      {QStringLiteral("HAIGUKBN"), QStringLiteral("1")},
+                                                      {QStringLiteral("HAIGUSYANAME"), QStringLiteral("山田 花子")},
+                                                      {QStringLiteral("kyuryo"), QStringLiteral("3600001")},
+                                                      {QStringLiteral("KYURYOTAX"), QStringLiteral("84000")},
+                                                      {QStringLiteral("syoyo"), QStringLiteral("400000")},
+                                                      {QStringLiteral("SYOYOTAX"), QStringLiteral("20000")},
+                                                      {QStringLiteral("HOKEN1"), QStringLiteral("514800")},
+                                                      {QStringLiteral("NETYOKBN"), QStringLiteral("1")}}));
+        QVERIFY(common::db().execute(QStringLiteral("UPDATE MEISAI SET NENTYOMONEY = -33470 WHERE JGICODE = ? AND "
+                                                    "SIKYUBI = ? AND SIKYUKBN = '1'"),
+                                     {kFirst, month(kYear, 12)}));
+        for (const QString& sql : breaks)
+            QVERIFY2(common::db().execute(sql), qPrintable(sql));
+        const QStringList records = tableSnapshot(QStringLiteral("NENTYO"));
+        const QStringList statements = tableSnapshot(QStringLiteral("MEISAI"));
+
+        // Each broken read reports once: the record's, then the statements' summed in its place.
+        {
+            ScriptedMessages messages;
+            for (qsizetype i = 0; i < breaks.size(); ++i)
+                messages.expect(kErrorReport);
+            open();
+            QVERIFY(messages.allShown());
+            QCOMPARE(messages.shown().size(), breaks.size());
+        }
+        QCOMPARE(m_form->ShownCode(), kFirst);
+
+        const QString toStore =
+            unread + QStringLiteral("を読み込めなかったため、登録できません。\n") + howToMend.join(QLatin1Char('\n'));
+        const QString toPrint =
+            unread + QStringLiteral("を読み込めなかったため、印刷できません。\n") + howToMend.join(QLatin1Char('\n'));
+        testing_support::PdfPrinterScope pdf;
+        {
+            ScriptedMessages messages;
+            messages.expect(toStore).expect(toStore).expect(toPrint).expect(toPrint);
+            pressKey(Qt::Key_F1);
+            control<QPushButton>(QStringLiteral("cmdWrite"))->click();
+            pressKey(Qt::Key_F5);
+            control<QPushButton>(QStringLiteral("cmdPrint"))->click();
+            QCOMPARE(messages.shownTexts(), (QStringList{toStore, toStore, toPrint, toPrint}));
+            for (const platform::MessageRequest& box : messages.shown()) {
+                QCOMPARE(box.icon, platform::MsgIcon::Exclamation);
+                QCOMPARE(box.title, QStringLiteral("ポルカン給与"));
+            }
+        }
+        QCOMPARE(tableSnapshot(QStringLiteral("NENTYO")), records);
+        QCOMPARE(tableSnapshot(QStringLiteral("MEISAI")), statements);
+        QCOMPARE(pdf.files, QStringList());
+        QCOMPARE(filesUnder(pdf.dir.path()), QStringList());
+
+        // Mended, the year reads in full again: stored with December's amount, and printed.
+        for (const QString& sql : mends)
+            QVERIFY2(common::db().execute(sql), qPrintable(sql));
+        {
+            ScriptedMessages messages;
+            if (withRecord) {
+                messages.expect(QStringLiteral("選択されたデータを削除してもよろしいですか？"), MsgAnswer::Yes);
+                pressKey(Qt::Key_F3);
+            } else {
+                chooseEmployee(0);
+            }
+            QVERIFY(messages.allShown());
+        }
+        QCOMPARE(m_form->ShownCode(), kFirst);
+        QCOMPARE(totals()->text(1, 1), QStringLiteral("3,600,000"));
+        QCOMPARE(totals()->text(2, 1), QStringLiteral("400,000"));
+        const double difference = kojyo(19)->value();
+        pressKey(Qt::Key_F1);
+        QCOMPARE(nentyoRows(kYear, kFirst), 1);
+        QCOMPARE(nentyo(QStringLiteral("syoyo"), kYear, kFirst), QVariant(400000.0));
+        QCOMPARE(decemberAmount(kYear, kFirst), QVariant(difference));
+        pressKey(Qt::Key_F5);
+        QCOMPARE(pdf.files.size(), 1);
+    }
+
+    // Every stored number of the record that cannot be read is named by the caption of the field it
+    // is shown in, and mended by deleting the record: one caption per field, the previous
+    // employer's social insurance within the one from pay. The choice of the adjustment is read
+    // as a text ("1" chooses する) and never stops a load.
+    void everyUnreadableStoredNumberIsNamedByItsField()
+    {
+        const QString head = kYear + QStringLiteral("年の年末調整データ（00001）の「");
+        const QString tail = QStringLiteral("」を読み込めなかったため、登録できません。\n") + kMendRecord;
+        QMap<QString, QStringList> columnsOf;
+        for (const common::ColumnDef& c : common::table(u"NENTYO").columns) {
+            if (c.kind != common::ColumnKind::Number || c.name == QStringLiteral("NETYOKBN"))
+                continue;
+            QVERIFY(common::db().execute(QStringLiteral("DELETE FROM NENTYO")));
+            QVERIFY(addRow(QStringLiteral("NENTYO"), {{QStringLiteral("CID"), kCid},
+                                                      {QStringLiteral("SIKYUYEAR"), kYear},
+                                                      {QStringLiteral("JGICODE"), kFirst},
+                                                      {QStringLiteral("NETYOKBN"), QStringLiteral("1")}}));
+            QVERIFY(common::db().execute(QStringLiteral("UPDATE NENTYO SET %1 = 9e999").arg(c.name)));
+            {
+                ScriptedMessages messages;
+                messages.expect(kErrorReport);
+                open();
+                QVERIFY2(messages.allShown(), qPrintable(c.name));
+            }
+            ScriptedMessages messages;
+            messages.expect(QString());
+            pressKey(Qt::Key_F1);
+            QCOMPARE(messages.shown().size(), 1);
+            const QString text = messages.shown().first().text;
+            QVERIFY2(text.startsWith(head) && text.endsWith(tail), qPrintable(c.name + QLatin1Char(' ') + text));
+            const QString caption = text.mid(head.size(), text.size() - head.size() - tail.size());
+            QVERIFY2(!caption.isEmpty() && !caption.contains(QStringLiteral("「")), qPrintable(c.name));
+            columnsOf[caption].append(c.name);
+            QCOMPARE(nentyoRows(kYear, kFirst), 1);
+            delete m_form;
+        }
+        for (auto it = columnsOf.cbegin(); it != columnsOf.cend(); ++it) {
+            if (it.value().size() > 1)
+                QCOMPARE(it.value(), (QStringList{QStringLiteral("MAEHOKEN"), QStringLiteral("HOKEN1")}));
+        }
+        QCOMPARE(columnsOf.value(QStringLiteral("老人のその他")), QStringList{QStringLiteral("FAMINUM3")});
+        QCOMPARE(columnsOf.value(QStringLiteral("給料・手当等の金額")), QStringList{QStringLiteral("kyuryo")});
+        QCOMPARE(columnsOf.value(QStringLiteral("配偶者")), QStringList{QStringLiteral("HAIGUKBN")});
+        QCOMPARE(columnsOf.value(QStringLiteral("所得金額調整控除適用")), QStringList{QStringLiteral("TYOUSEISW")});
+    }
+
+    // On ordinary data nothing is refused: the year is stored with December's amount, the slip
+    // printed, and the same again after the employee is chosen anew.
+    void ordinaryYearIsStoredAndPrinted()
+    {
+        testing_support::PdfPrinterScope pdf;
+        ScriptedMessages none;
+        open();
+        type(number(QStringLiteral("txtFuyo(0)")), QStringLiteral("1"));
+        const double difference = kojyo(19)->value();
+        // Taxable 1,065,000: 53,250 with the surtax 54,368.25, final 54,300.
+        QCOMPARE(difference, 84000.0 - 54300.0);
+        pressKey(Qt::Key_F1);
+        QCOMPARE(nentyo(QStringLiteral("FAMINUM"), kYear, kFirst), QVariant(1.0));
+        QCOMPARE(decemberAmount(kYear, kFirst), QVariant(difference));
+        pressKey(Qt::Key_F5);
+        QCOMPARE(pdf.files.size(), 1);
+        chooseEmployee(1);
+        chooseEmployee(0);
+        QCOMPARE(number(QStringLiteral("txtFuyo(0)"))->value(), 1.0);
+        pressKey(Qt::Key_F1);
+        QCOMPARE(nentyoRows(kYear, kFirst), 1);
+        pressKey(Qt::Key_F5);
+        QCOMPARE(pdf.files.size(), 2);
+        QCOMPARE(none.shownTexts(), QStringList());
+    }
+
+    // Last year's record cannot be read: the take-over reports it and takes nothing over, so the
+    // screen holds this year's declarations alone, which F1 stores as they are shown.
+    void takeOverOfAnUnreadableRecordTakesNothing()
+    {
+        QVERIFY(addRow(QStringLiteral("NENTYO"), {{QStringLiteral("CID"), kCid},
+                                                  {QStringLiteral("SIKYUYEAR"), kLastYear},
+                                                  {QStringLiteral("JGICODE"), kFirst},
+                                                  {QStringLiteral("TEKIYO1"), QStringLiteral("前年の摘要")},
+                                                  {QStringLiteral("FAMINUM"), QStringLiteral("2")}}));
+        QVERIFY(common::db().execute(QStringLiteral("UPDATE NENTYO SET FAMINUM1 = 'abc'")));
+        open();
+        type(number(QStringLiteral("txtFuyo(4)")), QStringLiteral("1"));
+        {
+            ScriptedMessages messages;
+            messages.expect(kErrorReport);
+            pressKey(Qt::Key_F2);
+            QVERIFY(messages.allShown());
+        }
+        QCOMPARE(textField(QStringLiteral("txtTekiyo(0)"))->text(), QString());
+        QCOMPARE(number(QStringLiteral("txtFuyo(0)"))->value(), 0.0);
+        QCOMPARE(number(QStringLiteral("txtFuyo(4)"))->value(), 1.0);
+        ScriptedMessages none;
+        pressKey(Qt::Key_F1);
+        QCOMPARE(nentyo(QStringLiteral("FAMINUM"), kYear, kFirst), QVariant(0.0));
+        QCOMPARE(nentyo(QStringLiteral("FAMINUM4"), kYear, kFirst), QVariant(1.0));
+        QCOMPARE(nentyo(QStringLiteral("TEKIYO1"), kYear, kFirst), QVariant(QString()));
     }
 
     // Last year's declarations come over; this year's amounts and choices stay.
