@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QSet>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -69,7 +68,7 @@ void GridListForm::addGridAndButtons(int rowsShown, const QString& saveTip)
         if (changed)
             m_dataChanged = true;
         if (column == m_amountColumn && m_amountsShownEmpty.contains(row))
-            settleAmountsShownEmpty();
+            refreshAmountItem(m_amountsShownEmpty.value(row));
     });
     connect(m_cmdWrite, &QPushButton::clicked, this, &GridListForm::cmdWrite_Click);
     connect(m_cmdDelete, &QPushButton::clicked, this, &GridListForm::cmdDelete_Click);
@@ -158,41 +157,41 @@ void GridListForm::endRead()
         common::ShowRefusal(m_readState.shownEmptyNotice());
 }
 
-void GridListForm::settleAmountsShownEmpty()
+void GridListForm::refreshAmountItem(const QString& item)
 {
-    // The state follows the cells: an item stands in the way while a row it names still shows its
-    // amount empty, and is mended once each such row holds a typed amount.
-    QSet<QString> open;
+    // The state follows the cells: an item stands in the way while a row it names still shows
+    // its amount empty, and is mended once each such row holds a typed amount.
     for (auto it = m_amountsShownEmpty.cbegin(); it != m_amountsShownEmpty.cend(); ++it) {
-        if (m_spGrid->text(it.key(), m_amountColumn).isEmpty())
-            open.insert(it.value());
-    }
-    for (const QString& item : std::as_const(m_amountsShownEmpty)) {
-        if (open.contains(item))
+        if (it.value() == item && m_spGrid->text(it.key(), m_amountColumn).isEmpty()) {
             m_readState.markUnread({readSource(), item, common::kMendByTyping});
-        else
-            m_readState.markMended(readSource(), item);
+            return;
+        }
     }
+    m_readState.markMended(readSource(), item);
 }
 
 void GridListForm::amountRowDeleted(int row)
 {
     // The deleted row was read and shown; deleting it is the user's choice of what the list
-    // holds, as for any other row. The rows below moved up, and are named by where they stand.
+    // holds, as for any other row. The rows below moved up, and are named by where they stand
+    // now (a code list names its rows by code, which moved with them).
+    QStringList changed;
+    if (m_amountsShownEmpty.contains(row))
+        changed.append(m_amountsShownEmpty.take(row));
     QMap<int, QString> moved;
     for (auto it = m_amountsShownEmpty.cbegin(); it != m_amountsShownEmpty.cend(); ++it) {
-        if (it.key() < row)
+        if (it.key() < row) {
             moved.insert(it.key(), it.value());
-        else if (it.key() > row)
-            moved.insert(it.key() - 1, amountItem(it.key() - 1));
-    }
-    const QList<QString> named = moved.values();
-    for (const QString& item : std::as_const(m_amountsShownEmpty)) {
-        if (!named.contains(item))
-            m_readState.markMended(readSource(), item);
+            continue;
+        }
+        const QString item = amountItem(it.key() - 1);
+        moved.insert(it.key() - 1, item);
+        if (item != it.value())
+            changed << it.value() << item;
     }
     m_amountsShownEmpty = moved;
-    settleAmountsShownEmpty();
+    for (const QString& item : std::as_const(changed))
+        refreshAmountItem(item);
 }
 
 bool GridListForm::mayStore()

@@ -88,9 +88,9 @@ protected:
 private:
     // The texts of the key column, rows 1 to the last.
     QStringList keyTexts() const;
-    // Brings the state in line with the amount cells shown empty: once typed, an amount no
-    // longer stands in the way.
-    void settleAmountsShownEmpty();
+    // Brings the state of one item in line with the amount cells it names: once typed, an
+    // amount no longer stands in the way.
+    void refreshAmountItem(const QString& item);
     // The rows below a deleted one moved up: their amounts shown empty move with them.
     void amountRowDeleted(int row);
 
