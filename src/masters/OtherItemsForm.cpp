@@ -98,8 +98,13 @@ void OtherItemsForm::read_data()
     // Stored line numbers may have gaps; the list closes up from the first row.
     int k = 0;
     for (const OtherItem& item : items) {
-        if (++k > spGrid->rowCount())
-            break;
+        if (++k > spGrid->rowCount()) {
+            // A list longer than the grid shows its first rows; one of the rest whose amount was
+            // reported unreadable leaves the list not read in full.
+            if (!item.amountRead)
+                markListUnread();
+            continue;
+        }
         spGrid->setText(k, kNameColumn, item.name);
         if (hasFlag())
             spGrid->setChecked(k, kFlagColumn, item.flagged);

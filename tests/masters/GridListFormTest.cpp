@@ -298,6 +298,27 @@ private Q_SLOTS:
         }
     }
 
+    // A list longer than its grid (stored outside the program) shows its first rows; an amount
+    // reported unreadable in a row past them leaves the list unsaved as well.
+    void anUnreadAmountPastTheGridStopsTheSave()
+    {
+        const ListWindow& w = kWindows[3]; // five rows of deductions
+        addFiveRows(w);
+        QVERIFY(addRow(w.table, kCid, kEmployee, {{w.keyColumn, QStringLiteral("6")}, {QStringLiteral("SNTNAME"), QStringLiteral("六")}}));
+        QVERIFY(common::db().execute(setAmount(w, 6, QStringLiteral("9e999"))));
+        const QStringList before = storedImage(w.table);
+        ScriptedMessages m;
+        m.expect(kErrorReport);
+        QVERIFY(open(w));
+        QVERIFY(m.allShown());
+        const QString refused = sentence(w, {}, QStringLiteral("登録できません。"), common::kMendByReopening);
+        m.expect(refused);
+        m_form->handleFunctionKey(1);
+        QVERIFY(m.allShown());
+        QCOMPARE(m.shownTexts(), (QStringList{kErrorReport, refused}));
+        QCOMPARE(storedImage(w.table), before);
+    }
+
     // The repair road: the amount typed, the list is stored with it and every other value as read.
     void typingTheAmountLetsTheListBeStored()
     {
