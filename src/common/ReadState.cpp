@@ -4,15 +4,27 @@
 
 namespace common {
 
+QString ReadState::keyOf(const UnreadValue& value)
+{
+    return value.source + QChar(0) + value.item + QChar(0) + value.mend;
+}
+
 void ReadState::markUnread(const UnreadValue& value)
 {
-    if (!m_unread.contains(value))
-        m_unread.append(value);
+    if (m_keys.contains(keyOf(value)))
+        return;
+    m_keys.insert(keyOf(value));
+    m_unread.append(value);
 }
 
 void ReadState::markMended(const QString& source, const QString& item)
 {
-    m_unread.removeIf([&](const UnreadValue& v) { return v.source == source && v.item == item; });
+    m_unread.removeIf([&](const UnreadValue& v) {
+        if (v.source != source || v.item != item)
+            return false;
+        m_keys.remove(keyOf(v));
+        return true;
+    });
 }
 
 bool ReadState::isUnread(const QString& source, const QString& item) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QSet>
 #include <QString>
 
 // Whether a screen read in full what it shows, and what it could not read. Every failed read while
@@ -36,7 +37,11 @@ public:
     const QList<UnreadValue>& unread() const { return m_unread; }
 
     // A new load begins: nothing is known to be unread.
-    void reset() { m_unread.clear(); }
+    void reset()
+    {
+        m_unread.clear();
+        m_keys.clear();
+    }
     // Records a value that could not be read (once, however often it is met).
     void markUnread(const UnreadValue& value);
     // The user typed the value again: it no longer stands in the way.
@@ -61,8 +66,12 @@ public:
 
 private:
     QString sentence(const QString& outcome) const;
+    static QString keyOf(const UnreadValue& value);
 
     QList<UnreadValue> m_unread;
+    // The values held, so that marking one is not a walk of all the others (a list may mark a
+    // value for each of its rows).
+    QSet<QString> m_keys;
 };
 
 } // namespace common

@@ -3,7 +3,6 @@
 #include "StorageSteps.h"
 
 #include "common/Conversions.h"
-#include "common/RuntimeError.h"
 #include "common/Schema.h"
 #include "common/SharedState.h"
 #include "platform/Database.h"
@@ -27,7 +26,7 @@ const Layout& layout(CodeListKind kind)
 
 } // namespace
 
-bool load(CodeListKind kind, const QString& cid, QList<CodeEntry>& out, const QString& place)
+bool loadEveryRow(CodeListKind kind, const QString& cid, QList<CodeEntry>& out, const QString& place)
 {
     const Layout& l = layout(kind);
     const QString& tableName = common::table(QString::fromLatin1(l.table)).name;
@@ -39,15 +38,28 @@ bool load(CodeListKind kind, const QString& cid, QList<CodeEntry>& out, const QS
         reportStorageError(common::db().lastError(), place);
         return false;
     }
-    try {
-        while (rs->next()) {
-            out.append({common::NullToStr(rs->value(code)).trimmed(),
-                        common::NullToStr(rs->value(QString::fromLatin1(l.name))).trimmed(),
-                        common::NullToNum(rs->value(QString::fromLatin1(l.amount)))});
-        }
-    } catch (const common::RuntimeError& e) {
-        reportStorageError(e, place);
+    ListAmountReader amounts(place);
+    while (rs->next()) {
+        CodeEntry entry{common::NullToStr(rs->value(code)).trimmed(),
+                        common::NullToStr(rs->value(QString::fromLatin1(l.name))).trimmed()};
+        if (const std::optional<double> amount = amounts.read(rs->value(QString::fromLatin1(l.amount))))
+            entry.amount = *amount;
+        else
+            entry.amountRead = false;
+        out.append(entry);
+    }
+    return true;
+}
+
+bool load(CodeListKind kind, const QString& cid, QList<CodeEntry>& out, const QString& place)
+{
+    QList<CodeEntry> every;
+    if (!loadEveryRow(kind, cid, every, place))
         return false;
+    for (const CodeEntry& entry : every) {
+        if (!entry.amountRead)
+            return false;
+        out.append(entry);
     }
     return true;
 }

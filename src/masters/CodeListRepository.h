@@ -16,15 +16,23 @@ struct CodeEntry {
     QString code;
     QString name;
     double amount = 0;
+    bool amountRead = true; // false: the stored amount is no number (an infinite one included)
 
     bool operator==(const CodeEntry&) const = default;
 };
 
 namespace CodeListRepository {
 
-// The company's list ordered by code, codes and names trimmed. Empty after a reported error,
-// with the rows read so far in `out`. `place` is the reading procedure's error place.
+// The company's list ordered by code, codes and names trimmed, as the employee master offers it:
+// false after a reported error, with the rows read before it in `out` (a stored amount that is
+// no number stops the read there). `place` is the reading procedure's error place.
 bool load(CodeListKind kind, const QString& cid, QList<CodeEntry>& out, const QString& place);
+
+// Every row of the company's list, as the list's own window shows it: a row whose amount cannot
+// be read comes with amountRead false and amount 0, reported once for the whole read under
+// `place`. False when the list could not be read at all (reported), so that the window knows it
+// holds no rows of it.
+bool loadEveryRow(CodeListKind kind, const QString& cid, QList<CodeEntry>& out, const QString& place);
 
 // Replaces the company's whole list in one transaction: every stored row of the company is
 // deleted, then one row per entry whose trimmed code is not empty is written in the given order

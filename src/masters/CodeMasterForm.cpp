@@ -24,7 +24,7 @@ CodeMasterForm::CodeMasterForm(const Design& design, QWidget* parent)
     : GridListForm(design.caption, parent)
     , m_design(design)
 {
-    platform::SheetGrid* grid = makeGrid(3, design.initialRows, kCodeColumn);
+    platform::SheetGrid* grid = makeGrid(3, design.initialRows, kCodeColumn, kAmountColumn);
     grid->setColumnHeader(kCodeColumn, QStringLiteral("コード"));
     grid->setColumnHeader(kNameColumn, design.nameHeader);
     grid->setColumnHeader(kAmountColumn, QStringLiteral("支給額"));
@@ -55,10 +55,10 @@ void CodeMasterForm::Form_Load()
 void CodeMasterForm::read_data()
 {
     platform::SheetGrid* spGrid = grid();
+    beginRead();
     QList<CodeEntry> entries;
-    CodeListRepository::load(m_design.kind, common::shared().CurrentCid, entries,
-                             m_design.placeWindow + QStringLiteral(".read_data"));
-    // Rows read before a failure stay in the grid.
+    const bool listRead = CodeListRepository::loadEveryRow(m_design.kind, common::shared().CurrentCid, entries,
+                                                           m_design.placeWindow + QStringLiteral(".read_data"));
     int k = 0;
     for (const CodeEntry& e : entries) {
         ++k;
@@ -66,8 +66,23 @@ void CodeMasterForm::read_data()
             spGrid->setRowCount(spGrid->rowCount() + 1);
         spGrid->setText(k, kCodeColumn, e.code);
         spGrid->setText(k, kNameColumn, e.name);
-        spGrid->setText(k, kAmountColumn, QString::number(e.amount, 'f', QLocale::FloatingPointShortest));
+        if (e.amountRead)
+            spGrid->setText(k, kAmountColumn, QString::number(e.amount, 'f', QLocale::FloatingPointShortest));
+        else
+            markAmountUnread(k);
     }
+    if (!listRead)
+        markListUnread();
+    endRead();
+}
+
+QString CodeMasterForm::amountItem(int row) const
+{
+    // A row is known by its code; a stored row without one, by where it stands.
+    const QString code = grid()->text(row, kCodeColumn).trimmed();
+    if (code.isEmpty())
+        return QStringLiteral("%1行目の金額").arg(row);
+    return QStringLiteral("コード") + code + QStringLiteral("の金額");
 }
 
 void CodeMasterForm::leaveCell(int row, int column, int, int, bool* cancel)
@@ -82,6 +97,8 @@ void CodeMasterForm::leaveCell(int row, int column, int, int, bool* cancel)
 
 bool CodeMasterForm::save()
 {
+    if (!mayStore())
+        return false;
     const std::optional<QStringList> codes = settleKeysForSave();
     if (!codes)
         return false;

@@ -21,6 +21,7 @@ public:
         double nameWidth;
         int nameLength;
         QString placeWindow; // the window part of the error places ("MstSikaku")
+        QString source;      // the list as its refusals name it ("資格マスタ")
     };
 
     void Form_Load() override;
@@ -32,6 +33,8 @@ protected:
     CodeMasterForm(const Design& design, QWidget* parent);
 
     void closeEvent(QCloseEvent* event) override;
+    QString readSource() const override { return m_design.source; }
+    QString amountItem(int row) const override;
 
 private:
     void leaveCell(int row, int column, int newRow, int newColumn, bool* cancel);

@@ -3,6 +3,7 @@
 #include "GridFormSteps.h"
 #include "GridRules.h"
 
+#include "common/ReadState.h"
 #include "common/SharedState.h"
 #include "platform/FormBuilder.h"
 #include "platform/MessageBox.h"
@@ -29,9 +30,10 @@ GridListForm::GridListForm(const QString& caption, QWidget* parent)
     m_root->addWidget(new QLabel(QStringLiteral("◎給与明細入力に進む前に設定してください。"), this));
 }
 
-platform::SheetGrid* GridListForm::makeGrid(int columns, int rows, int keyColumn)
+platform::SheetGrid* GridListForm::makeGrid(int columns, int rows, int keyColumn, int amountColumn)
 {
     m_keyColumn = keyColumn;
+    m_amountColumn = amountColumn;
     m_spGrid = new platform::SheetGrid(this);
     m_spGrid->setObjectName(QStringLiteral("spGrid"));
     // The grid's own Enter and Esc end and cancel cell edits.
@@ -62,9 +64,11 @@ void GridListForm::addGridAndButtons(int rowsShown, const QString& saveTip)
                                           QStringLiteral("[f・6] 戻 る"), QStringLiteral("前の画面に戻ります。"));
     m_root->addLayout(buttons);
 
-    connect(m_spGrid, &platform::SheetGrid::editEnded, this, [this](int, int, bool changed) {
+    connect(m_spGrid, &platform::SheetGrid::editEnded, this, [this](int row, int column, bool changed) {
         if (changed)
             m_dataChanged = true;
+        if (column == m_amountColumn && m_amountsShownEmpty.contains(row))
+            refreshAmountItem(m_amountsShownEmpty.value(row));
     });
     connect(m_cmdWrite, &QPushButton::clicked, this, &GridListForm::cmdWrite_Click);
     connect(m_cmdDelete, &QPushButton::clicked, this, &GridListForm::cmdDelete_Click);
@@ -128,6 +132,85 @@ void GridListForm::showKeyCell(int row)
     m_spGrid->setFocus();
 }
 
+void GridListForm::beginRead()
+{
+    m_readState.reset();
+    m_amountsShownEmpty.clear();
+}
+
+void GridListForm::markAmountUnread(int row)
+{
+    const QString item = amountItem(row);
+    m_spGrid->setText(row, m_amountColumn, QString());
+    m_amountsShownEmpty.insert(row, item);
+    m_readState.markUnread({readSource(), item, common::kMendByTyping});
+}
+
+void GridListForm::markListUnread()
+{
+    m_readState.markUnread({readSource(), QString(), common::kMendByReopening});
+}
+
+void GridListForm::endRead()
+{
+    if (!m_amountsShownEmpty.isEmpty())
+        common::ShowRefusal(m_readState.shownEmptyNotice());
+}
+
+void GridListForm::refreshAmountItem(const QString& item)
+{
+    // The state follows the cells: an item stands in the way while a row it names still shows
+    // its amount empty, and is mended once each such row holds a typed amount.
+    for (auto it = m_amountsShownEmpty.cbegin(); it != m_amountsShownEmpty.cend(); ++it) {
+        if (it.value() == item && m_spGrid->text(it.key(), m_amountColumn).isEmpty()) {
+            m_readState.markUnread({readSource(), item, common::kMendByTyping});
+            return;
+        }
+    }
+    m_readState.markMended(readSource(), item);
+}
+
+void GridListForm::amountRowDeleted(int row)
+{
+    // The deleted row was read and shown; deleting it is the user's choice of what the list
+    // holds, as for any other row. The rows below moved up, and are named by where they stand
+    // now (a code list names its rows by code, which moved with them).
+    QStringList changed;
+    if (m_amountsShownEmpty.contains(row))
+        changed.append(m_amountsShownEmpty.take(row));
+    QMap<int, QString> moved;
+    for (auto it = m_amountsShownEmpty.cbegin(); it != m_amountsShownEmpty.cend(); ++it) {
+        if (it.key() < row) {
+            moved.insert(it.key(), it.value());
+            continue;
+        }
+        const QString item = amountItem(it.key() - 1);
+        moved.insert(it.key() - 1, item);
+        if (item != it.value())
+            changed << it.value() << item;
+    }
+    m_amountsShownEmpty = moved;
+    for (const QString& item : std::as_const(changed))
+        refreshAmountItem(item);
+}
+
+bool GridListForm::mayStore()
+{
+    // A cell still being edited ends its edit (and keeps the text) when it loses the focus.
+    m_cmdWrite->setFocus();
+    if (m_readState.readInFull())
+        return true;
+    common::ShowRefusal(m_readState.refusalToStore());
+    for (auto it = m_amountsShownEmpty.cbegin(); it != m_amountsShownEmpty.cend(); ++it) {
+        if (m_spGrid->text(it.key(), m_amountColumn).isEmpty()) {
+            m_spGrid->setActiveCell(it.key(), m_amountColumn);
+            m_spGrid->setFocus();
+            break;
+        }
+    }
+    return false;
+}
+
 void GridListForm::cmdDelete_Click()
 {
     // A cell still being edited ends its edit before rows move.
@@ -136,12 +219,14 @@ void GridListForm::cmdDelete_Click()
         m_dataChanged = true;
         m_spGrid->setRedraw(false);
         const int columns = m_spGrid->columnCount();
-        shiftRowsUp(*m_spGrid, m_spGrid->activeRow(), 1, columns);
+        const int deleted = qMax(1, m_spGrid->activeRow());
+        shiftRowsUp(*m_spGrid, deleted, 1, columns);
         // Blank text also clears a check cell.
         const int last = m_spGrid->rowCount();
         for (int c = 1; c <= columns; ++c)
             m_spGrid->setText(last, c, QString());
         m_spGrid->setRedraw(true);
+        amountRowDeleted(deleted);
     }
     m_cmdDelete->setFocus();
 }

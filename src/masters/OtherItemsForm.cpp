@@ -45,7 +45,7 @@ OtherItemsForm::OtherItemsForm(const Design& design, QWidget* parent)
     who->setColumnStretch(1, 1);
     rootLayout()->addLayout(who);
 
-    platform::SheetGrid* grid = makeGrid(hasFlag() ? kFlagColumn : kAmountColumn, design.rows, kNameColumn);
+    platform::SheetGrid* grid = makeGrid(hasFlag() ? kFlagColumn : kAmountColumn, design.rows, kNameColumn, kAmountColumn);
     grid->setColumnHeader(kNameColumn, design.nameHeader);
     grid->setColumnHeader(kAmountColumn, design.amountHeader);
     grid->setColumnKind(kNameColumn, platform::CellKind::text(12, platform::CharClass::Any, platform::ImeMode::On));
@@ -91,19 +91,42 @@ void OtherItemsForm::Form_Load()
 void OtherItemsForm::read_data()
 {
     platform::SheetGrid* spGrid = grid();
+    beginRead();
     QList<OtherItem> items;
-    OtherItemsRepository::load(m_design.kind, common::shared().CurrentCid, employeeCode(), items,
-                               m_design.placeWindow + QStringLiteral(".read_data"));
+    const bool listRead = OtherItemsRepository::load(m_design.kind, common::shared().CurrentCid, employeeCode(), items,
+                                                     m_design.placeWindow + QStringLiteral(".read_data"));
     // Stored line numbers may have gaps; the list closes up from the first row.
     int k = 0;
     for (const OtherItem& item : items) {
-        if (++k > spGrid->rowCount())
-            break;
+        if (++k > spGrid->rowCount()) {
+            // A list longer than the grid shows its first rows; one of the rest whose amount was
+            // reported unreadable leaves the list not read in full.
+            if (!item.amountRead)
+                markListUnread();
+            continue;
+        }
         spGrid->setText(k, kNameColumn, item.name);
-        spGrid->setText(k, kAmountColumn, QString::number(item.amount, 'f', QLocale::FloatingPointShortest));
         if (hasFlag())
             spGrid->setChecked(k, kFlagColumn, item.flagged);
+        if (item.amountRead)
+            spGrid->setText(k, kAmountColumn, QString::number(item.amount, 'f', QLocale::FloatingPointShortest));
+        else
+            markAmountUnread(k);
     }
+    if (!listRead)
+        markListUnread();
+    endRead();
+}
+
+QString OtherItemsForm::readSource() const
+{
+    return m_design.source + QStringLiteral("（") + employeeCode() + QStringLiteral("）");
+}
+
+QString OtherItemsForm::amountItem(int row) const
+{
+    // The rows are numbered on screen; an entry is stored under its row.
+    return QStringLiteral("%1行目の金額").arg(row);
 }
 
 void OtherItemsForm::leaveCell(int row, int column, int, int, bool* cancel)
@@ -114,6 +137,8 @@ void OtherItemsForm::leaveCell(int row, int column, int, int, bool* cancel)
 
 bool OtherItemsForm::save()
 {
+    if (!mayStore())
+        return false;
     if (!settleKeysForSave())
         return false;
     platform::SheetGrid* spGrid = grid();

@@ -23,6 +23,7 @@ public:
         QString nameHeader;
         QString amountHeader;
         QString placeWindow; // the window part of the error places (both windows: "MstTeate")
+        QString source;      // the list as its refusals name it, before the employee code ("その他手当")
     };
 
     QString employeeCode() const;
@@ -37,6 +38,8 @@ protected:
 
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    QString readSource() const override;
+    QString amountItem(int row) const override;
 
 private:
     bool hasFlag() const { return m_design.kind == OtherItemsKind::Allowances; }

@@ -3,7 +3,6 @@
 #include "StorageSteps.h"
 
 #include "common/Conversions.h"
-#include "common/RuntimeError.h"
 #include "common/Schema.h"
 #include "common/SharedState.h"
 #include "platform/Database.h"
@@ -29,19 +28,18 @@ bool load(OtherItemsKind kind, const QString& cid, const QString& code, QList<Ot
         reportStorageError(common::db().lastError(), place);
         return false;
     }
-    try {
-        while (rs->next()) {
-            OtherItem item;
-            item.line = common::NullToStr(rs->value(QStringLiteral("SNTCODE"))).trimmed().toInt();
-            item.name = common::NullToStr(rs->value(QStringLiteral("SNTNAME"))).trimmed();
-            item.amount = common::NullToNum(rs->value(QStringLiteral("SNTMONEY")));
-            if (kind == OtherItemsKind::Allowances)
-                item.flagged = common::NullToStr(rs->value(QStringLiteral("KEISANKBN"))).trimmed() == QStringLiteral("1");
-            out.append(item);
-        }
-    } catch (const common::RuntimeError& e) {
-        reportStorageError(e, place);
-        return false;
+    ListAmountReader amounts(place);
+    while (rs->next()) {
+        OtherItem item;
+        item.line = common::NullToStr(rs->value(QStringLiteral("SNTCODE"))).trimmed().toInt();
+        item.name = common::NullToStr(rs->value(QStringLiteral("SNTNAME"))).trimmed();
+        if (const std::optional<double> amount = amounts.read(rs->value(QStringLiteral("SNTMONEY"))))
+            item.amount = *amount;
+        else
+            item.amountRead = false;
+        if (kind == OtherItemsKind::Allowances)
+            item.flagged = common::NullToStr(rs->value(QStringLiteral("KEISANKBN"))).trimmed() == QStringLiteral("1");
+        out.append(item);
     }
     return true;
 }

@@ -15,13 +15,15 @@ struct OtherItem {
     int line = 0;         // SNTCODE: the grid line it was saved from, 1 to 9 (or 5)
     QString name;         // SNTNAME
     double amount = 0;    // SNTMONEY
+    bool amountRead = true; // false: the stored amount is no number (an infinite one included)
     bool flagged = false; // KEISANKBN "1": counts in the hourly wage (allowances only)
 };
 
 namespace OtherItemsRepository {
 
-// The employee's list ordered by SNTCODE. False after an error reported under `place`, with the
-// rows read so far in `out`.
+// Every row of the employee's list ordered by SNTCODE: a row whose amount cannot be read comes
+// with amountRead false and amount 0, reported once for the whole read under `place`. False when
+// the list could not be read at all (reported).
 bool load(OtherItemsKind kind, const QString& cid, const QString& code, QList<OtherItem>& out, const QString& place);
 
 // Replaces the employee's whole list in one transaction: the stored rows are deleted, then one

@@ -1,5 +1,6 @@
 #include "StorageSteps.h"
 
+#include "common/Conversions.h"
 #include "common/Log.h"
 #include "common/RuntimeError.h"
 #include "common/Schema.h"
@@ -18,6 +19,17 @@ void reportStorageError(const platform::DbError& error, const QString& place)
 void reportStorageError(const common::RuntimeError& error, const QString& place)
 {
     reportStorageError(platform::DbError{error.number(), error.description()}, place);
+}
+
+std::optional<double> ListAmountReader::read(const QVariant& stored)
+{
+    const std::optional<double> amount = common::TryNullToNum(stored);
+    if (!amount && !m_reported) {
+        // The conversion's own error report, as a read that stopped at the value gave it.
+        reportStorageError(common::RuntimeError::typeMismatch(), m_place);
+        m_reported = true;
+    }
+    return amount;
 }
 
 WriterRow::WriterRow(const QString& tableName)

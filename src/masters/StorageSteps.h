@@ -4,7 +4,10 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <QVariant>
 #include <QVariantList>
+
+#include <optional>
 
 namespace common {
 class RuntimeError;
@@ -22,6 +25,21 @@ namespace masters {
 // and shows its box under `place`, the procedure of the window that ran the step.
 void reportStorageError(const platform::DbError& error, const QString& place);
 void reportStorageError(const common::RuntimeError& error, const QString& place);
+
+// The amounts of a list read row by row, every row kept: an amount that is no number (an infinite
+// one included) reads as nothing, and the first such is reported under `place`, once for the list.
+class ListAmountReader {
+public:
+    explicit ListAmountReader(const QString& place)
+        : m_place(place)
+    {
+    }
+    std::optional<double> read(const QVariant& stored);
+
+private:
+    QString m_place;
+    bool m_reported = false;
+};
 
 // Where the steps of a save report: the saving procedure (its transaction) and its delete step.
 struct SavePlaces {

@@ -93,4 +93,18 @@ TEST(ReadState, MendingEveryValueReadsInFullAgain)
     EXPECT_TRUE(s.readInFull());
 }
 
+// A value typed and then found unread again (a cell emptied, a reload) stands in the way again,
+// once.
+TEST(ReadState, AMendedValueCanBeMarkedAgain)
+{
+    ReadState s = stateOf({kBasicPay, kRate});
+    s.markMended(kRate.source, kRate.item);
+    s.markUnread(kRate);
+    s.markUnread(kRate);
+    EXPECT_EQ(s.unread(), (QList<UnreadValue>{kBasicPay, kRate}));
+    s.reset();
+    s.markUnread(kBasicPay);
+    EXPECT_EQ(s.unread(), QList<UnreadValue>{kBasicPay});
+}
+
 } // namespace

@@ -106,3 +106,82 @@ TEST(OtherItemsRepository, DeductionsReplaceOnlyThatEmployee)
     EXPECT_EQ(countWhere(QStringLiteral("SONOTAKOJYO"), QStringLiteral("51"), QStringLiteral("B0001")), 1);
     EXPECT_EQ(readValue(QStringLiteral("SELECT SNTCODE FROM SONOTAKOJYO WHERE JGICODE = 'A0001'")).toString(), QStringLiteral("2"));
 }
+
+namespace {
+
+// Values a read cannot take as an amount: stored infinities, and texts that are no number.
+const char* const kUnreadableAmounts[] = {"9e999", "-9e999", "'abc'", "'NaN'"};
+
+} // namespace
+
+// The list's own window reads every row: an unreadable amount is marked in its row, and the error
+// is reported once for the whole read, however many rows hold one.
+TEST(CodeListRepository, EveryRowIsReadAndEachUnreadableAmountMarked)
+{
+    for (const char* bad : kUnreadableAmounts) {
+        SCOPED_TRACE(bad);
+        TestDatabase scene;
+        for (int i = 1; i <= 4; ++i)
+            ASSERT_TRUE(addRow(QStringLiteral("SIKAKU"), QStringLiteral("51"), QString(),
+                               {{QStringLiteral("SIKACODE"), QString::number(i)}, {QStringLiteral("SIKAMONEY"), QString::number(i * 10)}}));
+        ASSERT_TRUE(common::db().execute(
+            QStringLiteral("UPDATE SIKAKU SET SIKAMONEY = %1 WHERE SIKACODE IN ('2', '3')").arg(QString::fromLatin1(bad))));
+        ScriptedMessages messages;
+        messages.expect(kErrorReport);
+        QList<masters::CodeEntry> loaded;
+        EXPECT_TRUE(masters::CodeListRepository::loadEveryRow(CodeListKind::Qualification, QStringLiteral("51"), loaded,
+                                                              QStringLiteral("MstSikaku.read_data")));
+        EXPECT_EQ(messages.shownTexts(), QStringList{kErrorReport});
+        EXPECT_EQ(common::logState().LogLines.filter(QStringLiteral("MstSikaku.read_data")).size(), 1);
+        const QList<masters::CodeEntry> expected{{QStringLiteral("1"), QString(), 10},
+                                                 {QStringLiteral("2"), QString(), 0, false},
+                                                 {QStringLiteral("3"), QString(), 0, false},
+                                                 {QStringLiteral("4"), QString(), 40}};
+        EXPECT_EQ(loaded, expected);
+    }
+}
+
+// The employee master's list of codes reads as before: up to the row whose amount is unreadable.
+TEST(CodeListRepository, TheEmployeeMastersReadStopsAtAnUnreadableAmount)
+{
+    TestDatabase scene;
+    for (int i = 1; i <= 3; ++i)
+        ASSERT_TRUE(addRow(QStringLiteral("FUKAKYU"), QStringLiteral("51"), QString(),
+                           {{QStringLiteral("FUKACODE"), QString::number(i)}, {QStringLiteral("FUKAMONEY"), QString::number(i)}}));
+    ASSERT_TRUE(common::db().execute(QStringLiteral("UPDATE FUKAKYU SET FUKAMONEY = 9e999 WHERE FUKACODE = '2'")));
+    ScriptedMessages messages;
+    messages.expect(kErrorReport);
+    QList<masters::CodeEntry> loaded;
+    EXPECT_FALSE(masters::CodeListRepository::load(CodeListKind::ExtraPay, QStringLiteral("51"), loaded,
+                                                   QStringLiteral("MstJyugyoin.set_fukakyu_combo")));
+    EXPECT_TRUE(messages.allShown());
+    const QList<masters::CodeEntry> expected{{QStringLiteral("1"), QString(), 1}};
+    EXPECT_EQ(loaded, expected);
+}
+
+TEST(OtherItemsRepository, EveryRowIsReadAndEachUnreadableAmountMarked)
+{
+    for (const char* bad : kUnreadableAmounts) {
+        SCOPED_TRACE(bad);
+        TestDatabase scene;
+        for (int i = 1; i <= 3; ++i)
+            ASSERT_TRUE(addRow(QStringLiteral("SONOTA"), QStringLiteral("51"), QStringLiteral("A0001"),
+                               {{QStringLiteral("SNTCODE"), QString::number(i)}, {QStringLiteral("SNTNAME"), QString::number(i)},
+                                {QStringLiteral("SNTMONEY"), QStringLiteral("100")}, {QStringLiteral("KEISANKBN"), QStringLiteral("1")}}));
+        ASSERT_TRUE(common::db().execute(
+            QStringLiteral("UPDATE SONOTA SET SNTMONEY = %1 WHERE SNTCODE <> '2'").arg(QString::fromLatin1(bad))));
+        ScriptedMessages messages;
+        messages.expect(kErrorReport);
+        QList<masters::OtherItem> loaded;
+        EXPECT_TRUE(masters::OtherItemsRepository::load(OtherItemsKind::Allowances, QStringLiteral("51"), QStringLiteral("A0001"),
+                                                        loaded, QStringLiteral("MstTeate.read_data")));
+        EXPECT_EQ(messages.shownTexts(), QStringList{kErrorReport});
+        ASSERT_EQ(loaded.size(), 3);
+        for (const masters::OtherItem& item : loaded) {
+            const bool readable = item.line == 2;
+            EXPECT_EQ(item.amountRead, readable) << item.line;
+            EXPECT_EQ(item.amount, readable ? 100.0 : 0.0) << item.line;
+            EXPECT_TRUE(item.flagged) << item.line; // the rest of the row is read as ever
+        }
+    }
+}
