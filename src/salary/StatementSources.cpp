@@ -5,15 +5,15 @@
 namespace salary {
 namespace {
 
-// "2024年4月": the year text and the month's number, as the user reads a pay month.
+// "2024年4月": the year text and the month's number, as the user reads a pay month. A key whose
+// last two characters are no month (a month left empty) is named as it stands.
 QString payMonthWords(const QString& payMonth)
 {
-    const QString year = payMonth.left(payMonth.size() - 2);
     bool ok = false;
     const int month = payMonth.right(2).toInt(&ok);
-    if (payMonth.size() < 3 || !ok)
+    if (payMonth.size() < 3 || !ok || month < 1 || month > 12 || !payMonth.at(payMonth.size() - 2).isDigit())
         return payMonth;
-    return year + QStringLiteral("年") + QString::number(month) + QStringLiteral("月");
+    return payMonth.chopped(2) + QStringLiteral("年") + QString::number(month) + QStringLiteral("月");
 }
 
 // A time column and its pay column, by the frame that shows them.
