@@ -284,13 +284,24 @@ CompanyPrices get_kaisya_kihon(const QString& cid, std::array<float, kTimeKinds>
         if (!std::isfinite(read[k]))
             beyondASingle.append(QString::fromLatin1(kCoefficients[k]));
     }
-    try {
-        r.throwIfUnread();
-        if (!beyondASingle.isEmpty())
+    if (!r.readInFull() || !beyondASingle.isEmpty()) {
+        try {
+            r.throwIfUnread();
             throw common::RuntimeError::overflow();
-    } catch (const common::RuntimeError& e) {
-        report(e, where);
-        failed.failure = {true, false, r.unreadColumns() + beyondASingle};
+        } catch (const common::RuntimeError& e) {
+            report(e, where);
+        }
+        // Named in the row's order.
+        failed.failure = {true, false, {}};
+        for (const char* column : {"KYUJITUTANKA", "KINKYUTANKA"}) {
+            if (r.unreadColumns().contains(QString::fromLatin1(column)))
+                failed.failure.columns.append(QString::fromLatin1(column));
+        }
+        for (const char* column : kCoefficients) {
+            const QString name = QString::fromLatin1(column);
+            if (r.unreadColumns().contains(name) || beyondASingle.contains(name))
+                failed.failure.columns.append(name);
+        }
         return failed;
     }
     rates = read;
