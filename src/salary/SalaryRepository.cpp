@@ -242,11 +242,7 @@ float get_koyohokenritu(const QString& cid, ReadFailure* failure)
     if (!rs->next())
         return fail(common::RuntimeError::noCurrentRow(), ReadFailure::row());
     try {
-        const float rate = toSingle(common::NullToNum(rs->value(0)));
-        // A rate beyond a single's range is as unreadable as a text.
-        if (!std::isfinite(rate))
-            throw common::RuntimeError::overflow();
-        return rate;
+        return toSingle(common::NullToNum(rs->value(0)));
     } catch (const common::RuntimeError& e) {
         return fail(e, {true, false, {QStringLiteral("KOYOHOKENRITU")}});
     }

@@ -29,7 +29,8 @@ QString GetKoyohokenSw(const QString& cid, const QString& code, ReadFailure* fai
 QString GetTaxKubun(const QString& cid, const QString& code, ReadFailure* failure = nullptr);
 
 // COMPANY.KOYOHOKENRITU (a fraction) in single precision; 0 after a reported failure, a missing
-// row and a rate beyond a single's range included ("InpKyuyo.get_koyohokenritu").
+// row included ("InpKyuyo.get_koyohokenritu"). A rate beyond a single's range is read (the
+// premium on it cannot be calculated).
 float get_koyohokenritu(const QString& cid, ReadFailure* failure = nullptr);
 
 // The company's holiday-work and call-out unit prices and its six premium coefficients.
