@@ -121,7 +121,7 @@ void inpSyoyo::Form_Load()
         // A list that could not be read shows no statement that was loaded: nothing is stored
         // until an employee is chosen and brought up.
         beginLoad();
-        salary::markUnread(m_readState, ReadFailure::query(), QStringLiteral("従業員マスタ"), nullptr, QString());
+        salary::markUnread(m_readState, ReadFailure::query(), salary::employeeListSource(), nullptr, QString());
     }
     c.cmbJyugyoin->setFocus();
 }

@@ -81,6 +81,36 @@ QString employeeSource(const QString& code)
     return QStringLiteral("従業員マスタ（") + code + QStringLiteral("）");
 }
 
+QString employeeListSource()
+{
+    return QStringLiteral("従業員マスタ");
+}
+
+QString qualificationSource()
+{
+    return QStringLiteral("資格手当マスタ");
+}
+
+QString extraPaySource()
+{
+    return QStringLiteral("付加給マスタ");
+}
+
+QString otherAllowancesSource(const QString& code)
+{
+    return QStringLiteral("その他手当（") + code + QStringLiteral("）");
+}
+
+QString otherDeductionsSource(const QString& code)
+{
+    return QStringLiteral("その他控除（") + code + QStringLiteral("）");
+}
+
+QString mendInCodeList(const QString& source)
+{
+    return source + QStringLiteral("で入力し直してから、この画面を開き直して下さい。");
+}
+
 QString salaryStatementSource(const QString& payMonth)
 {
     return payMonthWords(payMonth) + QStringLiteral("の給与明細");

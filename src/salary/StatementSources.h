@@ -15,6 +15,17 @@ namespace salary {
 QString companySource();
 // "従業員マスタ（00001）": an employee's row.
 QString employeeSource(const QString& code);
+// "従業員マスタ": the list of employees as a whole.
+QString employeeListSource();
+// "資格手当マスタ", "付加給マスタ": the code lists a statement takes its two allowances from.
+QString qualificationSource();
+QString extraPaySource();
+// "その他手当（00001）", "その他控除（00001）": an employee's other allowances and deductions.
+QString otherAllowancesSource(const QString& code);
+QString otherDeductionsSource(const QString& code);
+// "資格手当マスタで入力し直してから、この画面を開き直して下さい。": what the user does for a
+// value of a code list.
+QString mendInCodeList(const QString& source);
 // "2024年4月の給与明細", "2024年12月の賞与明細": a stored statement of a pay month (year text and
 // month text, as the key holds them).
 QString salaryStatementSource(const QString& payMonth);

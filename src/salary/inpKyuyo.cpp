@@ -167,7 +167,7 @@ void inpKyuyo::set_jyugyoin_combo()
     } else if (!ok) {
         // The list shows an employee whose statement was never loaded: nothing is stored under
         // it until one is chosen and loaded.
-        markUnread(m_readState, ReadFailure::query(), QStringLiteral("従業員マスタ"), nullptr, QString());
+        markUnread(m_readState, ReadFailure::query(), employeeListSource(), nullptr, QString());
     }
 }
 
@@ -292,14 +292,12 @@ void inpKyuyo::read_data()
         c.txtTukin->setValue(d->commuting);
         ReadFailure sikaku;
         c.txtSikaku->setValue(repo::get_sikaku(cid(), d->qualificationCode, &sikaku));
-        markUnread(m_readState, sikaku, QStringLiteral("資格手当マスタ"), &codeAmountItem,
-                   QStringLiteral("資格手当マスタで入力し直してから、この画面を開き直して下さい。"));
+        markUnread(m_readState, sikaku, qualificationSource(), &codeAmountItem, mendInCodeList(qualificationSource()));
         c.txtHome->setValue(d->housing);
         c.txtFamily->setValue(d->family);
         ReadFailure fukakyu;
         c.txtFukaQ->setValue(repo::get_fukakyu(cid(), d->extraPayCode, &fukakyu));
-        markUnread(m_readState, fukakyu, QStringLiteral("付加給マスタ"), &codeAmountItem,
-                   QStringLiteral("付加給マスタで入力し直してから、この画面を開き直して下さい。"));
+        markUnread(m_readState, fukakyu, extraPaySource(), &codeAmountItem, mendInCodeList(extraPaySource()));
         c.txtHealth->setValue(d->health);
         c.txtNenkin->setValue(d->pension);
         c.txtSiminTax->setValue(d->residentTax);
@@ -320,7 +318,7 @@ void inpKyuyo::get_sonota_teate()
     QList<NamedAmount> items;
     ReadFailure failure;
     if (!repo::get_sonota_teate(cid(), employeeCode(), items, &failure))
-        markUnread(m_readState, failure, QStringLiteral("その他手当（%1）").arg(employeeCode()), &codeAmountItem,
+        markUnread(m_readState, failure, otherAllowancesSource(employeeCode()), &codeAmountItem,
                    common::kMendInEmployeeMaster);
     // The k-th allowance in code order goes to row k; the master keeps at most nine.
     for (int k = 1; k <= items.size() && k <= kOtherAllowances; ++k) {
@@ -334,7 +332,7 @@ void inpKyuyo::get_sonota_kojyo()
     QList<NamedAmount> items;
     ReadFailure failure;
     if (!repo::get_sonota_kojyo(cid(), employeeCode(), items, &failure))
-        markUnread(m_readState, failure, QStringLiteral("その他控除（%1）").arg(employeeCode()), &codeAmountItem,
+        markUnread(m_readState, failure, otherDeductionsSource(employeeCode()), &codeAmountItem,
                    common::kMendInEmployeeMaster);
     for (int k = 1; k <= items.size() && k <= kOtherDeductions; ++k) {
         c.txtKojyo[k - 1]->setCaption(items[k - 1].name);

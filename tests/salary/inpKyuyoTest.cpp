@@ -817,6 +817,15 @@ private Q_SLOTS:
              0, {kErrorReport, kErrorReport}, 0, {}, company("雇用保険料率")},
             {"CompanyRateText", {timePay, QStringLiteral("UPDATE COMPANY SET KOYOHOKENRITU = 'abc'")}, {kErrorReport}, 0,
              {kErrorReport, kErrorReport}, 0, {}, company("雇用保険料率")},
+            // The master defaults of April 2024, as the screen opens and as the year and the month
+            // bring them up.
+            {"QualificationAmountInfinite", {QStringLiteral("UPDATE SIKAKU SET SIKAMONEY = 9e999")}, {kErrorReport}, 0,
+             {kErrorReport, kErrorReport}, 0, {},
+             refusalToStore(QStringLiteral("資格手当マスタの「コード1の金額」"),
+                            QStringLiteral("資格手当マスタで入力し直してから、この画面を開き直して下さい。"))},
+            {"OtherAllowanceInfinite", {QStringLiteral("UPDATE SONOTA SET SNTMONEY = -9e999 WHERE SNTCODE = '3'")},
+             {kErrorReport}, 0, {kErrorReport, kErrorReport}, 0, {},
+             refusalToStore(QStringLiteral("その他手当（00001）の「コード3の金額」"), kMendEmployee)},
             {"StoredHoursInfinite", {timePay, QStringLiteral("UPDATE MEISAI SET TIMEOUT1 = 9e999")}, {}, 0,
              {kErrorReport}, 0, {}, april("時間外手当（法定休日以外）の時間数")},
             {"StoredWageMinusInfinite", {timePay, QStringLiteral("UPDATE MEISAI SET TIMEMONEY = -9e999")}, {}, 0,
