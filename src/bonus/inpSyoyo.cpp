@@ -13,6 +13,7 @@
 #include "platform/TextField.h"
 #include "platform/WindowRegistry.h"
 #include "salary/SalaryRepository.h"
+#include "salary/StatementSources.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -21,6 +22,8 @@
 #include <QScopedValueRollback>
 
 namespace bonus {
+
+using salary::ReadFailure;
 namespace {
 
 const QString kCaption = QStringLiteral("賞与明細登録");
@@ -28,10 +31,6 @@ const QString kPlace = QStringLiteral("InpSyoyo.cmdWrite_Click");
 const QString kEmploymentInsurance = QStringLiteral("雇用保険料");
 const QString kIncomeTax = QStringLiteral("所得税");
 const QString kTypedSuffix = QStringLiteral("（修正可）");
-// Shown when the statement of the key could not be brought up: the screen holds no statement
-// that may replace the stored one.
-const QString kLoadFailed = QStringLiteral("賞与データを正しく読み込めなかったため、登録できません。");
-// Shown when an amount leaves what the calculation can hold (a company rate far out of range).
 
 // A field takes a computed amount only when it changes, so a field being typed into keeps its
 // cursor and its text.
@@ -121,7 +120,8 @@ void inpSyoyo::Form_Load()
     } else {
         // A list that could not be read shows no statement that was loaded: nothing is stored
         // until an employee is chosen and brought up.
-        m_loadFailed = true;
+        beginLoad();
+        salary::markUnread(m_readState, ReadFailure::query(), salary::employeeListSource(), nullptr, QString());
     }
     c.cmbJyugyoin->setFocus();
 }
@@ -178,12 +178,28 @@ void inpSyoyo::clear_data(int flag)
 
 void inpSyoyo::get_syakaihokenritu()
 {
-    BonusRepository::get_syakaihokenritu(common::shared().CurrentCid, m_rates);
+    m_ratesFailure = {};
+    BonusRepository::get_syakaihokenritu(common::shared().CurrentCid, m_rates, &m_ratesFailure);
+}
+
+void inpSyoyo::beginLoad()
+{
+    m_readState.reset();
+    // The company's rates were read at opening and stay as read.
+    salary::markUnread(m_readState, m_ratesFailure, salary::companySource(), &salary::companyItem,
+                       common::kMendInCompanyInformation);
+}
+
+void inpSyoyo::markEmployeeUnread(const ReadFailure& failure)
+{
+    const QString code = employeeCode();
+    salary::markUnread(m_readState, failure, salary::employeeSource(code), &salary::employeeItem,
+                       common::kMendInEmployeeMaster);
 }
 
 void inpSyoyo::loadStatement()
 {
-    m_loadFailed = false;
+    beginLoad();
     // A reload of the statement shown is no change, nor is a key with a part left empty: it
     // names no statement, and the key's own check says what is missing.
     if (shownKey() != m_loadedKey && !c.txtYear->text().trimmed().isEmpty() && !c.txtMonth->text().trimmed().isEmpty()
@@ -198,8 +214,12 @@ bool inpSyoyo::read_meisai_data()
 {
     clear_data(1);
     std::optional<BonusStatement> stored;
-    if (!BonusRepository::read_meisai_data(common::shared().CurrentCid, payMonth(), employeeCode(), stored)) {
-        m_loadFailed = true;
+    ReadFailure failure;
+    if (!BonusRepository::read_meisai_data(common::shared().CurrentCid, payMonth(), employeeCode(), stored,
+                                           &failure)) {
+        // The employee's defaults come up over it; the statement on file is what was not read.
+        salary::markUnread(m_readState, failure, salary::bonusStatementSource(payMonth()), &salary::bonusStatementItem,
+                           common::kMendByDeletingStatement);
         return false;
     }
     if (!stored)
@@ -228,8 +248,9 @@ void inpSyoyo::read_data()
 {
     clear_data(1);
     std::optional<BonusRepository::EmployeeDefaults> defaults;
-    if (!BonusRepository::read_data(common::shared().CurrentCid, employeeCode(), defaults)) {
-        m_loadFailed = true;
+    ReadFailure failure;
+    if (!BonusRepository::read_data(common::shared().CurrentCid, employeeCode(), defaults, &failure)) {
+        markEmployeeUnread(failure);
         return;
     }
     if (!defaults)
@@ -243,13 +264,27 @@ void inpSyoyo::read_data()
     m_hokenCalc = premiumsComputed(defaults->health, defaults->pension);
 }
 
+QString inpSyoyo::readKoyohokenSw(const QString& code)
+{
+    ReadFailure failure;
+    const QString sw = salary::SalaryRepository::GetKoyohokenSw(common::shared().CurrentCid, code, &failure);
+    markEmployeeUnread(failure);
+    return sw;
+}
+
+QString inpSyoyo::readTaxKubun(const QString& code)
+{
+    ReadFailure failure;
+    const QString t = salary::SalaryRepository::GetTaxKubun(common::shared().CurrentCid, code, &failure);
+    markEmployeeUnread(failure);
+    return t;
+}
+
 void inpSyoyo::set_input_mode()
 {
-    const QString& cid = common::shared().CurrentCid;
     const QString code = employeeCode();
-    setComputed(c.txtKoyoHoken, salary::SalaryRepository::GetKoyohokenSw(cid, code) == QStringLiteral("1"),
-                kEmploymentInsurance);
-    setComputed(c.txtSyotoku, salary::SalaryRepository::GetTaxKubun(cid, code) == QStringLiteral("1"), kIncomeTax);
+    setComputed(c.txtKoyoHoken, readKoyohokenSw(code) == QStringLiteral("1"), kEmploymentInsurance);
+    setComputed(c.txtSyotoku, readTaxKubun(code) == QStringLiteral("1"), kIncomeTax);
 }
 
 void inpSyoyo::calc_syoyo()
@@ -274,15 +309,24 @@ void inpSyoyo::calc_syoyo()
     in.premiumsComputed = m_hokenCalc;
     in.careInsurance = m_kehoKbn;
     in.rates = m_rates;
-    in.employmentInsuranceSwitch = salary::SalaryRepository::GetKoyohokenSw(cid, code);
-    if (in.employmentInsuranceSwitch == QStringLiteral("1"))
-        in.employmentInsuranceRate = salary::SalaryRepository::get_koyohokenritu(cid);
-    in.incomeTaxSwitch = salary::SalaryRepository::GetTaxKubun(cid, code);
+    in.employmentInsuranceSwitch = readKoyohokenSw(code);
+    if (in.employmentInsuranceSwitch == QStringLiteral("1")) {
+        ReadFailure failure;
+        in.employmentInsuranceRate = salary::SalaryRepository::get_koyohokenritu(cid, &failure);
+        salary::markUnread(m_readState, failure, salary::companySource(), &salary::companyItem,
+                           common::kMendInCompanyInformation);
+    }
+    in.incomeTaxSwitch = readTaxKubun(code);
     in.dependants = m_famiNum;
     in.payMonth = payMonth();
-    if (in.incomeTaxSwitch == QStringLiteral("1"))
-        in.previousMonthAmount = BonusRepository::get_zengetu_kyuyo(
-            cid, previousPayMonth(c.txtYear->text(), c.txtMonth->text()), code);
+    if (in.incomeTaxSwitch == QStringLiteral("1")) {
+        // The rate's band comes from last month's salary: one that cannot be read gives no tax.
+        const QString previous = previousPayMonth(c.txtYear->text(), c.txtMonth->text());
+        ReadFailure failure;
+        in.previousMonthAmount = BonusRepository::get_zengetu_kyuyo(cid, previous, code, &failure);
+        salary::markUnread(m_readState, failure, salary::salaryStatementSource(previous),
+                           &salary::salaryStatementItem, salary::kMendPreviousSalary);
+    }
 
     const BonusResult r = bonus::calc_syoyo(in);
     m_calculationFailed = !r.complete();
@@ -351,19 +395,28 @@ BonusStatement inpSyoyo::gatherStatement() const
     return s;
 }
 
+bool inpSyoyo::readAndCalculated(const QString& refusal)
+{
+    // What was not read in full is neither stored over the statement on file nor printed as the
+    // month's slip; it says what to mend.
+    if (!m_readState.readInFull()) {
+        common::ShowRefusal(refusal);
+        c.cmbJyugyoin->setFocus();
+        return false;
+    }
+    if (m_calculationFailed) {
+        common::ShowRefusal(common::kCannotCalculate);
+        return false;
+    }
+    return true;
+}
+
 void inpSyoyo::cmdWrite_Click()
 {
     if (!check_input(QStringLiteral("登録")))
         return;
-    if (m_loadFailed) {
-        common::ShowRefusal(kLoadFailed);
-        c.cmbJyugyoin->setFocus();
+    if (!readAndCalculated(m_readState.refusalToStore()))
         return;
-    }
-    if (m_calculationFailed) {
-        common::ShowRefusal(common::kCannotCalculate);
-        return;
-    }
     c.cmdWrite->setEnabled(false);
     bool saved = false;
     {
@@ -397,6 +450,8 @@ void inpSyoyo::cmdDelete_Click()
 void inpSyoyo::cmdPrint_Click()
 {
     if (!check_input(QStringLiteral("印刷")))
+        return;
+    if (!readAndCalculated(m_readState.refusalToPrint()))
         return;
     std::optional<common::PrintFailure> failure;
     {

@@ -5,7 +5,9 @@
 #include "SyoyoForm.h"
 #include "SyoyoSlip.h"
 
+#include "common/ReadState.h"
 #include "platform/FormBase.h"
+#include "salary/StatementSources.h"
 #include "platform/SettleGuard.h"
 
 #include <QString>
@@ -60,6 +62,16 @@ private:
     QString shownKey() const;
     // Brings up the statement of the key shown: the stored bonus, else the employee's defaults.
     void loadStatement();
+    // A new load of what the screen shows begins: nothing unread but the company's rates.
+    void beginLoad();
+    // The employee's switches, each failure to read them, or the employee's row, marked in the
+    // screen's state.
+    QString readKoyohokenSw(const QString& code);
+    QString readTaxKubun(const QString& code);
+    void markEmployeeUnread(const salary::ReadFailure& failure);
+    // Whether the statement shown was read in full and its amounts worked out; if not, shows the
+    // refusal (or that it cannot be calculated) and gives false.
+    bool readAndCalculated(const QString& refusal);
     void txtYear_LostFocus();
     void txtMonth_LostFocus();
     // Runs the leave step of the field that has the focus, as leaving it would (the year and
@@ -78,11 +90,14 @@ private:
     bool m_hokenCalc = false;
     PremiumRates m_rates;
 
-    // The key (pay month and employee) of the statement on screen, and whether bringing it up
-    // failed: a screen that holds a failed load is never saved over the stored statement, nor one
-    // whose amounts could not be worked out.
+    // What the last reading of the company's rates, at opening, could not read.
+    salary::ReadFailure m_ratesFailure;
+
+    // The key (pay month and employee) of the statement on screen, and what of it, its employee,
+    // the company's rates and last month's salary could not be read: such a statement is neither
+    // stored over the one on file nor printed, nor is one whose amounts could not be worked out.
     QString m_loadedKey;
-    bool m_loadFailed = false;
+    common::ReadState m_readState;
     bool m_calculationFailed = false;
     // Runs the leave steps before a key or a click; told of every other statement brought up.
     platform::SettleGuard m_settle{this};

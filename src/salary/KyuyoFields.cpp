@@ -157,4 +157,49 @@ std::optional<SalaryStatement> fieldStatement(const KyuyoControls& c)
     return s;
 }
 
+SalarySlipFigures slipFigures(const KyuyoControls& c, bool hourly)
+{
+    SalarySlipFigures f;
+    f.basicPay = c.txtKihonQ->value();
+    f.officerPay = c.txtYHosyu->value();
+    f.commuting = c.txtTukin->value();
+    f.meal = c.txtFood->value();
+    f.housing = c.txtHome->value();
+    f.family = c.txtFamily->value();
+    f.qualification = c.txtSikaku->value();
+    f.extraPay = c.txtFukaQ->value();
+    const auto h = [&c](int k) { return c.timeHours[k]->value(); };
+    const auto pay = [&c](int k) { return c.timePay[k]->value(); };
+    f.overtimePay = slipSum({pay(0), pay(1), pay(2), pay(3), pay(4), pay(5)});
+    f.holidayPay = c.txtQjitu->value();
+    f.callOutPay = c.txtYobidasi->value();
+    for (int n = 1; n <= kOtherAllowances; ++n)
+        f.allowances[n - 1] = c.flxTeate->text(n, 1);
+    f.absenceDeduction = c.txtKTSTMoney->value();
+    f.grossPay = c.txtQyoSogaku->value();
+    f.health = c.txtHealth->value();
+    f.pension = c.txtNenkin->value();
+    f.employmentInsurance = c.txtKoyoHoken->value();
+    f.incomeTax = c.txtSyotoku->value();
+    f.residentTax = c.txtSiminTax->value();
+    for (int n = 0; n < kOtherDeductions; ++n)
+        f.otherDeductions[n] = c.txtKojyo[n]->value();
+    // Every deduction: the screen's deductions total leaves social insurance out.
+    f.printedDeductions = slipSum({c.txtSyakaiKei->value(), c.txtKojoKei->value()});
+    f.yearEndAmount = c.txtNentyo->value();
+    f.netPay = c.txtSasiSiq->value();
+
+    f.workDays = c.txtKinmuDay->value();
+    f.paidLeaveDays = c.txtYuQDay->value();
+    f.hours = hourly ? c.txtBTime->value() : c.txtKTSTime->value();
+    f.nonWorkCount = c.txtFusyunum->value();
+    f.nonWorkHours = c.txtFusyutime->value();
+    f.overtimeHours = slipSum({h(0), h(1), h(2), h(3), h(4), h(5)});
+    // Late-night work on ordinary days, on holidays and beyond sixty hours.
+    f.lateNightHours = slipSum({h(2), h(3), h(5)});
+    f.holidayDays = c.txtQjituDay->value();
+    f.callOuts = c.txtYobidasiKai->value();
+    return f;
+}
+
 } // namespace salary

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KyuyoForm.h"
+#include "PaySlip.h"
 #include "SalaryRules.h"
 #include "SalaryStatement.h"
 
@@ -25,5 +26,9 @@ void showStoredStatement(KyuyoControls& c, const SalaryStatement& s);
 
 // The stored columns as the fields hold them; empty when an allowance amount is no number.
 std::optional<SalaryStatement> fieldStatement(const KyuyoControls& c);
+
+// The slip's figures as the fields hold them; the hours column shows the hours worked of hourly
+// staff, the absence hours of the others. Raises a figure that is no number to the print command.
+SalarySlipFigures slipFigures(const KyuyoControls& c, bool hourly);
 
 } // namespace salary

@@ -37,14 +37,16 @@ std::optional<QString> employeeSwitch(const QString& cid, const QString& code, c
 
 // Rows of SONOTA or SONOTAKOJYO of the employee in code order.
 bool otherItems(const char* table, const QString& cid, const QString& code, bool trimNames, const QString& where,
-                QList<NamedAmount>& out)
+                QList<NamedAmount>& out, ReadFailure* failure)
 {
     out.clear();
-    auto rs = common::db().query(QStringLiteral("SELECT SNTNAME, SNTMONEY FROM ") + tableName(table)
+    auto rs = common::db().query(QStringLiteral("SELECT SNTCODE, SNTNAME, SNTMONEY FROM ") + tableName(table)
                                      + QStringLiteral(" WHERE CID = ? AND JGICODE = ? ORDER BY SNTCODE"),
                                  {cid, code});
     if (!rs) {
         reportLastDbError(where);
+        if (failure)
+            *failure = ReadFailure::query();
         return false;
     }
     try {
@@ -53,7 +55,14 @@ bool otherItems(const char* table, const QString& cid, const QString& code, bool
             item.name = text(*rs, QStringLiteral("SNTNAME"));
             if (trimNames)
                 item.name = item.name.trimmed();
-            item.amount = number(*rs, QStringLiteral("SNTMONEY"));
+            try {
+                item.amount = number(*rs, QStringLiteral("SNTMONEY"));
+            } catch (const common::RuntimeError&) {
+                // The row's code names it: the failure is the row's amount.
+                if (failure)
+                    *failure = {true, false, {text(*rs, QStringLiteral("SNTCODE"))}};
+                throw;
+            }
             out.append(item);
         }
     } catch (const common::RuntimeError& e) {
@@ -64,22 +73,25 @@ bool otherItems(const char* table, const QString& cid, const QString& code, bool
 }
 
 double codeAmount(const char* table, const char* codeColumn, const char* moneyColumn, const QString& cid,
-                  const QString& code, const QString& where, bool* ok)
+                  const QString& code, const QString& where, ReadFailure* failure)
 {
-    if (ok)
-        *ok = true;
     auto rs = common::db().query(QStringLiteral("SELECT ") + QString::fromLatin1(moneyColumn) + QStringLiteral(" FROM ")
                                      + tableName(table) + QStringLiteral(" WHERE CID = ? AND ")
                                      + QString::fromLatin1(codeColumn) + QStringLiteral(" = ?"),
                                  {cid, code});
+    if (!rs) {
+        reportLastDbError(where);
+        if (failure)
+            *failure = ReadFailure::query();
+        return 0.0;
+    }
     try {
-        if (!rs)
-            throw lastDbError();
         return rs->next() ? common::NullToNum(rs->value(0)) : 0.0;
     } catch (const common::RuntimeError& e) {
         report(e, where);
-        if (ok)
-            *ok = false;
+        // The code's amount is the one value read.
+        if (failure)
+            *failure = {true, false, {code}};
         return 0.0;
     }
 }
@@ -98,105 +110,141 @@ const char* const kTimeColumns[kTimeKinds][2] = {
     {"SINYATIME2", "SINYATEATE2"}, {"TIME60", "TIMETEATE60"}, {"SINYATIME60", "SINYATEATE60"},
 };
 
-SalaryStatement statementOf(const platform::DbRecordset& rs)
+// Every column read, each that cannot be read noted in `r`.
+SalaryStatement statementOf(RowReader& r);
+
+// The stored statement of the key and kind; a row with a column that cannot be read gives
+// nothing, its columns in unreadColumns and the first failure in the error.
+bool readStatement(const QString& cid, const QString& payMonth, const QString& code, const QString& kind,
+                   std::optional<SalaryStatement>& out, int& errorNumber, QString& errorDescription,
+                   QStringList* unreadColumns)
+{
+    out.reset();
+    auto rs = common::db().query(QStringLiteral("SELECT * FROM ") + tableName("MEISAI") + statementKey(),
+                                 {cid, payMonth, code, kind});
+    if (!rs)
+        return failWith(lastDbError(), errorNumber, errorDescription);
+    if (!rs->next())
+        return true;
+    RowReader r(*rs);
+    const SalaryStatement s = statementOf(r);
+    try {
+        r.throwIfUnread();
+    } catch (const common::RuntimeError& e) {
+        if (unreadColumns)
+            *unreadColumns = r.unreadColumns();
+        return failWith(e, errorNumber, errorDescription);
+    }
+    out = s;
+    return true;
+}
+
+SalaryStatement statementOf(RowReader& r)
 {
     SalaryStatement s;
-    s.cid = text(rs, QStringLiteral("CID"));
-    s.payMonth = text(rs, QStringLiteral("SIKYUBI"));
-    s.employeeCode = text(rs, QStringLiteral("JGICODE"));
-    s.employeeKind = text(rs, QStringLiteral("JGIKBN"));
-    s.hoursWorked = number(rs, "BATIME");
-    s.basicPay = number(rs, "KIHONKYU");
-    s.officerPay = number(rs, "YHOSYU");
-    s.meal = number(rs, "FOODTEATE");
-    s.commuting = number(rs, "TUKINTEATE");
-    s.qualification = number(rs, "SIKAKUTEATE");
-    s.housing = number(rs, "HOMETEATE");
-    s.family = number(rs, "FAMITEATE");
-    s.extraPay = number(rs, "FUKAKYU");
-    s.callOutCount = number(rs, "KINKYUNUM");
-    s.callOutPay = number(rs, "KINKYUTEATE");
-    s.holidayDays = number(rs, "KYUJITUNUM");
-    s.holidayPay = number(rs, "KYUJITUTEATE");
+    s.cid = r.text("CID");
+    s.payMonth = r.text("SIKYUBI");
+    s.employeeCode = r.text("JGICODE");
+    s.employeeKind = r.text("JGIKBN");
+    s.hoursWorked = r.number("BATIME");
+    s.basicPay = r.number("KIHONKYU");
+    s.officerPay = r.number("YHOSYU");
+    s.meal = r.number("FOODTEATE");
+    s.commuting = r.number("TUKINTEATE");
+    s.qualification = r.number("SIKAKUTEATE");
+    s.housing = r.number("HOMETEATE");
+    s.family = r.number("FAMITEATE");
+    s.extraPay = r.number("FUKAKYU");
+    s.callOutCount = r.number("KINKYUNUM");
+    s.callOutPay = r.number("KINKYUTEATE");
+    s.holidayDays = r.number("KYUJITUNUM");
+    s.holidayPay = r.number("KYUJITUTEATE");
     for (int k = 0; k < kTimeKinds; ++k) {
-        s.timeHours[k] = number(rs, kTimeColumns[k][0]);
-        s.timePay[k] = number(rs, kTimeColumns[k][1]);
+        s.timeHours[k] = r.number(kTimeColumns[k][0]);
+        s.timePay[k] = r.number(kTimeColumns[k][1]);
     }
     for (int n = 1; n <= kOtherAllowances; ++n) {
-        s.allowances[n - 1].name = text(rs, QStringLiteral("STEATE%1NM").arg(n)).trimmed();
-        s.allowances[n - 1].amount = number(rs, QStringLiteral("STEATE%1").arg(n));
+        s.allowances[n - 1].name = r.text(QStringLiteral("STEATE%1NM").arg(n)).trimmed();
+        s.allowances[n - 1].amount = r.number(QStringLiteral("STEATE%1").arg(n));
     }
-    s.absenceHours = number(rs, "KEKINTIME");
-    s.absenceDeduction = number(rs, "KEKINMONEY");
-    s.hourlyWage = number(rs, "TIMEMONEY");
-    s.health = number(rs, "HEALTH");
-    s.pension = number(rs, "NENKIN");
-    s.employmentInsurance = number(rs, "KOYOHOKEN");
-    s.incomeTax = number(rs, "TAX");
-    s.residentTax = number(rs, "SIMIZEI");
+    s.absenceHours = r.number("KEKINTIME");
+    s.absenceDeduction = r.number("KEKINMONEY");
+    s.hourlyWage = r.number("TIMEMONEY");
+    s.health = r.number("HEALTH");
+    s.pension = r.number("NENKIN");
+    s.employmentInsurance = r.number("KOYOHOKEN");
+    s.incomeTax = r.number("TAX");
+    s.residentTax = r.number("SIMIZEI");
     for (int n = 1; n <= kOtherDeductions; ++n) {
         // The name as stored, not trimmed: an empty name is an empty caption.
-        s.deductions[n - 1].name = text(rs, QStringLiteral("SKOJYO%1NM").arg(n));
-        s.deductions[n - 1].amount = number(rs, QStringLiteral("SKOJYO%1").arg(n));
+        s.deductions[n - 1].name = r.text(QStringLiteral("SKOJYO%1NM").arg(n));
+        s.deductions[n - 1].amount = r.number(QStringLiteral("SKOJYO%1").arg(n));
     }
-    s.workDays = number(rs, "SYUKINNUM");
-    s.paidLeaveDays = number(rs, "YUKYUNUM");
-    s.nonWorkCount = number(rs, "KEKINDAY");
-    s.nonWorkHours = number(rs, "KEKINDAYTIME");
-    s.dependants = wholeNumber(number(rs, "FAMINUM"));
-    s.yearEndAmount = number(rs, "NENTYOMONEY");
+    s.workDays = r.number("SYUKINNUM");
+    s.paidLeaveDays = r.number("YUKYUNUM");
+    s.nonWorkCount = r.number("KEKINDAY");
+    s.nonWorkHours = r.number("KEKINDAYTIME");
+    s.dependants = r.whole("FAMINUM");
+    s.yearEndAmount = r.number("NENTYOMONEY");
     // The care flag read as a number and written back as its text: "1" stays, empty becomes "0".
-    s.careInsurance = plainNumberText(common::NullToNum(rs.value(QStringLiteral("KEHOKBN"))));
+    s.careInsurance = plainNumberText(r.number("KEHOKBN"));
     return s;
 }
 
 } // namespace
 
-QString GetKoyohokenSw(const QString& cid, const QString& code)
+QString GetKoyohokenSw(const QString& cid, const QString& code, ReadFailure* failure)
 {
     bool ok = true;
     const std::optional<QString> sw = employeeSwitch(cid, code, "KOYOKBN", &ok);
     if (!ok) {
         reportLastDbError(place("GetKoyohokenSw"));
+        if (failure)
+            *failure = ReadFailure::query();
         return QString();
     }
     if (!sw) {
         report(common::RuntimeError::noCurrentRow(), place("GetKoyohokenSw"));
+        if (failure)
+            *failure = ReadFailure::row();
         return QString();
     }
     return *sw;
 }
 
-QString GetTaxKubun(const QString& cid, const QString& code)
+QString GetTaxKubun(const QString& cid, const QString& code, ReadFailure* failure)
 {
     bool ok = true;
     const std::optional<QString> sw = employeeSwitch(cid, code, "CALCUTAX", &ok);
     if (!ok) {
         reportLastDbError(place("GetTaxKubun"));
+        if (failure)
+            *failure = ReadFailure::query();
         return QStringLiteral("0");
     }
     return sw.value_or(QStringLiteral("0"));
 }
 
-float get_koyohokenritu(const QString& cid)
+float get_koyohokenritu(const QString& cid, ReadFailure* failure)
 {
     const QString where = place("get_koyohokenritu");
+    const auto fail = [&](const common::RuntimeError& e, const ReadFailure& what) {
+        report(e, where);
+        if (failure)
+            *failure = what;
+        return 0.0f;
+    };
     auto rs = common::db().query(QStringLiteral("SELECT KOYOHOKENRITU FROM ") + tableName("COMPANY")
                                      + QStringLiteral(" WHERE CID = ?"),
                                  {cid});
-    if (!rs) {
-        reportLastDbError(where);
-        return 0;
-    }
-    if (!rs->next()) {
-        report(common::RuntimeError::noCurrentRow(), where);
-        return 0;
-    }
+    if (!rs)
+        return fail(lastDbError(), ReadFailure::query());
+    if (!rs->next())
+        return fail(common::RuntimeError::noCurrentRow(), ReadFailure::row());
     try {
         return toSingle(common::NullToNum(rs->value(0)));
     } catch (const common::RuntimeError& e) {
-        report(e, where);
-        return 0;
+        return fail(e, {true, false, {QStringLiteral("KOYOHOKENRITU")}});
     }
 }
 
@@ -207,31 +255,54 @@ CompanyPrices get_kaisya_kihon(const QString& cid, std::array<float, kTimeKinds>
                                                 "JKGHOTESINYA, JKGNOMAL60, JKGSINYA60 FROM ")
                                      + tableName("COMPANY") + QStringLiteral(" WHERE CID = ?"),
                                  {cid});
+    CompanyPrices failed;
+    failed.failure = ReadFailure::query();
     if (!rs) {
         reportLastDbError(where);
-        return {};
+        return failed;
     }
     if (!rs->next()) {
         report(common::RuntimeError::noCurrentRow(), where);
-        return {};
+        failed.failure = ReadFailure::row();
+        return failed;
     }
-    try {
-        CompanyPrices prices;
-        prices.holidayUnitPrice = wholeNumber(number(*rs, QStringLiteral("KYUJITUTANKA")));
-        prices.callOutUnitPrice = wholeNumber(number(*rs, QStringLiteral("KINKYUTANKA")));
-        std::array<float, kTimeKinds> read{};
-        for (int k = 0; k < kTimeKinds; ++k) {
-            read[k] = toSingle(common::NullToNum(rs->value(2 + k)));
-            if (!std::isfinite(read[k]))
-                throw common::RuntimeError::overflow();
+    // Every value is read, so that each one that cannot be is named; the failure is reported once.
+    RowReader r(*rs);
+    CompanyPrices prices;
+    prices.holidayUnitPrice = r.whole("KYUJITUTANKA");
+    prices.callOutUnitPrice = r.whole("KINKYUTANKA");
+    static const char* const kCoefficients[kTimeKinds] = {"JKGNOMAL",     "JKGHOTEQ",   "JKGNOMALSINYA",
+                                                          "JKGHOTESINYA", "JKGNOMAL60", "JKGSINYA60"};
+    std::array<float, kTimeKinds> read{};
+    QStringList beyondASingle;
+    for (int k = 0; k < kTimeKinds; ++k) {
+        read[k] = toSingle(r.number(kCoefficients[k]));
+        if (!std::isfinite(read[k]))
+            beyondASingle.append(QString::fromLatin1(kCoefficients[k]));
+    }
+    if (!r.readInFull() || !beyondASingle.isEmpty()) {
+        try {
+            r.throwIfUnread();
+            throw common::RuntimeError::overflow();
+        } catch (const common::RuntimeError& e) {
+            report(e, where);
         }
-        rates = read;
-        prices.read = true;
-        return prices;
-    } catch (const common::RuntimeError& e) {
-        report(e, where);
-        return {};
+        // Named in the row's order.
+        failed.failure = {true, false, {}};
+        for (const char* column : {"KYUJITUTANKA", "KINKYUTANKA"}) {
+            if (r.unreadColumns().contains(QString::fromLatin1(column)))
+                failed.failure.columns.append(QString::fromLatin1(column));
+        }
+        for (const char* column : kCoefficients) {
+            const QString name = QString::fromLatin1(column);
+            if (r.unreadColumns().contains(name) || beyondASingle.contains(name))
+                failed.failure.columns.append(name);
+        }
+        return failed;
     }
+    rates = read;
+    prices.readInFull = true;
+    return prices;
 }
 
 bool set_jyugyoin_combo(const QString& cid, QList<EmployeeEntry>& out)
@@ -239,7 +310,7 @@ bool set_jyugyoin_combo(const QString& cid, QList<EmployeeEntry>& out)
     return activeEmployees(cid, out, place("set_jyugyoin_combo"));
 }
 
-bool read_data(const QString& cid, const QString& code, std::optional<EmployeeDefaults>& out)
+bool read_data(const QString& cid, const QString& code, std::optional<EmployeeDefaults>& out, ReadFailure* failure)
 {
     const QString where = place("read_data");
     out.reset();
@@ -248,82 +319,79 @@ bool read_data(const QString& cid, const QString& code, std::optional<EmployeeDe
                                  {cid, code});
     if (!rs) {
         reportLastDbError(where);
+        if (failure)
+            *failure = ReadFailure::query();
         return false;
     }
     if (!rs->next())
         return true;
+    RowReader r(*rs);
+    EmployeeDefaults d;
+    d.basicPay = r.number("KIHONKYU");
+    d.officerPay = r.number("YHOSYU");
+    d.meal = r.number("FOODTEATE");
+    d.commuting = r.number("TUKINTEATE");
+    d.qualificationCode = r.text("SIKACODE");
+    d.housing = r.number("HOMETEATE");
+    d.family = r.number("FAMITEATE");
+    d.extraPayCode = r.text("FUKACODE");
+    d.health = r.number("HEALTH");
+    d.pension = r.number("NENKIN");
+    d.residentTax = r.number("SIMIZEI");
+    d.employeeKind = r.text("JGIKBN");
+    d.dependants = r.whole("FAMINUM");
+    d.careInsurance = r.text("KEHOKBN");
+    d.hourlyWage = r.number("TIMEMONEY");
     try {
-        EmployeeDefaults d;
-        d.basicPay = number(*rs, "KIHONKYU");
-        d.officerPay = number(*rs, "YHOSYU");
-        d.meal = number(*rs, "FOODTEATE");
-        d.commuting = number(*rs, "TUKINTEATE");
-        d.qualificationCode = text(*rs, QStringLiteral("SIKACODE"));
-        d.housing = number(*rs, "HOMETEATE");
-        d.family = number(*rs, "FAMITEATE");
-        d.extraPayCode = text(*rs, QStringLiteral("FUKACODE"));
-        d.health = number(*rs, "HEALTH");
-        d.pension = number(*rs, "NENKIN");
-        d.residentTax = number(*rs, "SIMIZEI");
-        d.employeeKind = text(*rs, QStringLiteral("JGIKBN"));
-        d.dependants = wholeNumber(number(*rs, "FAMINUM"));
-        d.careInsurance = text(*rs, QStringLiteral("KEHOKBN"));
-        d.hourlyWage = number(*rs, "TIMEMONEY");
-        out = d;
-        return true;
+        r.throwIfUnread();
     } catch (const common::RuntimeError& e) {
         report(e, where);
+        if (failure)
+            *failure = {true, false, r.unreadColumns()};
         return false;
     }
+    out = d;
+    return true;
 }
 
-double get_sikaku(const QString& cid, const QString& code, bool* ok)
+double get_sikaku(const QString& cid, const QString& code, ReadFailure* failure)
 {
-    return codeAmount("SIKAKU", "SIKACODE", "SIKAMONEY", cid, code, place("get_sikaku"), ok);
+    return codeAmount("SIKAKU", "SIKACODE", "SIKAMONEY", cid, code, place("get_sikaku"), failure);
 }
 
-double get_fukakyu(const QString& cid, const QString& code, bool* ok)
+double get_fukakyu(const QString& cid, const QString& code, ReadFailure* failure)
 {
-    return codeAmount("FUKAKYU", "FUKACODE", "FUKAMONEY", cid, code, place("get_fukakyu"), ok);
+    return codeAmount("FUKAKYU", "FUKACODE", "FUKAMONEY", cid, code, place("get_fukakyu"), failure);
 }
 
-bool get_sonota_teate(const QString& cid, const QString& code, QList<NamedAmount>& out)
+bool get_sonota_teate(const QString& cid, const QString& code, QList<NamedAmount>& out, ReadFailure* failure)
 {
-    return otherItems("SONOTA", cid, code, true, place("get_sonota_teate"), out);
+    return otherItems("SONOTA", cid, code, true, place("get_sonota_teate"), out, failure);
 }
 
-bool get_sonota_kojyo(const QString& cid, const QString& code, QList<NamedAmount>& out)
+bool get_sonota_kojyo(const QString& cid, const QString& code, QList<NamedAmount>& out, ReadFailure* failure)
 {
-    return otherItems("SONOTAKOJYO", cid, code, false, place("get_sonota_kojyo"), out);
+    return otherItems("SONOTAKOJYO", cid, code, false, place("get_sonota_kojyo"), out, failure);
 }
 
 bool read_meisai_data(const QString& cid, const QString& payMonth, const QString& code,
-                      std::optional<SalaryStatement>& out)
+                      std::optional<SalaryStatement>& out, ReadFailure* failure)
 {
     int errorNumber = 0;
     QString errorDescription;
-    if (readStoredStatement(cid, payMonth, code, kSalaryKind, out, errorNumber, errorDescription))
+    QStringList unreadColumns;
+    if (readStatement(cid, payMonth, code, kSalaryKind, out, errorNumber, errorDescription, &unreadColumns))
         return true;
     report({errorNumber, errorDescription}, place("read_meisai_data"));
+    if (failure)
+        *failure = unreadColumns.isEmpty() ? ReadFailure::query() : ReadFailure{true, false, unreadColumns};
     return false;
 }
 
 bool readStoredStatement(const QString& cid, const QString& payMonth, const QString& code, const QString& kind,
                          std::optional<SalaryStatement>& out, int& errorNumber, QString& errorDescription)
 {
-    out.reset();
-    auto rs = common::db().query(QStringLiteral("SELECT * FROM ") + tableName("MEISAI") + statementKey(),
-                                 {cid, payMonth, code, kind});
-    if (!rs)
-        return failWith(lastDbError(), errorNumber, errorDescription);
-    if (!rs->next())
-        return true;
-    try {
-        out = statementOf(*rs);
-        return true;
-    } catch (const common::RuntimeError& e) {
-        return failWith(e, errorNumber, errorDescription);
-    }
+    return readStatement(cid, payMonth, code, kind, out, errorNumber, errorDescription, nullptr);
 }
 
 bool readStoredStatements(const QString& cid, const QString& payMonth, const QString& kind,
@@ -336,8 +404,12 @@ bool readStoredStatements(const QString& cid, const QString& payMonth, const QSt
     if (!rs)
         return failWith(lastDbError(), errorNumber, errorDescription);
     try {
-        while (rs->next())
-            out.insert(rs->value(QStringLiteral("JGICODE")).toString(), statementOf(*rs));
+        while (rs->next()) {
+            RowReader r(*rs);
+            const SalaryStatement s = statementOf(r);
+            r.throwIfUnread();
+            out.insert(rs->value(QStringLiteral("JGICODE")).toString(), s);
+        }
         return true;
     } catch (const common::RuntimeError& e) {
         out.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SalaryStatement.h"
+#include "StatementSources.h"
 #include "StatementStore.h"
 
 #include <QHash>
@@ -14,33 +15,38 @@
 // coefficients and rate, the employee list and master defaults, and the MEISAI salary row of one
 // company, pay month and employee. Every statement takes its values as parameters. Each reader
 // reports its own failure through LogError under the salary screen's place for it
-// ("InpKyuyo.<procedure>"), as the bonus screen's calls do too, and says so in its result.
+// ("InpKyuyo.<procedure>"), as the bonus screen's calls do too, and says so in its result; where a
+// reader takes a ReadFailure, it also says there what it could not read (the row, or which
+// columns), so that the screen can name it.
 namespace salary::SalaryRepository {
 
 // KOYOKBN of the employee ("1": the employment-insurance premium is computed). A missing row is
 // a failure: reported ("InpKyuyo.GetKoyohokenSw") and the empty text.
-QString GetKoyohokenSw(const QString& cid, const QString& code);
+QString GetKoyohokenSw(const QString& cid, const QString& code, ReadFailure* failure = nullptr);
 
 // CALCUTAX of the employee ("1": the income tax is computed); "0" when there is no row, which
 // is no failure. A database error is reported ("InpKyuyo.GetTaxKubun") and gives "0".
-QString GetTaxKubun(const QString& cid, const QString& code);
+QString GetTaxKubun(const QString& cid, const QString& code, ReadFailure* failure = nullptr);
 
 // COMPANY.KOYOHOKENRITU (a fraction) in single precision; 0 after a reported failure, a missing
-// row included ("InpKyuyo.get_koyohokenritu").
-float get_koyohokenritu(const QString& cid);
+// row included ("InpKyuyo.get_koyohokenritu"). A rate beyond a single's range is read (the
+// premium on it cannot be calculated).
+float get_koyohokenritu(const QString& cid, ReadFailure* failure = nullptr);
 
 // The company's holiday-work and call-out unit prices and its six premium coefficients.
 struct CompanyPrices {
     qint32 holidayUnitPrice = 0; // KYUJITUTANKA
     qint32 callOutUnitPrice = 0; // KINKYUTANKA
-    // Whether the prices and the six coefficients were all read.
-    bool read = false;
+    // Whether the prices and the six coefficients were all read; if not, what was not.
+    bool readInFull = false;
+    ReadFailure failure;
 };
 
 // Reads the unit prices (whole yen, halves to even) and the coefficients (single precision) into
 // `rates`. After a reported failure, a missing row included ("InpKyuyo.get_kaisya_kihon"), the
-// prices are 0, `read` is false and `rates` keeps what it held. A coefficient beyond a single's
-// range is such a failure.
+// prices are 0, `readInFull` is false and `rates` keeps what it held. A coefficient beyond a
+// single's range is such a failure. Every value is read, so the failure names each one that could
+// not be; it is reported once.
 CompanyPrices get_kaisya_kihon(const QString& cid, std::array<float, kTimeKinds>& rates);
 
 using EmployeeEntry = StatementStore::EmployeeEntry;
@@ -69,25 +75,30 @@ struct EmployeeDefaults {
 };
 
 // The JYUGYOIN row of the employee; an empty optional when there is none. False after a
-// reported failure ("InpKyuyo.read_data").
-bool read_data(const QString& cid, const QString& code, std::optional<EmployeeDefaults>& out);
+// reported failure ("InpKyuyo.read_data"), with every column that could not be read.
+bool read_data(const QString& cid, const QString& code, std::optional<EmployeeDefaults>& out,
+               ReadFailure* failure = nullptr);
 
 // The amount of a qualification / extra-pay code; 0 when there is no row (an empty code finds
-// none) and after a reported failure ("InpKyuyo.get_sikaku", "InpKyuyo.get_fukakyu").
-double get_sikaku(const QString& cid, const QString& code, bool* ok = nullptr);
-double get_fukakyu(const QString& cid, const QString& code, bool* ok = nullptr);
+// none) and after a reported failure ("InpKyuyo.get_sikaku", "InpKyuyo.get_fukakyu"), whose
+// column is the code.
+double get_sikaku(const QString& cid, const QString& code, ReadFailure* failure = nullptr);
+double get_fukakyu(const QString& cid, const QString& code, ReadFailure* failure = nullptr);
 
 // The employee's other allowances (SONOTA) and other deductions (SONOTAKOJYO) in code order:
 // allowance names trimmed, deduction names as stored (a null name is the empty text). False
 // after a reported failure ("InpKyuyo.get_sonota_teate", "InpKyuyo.get_sonota_kojyo"), with the
-// rows read until then.
-bool get_sonota_teate(const QString& cid, const QString& code, QList<NamedAmount>& out);
-bool get_sonota_kojyo(const QString& cid, const QString& code, QList<NamedAmount>& out);
+// rows read until then; the failure's column is the code of the row whose amount failed.
+bool get_sonota_teate(const QString& cid, const QString& code, QList<NamedAmount>& out,
+                      ReadFailure* failure = nullptr);
+bool get_sonota_kojyo(const QString& cid, const QString& code, QList<NamedAmount>& out,
+                      ReadFailure* failure = nullptr);
 
 // The stored salary statement of the key; an empty optional when there is none. False after a
-// reported failure ("InpKyuyo.read_meisai_data"); nothing is given of a row that failed.
+// reported failure ("InpKyuyo.read_meisai_data"), with every column that could not be read;
+// nothing is given of a row that failed.
 bool read_meisai_data(const QString& cid, const QString& payMonth, const QString& code,
-                      std::optional<SalaryStatement>& out);
+                      std::optional<SalaryStatement>& out, ReadFailure* failure = nullptr);
 
 // The stored statement of the key and kind ("1" salary, "2" bonus: a bonus row reads as a
 // statement whose other columns are 0), for the slips printed from stored statements; an empty

@@ -62,6 +62,65 @@ qint32 wholeNumber(double value)
     return *v;
 }
 
+RowReader::RowReader(const platform::DbRecordset& rs)
+    : m_rs(rs)
+{
+}
+
+RowReader::~RowReader() = default;
+
+void RowReader::note(const QString& column, const common::RuntimeError& e)
+{
+    if (!m_firstNumber) {
+        m_firstNumber = e.number();
+        m_firstDescription = e.description();
+    }
+    if (!m_unread.contains(column))
+        m_unread.append(column);
+}
+
+double RowReader::number(const QString& column)
+{
+    try {
+        return StatementStore::number(m_rs, column);
+    } catch (const common::RuntimeError& e) {
+        note(column, e);
+        return 0;
+    }
+}
+
+double RowReader::number(const char* column)
+{
+    return number(QString::fromLatin1(column));
+}
+
+qint32 RowReader::whole(const char* column)
+{
+    const QString name = QString::fromLatin1(column);
+    try {
+        return wholeNumber(StatementStore::number(m_rs, name));
+    } catch (const common::RuntimeError& e) {
+        note(name, e);
+        return 0;
+    }
+}
+
+QString RowReader::text(const QString& column)
+{
+    return StatementStore::text(m_rs, column);
+}
+
+QString RowReader::text(const char* column)
+{
+    return StatementStore::text(m_rs, column);
+}
+
+void RowReader::throwIfUnread() const
+{
+    if (m_firstNumber)
+        throw common::RuntimeError(*m_firstNumber, m_firstDescription);
+}
+
 const QString& statementKey()
 {
     static const QString where = QStringLiteral(" WHERE CID = ? AND SIKYUBI = ? AND JGICODE = ? AND SIKYUKBN = ?");

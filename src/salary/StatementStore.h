@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace common {
 class RuntimeError;
@@ -35,6 +36,36 @@ QString text(const platform::DbRecordset& rs, const QString& column);
 QString text(const platform::DbRecordset& rs, const char* column);
 // CLng of a stored number (halves to even): a figure beyond the 32-bit range throws an overflow.
 qint32 wholeNumber(double value);
+
+// Reads the columns of one row, noting each that cannot be read (read as 0 or the empty text)
+// instead of stopping at the first, so that a reader can name every value it could not read.
+class RowReader {
+public:
+    explicit RowReader(const platform::DbRecordset& rs);
+    ~RowReader();
+    RowReader(const RowReader&) = delete;
+    RowReader& operator=(const RowReader&) = delete;
+
+    double number(const QString& column);
+    double number(const char* column);
+    // CLng of a stored number (halves to even).
+    qint32 whole(const char* column);
+    QString text(const QString& column);
+    QString text(const char* column);
+
+    bool readInFull() const { return m_unread.isEmpty(); }
+    const QStringList& unreadColumns() const { return m_unread; }
+    // Throws the first failure met, for the readers that give a row whole or not at all.
+    void throwIfUnread() const;
+
+private:
+    void note(const QString& column, const common::RuntimeError& e);
+
+    const platform::DbRecordset& m_rs;
+    QStringList m_unread;
+    std::optional<int> m_firstNumber;
+    QString m_firstDescription;
+};
 
 // The WHERE clause of one statement row: CID, SIKYUBI, JGICODE and SIKYUKBN, in that order.
 const QString& statementKey();

@@ -3,6 +3,7 @@
 #include "KyuyoFields.h"
 #include "PaySlip.h"
 #include "SalaryRepository.h"
+#include "StatementSources.h"
 
 #include "common/Conversions.h"
 #include "common/Log.h"
@@ -32,7 +33,6 @@ const QString kCaption = QStringLiteral("給与明細登録");
 const QString kWritePlace = QStringLiteral("InpKyuyo.cmdWrite_Click");
 const QString kPrintPlace = QStringLiteral("InpKyuyo.cmdPrint_Click");
 const QString kPrinterNotReady = QStringLiteral("プリンターを正しく設定した後、印刷ボタンを押して下さい。");
-const QString kLoadFailed = QStringLiteral("給与データを正しく読み込めなかったため、登録できません。");
 
 QString cid()
 {
@@ -133,8 +133,9 @@ void inpKyuyo::clear_data(int mode)
         c.txtQ->setValue(prices.holidayUnitPrice);
         c.txtY->setValue(prices.callOutUnitPrice);
         setPremiumCaptions();
-        m_companyRead = prices.read;
-        m_loadSucceeded = true;
+        m_companyFailure = prices.failure;
+        // What is shown now is today's month and the company's prices, read afresh.
+        beginLoad();
     }
     for (platform::NumberField* f : statementFields(c))
         f->setValue(0);
@@ -166,8 +167,15 @@ void inpKyuyo::set_jyugyoin_combo()
     } else if (!ok) {
         // The list shows an employee whose statement was never loaded: nothing is stored under
         // it until one is chosen and loaded.
-        m_loadSucceeded = false;
+        markUnread(m_readState, ReadFailure::query(), employeeListSource(), nullptr, QString());
     }
+}
+
+void inpKyuyo::beginLoad()
+{
+    m_readState.reset();
+    // The company's prices and coefficients were read at the last full clear and stay as read.
+    markUnread(m_readState, m_companyFailure, companySource(), &companyItem, common::kMendInCompanyInformation);
 }
 
 void inpKyuyo::selectFirstEmployee()
@@ -194,10 +202,9 @@ void inpKyuyo::cmbJyugyoin_Click()
         && !employeeCode().trimmed().isEmpty())
         m_settle.shownChanged();
     m_shownKey = screenKey();
-    m_loadFailed = false;
+    beginLoad();
     if (!read_meisai_data())
         read_data();
-    m_loadSucceeded = !m_loadFailed;
 }
 
 void inpKyuyo::txtYear_LostFocus()
@@ -235,8 +242,11 @@ bool inpKyuyo::read_meisai_data()
         const QScopedValueRollback quiet(m_quiet, true);
         clear_data(1);
         std::optional<SalaryStatement> stored;
-        if (!repo::read_meisai_data(cid(), payMonth(), employeeCode(), stored)) {
-            m_loadFailed = true;
+        ReadFailure failure;
+        if (!repo::read_meisai_data(cid(), payMonth(), employeeCode(), stored, &failure)) {
+            // The master defaults come up over it; the statement on file is what was not read.
+            markUnread(m_readState, failure, salaryStatementSource(payMonth()), &salaryStatementItem,
+                       common::kMendByDeletingStatement);
             return false;
         }
         if (!stored)
@@ -269,23 +279,25 @@ void inpKyuyo::read_data()
         clear_data(1);
         const QString code = employeeCode();
         std::optional<repo::EmployeeDefaults> d;
-        if (!repo::read_data(cid(), code, d)) {
-            m_loadFailed = true;
+        ReadFailure failure;
+        if (!repo::read_data(cid(), code, d, &failure)) {
+            markUnread(m_readState, failure, employeeSource(code), &employeeItem, common::kMendInEmployeeMaster);
             return;
         }
         if (!d)
             return;
-        bool ok = true;
         c.txtKihonQ->setValue(d->basicPay);
         c.txtYHosyu->setValue(d->officerPay);
         c.txtFood->setValue(d->meal);
         c.txtTukin->setValue(d->commuting);
-        c.txtSikaku->setValue(repo::get_sikaku(cid(), d->qualificationCode, &ok));
-        m_loadFailed = m_loadFailed || !ok;
+        ReadFailure sikaku;
+        c.txtSikaku->setValue(repo::get_sikaku(cid(), d->qualificationCode, &sikaku));
+        markUnread(m_readState, sikaku, qualificationSource(), &codeAmountItem, mendInCodeList(qualificationSource()));
         c.txtHome->setValue(d->housing);
         c.txtFamily->setValue(d->family);
-        c.txtFukaQ->setValue(repo::get_fukakyu(cid(), d->extraPayCode, &ok));
-        m_loadFailed = m_loadFailed || !ok;
+        ReadFailure fukakyu;
+        c.txtFukaQ->setValue(repo::get_fukakyu(cid(), d->extraPayCode, &fukakyu));
+        markUnread(m_readState, fukakyu, extraPaySource(), &codeAmountItem, mendInCodeList(extraPaySource()));
         c.txtHealth->setValue(d->health);
         c.txtNenkin->setValue(d->pension);
         c.txtSiminTax->setValue(d->residentTax);
@@ -304,7 +316,10 @@ void inpKyuyo::read_data()
 void inpKyuyo::get_sonota_teate()
 {
     QList<NamedAmount> items;
-    m_loadFailed = !repo::get_sonota_teate(cid(), employeeCode(), items) || m_loadFailed;
+    ReadFailure failure;
+    if (!repo::get_sonota_teate(cid(), employeeCode(), items, &failure))
+        markUnread(m_readState, failure, otherAllowancesSource(employeeCode()), &codeAmountItem,
+                   common::kMendInEmployeeMaster);
     // The k-th allowance in code order goes to row k; the master keeps at most nine.
     for (int k = 1; k <= items.size() && k <= kOtherAllowances; ++k) {
         c.flxTeate->setText(k, 0, items[k - 1].name);
@@ -315,7 +330,10 @@ void inpKyuyo::get_sonota_teate()
 void inpKyuyo::get_sonota_kojyo()
 {
     QList<NamedAmount> items;
-    m_loadFailed = !repo::get_sonota_kojyo(cid(), employeeCode(), items) || m_loadFailed;
+    ReadFailure failure;
+    if (!repo::get_sonota_kojyo(cid(), employeeCode(), items, &failure))
+        markUnread(m_readState, failure, otherDeductionsSource(employeeCode()), &codeAmountItem,
+                   common::kMendInEmployeeMaster);
     for (int k = 1; k <= items.size() && k <= kOtherDeductions; ++k) {
         c.txtKojyo[k - 1]->setCaption(items[k - 1].name);
         c.txtKojyo[k - 1]->setValue(items[k - 1].amount);
@@ -332,23 +350,43 @@ void inpKyuyo::set_input_mode()
     c.txtKihonQ->setCaption(QString::fromUtf8(hourly ? kHourlyBasicPayCaption : kBasicPayCaption));
 
     const QString code = employeeCode();
-    const bool premiumComputed = GetKoyohokenSw(code) == QStringLiteral("1");
+    const bool premiumComputed = readKoyohokenSw(code) == QStringLiteral("1");
     c.txtKoyoHoken->setReadOnly(premiumComputed);
     c.txtKoyoHoken->setCaption(QString::fromUtf8(kKoyoHokenCaption)
                                + (premiumComputed ? QString() : QString::fromUtf8(kTypedSuffix)));
-    const bool taxComputed = GetTaxKubun(code) == QStringLiteral("1");
+    const bool taxComputed = readTaxKubun(code) == QStringLiteral("1");
     c.txtSyotoku->setReadOnly(taxComputed);
     c.txtSyotoku->setCaption(QString::fromUtf8(kSyotokuCaption) + (taxComputed ? QString() : QString::fromUtf8(kTypedSuffix)));
 }
 
-StatementInput inpKyuyo::gatherInput(const QString& code) const
+QString inpKyuyo::readKoyohokenSw(const QString& code)
+{
+    ReadFailure failure;
+    const QString sw = repo::GetKoyohokenSw(cid(), code, &failure);
+    markUnread(m_readState, failure, employeeSource(code), &employeeItem, common::kMendInEmployeeMaster);
+    return sw;
+}
+
+QString inpKyuyo::readTaxKubun(const QString& code)
+{
+    ReadFailure failure;
+    const QString t = repo::GetTaxKubun(cid(), code, &failure);
+    markUnread(m_readState, failure, employeeSource(code), &employeeItem, common::kMendInEmployeeMaster);
+    return t;
+}
+
+StatementInput inpKyuyo::gatherInput(const QString& code)
 {
     StatementInput in = fieldInputs(c);
     in.premiumRates = m_premiumRate;
-    in.employmentInsuranceSwitch = GetKoyohokenSw(code);
-    if (in.employmentInsuranceSwitch == QStringLiteral("1"))
-        in.employmentInsuranceRate = repo::get_koyohokenritu(cid());
-    in.incomeTaxSwitch = GetTaxKubun(code);
+    in.employmentInsuranceSwitch = readKoyohokenSw(code);
+    if (in.employmentInsuranceSwitch == QStringLiteral("1")) {
+        // Read afresh at every computed premium: a rate that cannot be read gives no premium.
+        ReadFailure failure;
+        in.employmentInsuranceRate = repo::get_koyohokenritu(cid(), &failure);
+        markUnread(m_readState, failure, companySource(), &companyItem, common::kMendInCompanyInformation);
+    }
+    in.incomeTaxSwitch = readTaxKubun(code);
     in.dependants = m_dependantCount;
     in.payMonth = payMonth();
     return in;
@@ -416,18 +454,8 @@ void inpKyuyo::cmdWrite_Click()
         return;
     if (!check_input(QStringLiteral("登録")))
         return;
-    // A statement that failed to load, or one shown without the company's prices and coefficients,
-    // is not stored over the one on file.
-    if (!m_loadSucceeded || !m_companyRead) {
-        common::ShowRefusal(kLoadFailed);
+    if (!readAndCalculated(runs, m_readState.refusalToStore()))
         return;
-    }
-    if (m_calculationFailed) {
-        // The recalculation of the field just left has said so already.
-        if (runs == m_calculations)
-            common::ShowRefusal(common::kCannotCalculate);
-        return;
-    }
     c.cmdWrite->setEnabled(false);
     const std::optional<SalaryStatement> statement = gatherStatement();
     const bool saved = statement && repo::save(*statement, kWritePlace);
@@ -452,11 +480,31 @@ void inpKyuyo::cmdDelete_Click()
     c.cmbJyugyoin->setFocus();
 }
 
+bool inpKyuyo::readAndCalculated(int runsBefore, const QString& refusal)
+{
+    // What was not read in full is neither stored over the statement on file nor printed as the
+    // month's slip; it says what to mend.
+    if (!m_readState.readInFull()) {
+        common::ShowRefusal(refusal);
+        return false;
+    }
+    if (m_calculationFailed) {
+        // The recalculation of the field just left has said so already.
+        if (runsBefore == m_calculations)
+            common::ShowRefusal(common::kCannotCalculate);
+        return false;
+    }
+    return true;
+}
+
 void inpKyuyo::cmdPrint_Click()
 {
+    const int runs = m_calculations;
     if (!settleFocusedField())
         return;
     if (!check_input(QStringLiteral("印刷")))
+        return;
+    if (!readAndCalculated(runs, m_readState.refusalToPrint()))
         return;
     std::optional<common::PrintFailure> failure;
     {
@@ -503,49 +551,9 @@ void inpKyuyo::print_title()
 
 void inpKyuyo::print_data()
 {
-    SalarySlipFigures f;
-    f.basicPay = c.txtKihonQ->value();
-    f.officerPay = c.txtYHosyu->value();
-    f.commuting = c.txtTukin->value();
-    f.meal = c.txtFood->value();
-    f.housing = c.txtHome->value();
-    f.family = c.txtFamily->value();
-    f.qualification = c.txtSikaku->value();
-    f.extraPay = c.txtFukaQ->value();
-    const auto h = [this](int k) { return c.timeHours[k]->value(); };
-    const auto pay = [this](int k) { return c.timePay[k]->value(); };
-    f.overtimePay = slipSum({pay(0), pay(1), pay(2), pay(3), pay(4), pay(5)});
-    f.holidayPay = c.txtQjitu->value();
-    f.callOutPay = c.txtYobidasi->value();
-    for (int n = 1; n <= kOtherAllowances; ++n)
-        f.allowances[n - 1] = c.flxTeate->text(n, 1);
-    f.absenceDeduction = c.txtKTSTMoney->value();
-    f.grossPay = c.txtQyoSogaku->value();
-    f.health = c.txtHealth->value();
-    f.pension = c.txtNenkin->value();
-    f.employmentInsurance = c.txtKoyoHoken->value();
-    f.incomeTax = c.txtSyotoku->value();
-    f.residentTax = c.txtSiminTax->value();
-    for (int n = 0; n < kOtherDeductions; ++n)
-        f.otherDeductions[n] = c.txtKojyo[n]->value();
-    // Every deduction: the screen's deductions total leaves social insurance out.
-    f.printedDeductions = slipSum({c.txtSyakaiKei->value(), c.txtKojoKei->value()});
-    f.yearEndAmount = c.txtNentyo->value();
-    f.netPay = c.txtSasiSiq->value();
-
     const bool hourly = isHourlyKind(m_employeeKind);
-    f.workDays = c.txtKinmuDay->value();
-    f.paidLeaveDays = c.txtYuQDay->value();
-    f.hours = hourly ? c.txtBTime->value() : c.txtKTSTime->value();
-    f.nonWorkCount = c.txtFusyunum->value();
-    f.nonWorkHours = c.txtFusyutime->value();
-    f.overtimeHours = slipSum({h(0), h(1), h(2), h(3), h(4), h(5)});
-    // Late-night work on ordinary days, on holidays and beyond sixty hours.
-    f.lateNightHours = slipSum({h(2), h(3), h(5)});
-    f.holidayDays = c.txtQjituDay->value();
-    f.callOuts = c.txtYobidasiKai->value();
     SlipWriter w(m_originX, m_originY);
-    printSalaryFigures(w, f, hoursCaption(hourly));
+    printSalaryFigures(w, slipFigures(c, hourly), hoursCaption(hourly));
 }
 
 void inpKyuyo::cmdCancel_Click()

@@ -3,6 +3,9 @@
 #include "KyuyoForm.h"
 #include "SalaryRules.h"
 #include "SalaryStatement.h"
+#include "StatementSources.h"
+
+#include "common/ReadState.h"
 
 #include "platform/FormBase.h"
 #include "platform/SettleGuard.h"
@@ -85,7 +88,16 @@ private:
     void get_sonota_teate();
     void get_sonota_kojyo();
     void setPremiumCaptions();
-    StatementInput gatherInput(const QString& code) const;
+    // A new load of what the screen shows begins: nothing unread but the company's values.
+    void beginLoad();
+    // The employee's switches, each failure to read them marked in the screen's state.
+    QString readKoyohokenSw(const QString& code);
+    QString readTaxKubun(const QString& code);
+    StatementInput gatherInput(const QString& code);
+    // Whether the statement shown was read in full and its last calculation went through; if not,
+    // shows the refusal (or the calculation's own message, unless the chain run since runsBefore
+    // has shown it) and gives false.
+    bool readAndCalculated(int runsBefore, const QString& refusal);
 
     KyuyoControls c;
     std::array<float, kTimeKinds> m_premiumRate{};
@@ -98,13 +110,14 @@ private:
     bool m_quiet = false;
     bool m_calculating = false;
     int m_calculations = 0;
-    // A save is allowed only over a statement that was loaded (or cleared for a new one) without
-    // a reported error, and whose last recalculation went through.
-    bool m_loadSucceeded = false;
-    // Whether the last full clear read the company's unit prices and coefficients in full: the
-    // time, holiday and call-out pay are worked out from them.
-    bool m_companyRead = false;
-    bool m_loadFailed = false;
+    // What the screen could not read of what it shows: the statement, the employee's master and
+    // switches, the company's prices, coefficients and rate. A save and a print ask it.
+    common::ReadState m_readState;
+    // What the last full clear could not read of the company's unit prices and coefficients: the
+    // time, holiday and call-out pay are worked out from them until the next full clear.
+    ReadFailure m_companyFailure;
+    // Whether the last recalculation went through: a statement that could not be calculated is
+    // neither stored nor printed.
     bool m_calculationFailed = false;
     // The pay month and employee of the statement last loaded.
     QString m_shownKey;

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using masters_test::addRow;
@@ -129,6 +131,73 @@ TEST_F(BonusRepositoryTest, AnUnreadablePreviousMonthIsReportedAndCountsZero)
     EXPECT_EQ(repo::get_zengetu_kyuyo(kCid, QStringLiteral("202405"), QStringLiteral("00001")), 0);
     EXPECT_TRUE(m.allShown());
     EXPECT_TRUE(logged(QStringLiteral("InpSyoyo.get_zengetu_kyuyo")));
+}
+
+// The readers a bonus rests on say which values they could not read, after one report each, so
+// that the screen can name them: the company's rates, last month's salary (whose amount beyond
+// the 32-bit range names the statement as a whole), the bonus and the employee's row.
+TEST_F(BonusRepositoryTest, ReadersNameWhatTheyCouldNotRead)
+{
+    ASSERT_TRUE(addRow(QStringLiteral("JYUGYOIN"), kCid, QStringLiteral("00001"), {{QStringLiteral("JGINAME"), QStringLiteral("山田")}}));
+    addStatement(QStringLiteral("202405"), QStringLiteral("1"), {{QStringLiteral("KIHONKYU"), QStringLiteral("300000")}});
+    addStatement(QStringLiteral("202404"), QStringLiteral("1"), {{QStringLiteral("KIHONKYU"), QStringLiteral("1e300")}});
+    addStatement(QStringLiteral("202406"), QStringLiteral("2"), {{QStringLiteral("KIHONKYU"), QStringLiteral("500000")}});
+    for (const char* sql : {"UPDATE COMPANY SET KEKOHOKEN2 = 9e999, KONEHOKEN = 'x'",
+                            "UPDATE MEISAI SET HEALTH = 'x', KOYOHOKEN = -9e999 WHERE SIKYUBI = '202405'",
+                            "UPDATE MEISAI SET TAX = 9e999, FAMINUM = 'x' WHERE SIKYUKBN = '2'",
+                            "UPDATE JYUGYOIN SET NENKIN = 9e999"})
+        ASSERT_TRUE(common::db().execute(QString::fromLatin1(sql)));
+    bonus::PremiumRates rates{1, 2, 3};
+    const struct {
+        const char* reader;
+        std::function<repo::ReadFailure()> read;
+        bool rowAsAWhole;
+        QStringList columns;
+    } cases[] = {
+        {"get_syakaihokenritu", [&] { repo::ReadFailure f; EXPECT_FALSE(repo::get_syakaihokenritu(kCid, rates, &f)); return f; },
+         false, {QStringLiteral("KEKOHOKEN2"), QStringLiteral("KONEHOKEN")}},
+        {"get_zengetu_kyuyo", [] {
+             repo::ReadFailure f;
+             EXPECT_EQ(repo::get_zengetu_kyuyo(kCid, QStringLiteral("202405"), QStringLiteral("00001"), &f), 0);
+             return f;
+         }, false, {QStringLiteral("HEALTH"), QStringLiteral("KOYOHOKEN")}},
+        {"get_zengetu_kyuyo beyond the range", [] {
+             repo::ReadFailure f;
+             EXPECT_EQ(repo::get_zengetu_kyuyo(kCid, QStringLiteral("202404"), QStringLiteral("00001"), &f), 0);
+             return f;
+         }, true, {}},
+        {"read_meisai_data", [] {
+             repo::ReadFailure f;
+             std::optional<bonus::BonusStatement> b;
+             EXPECT_FALSE(repo::read_meisai_data(kCid, QStringLiteral("202406"), QStringLiteral("00001"), b, &f));
+             EXPECT_FALSE(b);
+             return f;
+         }, false, {QStringLiteral("TAX"), QStringLiteral("FAMINUM")}},
+        {"read_data", [] {
+             repo::ReadFailure f;
+             std::optional<repo::EmployeeDefaults> d;
+             EXPECT_FALSE(repo::read_data(kCid, QStringLiteral("00001"), d, &f));
+             return f;
+         }, false, {QStringLiteral("NENKIN")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reader);
+        ScriptedMessages m;
+        m.expect(kErrorReport);
+        const repo::ReadFailure f = c.read();
+        EXPECT_TRUE(m.allShown());
+        EXPECT_EQ(m.shown().size(), 1);
+        EXPECT_TRUE(f.failed);
+        EXPECT_FALSE(f.queryFailed);
+        EXPECT_EQ(f.columns, c.columns) << f.columns.join(u' ').toStdString();
+        EXPECT_EQ(f.columns.isEmpty(), c.rowAsAWhole);
+    }
+    EXPECT_EQ(rates.health2, 2.0f); // the rates stay as they were
+    // Ordinary rows are read in full and say nothing.
+    ScriptedMessages none;
+    repo::ReadFailure f;
+    EXPECT_EQ(repo::get_zengetu_kyuyo(kCid, QStringLiteral("202403"), QStringLiteral("00001"), &f), std::nullopt);
+    EXPECT_FALSE(f.failed);
 }
 
 TEST_F(BonusRepositoryTest, DefaultsOfTheEmployeeMaster)

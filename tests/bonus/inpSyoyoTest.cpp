@@ -1,5 +1,6 @@
 #include "../masters/MastersScene.h"
 #include "../masters/WindowTestHelpers.h"
+#include "support/PdfTextChecks.h"
 #include "support/QTestMain.h"
 #include "support/SceneRows.h"
 #include "support/TestDatabase.h"
@@ -12,12 +13,14 @@
 
 #include <QComboBox>
 #include <QDate>
+#include <QDirIterator>
 #include <QPointer>
 #include <QPushButton>
 
 using namespace masters_test;
 using platform::MsgAnswer;
 using testing_support::ScriptedMessages;
+using testing_support::PdfPrinterScope;
 using testing_support::TestDatabase;
 
 namespace {
@@ -40,6 +43,59 @@ QStringList storedBonus(const QString& code, const QString& month = thisMonth())
     return testing_support::readRow(
         QStringLiteral("SELECT * FROM MEISAI WHERE CID = ? AND SIKYUBI = ? AND JGICODE = ? AND SIKYUKBN = '2'"),
         {kCid, month, code});
+}
+
+// "2026年11月": a pay month as the refusals name it.
+QString monthWords(const QString& payMonth)
+{
+    return payMonth.left(4) + QStringLiteral("年") + QString::number(payMonth.mid(4).toInt()) + QStringLiteral("月");
+}
+
+QString refusalToStore(const QString& unread, const QString& mend)
+{
+    return unread + QStringLiteral("を読み込めなかったため、登録できません。\n") + mend;
+}
+
+QString refusalToPrint(const QString& refusalToStore)
+{
+    return QString(refusalToStore).replace(QStringLiteral("登録できません。"), QStringLiteral("印刷できません。"));
+}
+
+const QString kMendCompany = QStringLiteral("会社情報で入力し直してから、この画面を開き直して下さい。");
+const QString kMendStatement = QStringLiteral("この明細を削除して、入力し直して下さい。");
+const QString kMendPreviousSalary =
+    QStringLiteral("前月の給与明細を削除して入力し直してから、この画面を開き直して下さい。");
+const QString kCannotCalculate = QStringLiteral("金額が大きすぎるため、計算できません。入力内容を確認して下さい。");
+
+// Every file a print run left where the PDF printer writes, finished or not: under the test's own
+// folder, and under the data folder where a slip's page set-up points it.
+QStringList printFiles(const PdfPrinterScope& pdf)
+{
+    QStringList files;
+    for (const QString& folder :
+         {pdf.dir.path(), QDir(common::shared().DataFolder).filePath(QStringLiteral("印刷"))}) {
+        QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (it.fileInfo().isFile())
+                files.append(path);
+        }
+    }
+    return files;
+}
+
+// Every row of MEISAI, each value with its type, in key order.
+QList<QVariantList> storedStatements()
+{
+    QList<QVariantList> rows;
+    auto rs = common::db().query(QStringLiteral("SELECT * FROM MEISAI ORDER BY SIKYUBI, JGICODE, SIKYUKBN"));
+    while (rs && rs->next()) {
+        QVariantList row;
+        for (int i = 0; i < rs->fieldCount(); ++i)
+            row.append(rs->value(i));
+        rows.append(row);
+    }
+    return rows;
 }
 
 int bonusRows()
@@ -368,7 +424,8 @@ private Q_SLOTS:
         auto* form = open();
         QVERIFY(m.allShown());
         QCOMPARE(value("txtQyoSogaku"), 9.3e18);
-        m.expect(QStringLiteral("金額が大きすぎるため、計算できません。"));
+        // Last month's amount could not be worked out: the tax that rests on it is not stored.
+        m.expect(refusalToStore(monthWords(previous) + QStringLiteral("の給与明細"), kMendPreviousSalary));
         form->handleFunctionKey(1);
         QVERIFY(m.allShown());
         QCOMPARE(storedBonus(QStringLiteral("00001")).value(6), QStringLiteral("9300000000000000000"));
@@ -384,7 +441,9 @@ private Q_SLOTS:
         auto* form = open();
         {
             ScriptedMessages m;
-            m.expect(kErrorReport).expect(QStringLiteral("賞与データを正しく読み込めなかったため、登録できません。"));
+            m.expect(kErrorReport)
+                .expect(refusalToStore(monthWords(thisMonth()) + QStringLiteral("の賞与明細の「扶養家族人数」"),
+                                       kMendStatement));
             choose(1);
             form->handleFunctionKey(1);
             QVERIFY(m.allShown());
@@ -559,6 +618,100 @@ private Q_SLOTS:
         QVERIFY(m.allShown());
         QCOMPARE(m.shown().size(), 2);
         QCOMPARE(bonusRows(), 0);
+    }
+
+    // The screen never saves, nor prints as the month's slip, a bonus it could not read in full:
+    // the company's premium or employment-insurance rates, last month's salary statement that the
+    // tax rate rests on, or the bonus itself. Before, the first two stored premiums or a tax of 0.
+    // Each refuses the register and print keys and buttons with a message naming what could not be
+    // read and how to mend it; every stored row stays as it was and no slip is begun. A rate far
+    // out of range still says it cannot be calculated.
+    void unreadOrUncomputedBonusIsNeverSavedOrPrinted()
+    {
+        const QString previous = bonus::previousPayMonth(thisMonth().left(4), thisMonth().mid(4, 2));
+        const auto company = [](const QString& items) {
+            return refusalToStore(QStringLiteral("会社情報の") + items, kMendCompany);
+        };
+        const struct {
+            const char* name;
+            const char* setup;
+            QStringList onOpen; // boxes as the screen opens on the stored bonus of the first employee
+            QString onRegister; // the register's box (the print's is its print form)
+        } roads[] = {
+            {"HealthRateInfinite", "UPDATE COMPANY SET KEKOHOKEN = 9e999", {kErrorReport},
+             company(QStringLiteral("「健康保険料率(介護２号該当なし)」"))},
+            {"CareAndPensionRatesUnread", "UPDATE COMPANY SET KEKOHOKEN2 = 'abc', KONEHOKEN = -9e999", {kErrorReport},
+             company(QStringLiteral("「健康保険料率(介護２号該当)」「厚生年金保険料率」"))},
+            {"EmploymentRateInfinite", "UPDATE COMPANY SET KOYOHOKENRITU = 9e999", {kErrorReport},
+             company(QStringLiteral("「雇用保険料率」"))},
+            {"EmploymentRateText", "UPDATE COMPANY SET KOYOHOKENRITU = 'abc'", {kErrorReport},
+             company(QStringLiteral("「雇用保険料率」"))},
+            {"LastMonthsHealthInfinite", "UPDATE MEISAI SET HEALTH = 9e999 WHERE SIKYUKBN = '1'", {kErrorReport},
+             refusalToStore(monthWords(previous) + QStringLiteral("の給与明細の「健康保険料」"), kMendPreviousSalary)},
+            {"OwnBonusInfinite", "UPDATE MEISAI SET KIHONKYU = 9e999 WHERE SIKYUKBN = '2'", {kErrorReport},
+             refusalToStore(monthWords(thisMonth()) + QStringLiteral("の賞与明細の「賞与総額」"), kMendStatement)},
+            {"HealthRateBeyondTheCalculation", "UPDATE COMPANY SET KEKOHOKEN = 3e30", {kCannotCalculate},
+             kCannotCalculate},
+        };
+        for (const auto& road : roads) {
+            const QByteArray name(road.name);
+            cleanup();
+            init();
+            // The first employee's bonus of this month, and last month's salary.
+            addStatement(QStringLiteral("00001"), thisMonth(), QStringLiteral("2"),
+                         {{QStringLiteral("JGIKBN"), QStringLiteral("1")}, {QStringLiteral("KIHONKYU"), QStringLiteral("500000")},
+                          {QStringLiteral("HEALTH"), QStringLiteral("25000")}, {QStringLiteral("NENKIN"), QStringLiteral("45750")}});
+            addStatement(QStringLiteral("00001"), previous, QStringLiteral("1"),
+                         {{QStringLiteral("KIHONKYU"), QStringLiteral("300000")}, {QStringLiteral("HEALTH"), QStringLiteral("15000")}});
+            QVERIFY2(common::db().execute(QString::fromLatin1(road.setup)), name.constData());
+            const QList<QVariantList> before = storedStatements();
+            PdfPrinterScope pdf;
+            ScriptedMessages m;
+            const QString onPrint = refusalToPrint(road.onRegister);
+            const QStringList expected = road.onOpen + QStringList{road.onRegister, road.onRegister, onPrint, onPrint};
+            for (const QString& t : expected)
+                m.expect(t);
+            auto* form = open();
+            form->handleFunctionKey(1);
+            control<QPushButton>(form, "cmdWrite")->click();
+            form->handleFunctionKey(5);
+            control<QPushButton>(form, "cmdPrint")->click();
+            QVERIFY2(m.allShown() && m.shownTexts() == expected, qPrintable(name + ": " + m.shownTexts().join(u'|')));
+            QVERIFY2(storedStatements() == before, name.constData());
+            QVERIFY2(pdf.files.isEmpty() && printFiles(pdf).isEmpty(), name.constData());
+        }
+    }
+
+    // On ordinary data the screen saves and prints as it always has, without a box; and once
+    // last month's salary reads again and the screen is opened again, the bonus saves.
+    void ordinaryAndMendedBonusSavesAndPrints()
+    {
+        const QString previous = bonus::previousPayMonth(thisMonth().left(4), thisMonth().mid(4, 2));
+        addStatement(QStringLiteral("00001"), previous, QStringLiteral("1"),
+                     {{QStringLiteral("KIHONKYU"), QStringLiteral("300000")}});
+        common::db().execute(QStringLiteral("UPDATE MEISAI SET HEALTH = 9e999"));
+        {
+            ScriptedMessages m;
+            m.expect(kErrorReport);
+            open();
+            typeAmount("txtQyoSogaku", QStringLiteral("5")); // one key, one recalculation
+            QVERIFY(m.allShown());
+            m.expect(refusalToStore(monthWords(previous) + QStringLiteral("の給与明細の「健康保険料」"), kMendPreviousSalary));
+            m_form->handleFunctionKey(1);
+            QVERIFY(m.allShown());
+            QCOMPARE(bonusRows(), 0);
+            delete m_form;
+        }
+        common::db().execute(QStringLiteral("UPDATE MEISAI SET HEALTH = 15000 WHERE SIKYUKBN = '1'"));
+        PdfPrinterScope pdf;
+        ScriptedMessages none;
+        auto* form = open();
+        typeAmount("txtQyoSogaku", QStringLiteral("500000"));
+        form->handleFunctionKey(1);
+        QCOMPARE(storedBonus(QStringLiteral("00001")).value(6), QStringLiteral("500000"));
+        form->handleFunctionKey(5);
+        QCOMPARE(pdf.files.size(), 1);
+        QCOMPARE(printFiles(pdf), pdf.files);
     }
 
     void closingShowsTheInputOutputMenu()

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using masters_test::addRow;
@@ -118,6 +120,87 @@ TEST_F(SalaryRepositoryTest, AMissingCompanyIsReportedAndKeepsTheCoefficients)
     EXPECT_EQ(p.holidayUnitPrice, 0);
     EXPECT_EQ(rates[0], 2.0f);
     EXPECT_EQ(repo::get_koyohokenritu(QStringLiteral("77")), 0.0f);
+    EXPECT_TRUE(m.allShown());
+}
+
+// Each reader reads every value of its row, reports a failure once, and says which values it
+// could not read (in the row's order), so that the screen can name each one; a database that does
+// not answer, and a missing row, are said as such.
+TEST_F(SalaryRepositoryTest, ReadersNameEveryValueTheyCouldNotReadAfterOneReport)
+{
+    addEmployee(QStringLiteral("00001"), QStringLiteral("山田"));
+    ASSERT_TRUE(addRow(QStringLiteral("SIKAKU"), kCid, QString(), {{QStringLiteral("SIKACODE"), QStringLiteral("05")}}));
+    for (const char* code : {"1", "3"})
+        ASSERT_TRUE(addRow(QStringLiteral("SONOTA"), kCid, QStringLiteral("00001"),
+                           {{QStringLiteral("SNTCODE"), QString::fromLatin1(code)}}));
+    ASSERT_TRUE(addRow(QStringLiteral("MEISAI"), kCid, QStringLiteral("00001"),
+                       {{QStringLiteral("SIKYUBI"), QStringLiteral("202404")}, {QStringLiteral("SIKYUKBN"), QStringLiteral("1")}}));
+    for (const char* sql :
+         {"UPDATE COMPANY SET KYUJITUTANKA = 1e14, JKGHOTEQ = 1e300, JKGNOMAL60 = 'x', KOYOHOKENRITU = 9e999",
+          "UPDATE JYUGYOIN SET KIHONKYU = -9e999, FAMINUM = 1e20", "UPDATE SIKAKU SET SIKAMONEY = 'x'",
+          "UPDATE SONOTA SET SNTMONEY = 9e999 WHERE SNTCODE = '3'",
+          "UPDATE MEISAI SET TIMEOUT1 = 9e999, KEKINMONEY = 'x', KEHOKBN = 'y'"})
+        ASSERT_TRUE(common::db().execute(QString::fromLatin1(sql)));
+    const auto failed = [](const QStringList& columns) { return salary::ReadFailure{true, false, columns}; };
+    const auto same = [](const salary::ReadFailure& a, const salary::ReadFailure& b) {
+        return a.failed == b.failed && a.queryFailed == b.queryFailed && a.columns == b.columns;
+    };
+    std::array<float, salary::kTimeKinds> rates{2, 2, 2, 2, 2, 2};
+    const struct {
+        const char* reader;
+        std::function<salary::ReadFailure()> read;
+        salary::ReadFailure expected;
+    } cases[] = {
+        {"get_kaisya_kihon", [&] { return repo::get_kaisya_kihon(kCid, rates).failure; },
+         failed({QStringLiteral("KYUJITUTANKA"), QStringLiteral("JKGHOTEQ"), QStringLiteral("JKGNOMAL60")})},
+        {"get_kaisya_kihon of no company", [&] { return repo::get_kaisya_kihon(QStringLiteral("77"), rates).failure; },
+         salary::ReadFailure::row()},
+        {"get_koyohokenritu", [] { salary::ReadFailure f; repo::get_koyohokenritu(kCid, &f); return f; },
+         failed({QStringLiteral("KOYOHOKENRITU")})},
+        {"read_data", [] {
+             salary::ReadFailure f;
+             std::optional<repo::EmployeeDefaults> d;
+             EXPECT_FALSE(repo::read_data(kCid, QStringLiteral("00001"), d, &f));
+             EXPECT_FALSE(d);
+             return f;
+         }, failed({QStringLiteral("KIHONKYU"), QStringLiteral("FAMINUM")})},
+        {"get_sikaku", [] { salary::ReadFailure f; repo::get_sikaku(kCid, QStringLiteral("05"), &f); return f; },
+         failed({QStringLiteral("05")})},
+        {"get_sonota_teate", [] {
+             salary::ReadFailure f;
+             QList<salary::NamedAmount> items;
+             EXPECT_FALSE(repo::get_sonota_teate(kCid, QStringLiteral("00001"), items, &f));
+             return f;
+         }, failed({QStringLiteral("3")})},
+        {"read_meisai_data", [] {
+             salary::ReadFailure f;
+             std::optional<salary::SalaryStatement> s;
+             EXPECT_FALSE(repo::read_meisai_data(kCid, QStringLiteral("202404"), QStringLiteral("00001"), s, &f));
+             EXPECT_FALSE(s);
+             return f;
+         }, failed({QStringLiteral("TIMEOUT1"), QStringLiteral("KEKINMONEY"), QStringLiteral("KEHOKBN")})},
+        {"GetKoyohokenSw of no employee",
+         [] { salary::ReadFailure f; repo::GetKoyohokenSw(kCid, QStringLiteral("99999"), &f); return f; },
+         salary::ReadFailure::row()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reader);
+        ScriptedMessages m;
+        m.expect(kErrorReport);
+        const salary::ReadFailure f = c.read();
+        EXPECT_TRUE(m.allShown());
+        EXPECT_EQ(m.shown().size(), 1);
+        EXPECT_TRUE(same(f, c.expected)) << f.columns.join(u' ').toStdString();
+    }
+    // The coefficients stay as they were.
+    EXPECT_EQ(rates[0], 2.0f);
+    // A database that does not answer: nothing of the row is known.
+    common::db().execute(QStringLiteral("ALTER TABLE COMPANY RENAME TO COMPANY_GONE"));
+    ScriptedMessages m;
+    m.expect(kErrorReport);
+    salary::ReadFailure f;
+    repo::get_koyohokenritu(kCid, &f);
+    EXPECT_TRUE(same(f, salary::ReadFailure::query()));
     EXPECT_TRUE(m.allShown());
 }
 

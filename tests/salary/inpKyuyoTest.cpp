@@ -1,5 +1,6 @@
 #include "../masters/MastersScene.h"
 #include "../masters/WindowTestHelpers.h"
+#include "support/PdfTextChecks.h"
 #include "support/QTestMain.h"
 #include "support/SceneRows.h"
 #include "support/TestDatabase.h"
@@ -14,6 +15,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDate>
+#include <QDirIterator>
 #include <QPointer>
 #include <QPushButton>
 
@@ -21,6 +23,8 @@ using namespace masters_test;
 using platform::MsgAnswer;
 using testing_support::ScriptedMessages;
 using testing_support::TestDatabase;
+
+using testing_support::PdfPrinterScope;
 
 namespace {
 
@@ -38,6 +42,41 @@ QString today(const char* format)
 {
     return QDate::currentDate().toString(QString::fromLatin1(format));
 }
+
+// Every file under a folder, hidden and unfinished ones included.
+QStringList filesUnder(const QString& folder)
+{
+    QStringList files;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (it.fileInfo().isFile())
+            files.append(path);
+    }
+    return files;
+}
+
+// Every file a print run left where the PDF printer writes, finished or not: under the test's
+// own folder, and under the data folder where a slip's page set-up points it.
+QStringList printFiles(const PdfPrinterScope& pdf)
+{
+    return filesUnder(pdf.dir.path()) + filesUnder(QDir(common::shared().DataFolder).filePath(QStringLiteral("印刷")));
+}
+
+// The refusals of a value the screen could not read, as the register and the print say them.
+QString refusalToStore(const QString& unread, const QString& mend)
+{
+    return unread + QStringLiteral("を読み込めなかったため、登録できません。\n") + mend;
+}
+
+QString refusalToPrint(const QString& refusalToStore)
+{
+    return QString(refusalToStore).replace(QStringLiteral("登録できません。"), QStringLiteral("印刷できません。"));
+}
+
+const QString kMendCompany = QStringLiteral("会社情報で入力し直してから、この画面を開き直して下さい。");
+const QString kMendEmployee = QStringLiteral("従業員マスタで入力し直してから、この画面を開き直して下さい。");
+const QString kMendStatement = QStringLiteral("この明細を削除して、入力し直して下さい。");
 
 } // namespace
 
@@ -696,7 +735,7 @@ private Q_SLOTS:
         typeText("txtMonth", QStringLiteral("04"));
         QVERIFY(m.allShown());
         QCOMPARE(value("txtKihonQ"), 200000.0); // the master defaults over it
-        m.expect(QStringLiteral("給与データを正しく読み込めなかったため、登録できません。"));
+        m.expect(refusalToStore(QStringLiteral("2024年4月の給与明細の「基本給」"), kMendStatement));
         form->handleFunctionKey(1);
         QVERIFY(m.allShown());
         QCOMPARE(readValue(QStringLiteral("SELECT KIHONKYU FROM MEISAI")).toString(), QStringLiteral("abc"));
@@ -720,13 +759,14 @@ private Q_SLOTS:
         return rows;
     }
 
-    // The screen never saves a statement it could not read in full or could not compute: a
-    // company row whose prices or coefficients the read cannot take, a stored infinite number
-    // (as unreadable as its text), and an hourly basic pay beyond reach, loaded or typed. Each
-    // says so, refuses the register key with its message, and leaves every stored row as it was.
-    void unreadOrUncomputedStatementIsNeverSaved()
+    // The screen never saves, nor prints as the month's slip, a statement it could not read in
+    // full or could not compute: a company row whose prices, coefficients or employment-insurance
+    // rate the read cannot take, a stored infinite number (as unreadable as its text), and an
+    // hourly basic pay beyond reach, loaded or typed. Each says so: the register key and button
+    // and the print key and button are refused with a message that names what could not be read
+    // and how to mend it, every stored row stays as it was, and no slip is begun.
+    void unreadOrUncomputedStatementIsNeverSavedOrPrinted()
     {
-        const QString loadFailed = QStringLiteral("給与データを正しく読み込めなかったため、登録できません。");
         // April 2024 of the first employee, with time pay at the company's coefficients.
         const QString timePay = QStringLiteral(
             "INSERT INTO MEISAI (CID, SIKYUBI, JGICODE, SIKYUKBN, JGIKBN, KIHONKYU, TIMEMONEY, TIMEOUT1, "
@@ -738,6 +778,17 @@ private Q_SLOTS:
                                   "TIMEMONEY) VALUES ('51', '202404', '00003', '1', '3', %1, 100, %2)")
                 .arg(QString::fromLatin1(hours), QString::fromLatin1(wage));
         };
+        const auto company = [](const char* item) {
+            return refusalToStore(QStringLiteral("会社情報の「") + QString::fromUtf8(item) + QStringLiteral("」"),
+                                  kMendCompany);
+        };
+        const auto april = [](const char* item) {
+            return refusalToStore(QStringLiteral("2024年4月の給与明細の「") + QString::fromUtf8(item) + QStringLiteral("」"),
+                                  kMendStatement);
+        };
+        // The rate is read at every computed premium: as the screen opens on the first employee,
+        // and as the year and then the month bring up April 2024.
+        const QStringList rateRead{kErrorReport, kErrorReport, kErrorReport};
         const struct {
             const char* name;
             QStringList setup;
@@ -746,23 +797,43 @@ private Q_SLOTS:
             QStringList onLoad;   // boxes as that statement comes up
             double typedHours;    // hours then typed (0: none), and the commuting allowance after them
             QStringList onTyping; // boxes while typing
-            QString onRegister;   // the one box of the register key
+            QString onRegister;   // the one box of the register key (the print key's is its print form)
         } roads[] = {
             {"CompanyCoefficientNaN", {timePay, QStringLiteral("UPDATE COMPANY SET JKGNOMAL = 'NaN'")}, {kErrorReport},
-             0, {}, 0, {}, loadFailed},
+             0, {}, 0, {}, company("時間外手当係数(法定休日以外)")},
             {"CompanyHolidayPriceTooLarge", {timePay, QStringLiteral("UPDATE COMPANY SET KYUJITUTANKA = 1e14")},
-             {kErrorReport}, 0, {}, 0, {}, loadFailed},
+             {kErrorReport}, 0, {}, 0, {}, company("休日出勤単価")},
             {"CompanyCallOutPriceText", {timePay, QStringLiteral("UPDATE COMPANY SET KINKYUTANKA = 'abc'")},
-             {kErrorReport}, 0, {}, 0, {}, loadFailed},
+             {kErrorReport}, 0, {}, 0, {}, company("緊急呼出単価")},
             {"CompanyCoefficientBeyondASingle", {timePay, QStringLiteral("UPDATE COMPANY SET JKGSINYA60 = 1e300")},
-             {kErrorReport}, 0, {}, 0, {}, loadFailed},
+             {kErrorReport}, 0, {}, 0, {}, company("月60時間超割増手当係数（深夜）")},
+            // Two values of the row, each named, after one error box.
+            {"CompanyTwoValues",
+             {timePay, QStringLiteral("UPDATE COMPANY SET KYUJITUTANKA = 9e999, JKGHOTEQ = 'x'")}, {kErrorReport}, 0, {},
+             0, {},
+             refusalToStore(QStringLiteral("会社情報の「休日出勤単価」「時間外手当係数（法定休日）」"), kMendCompany)},
+            // Before, a premium of 0 was stored after the error boxes.
+            {"CompanyRateInfinite", {timePay, QStringLiteral("UPDATE COMPANY SET KOYOHOKENRITU = 9e999")}, {kErrorReport},
+             0, {kErrorReport, kErrorReport}, 0, {}, company("雇用保険料率")},
+            {"CompanyRateText", {timePay, QStringLiteral("UPDATE COMPANY SET KOYOHOKENRITU = 'abc'")}, {kErrorReport}, 0,
+             {kErrorReport, kErrorReport}, 0, {}, company("雇用保険料率")},
+            // The master defaults of April 2024, as the screen opens and as the year and the month
+            // bring them up.
+            {"QualificationAmountInfinite", {QStringLiteral("UPDATE SIKAKU SET SIKAMONEY = 9e999")}, {kErrorReport}, 0,
+             {kErrorReport, kErrorReport}, 0, {},
+             refusalToStore(QStringLiteral("資格手当マスタの「コード1の金額」"),
+                            QStringLiteral("資格手当マスタで入力し直してから、この画面を開き直して下さい。"))},
+            {"OtherAllowanceInfinite", {QStringLiteral("UPDATE SONOTA SET SNTMONEY = -9e999 WHERE SNTCODE = '3'")},
+             {kErrorReport}, 0, {kErrorReport, kErrorReport}, 0, {},
+             refusalToStore(QStringLiteral("その他手当（00001）の「コード3の金額」"), kMendEmployee)},
             {"StoredHoursInfinite", {timePay, QStringLiteral("UPDATE MEISAI SET TIMEOUT1 = 9e999")}, {}, 0,
-             {kErrorReport}, 0, {}, loadFailed},
+             {kErrorReport}, 0, {}, april("時間外手当（法定休日以外）の時間数")},
             {"StoredWageMinusInfinite", {timePay, QStringLiteral("UPDATE MEISAI SET TIMEMONEY = -9e999")}, {}, 0,
-             {kErrorReport}, 0, {}, loadFailed},
-            {"StoredHourlyWageInfinite", {hourly("10", "9e999")}, {}, 2, {kErrorReport}, 0, {}, loadFailed},
+             {kErrorReport}, 0, {}, april("時間割賃金")},
+            {"StoredHourlyWageInfinite", {hourly("10", "9e999")}, {}, 2, {kErrorReport}, 0, {}, april("時間割賃金")},
             {"MasterHourlyWageInfinite", {QStringLiteral("UPDATE JYUGYOIN SET TIMEMONEY = 9e999 WHERE JGICODE = '00003'")},
-             {}, 2, {kErrorReport}, 0, {}, loadFailed},
+             {}, 2, {kErrorReport}, 0, {},
+             refusalToStore(QStringLiteral("従業員マスタ（00003）の「時間割賃金」"), kMendEmployee)},
             // 10^12 hours x 10,000 yen, as stored: loaded as if typed.
             {"StoredHourlyPayBeyondReach", {hourly("1e12", "1e4")}, {}, 2, {kCannotCalculate}, 0, {}, kCannotCalculate},
             // 5 hours typed at 2 x 10^14 yen, over a statement of no hours and a basic pay of 100:
@@ -778,6 +849,7 @@ private Q_SLOTS:
             for (const QString& sql : road.setup)
                 QVERIFY2(common::db().execute(sql), name.constData());
             const QList<QVariantList> before = storedStatements();
+            PdfPrinterScope pdf;
             ScriptedMessages m;
             // The boxes a step shows, in order, and no other.
             QStringList expected;
@@ -793,8 +865,6 @@ private Q_SLOTS:
             expectBoxes(road.onOpen);
             auto* form = open();
             checkBoxes();
-            if (!road.onOpen.isEmpty())
-                QVERIFY(common::logState().LogLines.join(u'\n').contains(QStringLiteral("InpKyuyo.get_kaisya_kihon")));
             expectBoxes(road.onLoad);
             april2024();
             if (road.employee != 0)
@@ -806,13 +876,72 @@ private Q_SLOTS:
                 enter("txtTukin", 0);
                 checkBoxes();
             }
-            // The key and the button alike.
-            expectBoxes({road.onRegister, road.onRegister});
+            // The keys and the buttons alike.
+            const QString onPrint = refusalToPrint(road.onRegister);
+            expectBoxes({road.onRegister, road.onRegister, onPrint, onPrint});
             form->handleFunctionKey(1);
             control<QPushButton>(form, "cmdWrite")->click();
+            form->handleFunctionKey(5);
+            control<QPushButton>(form, "cmdPrint")->click();
             checkBoxes();
             QVERIFY2(storedStatements() == before, name.constData());
+            QVERIFY2(pdf.files.isEmpty() && printFiles(pdf).isEmpty(), name.constData());
         }
+    }
+
+    // On ordinary data the screen saves and prints as it always has, without a box.
+    void ordinaryStatementSavesAndPrints()
+    {
+        PdfPrinterScope pdf;
+        ScriptedMessages none;
+        auto* form = open();
+        april2024();
+        form->handleFunctionKey(1);
+        QCOMPARE(storedRow(QStringLiteral("202404"), QStringLiteral("00001")).value(6), QStringLiteral("200000"));
+        form->handleFunctionKey(5);
+        QCOMPARE(pdf.files.size(), 1);
+        QCOMPARE(printFiles(pdf), pdf.files);
+    }
+
+    // Once what could not be read reads again, the screen behaves as before: the company's rate
+    // mended and the screen opened again, or the statement deleted and entered again.
+    void mendedDataSavesAndPrintsAgain()
+    {
+        common::db().execute(QStringLiteral("UPDATE COMPANY SET KOYOHOKENRITU = 9e999"));
+        {
+            ScriptedMessages m;
+            m.expect(kErrorReport).expect(refusalToStore(QStringLiteral("会社情報の「雇用保険料率」"), kMendCompany));
+            auto* form = open();
+            form->handleFunctionKey(1);
+            QVERIFY(m.allShown());
+            QCOMPARE(m_scene->count(QStringLiteral("MEISAI")), 0);
+            delete form;
+        }
+        common::db().execute(QStringLiteral("UPDATE COMPANY SET KOYOHOKENRITU = 0.003"));
+        common::db().execute(QStringLiteral("INSERT INTO MEISAI (CID, SIKYUBI, JGICODE, SIKYUKBN, JGIKBN, KIHONKYU) "
+                                            "VALUES ('51', '202404', '00001', '1', '1', 9e999)"));
+        PdfPrinterScope pdf;
+        ScriptedMessages m;
+        auto* form = open();
+        typeText("txtYear", QStringLiteral("2024"));
+        m.expect(kErrorReport)
+            .expect(refusalToPrint(refusalToStore(QStringLiteral("2024年4月の給与明細の「基本給」"), kMendStatement)));
+        typeText("txtMonth", QStringLiteral("04"));
+        form->handleFunctionKey(5);
+        QVERIFY(m.allShown());
+        QVERIFY(pdf.files.isEmpty());
+        // Deleted and entered again: it saves and prints.
+        m.expect(QStringLiteral("選択されたデータを削除してもよろしいですか？"), MsgAnswer::Yes);
+        form->handleFunctionKey(3);
+        QVERIFY(m.allShown());
+        april2024();
+        enter("txtKihonQ", 210000);
+        form->handleFunctionKey(1);
+        form->handleFunctionKey(5);
+        QCOMPARE(m.shown().size(), 3);
+        QCOMPARE(storedRow(QStringLiteral("202404"), QStringLiteral("00001")).value(6), QStringLiteral("210000"));
+        QCOMPARE(storedRow(QStringLiteral("202404"), QStringLiteral("00001")).value(53), QStringLiteral("753"));
+        QCOMPARE(pdf.files.size(), 1);
     }
 
     // Every failed save is reported once and leaves the stored statement as it was; the button

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "common/ReadState.h"
+
+#include <QString>
+#include <QStringList>
+
+// How the statement screens name a value they could not read: the master or statement it belongs
+// to as the user knows it, the item as the screen where the user types it captions it, and what
+// the user does so that it reads again. The readers say which column failed; these tables turn a
+// column into the words of the refusal, so the salary and bonus screens speak one way.
+namespace salary {
+
+// "会社情報": the company's row.
+QString companySource();
+// "従業員マスタ（00001）": an employee's row.
+QString employeeSource(const QString& code);
+// "従業員マスタ": the list of employees as a whole.
+QString employeeListSource();
+// "資格手当マスタ", "付加給マスタ": the code lists a statement takes its two allowances from.
+QString qualificationSource();
+QString extraPaySource();
+// "その他手当（00001）", "その他控除（00001）": an employee's other allowances and deductions.
+QString otherAllowancesSource(const QString& code);
+QString otherDeductionsSource(const QString& code);
+// "資格手当マスタで入力し直してから、この画面を開き直して下さい。": what the user does for a
+// value of a code list.
+QString mendInCodeList(const QString& source);
+// "2024年4月の給与明細", "2024年12月の賞与明細": a stored statement of a pay month (year text and
+// month text, as the key holds them).
+QString salaryStatementSource(const QString& payMonth);
+QString bonusStatementSource(const QString& payMonth);
+
+// The caption on the company screen of a COMPANY column ("KOYOHOKENRITU": "雇用保険料率").
+QString companyItem(const QString& column);
+// The caption on the employee master of a JYUGYOIN column ("KIHONKYU": "基本給").
+QString employeeItem(const QString& column);
+// The caption on the salary screen of a MEISAI column of a salary statement ("KIHONKYU": "基本給",
+// "STEATE3": "手当金額（3行目）").
+QString salaryStatementItem(const QString& column);
+// The caption on the bonus screen of a MEISAI column of a bonus statement ("KIHONKYU": "賞与総額").
+QString bonusStatementItem(const QString& column);
+// The item of a code list's row: "コード05の金額".
+QString codeAmountItem(const QString& code);
+
+// What a reader could not read of its row, as the repositories say it.
+struct ReadFailure {
+    bool failed = false;      // something of the row was not read
+    bool queryFailed = false; // the database did not answer: nothing of the row is known
+    QStringList columns;      // the columns that could not be read; empty: the row as a whole
+
+    static ReadFailure query() { return {true, true, {}}; }
+    static ReadFailure row() { return {true, false, {}}; }
+};
+
+// Marks in the state what a reader could not read: each column as the item itemOf names it, or
+// the source as a whole. A database that did not answer is mended by opening the screen again;
+// anything else by `mend`.
+void markUnread(common::ReadState& state, const ReadFailure& failure, const QString& source,
+                QString (*itemOf)(const QString&), const QString& mend);
+
+// A value of the company's row that could not be read; an empty column names the row as a whole.
+common::UnreadValue unreadCompanyValue(const QString& column);
+// A value of the employee's row; an empty column names the row as a whole.
+common::UnreadValue unreadEmployeeValue(const QString& code, const QString& column);
+
+// What the user does when last month's salary statement, which a bonus's tax reads, could not be
+// read: that statement is deleted and entered again on the salary screen.
+inline const QString kMendPreviousSalary =
+    QStringLiteral("前月の給与明細を削除して入力し直してから、この画面を開き直して下さい。");
+
+} // namespace salary
