@@ -88,7 +88,7 @@ QString employeeListSource()
 
 QString qualificationSource()
 {
-    return QStringLiteral("資格手当マスタ");
+    return QStringLiteral("資格マスタ");
 }
 
 QString extraPaySource()
@@ -109,6 +109,16 @@ QString otherDeductionsSource(const QString& code)
 QString mendInCodeList(const QString& source)
 {
     return source + QStringLiteral("で入力し直してから、この画面を開き直して下さい。");
+}
+
+QString mendInOtherAllowances()
+{
+    return QStringLiteral("従業員マスタの「その他手当設定」で入力し直してから、この画面を開き直して下さい。");
+}
+
+QString mendInOtherDeductions()
+{
+    return QStringLiteral("従業員マスタの「その他控除設定」で入力し直してから、この画面を開き直して下さい。");
 }
 
 QString salaryStatementSource(const QString& payMonth)
@@ -187,6 +197,12 @@ QString bonusStatementItem(const QString& column)
 QString codeAmountItem(const QString& code)
 {
     return QStringLiteral("コード") + code + QStringLiteral("の金額");
+}
+
+QString lineAmountItem(const QString& line)
+{
+    // The line is stored as its number ("3"); the employee's list shows it as its row.
+    return QStringLiteral("%1行目の金額").arg(line.trimmed());
 }
 
 void markUnread(common::ReadState& state, const ReadFailure& failure, const QString& source,

@@ -17,15 +17,19 @@ QString companySource();
 QString employeeSource(const QString& code);
 // "従業員マスタ": the list of employees as a whole.
 QString employeeListSource();
-// "資格手当マスタ", "付加給マスタ": the code lists a statement takes its two allowances from.
+// "資格マスタ", "付加給マスタ": the code lists a statement takes its two allowances from.
 QString qualificationSource();
 QString extraPaySource();
 // "その他手当（00001）", "その他控除（00001）": an employee's other allowances and deductions.
 QString otherAllowancesSource(const QString& code);
 QString otherDeductionsSource(const QString& code);
-// "資格手当マスタで入力し直してから、この画面を開き直して下さい。": what the user does for a
+// "資格マスタで入力し直してから、この画面を開き直して下さい。": what the user does for a
 // value of a code list.
 QString mendInCodeList(const QString& source);
+// "従業員マスタの「その他手当設定」で入力し直してから、この画面を開き直して下さい。": what the user
+// does for a value of an employee's other allowances (other deductions: 「その他控除設定」).
+QString mendInOtherAllowances();
+QString mendInOtherDeductions();
 // "2024年4月の給与明細", "2024年12月の賞与明細": a stored statement of a pay month (year text and
 // month text, as the key holds them).
 QString salaryStatementSource(const QString& payMonth);
@@ -42,6 +46,8 @@ QString salaryStatementItem(const QString& column);
 QString bonusStatementItem(const QString& column);
 // The item of a code list's row: "コード05の金額".
 QString codeAmountItem(const QString& code);
+// The item of a row of an employee's other allowances or deductions, by its line: "3行目の金額".
+QString lineAmountItem(const QString& line);
 
 // What a reader could not read of its row, as the repositories say it.
 struct ReadFailure {

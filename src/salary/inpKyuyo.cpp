@@ -318,8 +318,8 @@ void inpKyuyo::get_sonota_teate()
     QList<NamedAmount> items;
     ReadFailure failure;
     if (!repo::get_sonota_teate(cid(), employeeCode(), items, &failure))
-        markUnread(m_readState, failure, otherAllowancesSource(employeeCode()), &codeAmountItem,
-                   common::kMendInEmployeeMaster);
+        markUnread(m_readState, failure, otherAllowancesSource(employeeCode()), &lineAmountItem,
+                   mendInOtherAllowances());
     // The k-th allowance in code order goes to row k; the master keeps at most nine.
     for (int k = 1; k <= items.size() && k <= kOtherAllowances; ++k) {
         c.flxTeate->setText(k, 0, items[k - 1].name);
@@ -332,8 +332,8 @@ void inpKyuyo::get_sonota_kojyo()
     QList<NamedAmount> items;
     ReadFailure failure;
     if (!repo::get_sonota_kojyo(cid(), employeeCode(), items, &failure))
-        markUnread(m_readState, failure, otherDeductionsSource(employeeCode()), &codeAmountItem,
-                   common::kMendInEmployeeMaster);
+        markUnread(m_readState, failure, otherDeductionsSource(employeeCode()), &lineAmountItem,
+                   mendInOtherDeductions());
     for (int k = 1; k <= items.size() && k <= kOtherDeductions; ++k) {
         c.txtKojyo[k - 1]->setCaption(items[k - 1].name);
         c.txtKojyo[k - 1]->setValue(items[k - 1].amount);

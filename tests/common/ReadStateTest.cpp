@@ -68,9 +68,9 @@ TEST(ReadState, PastTheNamedLimitOnlyACountIsGiven)
 {
     ReadState s;
     for (int i = 1; i <= 1000; ++i)
-        s.markUnread({QStringLiteral("資格手当"), QStringLiteral("コード%1の金額").arg(i), common::kMendByTyping});
+        s.markUnread({QStringLiteral("資格マスタ"), QStringLiteral("コード%1の金額").arg(i), common::kMendByTyping});
     const QString text = s.describe();
-    EXPECT_TRUE(text.startsWith(QStringLiteral("資格手当の「コード1の金額」「コード2の金額」")));
+    EXPECT_TRUE(text.startsWith(QStringLiteral("資格マスタの「コード1の金額」「コード2の金額」")));
     EXPECT_TRUE(text.contains(QStringLiteral("「コード8の金額」（ほか992項目）")));
     EXPECT_FALSE(text.contains(QStringLiteral("コード9の")));
     EXPECT_EQ(s.refusalToStore().count(QLatin1Char('\n')), 1);
