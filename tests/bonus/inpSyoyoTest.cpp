@@ -13,7 +13,6 @@
 
 #include <QComboBox>
 #include <QDate>
-#include <QDirIterator>
 #include <QPointer>
 #include <QPushButton>
 
@@ -67,21 +66,11 @@ const QString kMendPreviousSalary =
     QStringLiteral("前月の給与明細を削除して入力し直してから、この画面を開き直して下さい。");
 const QString kCannotCalculate = QStringLiteral("金額が大きすぎるため、計算できません。入力内容を確認して下さい。");
 
-// Every file a print run left where the PDF printer writes, finished or not: under the test's own
-// folder, and under the data folder where a slip's page set-up points it.
+// Every file a print run left where the PDF printer writes: under the test's own folder, and
+// under the data folder where a slip's page set-up points it.
 QStringList printFiles(const PdfPrinterScope& pdf)
 {
-    QStringList files;
-    for (const QString& folder :
-         {pdf.dir.path(), QDir(common::shared().DataFolder).filePath(QStringLiteral("印刷"))}) {
-        QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            if (it.fileInfo().isFile())
-                files.append(path);
-        }
-    }
-    return files;
+    return pdf.filesLeft(QDir(common::shared().DataFolder).filePath(QStringLiteral("印刷")));
 }
 
 // Every row of MEISAI, each value with its type, in key order.

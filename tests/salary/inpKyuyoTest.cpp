@@ -15,7 +15,6 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDate>
-#include <QDirIterator>
 #include <QPointer>
 #include <QPushButton>
 
@@ -43,24 +42,11 @@ QString today(const char* format)
     return QDate::currentDate().toString(QString::fromLatin1(format));
 }
 
-// Every file under a folder, hidden and unfinished ones included.
-QStringList filesUnder(const QString& folder)
-{
-    QStringList files;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        if (it.fileInfo().isFile())
-            files.append(path);
-    }
-    return files;
-}
-
-// Every file a print run left where the PDF printer writes, finished or not: under the test's
-// own folder, and under the data folder where a slip's page set-up points it.
+// Every file a print run left where the PDF printer writes: under the test's own folder, and
+// under the data folder where a slip's page set-up points it.
 QStringList printFiles(const PdfPrinterScope& pdf)
 {
-    return filesUnder(pdf.dir.path()) + filesUnder(QDir(common::shared().DataFolder).filePath(QStringLiteral("印刷")));
+    return pdf.filesLeft(QDir(common::shared().DataFolder).filePath(QStringLiteral("印刷")));
 }
 
 // The refusals of a value the screen could not read, as the register and the print say them.

@@ -4,6 +4,8 @@
 #include "platform/Printers.h"
 #include "platform/RecordingPrinter.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QList>
 #include <QProcess>
 #include <QRectF>
@@ -206,6 +208,27 @@ struct PdfPrinterScope {
     }
     PdfPrinterScope(const PdfPrinterScope&) = delete;
     PdfPrinterScope& operator=(const PdfPrinterScope&) = delete;
+
+    // Every file a print run left, finished or not (hidden ones included): under the scope's
+    // folder, and under the folder given besides (the data folder's 印刷, where a slip's page
+    // set-up may point the printer). A refused print leaves none.
+    QStringList filesLeft(const QString& alsoUnder = QString()) const
+    {
+        QStringList found;
+        for (const QString& folder : {dir.path(), alsoUnder}) {
+            if (folder.isEmpty())
+                continue;
+            QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString path = it.next();
+                if (it.fileInfo().isFile())
+                    found.append(path);
+            }
+        }
+        return found;
+    }
+
     QTemporaryDir dir;
     QStringList files;
     platform::PdfViewer previous;

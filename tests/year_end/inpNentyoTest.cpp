@@ -18,7 +18,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
-#include <QDirIterator>
 #include <QFont>
 #include <QLabel>
 #include <QMap>
@@ -69,15 +68,6 @@ const QString kMendSalaryStatement =
 const QString kMendBonusStatement =
     QStringLiteral("賞与明細登録でその明細を削除して入力し直してから、この画面を開き直して下さい。");
 
-// The files a print left in the PDF printer's folder.
-QStringList filesUnder(const QString& folder)
-{
-    QStringList files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        files.append(it.next());
-    return files;
-}
 
 } // namespace
 
@@ -927,7 +917,7 @@ private Q_SLOTS:
         QCOMPARE(tableSnapshot(QStringLiteral("NENTYO")), records);
         QCOMPARE(tableSnapshot(QStringLiteral("MEISAI")), statements);
         QCOMPARE(pdf.files, QStringList());
-        QCOMPARE(filesUnder(pdf.dir.path()), QStringList());
+        QCOMPARE(pdf.filesLeft(), QStringList());
 
         // Mended, the year reads in full again: stored with December's amount, and printed.
         for (const QString& sql : mends)
