@@ -2,6 +2,7 @@
 
 #include "GridFormSteps.h"
 #include "GridRules.h"
+#include "WindowSize.h"
 
 #include "common/ReadState.h"
 #include "common/SharedState.h"
@@ -73,6 +74,10 @@ void GridListForm::addGridAndButtons(int rowsShown, const QString& saveTip)
     connect(m_cmdWrite, &QPushButton::clicked, this, &GridListForm::cmdWrite_Click);
     connect(m_cmdDelete, &QPushButton::clicked, this, &GridListForm::cmdDelete_Click);
     connect(m_cmdEnd, &QPushButton::clicked, this, &GridListForm::cmdEnd_Click);
+    // The window has its size before it is first shown, so that its native window is made at that
+    // size: a box its load shows while it is being shown would otherwise leave it at the toolkit's
+    // default width, wider than its grid.
+    fixWindowSize(this);
 }
 
 void GridListForm::showEvent(QShowEvent* event)

@@ -379,6 +379,36 @@ private Q_SLOTS:
         }
     }
 
+    // A load's boxes ran their loops inside the window's first show and left it at the toolkit's
+    // default width, wider than its grid. The window has its size before it is shown and opens at
+    // it, boxes or not.
+    void theWindowOpensAtItsOwnSizeWhateverItsLoadShows()
+    {
+        for (const ListWindow& w : kWindows) {
+            const QString name = QString::fromLatin1(w.window);
+            QSize ordinary;
+            for (const bool unreadable : {false, true}) {
+                const QByteArray label = QByteArray(w.window) + (unreadable ? ": boxes" : ": ordinary");
+                cleanup();
+                init();
+                addFiveRows(w);
+                if (unreadable)
+                    QVERIFY(common::db().execute(setAmount(w, 3, QStringLiteral("9e999"))));
+                const QSize beforeShown = platform::window(name)->size();
+                ScriptedMessages m;
+                if (unreadable)
+                    m.expect(kErrorReport).expect(shownEmpty(w, {3}));
+                QVERIFY2(open(w), label.constData());
+                QVERIFY2(m.allShown(), qPrintable(label + ": " + m.shownTexts().join(u'|')));
+                QCOMPARE(m_form->size(), beforeShown);
+                if (!unreadable)
+                    ordinary = m_form->size();
+                else
+                    QCOMPARE(m_form->size(), ordinary);
+            }
+        }
+    }
+
     // Ordinary lists open without a box and store the same rows again.
     void ordinaryListsOpenAndStoreAsBefore()
     {
