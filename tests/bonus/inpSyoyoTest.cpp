@@ -4,6 +4,7 @@
 #include "support/QTestMain.h"
 #include "support/SceneRows.h"
 #include "support/TestDatabase.h"
+#include "support/UnreadTexts.h"
 #include "support/WindowScene.h"
 
 #include "bonus/BonusRules.h"
@@ -23,6 +24,11 @@ using testing_support::PdfPrinterScope;
 using testing_support::TestDatabase;
 
 namespace {
+
+using testing_support::kMendCompany;
+using testing_support::kMendStatement;
+using testing_support::refusalToPrint;
+using testing_support::refusalToStore;
 
 const QString kCid = QStringLiteral("51");
 
@@ -50,18 +56,6 @@ QString monthWords(const QString& payMonth)
     return payMonth.left(4) + QStringLiteral("年") + QString::number(payMonth.mid(4).toInt()) + QStringLiteral("月");
 }
 
-QString refusalToStore(const QString& unread, const QString& mend)
-{
-    return unread + QStringLiteral("を読み込めなかったため、登録できません。\n") + mend;
-}
-
-QString refusalToPrint(const QString& refusalToStore)
-{
-    return QString(refusalToStore).replace(QStringLiteral("登録できません。"), QStringLiteral("印刷できません。"));
-}
-
-const QString kMendCompany = QStringLiteral("会社情報で入力し直してから、この画面を開き直して下さい。");
-const QString kMendStatement = QStringLiteral("この明細を削除して、入力し直して下さい。");
 const QString kMendPreviousSalary =
     QStringLiteral("前月の給与明細を削除して入力し直してから、この画面を開き直して下さい。");
 const QString kCannotCalculate = QStringLiteral("金額が大きすぎるため、計算できません。入力内容を確認して下さい。");

@@ -4,6 +4,7 @@
 #include "support/QTestMain.h"
 #include "support/SceneRows.h"
 #include "support/TestDatabase.h"
+#include "support/UnreadTexts.h"
 #include "support/WindowScene.h"
 
 #include "common/Log.h"
@@ -27,6 +28,12 @@ using testing_support::PdfPrinterScope;
 
 namespace {
 
+using testing_support::kMendCompany;
+using testing_support::kMendEmployee;
+using testing_support::kMendStatement;
+using testing_support::refusalToPrint;
+using testing_support::refusalToStore;
+
 const QString kCid = QStringLiteral("51");
 const QString kCannotCalculate = QStringLiteral("金額が大きすぎるため、計算できません。入力内容を確認して下さい。");
 
@@ -49,20 +56,6 @@ QStringList printFiles(const PdfPrinterScope& pdf)
     return pdf.filesLeft(QDir(common::shared().DataFolder).filePath(QStringLiteral("印刷")));
 }
 
-// The refusals of a value the screen could not read, as the register and the print say them.
-QString refusalToStore(const QString& unread, const QString& mend)
-{
-    return unread + QStringLiteral("を読み込めなかったため、登録できません。\n") + mend;
-}
-
-QString refusalToPrint(const QString& refusalToStore)
-{
-    return QString(refusalToStore).replace(QStringLiteral("登録できません。"), QStringLiteral("印刷できません。"));
-}
-
-const QString kMendCompany = QStringLiteral("会社情報で入力し直してから、この画面を開き直して下さい。");
-const QString kMendEmployee = QStringLiteral("従業員マスタで入力し直してから、この画面を開き直して下さい。");
-const QString kMendStatement = QStringLiteral("この明細を削除して、入力し直して下さい。");
 
 } // namespace
 
