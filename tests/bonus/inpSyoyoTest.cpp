@@ -22,6 +22,7 @@ using platform::MsgAnswer;
 using testing_support::ScriptedMessages;
 using testing_support::PdfPrinterScope;
 using testing_support::TestDatabase;
+using testing_support::tableSnapshot;
 
 namespace {
 
@@ -65,20 +66,6 @@ const QString kCannotCalculate = QStringLiteral("金額が大きすぎるため�
 QStringList printFiles(const PdfPrinterScope& pdf)
 {
     return pdf.filesLeft(QDir(common::shared().DataFolder).filePath(QStringLiteral("印刷")));
-}
-
-// Every row of MEISAI, each value with its type, in key order.
-QList<QVariantList> storedStatements()
-{
-    QList<QVariantList> rows;
-    auto rs = common::db().query(QStringLiteral("SELECT * FROM MEISAI ORDER BY SIKYUBI, JGICODE, SIKYUKBN"));
-    while (rs && rs->next()) {
-        QVariantList row;
-        for (int i = 0; i < rs->fieldCount(); ++i)
-            row.append(rs->value(i));
-        rows.append(row);
-    }
-    return rows;
 }
 
 int bonusRows()
@@ -647,7 +634,7 @@ private Q_SLOTS:
             addStatement(QStringLiteral("00001"), previous, QStringLiteral("1"),
                          {{QStringLiteral("KIHONKYU"), QStringLiteral("300000")}, {QStringLiteral("HEALTH"), QStringLiteral("15000")}});
             QVERIFY2(common::db().execute(QString::fromLatin1(road.setup)), name.constData());
-            const QList<QVariantList> before = storedStatements();
+            const QStringList before = tableSnapshot(QStringLiteral("MEISAI"));
             PdfPrinterScope pdf;
             ScriptedMessages m;
             const QString onPrint = refusalToPrint(road.onRegister);
@@ -660,7 +647,7 @@ private Q_SLOTS:
             form->handleFunctionKey(5);
             control<QPushButton>(form, "cmdPrint")->click();
             QVERIFY2(m.allShown() && m.shownTexts() == expected, qPrintable(name + ": " + m.shownTexts().join(u'|')));
-            QVERIFY2(storedStatements() == before, name.constData());
+            QVERIFY2(tableSnapshot(QStringLiteral("MEISAI")) == before, name.constData());
             QVERIFY2(pdf.files.isEmpty() && printFiles(pdf).isEmpty(), name.constData());
         }
     }

@@ -23,6 +23,7 @@ using namespace masters_test;
 using platform::MsgAnswer;
 using testing_support::ScriptedMessages;
 using testing_support::TestDatabase;
+using testing_support::tableSnapshot;
 
 using testing_support::PdfPrinterScope;
 
@@ -724,20 +725,6 @@ private Q_SLOTS:
         QCOMPARE(m_scene->count(QStringLiteral("MEISAI")), 2);
     }
 
-    // Every row of MEISAI, each value with its type, in key order.
-    QList<QVariantList> storedStatements()
-    {
-        QList<QVariantList> rows;
-        auto rs = common::db().query(QStringLiteral("SELECT * FROM MEISAI ORDER BY SIKYUBI, JGICODE, SIKYUKBN"));
-        while (rs && rs->next()) {
-            QVariantList row;
-            for (int i = 0; i < rs->fieldCount(); ++i)
-                row.append(rs->value(i));
-            rows.append(row);
-        }
-        return rows;
-    }
-
     // The screen never saves, nor prints as the month's slip, a statement it could not read in
     // full or could not compute: a company row whose prices, coefficients or employment-insurance
     // rate the read cannot take, a stored infinite number (as unreadable as its text), and an
@@ -828,7 +815,7 @@ private Q_SLOTS:
             init();
             for (const QString& sql : road.setup)
                 QVERIFY2(common::db().execute(sql), name.constData());
-            const QList<QVariantList> before = storedStatements();
+            const QStringList before = tableSnapshot(QStringLiteral("MEISAI"));
             PdfPrinterScope pdf;
             ScriptedMessages m;
             // The boxes a step shows, in order, and no other.
@@ -864,7 +851,7 @@ private Q_SLOTS:
             form->handleFunctionKey(5);
             control<QPushButton>(form, "cmdPrint")->click();
             checkBoxes();
-            QVERIFY2(storedStatements() == before, name.constData());
+            QVERIFY2(tableSnapshot(QStringLiteral("MEISAI")) == before, name.constData());
             QVERIFY2(pdf.files.isEmpty() && printFiles(pdf).isEmpty(), name.constData());
         }
     }

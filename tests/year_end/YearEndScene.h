@@ -44,25 +44,7 @@ inline int nentyoRows(const QString& year, const QString& code)
         .toInt();
 }
 
-// Every row of the table with its row id and every column, each value with its type and numbers to
-// the last digit: two snapshots are equal only when no row was stored, replaced or changed.
-inline QStringList tableSnapshot(const QString& tableName)
-{
-    QStringList rows;
-    auto rs = common::db().query(QStringLiteral("SELECT rowid, * FROM ") + tableName + QStringLiteral(" ORDER BY rowid"));
-    if (!rs)
-        return {QStringLiteral("<no table>")};
-    while (rs->next()) {
-        QStringList row;
-        for (int i = 0; i < rs->fieldCount(); ++i) {
-            const QVariant v = rs->value(i);
-            row.append(QString::fromLatin1(v.metaType().name()) + QLatin1Char(':')
-                       + (v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'g', 17) : v.toString()));
-        }
-        rows.append(row.join(QLatin1Char('|')));
-    }
-    return rows;
-}
+using testing_support::tableSnapshot;
 
 inline QVariant decemberAmount(const QString& year, const QString& code, const QString& kind = QStringLiteral("1"))
 {
