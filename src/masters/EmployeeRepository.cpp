@@ -25,6 +25,19 @@ bool deleteRow(const QString& cid, const QString& code, const QString& place)
     return true;
 }
 
+// The row of the employee's other allowances that holds `line`, counted in code order from 1 as the
+// list shows them (stored codes may have gaps); 0 when that cannot be told. The stored value is
+// bound as it was read, so it compares as the list's ordering does.
+int rowInCodeOrder(const QString& cid, const QString& code, const QVariant& line)
+{
+    auto rs = common::db().query(QStringLiteral("SELECT COUNT(*) FROM ") + tableName("SONOTA")
+                                     + QStringLiteral(" WHERE CID = ? AND JGICODE = ? AND SNTCODE <= ?"),
+                                 {cid, code, line});
+    if (!rs || !rs->next())
+        return 0;
+    return rs->value(0).toInt();
+}
+
 } // namespace
 
 bool load(const QString& cid, const QString& code, std::optional<EmployeeRecord>& out, QStringList& unreadable,
@@ -159,8 +172,8 @@ bool flaggedOtherAllowances(const QString& cid, const QString& code, qint64& tot
             continue;
         const std::optional<double> amount = common::TryNullToNum(rs->value(QStringLiteral("SNTMONEY")));
         if (!amount) {
-            unreadLine = common::NullToStr(rs->value(QStringLiteral("SNTCODE"))).trimmed().toInt();
             reportStorageError(common::RuntimeError::typeMismatch(), place);
+            unreadLine = rowInCodeOrder(cid, code, rs->value(QStringLiteral("SNTCODE")));
             return false;
         }
         // The running sum is taken to a whole yen (ties to even) after each amount.

@@ -36,7 +36,7 @@ bool remove(const QString& cid, const QString& code, const SavePlaces& places);
 
 // The employee's other allowances flagged KEISANKBN "1", summed in whole yen into `total`. False
 // after a reported error, with the total reached so far; when a flagged amount could not be read,
-// `unreadLine` is that row's line (SNTCODE), else 0.
+// `unreadLine` is that row's place in code order, the row the list shows it on (from 1), else 0.
 bool flaggedOtherAllowances(const QString& cid, const QString& code, qint64& total, int& unreadLine,
                             const QString& place);
 

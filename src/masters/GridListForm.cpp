@@ -151,6 +151,12 @@ void GridListForm::markAmountUnread(int row)
     m_readState.markUnread({readSource(), item, common::kMendByTyping});
 }
 
+void GridListForm::markAmountPastTheGridUnread(int row)
+{
+    m_readState.markUnread({readSource(), amountItem(row),
+                            QStringLiteral("この画面に表示できるのは%1行目までです。").arg(m_spGrid->rowCount())});
+}
+
 void GridListForm::markListUnread()
 {
     m_readState.markUnread({readSource(), QString(), common::kMendByReopening});

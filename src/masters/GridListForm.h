@@ -63,6 +63,9 @@ protected:
     // shown empty.
     void beginRead();
     void markAmountUnread(int row);
+    // A stored row past the grid's last cannot be shown, so its amount cannot be typed here: it
+    // is named, and the list is not stored, so the row is kept as it is.
+    void markAmountPastTheGridUnread(int row);
     void markListUnread();
     void endRead();
     // The list as the user knows it ("資格マスタ", "その他手当（00001）") and how a row's amount

@@ -102,7 +102,7 @@ void OtherItemsForm::read_data()
             // A list longer than the grid shows its first rows; one of the rest whose amount was
             // reported unreadable leaves the list not read in full.
             if (!item.amountRead)
-                markListUnread();
+                markAmountPastTheGridUnread(k);
             continue;
         }
         spGrid->setText(k, kNameColumn, item.name);

@@ -58,9 +58,10 @@ bool otherItems(const char* table, const QString& cid, const QString& code, bool
             try {
                 item.amount = number(*rs, QStringLiteral("SNTMONEY"));
             } catch (const common::RuntimeError&) {
-                // The row's code names it: the failure is the row's amount.
+                // The row is named by its place in code order, as the employee's list and this
+                // screen show it (stored codes may have gaps).
                 if (failure)
-                    *failure = {true, false, {text(*rs, QStringLiteral("SNTCODE"))}};
+                    *failure = {true, false, {QString::number(out.size() + 1)}};
                 throw;
             }
             out.append(item);

@@ -201,7 +201,7 @@ QString codeAmountItem(const QString& code)
 
 QString lineAmountItem(const QString& line)
 {
-    // The line is stored as its number ("3"); the employee's list shows it as its row.
+    // The line is the row's place in code order ("3"), the row the employee's list shows it on.
     return QStringLiteral("%1行目の金額").arg(line.trimmed());
 }
 

@@ -27,6 +27,7 @@ using testing_support::tableSnapshot;
 namespace {
 
 using testing_support::kMendCompany;
+using testing_support::kMendEmployee;
 using testing_support::kMendStatement;
 using testing_support::refusalToPrint;
 using testing_support::refusalToStore;
@@ -604,23 +605,27 @@ private Q_SLOTS:
         };
         const struct {
             const char* name;
-            const char* setup;
-            QStringList onOpen; // boxes as the screen opens on the stored bonus of the first employee
+            QStringList setup;
+            QStringList onOpen; // boxes as the screen opens on the first employee's bonus
             QString onRegister; // the register's box (the print's is its print form)
         } roads[] = {
-            {"HealthRateInfinite", "UPDATE COMPANY SET KEKOHOKEN = 9e999", {kErrorReport},
+            {"HealthRateInfinite", {"UPDATE COMPANY SET KEKOHOKEN = 9e999"}, {kErrorReport},
              company(QStringLiteral("「健康保険料率(介護２号該当なし)」"))},
-            {"CareAndPensionRatesUnread", "UPDATE COMPANY SET KEKOHOKEN2 = 'abc', KONEHOKEN = -9e999", {kErrorReport},
+            {"CareAndPensionRatesUnread", {"UPDATE COMPANY SET KEKOHOKEN2 = 'abc', KONEHOKEN = -9e999"}, {kErrorReport},
              company(QStringLiteral("「健康保険料率(介護２号該当)」「厚生年金保険料率」"))},
-            {"EmploymentRateInfinite", "UPDATE COMPANY SET KOYOHOKENRITU = 9e999", {kErrorReport},
+            {"EmploymentRateInfinite", {"UPDATE COMPANY SET KOYOHOKENRITU = 9e999"}, {kErrorReport},
              company(QStringLiteral("「雇用保険料率」"))},
-            {"EmploymentRateText", "UPDATE COMPANY SET KOYOHOKENRITU = 'abc'", {kErrorReport},
+            {"EmploymentRateText", {"UPDATE COMPANY SET KOYOHOKENRITU = 'abc'"}, {kErrorReport},
              company(QStringLiteral("「雇用保険料率」"))},
-            {"LastMonthsHealthInfinite", "UPDATE MEISAI SET HEALTH = 9e999 WHERE SIKYUKBN = '1'", {kErrorReport},
+            {"LastMonthsHealthInfinite", {"UPDATE MEISAI SET HEALTH = 9e999 WHERE SIKYUKBN = '1'"}, {kErrorReport},
              refusalToStore(monthWords(previous) + QStringLiteral("の給与明細の「健康保険料」"), kMendPreviousSalary)},
-            {"OwnBonusInfinite", "UPDATE MEISAI SET KIHONKYU = 9e999 WHERE SIKYUKBN = '2'", {kErrorReport},
+            {"OwnBonusInfinite", {"UPDATE MEISAI SET KIHONKYU = 9e999 WHERE SIKYUKBN = '2'"}, {kErrorReport},
              refusalToStore(monthWords(thisMonth()) + QStringLiteral("の賞与明細の「賞与総額」"), kMendStatement)},
-            {"HealthRateBeyondTheCalculation", "UPDATE COMPANY SET KEKOHOKEN = 3e30", {kCannotCalculate},
+            // A new bonus (none stored): the employee's row, read for the monthly premiums.
+            {"EmployeeHealthInfinite",
+             {"DELETE FROM MEISAI WHERE SIKYUKBN = '2'", "UPDATE JYUGYOIN SET HEALTH = 9e999 WHERE JGICODE = '00001'"},
+             {kErrorReport}, refusalToStore(QStringLiteral("従業員マスタ（00001）の「健康保険料」"), kMendEmployee)},
+            {"HealthRateBeyondTheCalculation", {"UPDATE COMPANY SET KEKOHOKEN = 3e30"}, {kCannotCalculate},
              kCannotCalculate},
         };
         for (const auto& road : roads) {
@@ -633,7 +638,8 @@ private Q_SLOTS:
                           {QStringLiteral("HEALTH"), QStringLiteral("25000")}, {QStringLiteral("NENKIN"), QStringLiteral("45750")}});
             addStatement(QStringLiteral("00001"), previous, QStringLiteral("1"),
                          {{QStringLiteral("KIHONKYU"), QStringLiteral("300000")}, {QStringLiteral("HEALTH"), QStringLiteral("15000")}});
-            QVERIFY2(common::db().execute(QString::fromLatin1(road.setup)), name.constData());
+            for (const QString& sql : road.setup)
+                QVERIFY2(common::db().execute(sql), name.constData());
             const QStringList before = tableSnapshot(QStringLiteral("MEISAI"));
             PdfPrinterScope pdf;
             ScriptedMessages m;

@@ -210,7 +210,8 @@ TEST(EmployeeRepository, FlaggedAllowancesAndStandardHours)
 }
 
 // The hourly wage's inputs say when they could not be read, so that no wage is worked out from
-// them: a flagged amount that is no number names its line (an unflagged one does not count), and
+// them: a flagged amount that is no number names its row as the list shows it, codes with gaps
+// closed up (an unflagged one does not count), and
 // standard hours that are no number read as a failure, never as 0 hours.
 TEST(EmployeeRepository, WageInputsThatAreNoNumberAreFailures)
 {
@@ -225,7 +226,7 @@ TEST(EmployeeRepository, WageInputsThatAreNoNumberAreFailures)
     };
     ASSERT_TRUE(allowance("1", "3000", "1"));
     ASSERT_TRUE(allowance("2", "2000", "0"));
-    ASSERT_TRUE(allowance("3", "1000", "1"));
+    ASSERT_TRUE(allowance("7", "1000", "1"));
     ASSERT_TRUE(common::db().execute(QStringLiteral("UPDATE SONOTA SET SNTMONEY = 'x' WHERE SNTCODE = '2'")));
     qint64 total = 0;
     int unreadLine = 0;
@@ -234,12 +235,12 @@ TEST(EmployeeRepository, WageInputsThatAreNoNumberAreFailures)
     EXPECT_EQ(total, 4000);
     EXPECT_TRUE(none.shown().isEmpty());
 
-    ASSERT_TRUE(common::db().execute(QStringLiteral("UPDATE SONOTA SET SNTMONEY = 9e999 WHERE SNTCODE = '3'")));
+    ASSERT_TRUE(common::db().execute(QStringLiteral("UPDATE SONOTA SET SNTMONEY = 9e999 WHERE SNTCODE = '7'")));
     ScriptedMessages messages;
     messages.expect(kErrorReport);
     messages.expect(kErrorReport);
     EXPECT_FALSE(masters::EmployeeRepository::flaggedOtherAllowances(kCid, code, total, unreadLine, kRead));
-    EXPECT_EQ(unreadLine, 3);
+    EXPECT_EQ(unreadLine, 3); // code 7, the third row the list shows
 
     ASSERT_TRUE(common::db().execute(QStringLiteral("UPDATE COMPANY SET KIJYUNTIME = 'NaN'")));
     double hours = -1;

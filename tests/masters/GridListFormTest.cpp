@@ -311,7 +311,9 @@ private Q_SLOTS:
         m.expect(kErrorReport);
         QVERIFY(open(w));
         QVERIFY(m.allShown());
-        const QString refused = sentence(w, {}, QStringLiteral("登録できません。"), common::kMendByReopening);
+        // Named by its row, and said to be beyond the rows the screen shows.
+        const QString refused =
+            sentence(w, {6}, QStringLiteral("登録できません。"), QStringLiteral("この画面に表示できるのは5行目までです。"));
         m.expect(refused);
         m_form->handleFunctionKey(1);
         QVERIFY(m.allShown());

@@ -610,7 +610,7 @@ private Q_SLOTS:
                                            "会社情報で入力し直してから、この画面を開き直して下さい。"
                                         << "UPDATE COMPANY SET KIJYUNTIME = 160";
         QTest::newRow("flagged other allowance") << "UPDATE SONOTA SET SNTMONEY = 'abc' WHERE SNTCODE = '3'"
-                                                 << "その他手当（00001）の「3行目の金額」を読み込めなかったため、登録できません。\n"
+                                                 << "その他手当（00001）の「1行目の金額」を読み込めなかったため、登録できません。\n"
                                                     "その他手当設定で入力し直してから、登録して下さい。"
                                                  << "UPDATE SONOTA SET SNTMONEY = 6000 WHERE SNTCODE = '3'";
     }

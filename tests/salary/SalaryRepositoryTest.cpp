@@ -171,7 +171,7 @@ TEST_F(SalaryRepositoryTest, ReadersNameEveryValueTheyCouldNotReadAfterOneReport
              QList<salary::NamedAmount> items;
              EXPECT_FALSE(repo::get_sonota_teate(kCid, QStringLiteral("00001"), items, &f));
              return f;
-         }, failed({QStringLiteral("3")})},
+         }, failed({QStringLiteral("2")})}, // code 3 is the second row
         {"read_meisai_data", [] {
              salary::ReadFailure f;
              std::optional<salary::SalaryStatement> s;
