@@ -186,15 +186,7 @@ void inpSyoyo::beginLoad()
 {
     m_readState.reset();
     // The company's rates were read at opening and stay as read.
-    salary::markUnread(m_readState, m_ratesFailure, salary::companySource(), &salary::companyItem,
-                       common::kMendInCompanyInformation);
-}
-
-void inpSyoyo::markEmployeeUnread(const ReadFailure& failure)
-{
-    const QString code = employeeCode();
-    salary::markUnread(m_readState, failure, salary::employeeSource(code), &salary::employeeItem,
-                       common::kMendInEmployeeMaster);
+    salary::markCompanyUnread(m_readState, m_ratesFailure);
 }
 
 void inpSyoyo::loadStatement()
@@ -250,7 +242,7 @@ void inpSyoyo::read_data()
     std::optional<BonusRepository::EmployeeDefaults> defaults;
     ReadFailure failure;
     if (!BonusRepository::read_data(common::shared().CurrentCid, employeeCode(), defaults, &failure)) {
-        markEmployeeUnread(failure);
+        salary::markEmployeeUnread(m_readState, failure, employeeCode());
         return;
     }
     if (!defaults)
@@ -268,7 +260,7 @@ QString inpSyoyo::readKoyohokenSw(const QString& code)
 {
     ReadFailure failure;
     const QString sw = salary::SalaryRepository::GetKoyohokenSw(common::shared().CurrentCid, code, &failure);
-    markEmployeeUnread(failure);
+    salary::markEmployeeUnread(m_readState, failure, code);
     return sw;
 }
 
@@ -276,7 +268,7 @@ QString inpSyoyo::readTaxKubun(const QString& code)
 {
     ReadFailure failure;
     const QString t = salary::SalaryRepository::GetTaxKubun(common::shared().CurrentCid, code, &failure);
-    markEmployeeUnread(failure);
+    salary::markEmployeeUnread(m_readState, failure, code);
     return t;
 }
 
@@ -313,8 +305,7 @@ void inpSyoyo::calc_syoyo()
     if (in.employmentInsuranceSwitch == QStringLiteral("1")) {
         ReadFailure failure;
         in.employmentInsuranceRate = salary::SalaryRepository::get_koyohokenritu(cid, &failure);
-        salary::markUnread(m_readState, failure, salary::companySource(), &salary::companyItem,
-                           common::kMendInCompanyInformation);
+        salary::markCompanyUnread(m_readState, failure);
     }
     in.incomeTaxSwitch = readTaxKubun(code);
     in.dependants = m_famiNum;

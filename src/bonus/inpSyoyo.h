@@ -7,8 +7,8 @@
 
 #include "common/ReadState.h"
 #include "platform/FormBase.h"
-#include "salary/StatementSources.h"
 #include "platform/SettleGuard.h"
+#include "salary/StatementSources.h"
 
 #include <QString>
 
@@ -64,11 +64,9 @@ private:
     void loadStatement();
     // A new load of what the screen shows begins: nothing unread but the company's rates.
     void beginLoad();
-    // The employee's switches, each failure to read them, or the employee's row, marked in the
-    // screen's state.
+    // The employee's switches, each failure to read them marked in the screen's state.
     QString readKoyohokenSw(const QString& code);
     QString readTaxKubun(const QString& code);
-    void markEmployeeUnread(const salary::ReadFailure& failure);
     // Whether the statement shown was read in full and its amounts worked out; if not, shows the
     // refusal (or that it cannot be calculated) and gives false.
     bool readAndCalculated(const QString& refusal);

@@ -3,6 +3,40 @@
 #include <QStringList>
 
 namespace common {
+namespace {
+
+// "2024年4月": the year text and the month's number, as the user reads a pay month. A key whose
+// last two characters are no month (a month left empty) is named as it stands.
+QString payMonthWords(const QString& payMonth)
+{
+    bool ok = false;
+    const int month = payMonth.right(2).toInt(&ok);
+    if (payMonth.size() < 3 || !ok || month < 1 || month > 12 || !payMonth.at(payMonth.size() - 2).isDigit())
+        return payMonth;
+    return payMonth.chopped(2) + QStringLiteral("年") + QString::number(month) + QStringLiteral("月");
+}
+
+} // namespace
+
+QString salaryStatementSource(const QString& payMonth)
+{
+    return payMonthWords(payMonth) + QStringLiteral("の給与明細");
+}
+
+QString bonusStatementSource(const QString& payMonth)
+{
+    return payMonthWords(payMonth) + QStringLiteral("の賞与明細");
+}
+
+QString codeAmountItem(const QString& code)
+{
+    return QStringLiteral("コード") + code + QStringLiteral("の金額");
+}
+
+QString rowAmountItem(int row)
+{
+    return QStringLiteral("%1行目の金額").arg(row);
+}
 
 QString ReadState::keyOf(const UnreadValue& value)
 {

@@ -10,10 +10,14 @@
 namespace common {
 
 // What the user does so that a value reads again. The texts are said once, here.
-inline const QString kMendInCompanyInformation =
-    QStringLiteral("会社情報で入力し直してから、この画面を開き直して下さい。");
-inline const QString kMendInEmployeeMaster =
-    QStringLiteral("従業員マスタで入力し直してから、この画面を開き直して下さい。");
+// The value is entered again where it is kept, and this screen opened again:
+// "資格マスタで入力し直してから、この画面を開き直して下さい。".
+inline QString mendIn(const QString& where)
+{
+    return where + QStringLiteral("で入力し直してから、この画面を開き直して下さい。");
+}
+inline const QString kMendInCompanyInformation = mendIn(QStringLiteral("会社情報"));
+inline const QString kMendInEmployeeMaster = mendIn(QStringLiteral("従業員マスタ"));
 // On the masters, where the screen shows the value empty and the user types it.
 inline const QString kMendByTyping = QStringLiteral("空欄で表示した項目を入力してから、登録して下さい。");
 // On the statement screens: the statement shown is deleted and entered again.
@@ -21,6 +25,15 @@ inline const QString kMendByDeletingStatement =
     QStringLiteral("この明細を削除して、入力し直して下さい。");
 // A read that failed as a whole (the database did not answer): nothing to type.
 inline const QString kMendByReopening = QStringLiteral("この画面を開き直して下さい。");
+
+// "2024年4月の給与明細", "2024年12月の賞与明細": a stored statement of a pay month (year text and
+// month text, as the key holds them), as every screen that reads statements names it.
+QString salaryStatementSource(const QString& payMonth);
+QString bonusStatementSource(const QString& payMonth);
+// A row's amount in a list: "コード05の金額" in a code list, by its code; "3行目の金額" in an
+// employee's other allowances or deductions, by the row the list shows it on (from 1).
+QString codeAmountItem(const QString& code);
+QString rowAmountItem(int row);
 
 // One value that could not be read, as the user knows it.
 struct UnreadValue {

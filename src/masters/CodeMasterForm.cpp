@@ -9,7 +9,6 @@
 #include "platform/WindowRegistry.h"
 
 #include <QCloseEvent>
-#include <QLocale>
 
 namespace masters {
 namespace {
@@ -66,10 +65,7 @@ void CodeMasterForm::read_data()
             spGrid->setRowCount(spGrid->rowCount() + 1);
         spGrid->setText(k, kCodeColumn, e.code);
         spGrid->setText(k, kNameColumn, e.name);
-        if (e.amountRead)
-            spGrid->setText(k, kAmountColumn, QString::number(e.amount, 'f', QLocale::FloatingPointShortest));
-        else
-            markAmountUnread(k);
+        showStoredAmount(k, e.amount, e.amountRead);
     }
     if (!listRead)
         markListUnread();
@@ -80,9 +76,7 @@ QString CodeMasterForm::amountItem(int row) const
 {
     // A row is known by its code; a stored row without one, by where it stands.
     const QString code = grid()->text(row, kCodeColumn).trimmed();
-    if (code.isEmpty())
-        return QStringLiteral("%1行目の金額").arg(row);
-    return QStringLiteral("コード") + code + QStringLiteral("の金額");
+    return code.isEmpty() ? common::rowAmountItem(row) : common::codeAmountItem(code);
 }
 
 void CodeMasterForm::leaveCell(int row, int column, int, int, bool* cancel)

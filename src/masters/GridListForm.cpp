@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
@@ -141,6 +142,14 @@ void GridListForm::beginRead()
 {
     m_readState.reset();
     m_amountsShownEmpty.clear();
+}
+
+void GridListForm::showStoredAmount(int row, double amount, bool read)
+{
+    if (read)
+        m_spGrid->setText(row, m_amountColumn, QString::number(amount, 'f', QLocale::FloatingPointShortest));
+    else
+        markAmountUnread(row);
 }
 
 void GridListForm::markAmountUnread(int row)

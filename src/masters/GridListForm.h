@@ -62,6 +62,8 @@ protected:
     // that could not be read at all is marked as a whole; endRead shows, once, which amounts are
     // shown empty.
     void beginRead();
+    // Shows a row's stored amount as the list writes it, or, when it could not be read, marks it.
+    void showStoredAmount(int row, double amount, bool read);
     void markAmountUnread(int row);
     // A stored row past the grid's last cannot be shown, so its amount cannot be typed here: it
     // is named, and the list is not stored, so the row is kept as it is.

@@ -12,7 +12,6 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QVBoxLayout>
 
 namespace masters {
@@ -108,10 +107,7 @@ void OtherItemsForm::read_data()
         spGrid->setText(k, kNameColumn, item.name);
         if (hasFlag())
             spGrid->setChecked(k, kFlagColumn, item.flagged);
-        if (item.amountRead)
-            spGrid->setText(k, kAmountColumn, QString::number(item.amount, 'f', QLocale::FloatingPointShortest));
-        else
-            markAmountUnread(k);
+        showStoredAmount(k, item.amount, item.amountRead);
     }
     if (!listRead)
         markListUnread();
@@ -126,7 +122,7 @@ QString OtherItemsForm::readSource() const
 QString OtherItemsForm::amountItem(int row) const
 {
     // The rows are numbered on screen; an entry is stored under its row.
-    return QStringLiteral("%1行目の金額").arg(row);
+    return common::rowAmountItem(row);
 }
 
 void OtherItemsForm::leaveCell(int row, int column, int, int, bool* cancel)

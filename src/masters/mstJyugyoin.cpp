@@ -37,7 +37,7 @@ const SavePlaces kDeletePlaces{QStringLiteral("mstJyugyoin.cmdDelete_Click"), QS
 // show, and be stored, as no code at all.
 common::UnreadValue unreadCodeList(const QString& master)
 {
-    return {master, QString(), master + QStringLiteral("で入力し直してから、この画面を開き直して下さい。")};
+    return {master, QString(), common::mendIn(master)};
 }
 
 const QString kCompanySource = QStringLiteral("会社情報");
@@ -444,7 +444,7 @@ std::optional<qint64> mstJyugyoin::get_sonota_teate()
                                                    QStringLiteral("mstJyugyoin.get_sonota_teate")))
         return total;
     if (unreadLine > 0)
-        m_readState.markUnread({source, QStringLiteral("%1行目の金額").arg(unreadLine),
+        m_readState.markUnread({source, common::rowAmountItem(unreadLine),
                                 QStringLiteral("その他手当設定で入力し直してから、登録して下さい。")});
     else
         m_readState.markUnread({source, QString(), common::kMendByReopening});

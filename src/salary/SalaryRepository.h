@@ -88,7 +88,8 @@ double get_fukakyu(const QString& cid, const QString& code, ReadFailure* failure
 // The employee's other allowances (SONOTA) and other deductions (SONOTAKOJYO) in code order:
 // allowance names trimmed, deduction names as stored (a null name is the empty text). False
 // after a reported failure ("InpKyuyo.get_sonota_teate", "InpKyuyo.get_sonota_kojyo"), with the
-// rows read until then; the failure's column is the code of the row whose amount failed.
+// rows read until then; the failure's column is the place in code order (from 1) of the row
+// whose amount failed, the row the employee's list shows it on.
 bool get_sonota_teate(const QString& cid, const QString& code, QList<NamedAmount>& out,
                       ReadFailure* failure = nullptr);
 bool get_sonota_kojyo(const QString& cid, const QString& code, QList<NamedAmount>& out,

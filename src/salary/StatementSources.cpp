@@ -5,17 +5,6 @@
 namespace salary {
 namespace {
 
-// "2024年4月": the year text and the month's number, as the user reads a pay month. A key whose
-// last two characters are no month (a month left empty) is named as it stands.
-QString payMonthWords(const QString& payMonth)
-{
-    bool ok = false;
-    const int month = payMonth.right(2).toInt(&ok);
-    if (payMonth.size() < 3 || !ok || month < 1 || month > 12 || !payMonth.at(payMonth.size() - 2).isDigit())
-        return payMonth;
-    return payMonth.chopped(2) + QStringLiteral("年") + QString::number(month) + QStringLiteral("月");
-}
-
 // A time column and its pay column, by the frame that shows them.
 void addTime(QHash<QString, QString>& t, const char* hours, const char* pay, const char* frame)
 {
@@ -106,29 +95,14 @@ QString otherDeductionsSource(const QString& code)
     return QStringLiteral("その他控除（") + code + QStringLiteral("）");
 }
 
-QString mendInCodeList(const QString& source)
-{
-    return source + QStringLiteral("で入力し直してから、この画面を開き直して下さい。");
-}
-
 QString mendInOtherAllowances()
 {
-    return QStringLiteral("従業員マスタの「その他手当設定」で入力し直してから、この画面を開き直して下さい。");
+    return common::mendIn(QStringLiteral("従業員マスタの「その他手当設定」"));
 }
 
 QString mendInOtherDeductions()
 {
-    return QStringLiteral("従業員マスタの「その他控除設定」で入力し直してから、この画面を開き直して下さい。");
-}
-
-QString salaryStatementSource(const QString& payMonth)
-{
-    return payMonthWords(payMonth) + QStringLiteral("の給与明細");
-}
-
-QString bonusStatementSource(const QString& payMonth)
-{
-    return payMonthWords(payMonth) + QStringLiteral("の賞与明細");
+    return common::mendIn(QStringLiteral("従業員マスタの「その他控除設定」"));
 }
 
 QString companyItem(const QString& column)
@@ -194,15 +168,9 @@ QString bonusStatementItem(const QString& column)
     return t.value(column);
 }
 
-QString codeAmountItem(const QString& code)
-{
-    return QStringLiteral("コード") + code + QStringLiteral("の金額");
-}
-
 QString lineAmountItem(const QString& line)
 {
-    // The line is the row's place in code order ("3"), the row the employee's list shows it on.
-    return QStringLiteral("%1行目の金額").arg(line.trimmed());
+    return common::rowAmountItem(line.toInt());
 }
 
 void markUnread(common::ReadState& state, const ReadFailure& failure, const QString& source,
@@ -222,14 +190,14 @@ void markUnread(common::ReadState& state, const ReadFailure& failure, const QStr
         state.markUnread({source, itemOf ? itemOf(column) : QString(), mend});
 }
 
-common::UnreadValue unreadCompanyValue(const QString& column)
+void markCompanyUnread(common::ReadState& state, const ReadFailure& failure)
 {
-    return {companySource(), companyItem(column), common::kMendInCompanyInformation};
+    markUnread(state, failure, companySource(), &companyItem, common::kMendInCompanyInformation);
 }
 
-common::UnreadValue unreadEmployeeValue(const QString& code, const QString& column)
+void markEmployeeUnread(common::ReadState& state, const ReadFailure& failure, const QString& code)
 {
-    return {employeeSource(code), employeeItem(column), common::kMendInEmployeeMaster};
+    markUnread(state, failure, employeeSource(code), &employeeItem, common::kMendInEmployeeMaster);
 }
 
 } // namespace salary

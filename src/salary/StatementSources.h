@@ -23,17 +23,13 @@ QString extraPaySource();
 // "その他手当（00001）", "その他控除（00001）": an employee's other allowances and deductions.
 QString otherAllowancesSource(const QString& code);
 QString otherDeductionsSource(const QString& code);
-// "資格マスタで入力し直してから、この画面を開き直して下さい。": what the user does for a
-// value of a code list.
-QString mendInCodeList(const QString& source);
 // "従業員マスタの「その他手当設定」で入力し直してから、この画面を開き直して下さい。": what the user
 // does for a value of an employee's other allowances (other deductions: 「その他控除設定」).
 QString mendInOtherAllowances();
 QString mendInOtherDeductions();
-// "2024年4月の給与明細", "2024年12月の賞与明細": a stored statement of a pay month (year text and
-// month text, as the key holds them).
-QString salaryStatementSource(const QString& payMonth);
-QString bonusStatementSource(const QString& payMonth);
+// A stored statement of a pay month: "2024年4月の給与明細", "2024年12月の賞与明細".
+using common::bonusStatementSource;
+using common::salaryStatementSource;
 
 // The caption on the company screen of a COMPANY column ("KOYOHOKENRITU": "雇用保険料率").
 QString companyItem(const QString& column);
@@ -45,8 +41,9 @@ QString salaryStatementItem(const QString& column);
 // The caption on the bonus screen of a MEISAI column of a bonus statement ("KIHONKYU": "賞与総額").
 QString bonusStatementItem(const QString& column);
 // The item of a code list's row: "コード05の金額".
-QString codeAmountItem(const QString& code);
-// The item of a row of an employee's other allowances or deductions, by its line: "3行目の金額".
+using common::codeAmountItem;
+// The item of a row of an employee's other allowances or deductions, by its place in code order
+// as a reader gives it ("3"): "3行目の金額".
 QString lineAmountItem(const QString& line);
 
 // What a reader could not read of its row, as the repositories say it.
@@ -65,10 +62,10 @@ struct ReadFailure {
 void markUnread(common::ReadState& state, const ReadFailure& failure, const QString& source,
                 QString (*itemOf)(const QString&), const QString& mend);
 
-// A value of the company's row that could not be read; an empty column names the row as a whole.
-common::UnreadValue unreadCompanyValue(const QString& column);
-// A value of the employee's row; an empty column names the row as a whole.
-common::UnreadValue unreadEmployeeValue(const QString& code, const QString& column);
+// The same for a reader of the company's row, whose values are entered again in 会社情報, and of
+// an employee's row, entered again in the employee master.
+void markCompanyUnread(common::ReadState& state, const ReadFailure& failure);
+void markEmployeeUnread(common::ReadState& state, const ReadFailure& failure, const QString& code);
 
 // What the user does when last month's salary statement, which a bonus's tax reads, could not be
 // read: that statement is deleted and entered again on the salary screen.

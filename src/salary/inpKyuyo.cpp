@@ -175,7 +175,7 @@ void inpKyuyo::beginLoad()
 {
     m_readState.reset();
     // The company's prices and coefficients were read at the last full clear and stay as read.
-    markUnread(m_readState, m_companyFailure, companySource(), &companyItem, common::kMendInCompanyInformation);
+    markCompanyUnread(m_readState, m_companyFailure);
 }
 
 void inpKyuyo::selectFirstEmployee()
@@ -281,7 +281,7 @@ void inpKyuyo::read_data()
         std::optional<repo::EmployeeDefaults> d;
         ReadFailure failure;
         if (!repo::read_data(cid(), code, d, &failure)) {
-            markUnread(m_readState, failure, employeeSource(code), &employeeItem, common::kMendInEmployeeMaster);
+            markEmployeeUnread(m_readState, failure, code);
             return;
         }
         if (!d)
@@ -292,12 +292,12 @@ void inpKyuyo::read_data()
         c.txtTukin->setValue(d->commuting);
         ReadFailure sikaku;
         c.txtSikaku->setValue(repo::get_sikaku(cid(), d->qualificationCode, &sikaku));
-        markUnread(m_readState, sikaku, qualificationSource(), &codeAmountItem, mendInCodeList(qualificationSource()));
+        markUnread(m_readState, sikaku, qualificationSource(), &codeAmountItem, common::mendIn(qualificationSource()));
         c.txtHome->setValue(d->housing);
         c.txtFamily->setValue(d->family);
         ReadFailure fukakyu;
         c.txtFukaQ->setValue(repo::get_fukakyu(cid(), d->extraPayCode, &fukakyu));
-        markUnread(m_readState, fukakyu, extraPaySource(), &codeAmountItem, mendInCodeList(extraPaySource()));
+        markUnread(m_readState, fukakyu, extraPaySource(), &codeAmountItem, common::mendIn(extraPaySource()));
         c.txtHealth->setValue(d->health);
         c.txtNenkin->setValue(d->pension);
         c.txtSiminTax->setValue(d->residentTax);
@@ -363,7 +363,7 @@ QString inpKyuyo::readKoyohokenSw(const QString& code)
 {
     ReadFailure failure;
     const QString sw = repo::GetKoyohokenSw(cid(), code, &failure);
-    markUnread(m_readState, failure, employeeSource(code), &employeeItem, common::kMendInEmployeeMaster);
+    markEmployeeUnread(m_readState, failure, code);
     return sw;
 }
 
@@ -371,7 +371,7 @@ QString inpKyuyo::readTaxKubun(const QString& code)
 {
     ReadFailure failure;
     const QString t = repo::GetTaxKubun(cid(), code, &failure);
-    markUnread(m_readState, failure, employeeSource(code), &employeeItem, common::kMendInEmployeeMaster);
+    markEmployeeUnread(m_readState, failure, code);
     return t;
 }
 
@@ -384,7 +384,7 @@ StatementInput inpKyuyo::gatherInput(const QString& code)
         // Read afresh at every computed premium: a rate that cannot be read gives no premium.
         ReadFailure failure;
         in.employmentInsuranceRate = repo::get_koyohokenritu(cid(), &failure);
-        markUnread(m_readState, failure, companySource(), &companyItem, common::kMendInCompanyInformation);
+        markCompanyUnread(m_readState, failure);
     }
     in.incomeTaxSwitch = readTaxKubun(code);
     in.dependants = m_dependantCount;

@@ -10,7 +10,7 @@ common::UnreadValue unreadStatementsOfYear(const QString& year)
 common::UnreadValue unreadStatement(const QString& month, bool bonus)
 {
     const QString kind = bonus ? QStringLiteral("賞与明細") : QStringLiteral("給与明細");
-    return {QStringLiteral("%1年%2月の%3").arg(month.left(4)).arg(month.mid(4, 2).toInt()).arg(kind), QString(),
+    return {bonus ? common::bonusStatementSource(month) : common::salaryStatementSource(month), QString(),
             kind + QStringLiteral("登録でその明細を削除して入力し直してから、この画面を開き直して下さい。")};
 }
 

@@ -21,26 +21,6 @@ const QString kPlace = QStringLiteral("InpKaisyaJoho.set_data_to_form");
 const char* const kDataTables[] = {"COMPANY", "JYUGYOIN", "FUKAKYU", "SIKAKU",
                                    "MEISAI",  "NENTYO",   "SONOTA",  "SONOTAKOJYO"};
 
-masters::CompanyRecord sampleCompany()
-{
-    masters::CompanyRecord r;
-    r.name = QStringLiteral("株式会社アルド");
-    r.furigana = QStringLiteral("アルド");
-    r.zip = QStringLiteral("100-0001");
-    r.prefecture = QStringLiteral("東京都");
-    r.address1 = QStringLiteral("千代田区1-1");
-    r.address2 = QStringLiteral("ビル3F");
-    r.tel = QStringLiteral("03-1111-2222");
-    r.fax = QStringLiteral("03-1111-3333");
-    r.title = QStringLiteral("代表取締役");
-    r.representative = QStringLiteral("山田太郎");
-    r.representativeFurigana = QStringLiteral("ヤマダタロウ");
-    r.corporateNumber = QStringLiteral("1234567890123");
-    r.numbers = {8.2, 9.39, 15.35, 0.004, 173.8, 10000, 5000, 1.25, 1.35, 1.5, 1.6, 1.5, 1.75};
-    r.registeredOn = QStringLiteral("2024/04/01");
-    return r;
-}
-
 // Every data table gets a row for the company, so a delete can be seen in all eight.
 void fillAllTables(const QString& cid)
 {
@@ -62,12 +42,12 @@ void fillAllTables(const QString& cid)
 TEST(CompanyRepository, InsertedCompanyReadsBackWithEveryColumn)
 {
     TestDatabase scene;
-    ASSERT_TRUE(masters::CompanyRepository::insert(QStringLiteral("51"), sampleCompany()));
+    ASSERT_TRUE(masters::CompanyRepository::insert(QStringLiteral("51"), fullCompany()));
     std::optional<masters::LoadedCompany> loaded;
     ASSERT_TRUE(masters::CompanyRepository::load(QStringLiteral("51"), loaded, kPlace));
     ASSERT_TRUE(loaded);
     EXPECT_TRUE(loaded->readInFull());
-    const masters::CompanyRecord expected = sampleCompany();
+    const masters::CompanyRecord expected = fullCompany();
     EXPECT_EQ(loaded->record.name, expected.name);
     EXPECT_EQ(loaded->record.corporateNumber, expected.corporateNumber);
     EXPECT_EQ(loaded->record.representativeFurigana, expected.representativeFurigana);
@@ -110,7 +90,7 @@ TEST(CompanyRepository, UnreadableNumbersAreMarkedAndTheRestIsRead)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TestDatabase scene;
-        ASSERT_TRUE(masters::CompanyRepository::insert(QStringLiteral("51"), sampleCompany()));
+        ASSERT_TRUE(masters::CompanyRepository::insert(QStringLiteral("51"), fullCompany()));
         ASSERT_TRUE(common::db().execute(QStringLiteral("UPDATE COMPANY SET ") + QString::fromLatin1(c.set)
                                          + QStringLiteral(" WHERE CID = '51'")));
         std::optional<masters::LoadedCompany> loaded;
@@ -125,7 +105,7 @@ TEST(CompanyRepository, UnreadableNumbersAreMarkedAndTheRestIsRead)
         ASSERT_TRUE(loaded);
         EXPECT_EQ(loaded->readInFull(), c.unread.empty());
         EXPECT_EQ(common::logState().LogLines.join(u'\n').contains(kPlace), !c.unread.empty());
-        const masters::CompanyRecord expected = sampleCompany();
+        const masters::CompanyRecord expected = fullCompany();
         EXPECT_EQ(loaded->record.name, expected.name);
         EXPECT_EQ(loaded->record.corporateNumber, expected.corporateNumber);
         EXPECT_EQ(loaded->record.registeredOn, expected.registeredOn);
@@ -143,8 +123,8 @@ TEST(CompanyRepository, UnreadableNumbersAreMarkedAndTheRestIsRead)
 TEST(CompanyRepository, UpdateRewritesInPlaceWithTextsAsTyped)
 {
     TestDatabase scene;
-    ASSERT_TRUE(masters::CompanyRepository::insert(QStringLiteral("51"), sampleCompany()));
-    masters::CompanyRecord changed = sampleCompany();
+    ASSERT_TRUE(masters::CompanyRepository::insert(QStringLiteral("51"), fullCompany()));
+    masters::CompanyRecord changed = fullCompany();
     changed.name = QStringLiteral(" 新社名 ");
     changed.numbers[4] = 160;
     changed.registeredOn = QStringLiteral("2025/01/02");

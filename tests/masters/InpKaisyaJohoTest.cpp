@@ -49,28 +49,6 @@ QString code(int n)
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
-// A company as the program stores it, every field filled, so that a save that loses or alters
-// any value shows in the row.
-masters::CompanyRecord fullCompany()
-{
-    masters::CompanyRecord r;
-    r.name = QStringLiteral("株式会社アルド");
-    r.furigana = QStringLiteral("アルド");
-    r.zip = QStringLiteral("100-0001");
-    r.prefecture = QStringLiteral("東京都");
-    r.address1 = QStringLiteral("千代田区千代田1-1");
-    r.address2 = QStringLiteral("アルドビル3F");
-    r.tel = QStringLiteral("03-1111-2222");
-    r.fax = QStringLiteral("03-1111-3333");
-    r.title = QStringLiteral("代表取締役");
-    r.representative = QStringLiteral("山田太郎");
-    r.representativeFurigana = QStringLiteral("ヤマダタロウ");
-    r.corporateNumber = QStringLiteral("1234567890123");
-    r.numbers = {9.98, 11.58, 18.3, 0.0055, 173.8, 12000, 5000, 1.25, 1.35, 1.5, 1.6, 1.5, 1.75};
-    r.registeredOn = QStringLiteral("2024/04/01");
-    return r;
-}
-
 // Every column of the company's row as SQLite quotes it: its stored type and value, byte for byte.
 QStringList storedCompany(const QString& cid)
 {
